@@ -1,0 +1,2 @@
+#pragma once
+// Global definitions of the presentation core (filled in by its own change).

@@ -1,0 +1,8 @@
+#include "editor/mMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return ExecutarEditor(app);
+}

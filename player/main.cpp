@@ -1,0 +1,8 @@
+#include "player/mMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return ExecutarPlayer(app);
+}

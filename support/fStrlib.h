@@ -1,0 +1,2 @@
+#pragma once
+// The system's small string toolbox (filled in by its own change).

@@ -1,0 +1,36 @@
+#include "tests/common/fakes.h"
+
+namespace testing_fakes {
+
+FakeClock::FakeClock() { platform::setClock(this); }
+FakeClock::~FakeClock() { platform::setClock(nullptr); }
+void FakeClock::sleepMs(int ms) {
+    if (ms <= 0) return;
+    now += ms;
+    totalSlept += ms;
+}
+
+FakePump::FakePump() { platform::setMessagePump(this); }
+FakePump::~FakePump() { platform::setMessagePump(nullptr); }
+void FakePump::processEvents() {
+    ++count;
+    if (onPump) onPump();
+}
+
+FakeScreen::FakeScreen(QSize size, int ppi) : screenSize(size), ppi(ppi) {
+    platform::setScreen(this);
+}
+FakeScreen::~FakeScreen() { platform::setScreen(nullptr); }
+
+FakeModalHost::FakeModalHost() { platform::setModalHost(this); }
+FakeModalHost::~FakeModalHost() { platform::setModalHost(nullptr); }
+
+platform::ModalOutcome FakeModalHost::run(QDialog& dialog, const platform::ModalPrompt& prompt) {
+    asked.append(prompt);
+    if (inspect) inspect(dialog);
+    if (answers.isEmpty()) return {prompt.defaultResult, prompt.initialText, false};
+    const Answer answer = answers.takeFirst();
+    return {answer.result, answer.text, false};
+}
+
+}  // namespace testing_fakes

@@ -1,0 +1,68 @@
+#pragma once
+// Fakes of the platform seams. Each installs itself on construction and
+// restores the real implementation when it goes out of scope.
+
+#include "platform/clock.h"
+#include "platform/modal.h"
+#include "platform/pump.h"
+#include "platform/screen.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace testing_fakes {
+
+// Time stands still unless a sleep or the test advances it.
+class FakeClock final : public platform::Clock {
+public:
+    FakeClock();
+    ~FakeClock() override;
+    int64_t tickMs() override { return now; }
+    void sleepMs(int ms) override;
+    void advance(int64_t ms) { now += ms; }
+    int64_t now = 0;
+    int64_t totalSlept = 0;
+};
+
+// Counts pumps and runs an optional action on each, to inject events
+// between the steps of a long operation.
+class FakePump final : public platform::MessagePump {
+public:
+    FakePump();
+    ~FakePump() override;
+    void processEvents() override;
+    int count = 0;
+    std::function<void()> onPump;
+};
+
+class FakeScreen final : public platform::ScreenMetrics {
+public:
+    explicit FakeScreen(QSize size = {1024, 768}, int ppi = 96);
+    ~FakeScreen() override;
+    QSize size() override { return screenSize; }
+    QRect workArea() override { return QRect(QPoint(0, 0), screenSize); }
+    int pixelsPerInch() override { return ppi; }
+    QSize screenSize;
+    int ppi;
+};
+
+// Records every prompt and answers from a queue; with an empty queue it
+// takes the prompt's default.
+class FakeModalHost final : public platform::ModalHost {
+public:
+    struct Answer {
+        int result;
+        QString text;
+    };
+    FakeModalHost();
+    ~FakeModalHost() override;
+    platform::ModalOutcome run(QDialog& dialog, const platform::ModalPrompt& prompt) override;
+    QList<platform::ModalPrompt> asked;
+    QList<Answer> answers;
+    // When set, called with the live dialog before answering (to inspect
+    // its layout); the answer still comes from the queue.
+    std::function<void(QDialog&)> inspect;
+};
+
+}  // namespace testing_fakes
