@@ -50,10 +50,11 @@ QString TrocarPares(const QString& texto) {
 // Scrambler alphabets. Stored files and the scrambled constants of both
 // programs were made with exactly these; changing a single character makes
 // every one of them unreadable.
-// Left out of the alphabet, so scrambling never produces them: the blank (a
-// scrambled line keeps its ends, so trimming readers cannot damage it), "|"
-// (the field separator of property lines) and the double quote (the string
-// delimiter of the action language).
+// Left out of the alphabet, so scrambling never produces them: the blank
+// (scrambled text such as the wait-text file is trimmed before it is
+// unscrambled, so a blank made at either end would be lost), "|" (the field
+// separator of property lines) and the double quote (the string delimiter of
+// the action language).
 constexpr std::string_view AlfabetoBase =
     R"(!#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{}~)";
 constexpr std::string_view Alfabetos[] = {
