@@ -160,7 +160,7 @@ TEST(AjusteNaTela, FullScreenStyleCentresThePageOthersLeaveValuesAlone) {
     EXPECT_EQ(AjustarEsquerdaNaTela(10), 122);
     EXPECT_EQ(AjustarTopoNaTela(10), 93);  // 167 / 2 truncated
     Modelo.PropriedadesDoProjeto.Largura = 1025;
-    EXPECT_EQ(AjustarEsquerdaNaTela(10), -102);  // -1 / 2 truncates toward zero
+    EXPECT_EQ(AjustarEsquerdaNaTela(10), 10);  // -1 / 2 truncates toward zero, not down
     Modelo.PropriedadesDoProjeto.EstiloDaJanela = 1;
     EXPECT_EQ(AjustarEsquerdaNaTela(10), 10);
     EXPECT_EQ(AjustarTopoNaTela(10), 10);
