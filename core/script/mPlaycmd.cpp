@@ -3,11 +3,11 @@
 #include "core/mObjstore.h"
 #include "core/script/mPlaycmdtab.h"
 #include "core/script/mPlayexpr.h"
+#include "platform/ansi.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
 #include "support/fStrlib.h"
 
-#include <QFile>
 #include <cstdint>
 #include <cstdlib>
 
@@ -45,12 +45,14 @@ bool MesmoNome(QStringView a, QStringView b) {
     return true;
 }
 
+// A line's name is its text before the first "=": a name holding "=" (a
+// loop variable written so) is never found, and a line without "=" (a
+// hand-edited saved-variables file) names nothing.
 int IndiceDoNome(const QStringList& lista, const QString& nome) {
+    if (nome.contains(u'=')) return -1;
     for (int i = 0; i < lista.size(); ++i) {
         const QString& linha = lista[i];
-        // Lines without "=" (a hand-edited saved-variables file) name nothing.
         if (linha.size() > nome.size() && linha[nome.size()] == u'=' &&
-            !QStringView(linha).left(nome.size()).contains(u'=') &&
             MesmoNome(QStringView(linha).left(nome.size()), nome))
             return i;
     }
@@ -100,25 +102,10 @@ bool LerInteiroEstrito(const QString& texto, int& numero) {
 
 // Lines of the script
 
-// A final line end starts no empty line.
-QStringList SepararEmLinhas(const QString& texto) {
-    QStringList linhas;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (c != u'\r' && c != u'\n') continue;
-        linhas.append(texto.mid(inicio, i - inicio));
-        if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
-        inicio = i + 1;
-    }
-    if (inicio < texto.size()) linhas.append(texto.mid(inicio));
-    return linhas;
-}
-
 void PrepararLinhas(TExecucaoDeScript& execucao, const QStringList& linhas) {
     for (const QString& entrada : linhas) {
         if (entrada.contains(u'\r') || entrada.contains(u'\n')) {
-            for (const QString& linha : SepararEmLinhas(entrada))
+            for (const QString& linha : ansi::splitLines(entrada))
                 execucao.ScriptAtual.append(AparaTexto(linha));
         } else {
             execucao.ScriptAtual.append(AparaTexto(entrada));
@@ -483,11 +470,7 @@ QString ChaveDoElemento(const QString& nomeAteColchete, const QString& expressao
 }
 
 bool CarregarArquivoDeScript(const QString& caminho, QStringList& linhas) {
-    linhas.clear();
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) return false;
-    linhas = SepararEmLinhas(QString::fromLatin1(arquivo.readAll()));
-    return true;
+    return ansi::readTextFile(caminho, linhas);
 }
 
 bool ExecutarArquivoDeScript(const QString& caminho) {

@@ -43,8 +43,10 @@ extern TEstadoDoInterpretador Interpretador;
 void RedefinirInterpretador();
 
 // Lifecycle, with the presentation window: the variables live from its
-// creation to its final closing. The system folders are resolved again by
-// the given routine when there is one.
+// creation to its final closing, and meanwhile the object store's path
+// macro ":[name]" reads them (LigacoesDoArmazem.ValorDaVariavel). Preparing
+// seeds the process random generator from the clock and resolves the
+// system folders again through the given routine, when there is one.
 void IniciarInterpretador(const std::function<void()>& inicializarPastasDoSistema = {});
 void FinalizarInterpretador();
 void LimparVariaveis();

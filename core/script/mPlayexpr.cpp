@@ -2,6 +2,7 @@
 
 #include "core/script/mPlaycmd.h"
 #include "core/script/mPlaycmdtab.h"
+#include "platform/ansi.h"
 #include "platform/rtl.h"
 #include "support/fStrlib.h"
 
@@ -182,7 +183,7 @@ bool Combinar(bool verdade, bool resultado, TConector conector) {
 
 double SomaDosCodigos(const QString& texto) {
     double soma = 0;
-    for (const char c : texto.toLatin1()) soma += static_cast<unsigned char>(c);
+    for (const char c : ansi::encode(texto)) soma += static_cast<unsigned char>(c);
     return soma;
 }
 

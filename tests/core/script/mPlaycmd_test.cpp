@@ -73,6 +73,12 @@ const TCaso Casos[] = {
     {"a text starting with a string and holding no blank is not scanned for calls",
      {"a=\"x\"&Nope(36)", "b = 1", "b = \"x\" & Nope(36)"},
      {{"a", "x"}, {"b", ""}}},
+    {"a \")\" without its \"(\" fails the expression; a lone \"(\" is part of a name",
+     {"a = 1", "a = 2)", "b = 1", "b = (2"},
+     {{"a", "1"}, {"b", ""}}},
+    {"a value bringing brackets of its own fails rather than loops",
+     {"v = \"(v)\"", "y = 1", "y = (v)"},
+     {{"v", "(v)"}, {"y", "1"}}},
     {"a function without its work yet gives the empty text",
      {"x = 5", "x = StrLen(\"abc\")"},
      {{"x", ""}}},
@@ -88,8 +94,10 @@ const TCaso Casos[] = {
     {"comparisons on numbers and on character sums",
      {"If (\"abc\" < \"b\")", "a = 1", "EndIf", "If (5 > 10)", "b = 1", "EndIf",
       "If (\"5\" > \"10\")", "c = 1", "EndIf", "If (\"10\" > \"9\")", "d = 1", "EndIf",
-      "If (1.0 == 1)", "e = 1", "EndIf", "t = \"1.0\"", "If (t >= 1)", "f = 1", "EndIf"},
-     {{"a", ""}, {"b", ""}, {"c", ""}, {"d", "1"}, {"e", "1"}, {"f", ""}}},
+      "If (1.0 == 1)", "e = 1", "EndIf", "t = \"1.0\"", "If (t >= 1)", "f = 1", "EndIf",
+      // The euro sign is code 128 in Windows-1252.
+      "If ((\"€\" > \"z\") && (\"€\" < \"ÿ\"))", "g = 1", "EndIf"},
+     {{"a", ""}, {"b", ""}, {"c", ""}, {"d", "1"}, {"e", "1"}, {"f", ""}, {"g", "1"}}},
     {"the operator is the first of the table anywhere in the text",
      {"s = \"<\"", "If (s == \"<\")", "a = 1", "EndIf", "s = \"==\"", "If (s <> \"==\")", "b = 1",
       "EndIf"},
@@ -259,6 +267,16 @@ TEST_F(Interpretador_, AStopRequestedInsideANestedActionStopsOnlyThatOne) {
     EXPECT_EQ(Valor("b"), "2");
 }
 
+TEST_F(Interpretador_, AStopEndsLoopsWhoseConditionStillHolds) {
+    bomba.onPump = [&] {
+        if (bomba.count == 5) SolicitarParada();
+    };
+    // Pumps: n = 0, While, two increments, then the stop before the third.
+    ExecutarScript({"n = 0", "While (1 == 1)", "n = n + 1", "EndWhile", "after = 1"});
+    EXPECT_EQ(Valor("n"), "2");
+    EXPECT_EQ(Valor("after"), "");
+}
+
 TEST_F(Interpretador_, ClosingThePresentationStopsARunningScript) {
     IniciarInterpretador();
     bomba.onPump = [&] {
@@ -298,10 +316,10 @@ TEST_F(Interpretador_, ActionFilesAreReadAsAnsiTextAndRunGuarded) {
     const QString caminho = pasta.filePath("acao.vxs");
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("x = \"caf\xe9\"\r\n\ty = 2\r\rz = 3\n");
+    arquivo.write("x = \"caf\xe9 \x80\"\r\n\ty = 2\r\rz = 3\n");
     arquivo.close();
     EXPECT_TRUE(ExecutarArquivoDeScript(caminho));
-    EXPECT_EQ(Valor("x"), QString::fromUtf8("café"));
+    EXPECT_EQ(Valor("x"), QString::fromUtf8("café €"));
     EXPECT_EQ(Valor("y"), "2");
     EXPECT_EQ(Valor("z"), "3");
 
