@@ -449,3 +449,27 @@ QString ValorInicialDoCampo(const TCampoDoTipo& campo) {
         campo.TipoDeEditor == 'E' || (campo.TipoDeEditor == 'L' && campo.Maximo[0] != '\0');
     return numerico ? QStringLiteral("0") : QString();
 }
+
+TLimitesDoCampo LimitesDoCampo(const TCampoDoTipo& campo, int larguraDaPaginaPx,
+                               int alturaDaPaginaPx) {
+    const auto simetricos = [](int limite) {
+        return TLimitesDoCampo{QString::number(-limite), QString::number(limite)};
+    };
+    const auto desdeZero = [](int limite) {
+        return TLimitesDoCampo{QStringLiteral("0"), QString::number(limite)};
+    };
+    switch (campo.Papel) {
+        case Esquerda:
+            return simetricos(larguraDaPaginaPx);
+        case Topo:
+            return simetricos(alturaDaPaginaPx);
+        case Largura:
+            return desdeZero(larguraDaPaginaPx);
+        case Altura:
+            return desdeZero(alturaDaPaginaPx);
+        case Medida:
+        case Nenhum:
+            break;
+    }
+    return {QString::fromUtf8(campo.Minimo), QString::fromUtf8(campo.Maximo)};
+}

@@ -50,3 +50,12 @@ QString PropriedadesPadraoDoTipo(int tipo);
 // where it has one, else "0" for a number or an indexed list and empty for
 // the rest.
 QString ValorInicialDoCampo(const TCampoDoTipo& campo);
+
+// A row's bounds as the catalogue holds them: the fixed ones of the field,
+// or for a field that follows the page those of a page of the given size.
+struct TLimitesDoCampo {
+    QString Minimo;
+    QString Maximo;
+};
+TLimitesDoCampo LimitesDoCampo(const TCampoDoTipo& campo, int larguraDaPaginaPx,
+                               int alturaDaPaginaPx);

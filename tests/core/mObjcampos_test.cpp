@@ -171,4 +171,31 @@ TEST(CamposDoTipo, CatalogueStartsWithItsOwnValuesNotTheKindDefaults) {
             << caso.tipo << "/" << caso.campo;
 }
 
+TEST(LimitesDoCampo, FixedBoundsStandAndPageFieldsFollowThePage) {
+    struct TCaso {
+        int tipo;
+        int campo;
+        const char* minimo;
+        const char* maximo;
+    };
+    const TCaso casos[] = {
+        {4, 6, "8", "250"},        // edit font size
+        {10, 10, "0", "359"},      // label angle
+        {0, 13, "0", "28800000"},  // page duration
+        {0, 11, "0", "211"},       // transition: the maximum is no bound, yet it is kept
+        {1, 3, "", ""},            // font family
+        {1, 1, "-640", "640"},     // texto left
+        {13, 2, "-480", "480"},    // prog top
+        {5, 3, "0", "640"},        // shape width
+        {5, 4, "0", "480"},        // shape height
+        {1, 4, "4", "250"},        // texto field 4 is a font size, not a height
+    };
+    for (const TCaso& caso : casos) {
+        const TLimitesDoCampo limites =
+            LimitesDoCampo(CamposDoTipo(caso.tipo)[caso.campo], 640, 480);
+        EXPECT_EQ(limites.Minimo, caso.minimo) << caso.tipo << "/" << caso.campo;
+        EXPECT_EQ(limites.Maximo, caso.maximo) << caso.tipo << "/" << caso.campo;
+    }
+}
+
 }  // namespace
