@@ -1,5 +1,6 @@
 #include "core/mObjcampos.h"
 
+#include "core/mObjdef.h"
 #include "core/mObjvocab.h"
 
 #include <iterator>
@@ -428,6 +429,7 @@ const std::span<const TCampoDoTipo> CamposPorTipo[] = {
     CamposImage, CamposVideo, CamposLink,    CamposFlash,  CamposLabel, CamposPan,
     CamposList,  CamposProg,  CamposBrowser, CamposButton, CamposGif,   CamposViewer,
 };
+static_assert(std::size(CamposPorTipo) == QuantidadeDeTipos);
 
 }  // namespace
 
