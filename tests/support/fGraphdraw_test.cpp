@@ -8,41 +8,20 @@
 #include <functional>
 #include <vector>
 
+using testing_images::alphaPlane;
 using testing_images::AreaIs;
+using testing_images::filled;
+using testing_images::imageFrom;
 using testing_images::ImagesMatch;
 using testing_images::PixelIs;
+using testing_images::platformColour;
 
-namespace {
-
-QImage desenhar(int w, int h, const std::function<QRgb(int, int)>& corEm,
-                QImage::Format formato = QImage::Format_RGB32) {
-    QImage imagem(w, h, formato);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) imagem.setPixel(x, y, corEm(x, y));
-    return imagem;
-}
-
-QImage cheia(int w, int h, QColor cor, QImage::Format formato = QImage::Format_RGB32) {
-    QImage imagem(w, h, formato);
-    imagem.fill(cor);
-    return imagem;
-}
-
-QImage planoAlfa(const QImage& png) {
-    const QImage alfa = png.convertToFormat(QImage::Format_Alpha8);
-    return QImage(alfa.constBits(), alfa.width(), alfa.height(), alfa.bytesPerLine(),
-                  QImage::Format_Grayscale8)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-uint32_t plataforma(int r, int g, int b) { return uint32_t(r | g << 8 | b << 16); }
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(GraphDrawing, StretchSamplesUnderPixelCentres) {
     const QColor cores[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
-    const QImage origem = desenhar(3, 1, [&](int x, int) { return cores[x].rgb(); });
-    QImage tela = cheia(9, 2, Qt::white);
+    const QImage origem = imageFrom(3, 1, [&](int x, int) { return cores[x].rgb(); });
+    QImage tela = filled(9, 2, Qt::white);
     EsticarImagem(tela, QRect(1, 0, 7, 2), origem);
     // 3 into 7: widths 2, 3, 2.
     EXPECT_TRUE(AreaIs(tela, QRect(0, 0, 1, 2), Qt::white));
@@ -52,14 +31,14 @@ TEST(GraphDrawing, StretchSamplesUnderPixelCentres) {
     EXPECT_TRUE(AreaIs(tela, QRect(8, 0, 1, 2), Qt::white));
 
     // Clipping keeps the sampling of the unclipped stretch.
-    QImage parte = cheia(4, 2, Qt::white);
+    QImage parte = filled(4, 2, Qt::white);
     EsticarImagem(parte, QRect(-3, 0, 7, 2), origem);
     EXPECT_TRUE(ImagesMatch(parte, tela.copy(4, 0, 4, 2)));
 }
 
 TEST(GraphDrawing, StretchedDrawSkipsTheTransparentColourOnlyWhenAsked) {
     const QRgb magenta = qRgb(255, 0, 255);
-    const QImage bitmap = desenhar(2, 2, [&](int x, int y) {
+    const QImage bitmap = imageFrom(2, 2, [&](int x, int y) {
         const QRgb cores[2][2] = {{qRgb(255, 0, 0), magenta}, {qRgb(0, 255, 0), qRgb(0, 0, 255)}};
         return cores[y][x];
     });
@@ -68,15 +47,15 @@ TEST(GraphDrawing, StretchedDrawSkipsTheTransparentColourOnlyWhenAsked) {
         QColor onde;
     } casos[] = {{true, Qt::white}, {false, QColor(magenta)}};
     for (const Caso& c : casos) {
-        QImage tela = cheia(6, 6, Qt::white);
+        QImage tela = filled(6, 6, Qt::white);
         DesenharImagemEsticada(tela, QRect(1, 1, 4, 4), bitmap, c.usarTransparencia,
-                               plataforma(255, 0, 255));
+                               platformColour(255, 0, 255));
         EXPECT_TRUE(AreaIs(tela, QRect(3, 1, 2, 2), c.onde)) << c.usarTransparencia;
         EXPECT_TRUE(AreaIs(tela, QRect(1, 1, 2, 2), QColor(255, 0, 0)));
         EXPECT_TRUE(AreaIs(tela, QRect(3, 3, 2, 2), QColor(0, 0, 255)));
         EXPECT_TRUE(AreaIs(tela, QRect(0, 0, 6, 1), Qt::white));
     }
-    QImage tela = cheia(6, 6, Qt::white);
+    QImage tela = filled(6, 6, Qt::white);
     DesenharImagemEsticada(tela, QRect(0, 0, 6, 6), QImage(), false, 0);
     EXPECT_TRUE(AreaIs(tela, {}, Qt::white));
 }
@@ -85,7 +64,7 @@ TEST(GraphDrawing, RegionLeavesOutRunsOfTheTransparentColour) {
     const QRgb chave = qRgb(255, 0, 255), opaca = qRgb(200, 10, 10);
     // Row 0 all opaque; row 1 a run inside and a run reaching the right
     // edge; row 2 all transparent.
-    const QImage figura = desenhar(6, 3, [&](int x, int y) {
+    const QImage figura = imageFrom(6, 3, [&](int x, int y) {
         const bool transparente = y == 2 || (y == 1 && (x == 1 || x == 2 || x == 5));
         return transparente ? chave : opaca;
     });
@@ -93,7 +72,8 @@ TEST(GraphDrawing, RegionLeavesOutRunsOfTheTransparentColour) {
     esperada -= QRect(1, 1, 2, 1);
     esperada -= QRect(5, 1, 1, 1);
     esperada -= QRect(0, 2, 6, 1);
-    const QRegion regiao = CriarRegiaoDaImagem(figura, QRect(0, 0, 6, 3), plataforma(255, 0, 255));
+    const QRegion regiao =
+        CriarRegiaoDaImagem(figura, QRect(0, 0, 6, 3), platformColour(255, 0, 255));
     EXPECT_TRUE((regiao ^ esperada).isEmpty());
 
     // Stretched to twice the size, every run doubles.
@@ -101,10 +81,11 @@ TEST(GraphDrawing, RegionLeavesOutRunsOfTheTransparentColour) {
     dobrada -= QRect(2, 2, 4, 2);
     dobrada -= QRect(10, 2, 2, 2);
     dobrada -= QRect(0, 4, 12, 2);
-    const QRegion grande = CriarRegiaoDaImagem(figura, QRect(0, 0, 12, 6), plataforma(255, 0, 255));
+    const QRegion grande =
+        CriarRegiaoDaImagem(figura, QRect(0, 0, 12, 6), platformColour(255, 0, 255));
     EXPECT_TRUE((grande ^ dobrada).isEmpty());
 
-    const QRegion inteira = CriarRegiaoDaImagem(figura, QRect(0, 0, 6, 3), plataforma(1, 2, 3));
+    const QRegion inteira = CriarRegiaoDaImagem(figura, QRect(0, 0, 6, 3), platformColour(1, 2, 3));
     EXPECT_TRUE((inteira ^ QRegion(0, 0, 6, 3)).isEmpty());
 }
 
@@ -113,7 +94,7 @@ TEST(GraphDrawing, WallpaperLandsWhereEachStyleSays) {
     // that every copy shows where it starts.
     const QRgb vermelho = qRgb(255, 0, 0), azul = qRgb(0, 0, 255);
     const auto figuraDe = [&](int w, int h) {
-        return desenhar(w, h, [&](int x, int y) { return x == 0 && y == 0 ? azul : vermelho; });
+        return imageFrom(w, h, [&](int x, int y) { return x == 0 && y == 0 ? azul : vermelho; });
     };
     const auto grade = [](int colunas, int linhas) {
         std::vector<QPoint> pontos;
@@ -155,9 +136,9 @@ TEST(GraphDrawing, WallpaperLandsWhereEachStyleSays) {
     };
     for (const Caso& c : casos) {
         const QImage figura = figuraDe(c.figura.width(), c.figura.height());
-        QImage tela = cheia(100, 80, Qt::white);
+        QImage tela = filled(100, 80, Qt::white);
         DesenharPapelDeParede(tela, figura, c.estilo);
-        QImage esperada = cheia(100, 80, Qt::white);
+        QImage esperada = filled(100, 80, Qt::white);
         {
             QPainter pintor(&esperada);
             for (QPoint p : c.copias) {
@@ -170,7 +151,7 @@ TEST(GraphDrawing, WallpaperLandsWhereEachStyleSays) {
 
     // Stretched: the blue pixel covers the destination pixels whose centres
     // fall on it (3 of 100 across, 4 of 80 down).
-    QImage tela = cheia(100, 80, Qt::white);
+    QImage tela = filled(100, 80, Qt::white);
     DesenharPapelDeParede(tela, figuraDe(30, 20), 1);
     EXPECT_TRUE(AreaIs(tela, QRect(0, 0, 3, 4), QColor(azul)));
     EXPECT_TRUE(AreaIs(tela, QRect(3, 0, 97, 80), QColor(vermelho)));
@@ -179,20 +160,20 @@ TEST(GraphDrawing, WallpaperLandsWhereEachStyleSays) {
 
 TEST(GraphDrawing, WallpaperOfAFailedLoadOrAHugeCanvasDrawsNothing) {
     for (int estilo : {0, 1, 2, 15}) {
-        QImage tela = cheia(40, 30, Qt::white);
+        QImage tela = filled(40, 30, Qt::white);
         DesenharPapelDeParede(tela, QImage(), estilo);
         EXPECT_TRUE(AreaIs(tela, {}, Qt::white)) << estilo;
     }
-    QImage larga = cheia(kLadoMaximoPx + 1, 1, Qt::white);
-    DesenharPapelDeParede(larga, cheia(2, 1, Qt::red), 2);
+    QImage larga = filled(kLadoMaximoPx + 1, 1, Qt::white);
+    DesenharPapelDeParede(larga, filled(2, 1, Qt::red), 2);
     EXPECT_TRUE(AreaIs(larga, {}, Qt::white));
 }
 
 TEST(GraphDrawing, WallpaperWithAlphaBlendsOverTheCanvas) {
-    QImage figura = cheia(2, 2, QColor(0, 0, 255, 0), QImage::Format_ARGB32);
+    QImage figura = filled(2, 2, QColor(0, 0, 255, 0), QImage::Format_ARGB32);
     figura.setPixel(0, 0, qRgba(0, 0, 255, 255));
     figura.setPixel(1, 1, qRgba(255, 0, 0, 128));
-    QImage tela = cheia(20, 20, Qt::white);
+    QImage tela = filled(20, 20, Qt::white);
     DesenharPapelDeParede(tela, figura, 3);
     EXPECT_TRUE(PixelIs(tela, 10, 10, QColor(0, 0, 255)));
     EXPECT_TRUE(PixelIs(tela, 11, 10, Qt::white));
@@ -228,8 +209,8 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          1000,
          4,
          128,
-         plataforma(0, 200, 0),
-         plataforma(127, 73, 0),
+         platformColour(0, 200, 0),
+         platformColour(127, 73, 0),
          {{0, 0, QColor(0, 200, 0)},
           {7, 3, QColor(0, 200, 0)},
           {8, 0, QColor(1, 199, 0)},
@@ -241,8 +222,8 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          4,
          1000,
          128,
-         plataforma(0, 200, 0),
-         plataforma(127, 73, 0),
+         platformColour(0, 200, 0),
+         platformColour(127, 73, 0),
          {{0, 0, QColor(0, 200, 0)},
           {3, 7, QColor(0, 200, 0)},
           {0, 8, QColor(1, 199, 0)},
@@ -252,8 +233,8 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          100,
          3,
          128,
-         plataforma(0, 0, 0),
-         plataforma(50, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(50, 0, 0),
          {{0, 0, QColor(0, 0, 0)},
           {99, 2, QColor(0, 0, 0)},
           {10, 1, QColor(10, 0, 0)},
@@ -265,8 +246,8 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          3,
          100,
          128,
-         plataforma(0, 0, 0),
-         plataforma(50, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(50, 0, 0),
          {{0, 0, QColor(0, 0, 0)},
           {2, 99, QColor(0, 0, 0)},
           {1, 89, QColor(10, 0, 0)},
@@ -277,8 +258,8 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          256,
          256,
          128,
-         plataforma(0, 0, 0),
-         plataforma(128, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(128, 0, 0),
          {{0, 100, branco},
           {100, 0, branco},
           {1, 1, QColor(0, 0, 0)},
@@ -289,8 +270,8 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          100,
          100,
          7,
-         plataforma(0, 0, 0),
-         plataforma(50, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(50, 0, 0),
          // The second ellipse still reaches the corners.
          {{0, 0, QColor(1, 0, 0)},
           {99, 99, QColor(1, 0, 0)},
@@ -301,24 +282,24 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          50,
          50,
          7,
-         plataforma(0, 0, 0),
-         plataforma(100, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(100, 0, 0),
          {{0, 0, QColor(1, 0, 0)}, {49, 49, QColor(99, 0, 0)}, {10, 20, QColor(31, 0, 0)}}},
         {"Diagonal #2",
          7,
          50,
          50,
          7,
-         plataforma(0, 0, 0),
-         plataforma(100, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(100, 0, 0),
          {{0, 49, QColor(1, 0, 0)}, {49, 0, QColor(99, 0, 0)}, {10, 20, QColor(40, 0, 0)}}},
         {"Piramide: start towards 225, end towards 45 degrees",
          8,
          100,
          100,
          7,
-         plataforma(0, 0, 0),
-         plataforma(180, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(180, 0, 0),
          {{0, 99, QColor(0, 0, 0), 1},
           {99, 0, QColor(179, 0, 0), 1},
           {0, 0, QColor(90, 0, 0), 2},
@@ -328,8 +309,8 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          100,
          100,
          7,
-         plataforma(0, 0, 0),
-         plataforma(90, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(90, 0, 0),
          {{0, 99, QColor(0, 0, 0), 1},
           {99, 0, QColor(0, 0, 0), 1},
           {0, 0, QColor(89, 0, 0), 1},
@@ -339,37 +320,44 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
          20,
          20,
          128,
-         plataforma(0, 0, 0),
-         plataforma(90, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(90, 0, 0),
          {{0, 0, branco}, {19, 19, branco}}},
-        {"style 11", 11, 20, 20, 128, plataforma(0, 0, 0), plataforma(90, 0, 0), {{5, 5, branco}}},
+        {"style 11",
+         11,
+         20,
+         20,
+         128,
+         platformColour(0, 0, 0),
+         platformColour(90, 0, 0),
+         {{5, 5, branco}}},
         {"unknown styles paint as Horizontal",
          12,
          20,
          2,
          20,
-         plataforma(0, 0, 0),
-         plataforma(19, 0, 0),
+         platformColour(0, 0, 0),
+         platformColour(19, 0, 0),
          {{0, 0, QColor(0, 0, 0)}, {19, 1, QColor(19, 0, 0)}}},
         {"a single band is the start colour",
          0,
          20,
          2,
          1,
-         plataforma(10, 20, 30),
-         plataforma(90, 0, 0),
+         platformColour(10, 20, 30),
+         platformColour(90, 0, 0),
          {{0, 0, QColor(10, 20, 30)}, {19, 1, QColor(10, 20, 30)}}},
         {"no bands paints nothing",
          4,
          20,
          2,
          0,
-         plataforma(10, 20, 30),
-         plataforma(90, 0, 0),
+         platformColour(10, 20, 30),
+         platformColour(90, 0, 0),
          {{0, 0, branco}, {10, 1, branco}}},
     };
     for (const CasoDeDegrade& c : casos) {
-        QImage tela = cheia(c.largura + 5, c.altura + 5, QColor(7, 7, 7));
+        QImage tela = filled(c.largura + 5, c.altura + 5, QColor(7, 7, 7));
         DesenharDegrade(tela, c.estilo, c.largura, c.altura, c.inicial, c.final, c.faixas);
         for (const Sonda& s : c.sondas)
             EXPECT_TRUE(PixelIs(tela, s.x, s.y, s.cor, s.tolerancia))
@@ -381,27 +369,29 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
 
 TEST(GraphDrawing, GradientWithEqualColoursFillsPlainlyInEveryStyle) {
     for (int estilo = 0; estilo <= 12; ++estilo) {
-        QImage tela = cheia(30, 20, Qt::white);
-        DesenharDegrade(tela, estilo, 30, 20, plataforma(10, 20, 30), plataforma(10, 20, 30), 128);
+        QImage tela = filled(30, 20, Qt::white);
+        DesenharDegrade(tela, estilo, 30, 20, platformColour(10, 20, 30),
+                        platformColour(10, 20, 30), 128);
         EXPECT_TRUE(AreaIs(tela, {}, QColor(10, 20, 30))) << estilo;
     }
 }
 
 TEST(GraphDrawing, GradientRefusesSizesBeyondSixteenBits) {
-    QImage tela = cheia(4, 4, Qt::white);
-    DesenharDegrade(tela, 0, kLadoMaximoPx + 1, 4, plataforma(0, 0, 0), plataforma(9, 9, 9), 128);
-    DesenharDegrade(tela, 0, 0, 4, plataforma(0, 0, 0), plataforma(9, 9, 9), 128);
+    QImage tela = filled(4, 4, Qt::white);
+    DesenharDegrade(tela, 0, kLadoMaximoPx + 1, 4, platformColour(0, 0, 0), platformColour(9, 9, 9),
+                    128);
+    DesenharDegrade(tela, 0, 0, 4, platformColour(0, 0, 0), platformColour(9, 9, 9), 128);
     EXPECT_TRUE(AreaIs(tela, {}, Qt::white));
 }
 
 TEST(GraphDrawing, MaskBlendsEachChannelByTheMask) {
-    const QImage origem = cheia(2, 2, QColor(200, 100, 0));
-    const QImage mascara = desenhar(2, 2, [](int x, int y) {
+    const QImage origem = filled(2, 2, QColor(200, 100, 0));
+    const QImage mascara = imageFrom(2, 2, [](int x, int y) {
         const QRgb pesos[2][2] = {{qRgb(255, 255, 255), qRgb(0, 0, 0)},
                                   {qRgb(128, 64, 255), qRgb(255, 0, 128)}};
         return pesos[y][x];
     });
-    QImage destino = cheia(4, 4, QColor(100, 100, 100));
+    QImage destino = filled(4, 4, QColor(100, 100, 100));
     MesclarComMascara(1, 1, origem, destino, &mascara);
     // t + (((s - t) * m) >> 8): a full mask falls one short going up and
     // reaches the source going down.
@@ -412,7 +402,7 @@ TEST(GraphDrawing, MaskBlendsEachChannelByTheMask) {
     EXPECT_TRUE(AreaIs(destino, QRect(0, 0, 4, 1), QColor(100, 100, 100)));
 
     // Off the target's edges the source is skipped.
-    QImage canto = cheia(4, 4, QColor(100, 100, 100));
+    QImage canto = filled(4, 4, QColor(100, 100, 100));
     MesclarComMascara(-1, 3, origem, canto, &mascara);
     EXPECT_TRUE(PixelIs(canto, 0, 3, QColor(100, 100, 100)));
     EXPECT_TRUE(AreaIs(canto, QRect(1, 0, 3, 4), QColor(100, 100, 100)));
@@ -421,30 +411,30 @@ TEST(GraphDrawing, MaskBlendsEachChannelByTheMask) {
 }
 
 TEST(GraphDrawing, MaskBlendKeepsTheTargetsFourthByte) {
-    const QImage origem = cheia(2, 2, QColor(200, 100, 0));
-    const QImage mascara = cheia(2, 2, QColor(255, 255, 255));
-    QImage destino = cheia(2, 2, QColor(100, 100, 100, 0x80), QImage::Format_ARGB32);
+    const QImage origem = filled(2, 2, QColor(200, 100, 0));
+    const QImage mascara = filled(2, 2, QColor(255, 255, 255));
+    QImage destino = filled(2, 2, QColor(100, 100, 100, 0x80), QImage::Format_ARGB32);
     MesclarComMascara(0, 0, origem, destino, &mascara);
     EXPECT_TRUE(AreaIs(destino, {}, QColor(199, 100, 0)));
-    EXPECT_TRUE(AreaIs(planoAlfa(destino), {}, QColor(0x80, 0x80, 0x80)));
+    EXPECT_TRUE(AreaIs(alphaPlane(destino), {}, QColor(0x80, 0x80, 0x80)));
 }
 
 TEST(GraphDrawing, MaskBlendRefusesASmallerMaskAndDrawsPlainlyWithout) {
-    const QImage origem = cheia(2, 2, QColor(200, 100, 0));
+    const QImage origem = filled(2, 2, QColor(200, 100, 0));
     for (QSize pequena : {QSize(1, 2), QSize(2, 1)}) {
-        const QImage mascara = cheia(pequena.width(), pequena.height(), Qt::white);
-        QImage destino = cheia(4, 4, QColor(100, 100, 100));
+        const QImage mascara = filled(pequena.width(), pequena.height(), Qt::white);
+        QImage destino = filled(4, 4, QColor(100, 100, 100));
         MesclarComMascara(0, 0, origem, destino, &mascara);
         EXPECT_TRUE(AreaIs(destino, {}, QColor(100, 100, 100))) << pequena.width();
     }
-    QImage destino = cheia(4, 4, QColor(100, 100, 100));
+    QImage destino = filled(4, 4, QColor(100, 100, 100));
     MesclarComMascara(1, 1, origem, destino, nullptr);
     EXPECT_TRUE(AreaIs(destino, QRect(1, 1, 2, 2), QColor(200, 100, 0)));
     EXPECT_TRUE(AreaIs(destino, QRect(0, 0, 4, 1), QColor(100, 100, 100)));
 }
 
 TEST(GraphDrawing, PngStretchedDrawsWithItsAlpha) {
-    const QImage png = desenhar(
+    const QImage png = imageFrom(
         3, 1,
         [](int x, int) {
             const QRgb cores[] = {qRgba(255, 0, 0, 255), qRgba(0, 0, 255, 0),
@@ -452,7 +442,7 @@ TEST(GraphDrawing, PngStretchedDrawsWithItsAlpha) {
             return cores[x];
         },
         QImage::Format_ARGB32);
-    QImage tela = cheia(6, 2, Qt::white);
+    QImage tela = filled(6, 2, Qt::white);
     DesenharImagemPng(tela, QRect(0, 0, 6, 2), png, false);
     EXPECT_TRUE(AreaIs(tela, QRect(0, 0, 2, 2), QColor(255, 0, 0)));
     EXPECT_TRUE(AreaIs(tela, QRect(2, 0, 2, 2), Qt::white));
@@ -461,15 +451,15 @@ TEST(GraphDrawing, PngStretchedDrawsWithItsAlpha) {
 
 TEST(GraphDrawing, PngTiledFromTheRectanglesCorner) {
     // 3 x 2 tiles: opaque colours except a transparent bottom-right pixel.
-    const QImage png = desenhar(
+    const QImage png = imageFrom(
         3, 2,
         [](int x, int y) {
             return x == 2 && y == 1 ? qRgba(0, 0, 0, 0) : qRgba(40 * x, 100 * y, 50, 255);
         },
         QImage::Format_ARGB32);
-    QImage tela = cheia(10, 8, Qt::white);
+    QImage tela = filled(10, 8, Qt::white);
     DesenharImagemPng(tela, QRect(1, 1, 7, 5), png, true);
-    const QImage esperada = desenhar(10, 8, [&](int x, int y) {
+    const QImage esperada = imageFrom(10, 8, [&](int x, int y) {
         if (x < 1 || x >= 8 || y < 1 || y >= 6) return qRgb(255, 255, 255);
         const QRgb p = png.pixel((x - 1) % 3, (y - 1) % 2);
         return qAlpha(p) == 0 ? qRgb(255, 255, 255) : p;
@@ -478,8 +468,8 @@ TEST(GraphDrawing, PngTiledFromTheRectanglesCorner) {
 }
 
 TEST(GraphDrawing, PngRefusesRectanglesBeyondSixteenBitsAndEmptyPictures) {
-    const QImage png = cheia(2, 2, Qt::red, QImage::Format_ARGB32);
-    QImage tela = cheia(4, 4, Qt::white);
+    const QImage png = filled(2, 2, Qt::red, QImage::Format_ARGB32);
+    QImage tela = filled(4, 4, Qt::white);
     for (bool ladrilhar : {false, true}) {
         DesenharImagemPng(tela, QRect(0, 0, kLadoMaximoPx + 1, 4), png, ladrilhar);
         DesenharImagemPng(tela, QRect(0, 0, 4, 4), QImage(), ladrilhar);

@@ -9,45 +9,24 @@
 #include <QTransform>
 #include <functional>
 
+using testing_images::alphaPlane;
 using testing_images::AreaIs;
+using testing_images::filled;
+using testing_images::imageFrom;
 using testing_images::ImagesMatch;
 using testing_images::PixelIs;
+using testing_images::platformColour;
 
 namespace {
 
-// An image whose every pixel is corEm(x, y).
-QImage desenhar(int w, int h, const std::function<QRgb(int, int)>& corEm,
-                QImage::Format formato = QImage::Format_RGB32) {
-    QImage imagem(w, h, formato);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) imagem.setPixel(x, y, corEm(x, y));
-    return imagem;
-}
-
-QImage cheia(int w, int h, QColor cor) {
-    QImage imagem(w, h, QImage::Format_RGB32);
-    imagem.fill(cor);
-    return imagem;
-}
-
 // Red, green, blue and yellow quarters, clockwise from the top left.
 QImage quadrantes(int w, int h) {
-    return desenhar(w, h, [w, h](int x, int y) {
+    return imageFrom(w, h, [w, h](int x, int y) {
         const bool direita = x >= w / 2, baixo = y >= h / 2;
         if (!baixo) return direita ? qRgb(0, 255, 0) : qRgb(255, 0, 0);
         return direita ? qRgb(255, 255, 0) : qRgb(0, 0, 255);
     });
 }
-
-// The alpha values as grey levels, so that they compare like colours.
-QImage planoAlfa(const QImage& png) {
-    const QImage alfa = png.convertToFormat(QImage::Format_Alpha8);
-    return QImage(alfa.constBits(), alfa.width(), alfa.height(), alfa.bytesPerLine(),
-                  QImage::Format_Grayscale8)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-uint32_t plataforma(int r, int g, int b) { return uint32_t(r | g << 8 | b << 16); }
 
 using Efeito = std::function<void(QImage&)>;
 
@@ -70,7 +49,7 @@ TEST(GraphEffects, ColourFormulasOnSinglePixels) {
         {"negative", InverterCores, QColor(10, 20, 30), QColor(245, 235, 225)},
     };
     for (const Caso& c : casos) {
-        QImage bitmap = cheia(2, 2, c.antes);
+        QImage bitmap = filled(2, 2, c.antes);
         c.efeito(bitmap);
         EXPECT_TRUE(AreaIs(bitmap, {}, c.depois)) << c.nome;
         EXPECT_EQ(bitmap.format(), QImage::Format_RGB32) << c.nome;
@@ -78,14 +57,14 @@ TEST(GraphEffects, ColourFormulasOnSinglePixels) {
 }
 
 TEST(GraphEffects, EffectsConvertOtherFormatsToRgb32) {
-    QImage indexada = cheia(3, 3, QColor(10, 20, 30)).convertToFormat(QImage::Format_Indexed8);
+    QImage indexada = filled(3, 3, QColor(10, 20, 30)).convertToFormat(QImage::Format_Indexed8);
     InverterCores(indexada);
     EXPECT_EQ(indexada.format(), QImage::Format_RGB32);
     EXPECT_TRUE(AreaIs(indexada, {}, QColor(245, 235, 225)));
 }
 
 TEST(GraphEffects, EmbossReadsThreeColumnsRightInTheUnchangedNextRow) {
-    QImage bitmap = cheia(6, 3, QColor(100, 100, 100));
+    QImage bitmap = filled(6, 3, QColor(100, 100, 100));
     bitmap.setPixel(3, 1, qRgb(40, 40, 40));
     AplicarRelevo(bitmap);
     // (100 + 255 - 40) div 2 where the lower-right neighbour is dark,
@@ -112,20 +91,20 @@ TEST(GraphEffects, RightAngleRotationsArePixelExact) {
     };
     for (const Caso& c : casos) {
         QImage bitmap = original;
-        GirarImagem(bitmap, plataforma(255, 255, 255), c.graus);
+        GirarImagem(bitmap, platformColour(255, 255, 255), c.graus);
         ASSERT_EQ(bitmap.size(), c.esperada.size()) << c.graus;
         EXPECT_TRUE(ImagesMatch(bitmap, c.esperada)) << c.graus;
     }
     QImage bitmap = original;
-    GirarImagem(bitmap, plataforma(255, 255, 255), 90);
+    GirarImagem(bitmap, platformColour(255, 255, 255), 90);
     // The old top-right corner is now top left: a counter-clockwise turn.
     EXPECT_TRUE(PixelIs(bitmap, 0, 0, QColor(0, 255, 0)));
     EXPECT_TRUE(PixelIs(bitmap, 99, 199, QColor(0, 0, 255)));
 }
 
 TEST(GraphEffects, RotationBy45DegreesGrowsAndFillsCornersWithTheBackground) {
-    QImage bitmap = cheia(100, 100, QColor(255, 0, 0));
-    GirarImagem(bitmap, plataforma(0, 0, 255), 45);
+    QImage bitmap = filled(100, 100, QColor(255, 0, 0));
+    GirarImagem(bitmap, platformColour(0, 0, 255), 45);
     ASSERT_EQ(bitmap.size(), QSize(141, 141));
     for (QPoint canto : {QPoint(0, 0), QPoint(140, 0), QPoint(0, 140), QPoint(140, 140)})
         EXPECT_TRUE(PixelIs(bitmap, canto.x(), canto.y(), QColor(0, 0, 255))) << canto.x();
@@ -136,14 +115,14 @@ TEST(GraphEffects, RotationBy45DegreesGrowsAndFillsCornersWithTheBackground) {
 }
 
 TEST(GraphEffects, RotationAndDotPatternRefusePicturesBeyondSixteenBits) {
-    QImage largo = cheia(kLadoMaximoPx + 1, 1, QColor(255, 0, 0));
-    GirarImagem(largo, plataforma(0, 0, 255), 90);
+    QImage largo = filled(kLadoMaximoPx + 1, 1, QColor(255, 0, 0));
+    GirarImagem(largo, platformColour(0, 0, 255), 90);
     EXPECT_EQ(largo.size(), QSize(kLadoMaximoPx + 1, 1));
-    AplicarTramaDeCor(largo, 1, plataforma(0, 0, 255));
+    AplicarTramaDeCor(largo, 1, platformColour(0, 0, 255));
     EXPECT_TRUE(AreaIs(largo, {}, QColor(255, 0, 0)));
 
-    QImage maximo = cheia(kLadoMaximoPx, 1, QColor(255, 0, 0));
-    GirarImagem(maximo, plataforma(0, 0, 255), 90);
+    QImage maximo = filled(kLadoMaximoPx, 1, QColor(255, 0, 0));
+    GirarImagem(maximo, platformColour(0, 0, 255), 90);
     EXPECT_EQ(maximo.size(), QSize(1, kLadoMaximoPx));
 }
 
@@ -167,16 +146,16 @@ TEST(GraphEffects, FlipMirrorsEitherWayAndKeepsTheFormat) {
 
 TEST(GraphEffects, MirrorHalfCopiesTheFirstHalfOverTheSecond) {
     const auto porLinha = [](int, int y) { return qRgb(y * 100, 0, 0); };
-    QImage linhas = desenhar(2, 3, porLinha);
+    QImage linhas = imageFrom(2, 3, porLinha);
     EspelharMetade(linhas, false);
     EXPECT_TRUE(ImagesMatch(
-        linhas, desenhar(2, 3, [](int, int y) { return qRgb(y == 1 ? 100 : 0, 0, 0); })));
+        linhas, imageFrom(2, 3, [](int, int y) { return qRgb(y == 1 ? 100 : 0, 0, 0); })));
 
-    QImage colunas = desenhar(4, 1, [](int x, int) { return qRgb(0, x * 60, 0); });
+    QImage colunas = imageFrom(4, 1, [](int x, int) { return qRgb(0, x * 60, 0); });
     EspelharMetade(colunas, true);
     const int esperadas[] = {0, 60, 60, 0};
-    EXPECT_TRUE(
-        ImagesMatch(colunas, desenhar(4, 1, [&](int x, int) { return qRgb(0, esperadas[x], 0); })));
+    EXPECT_TRUE(ImagesMatch(colunas,
+                            imageFrom(4, 1, [&](int x, int) { return qRgb(0, esperadas[x], 0); })));
 }
 
 TEST(GraphEffects, DotPatternByDensity) {
@@ -185,9 +164,9 @@ TEST(GraphEffects, DotPatternByDensity) {
         bool linhasImparesPontilhadas;
     } casos[] = {{1, false}, {2, true}, {5, true}};
     for (const Caso& c : casos) {
-        QImage bitmap = cheia(4, 4, Qt::white);
-        AplicarTramaDeCor(bitmap, c.densidade, plataforma(0, 0, 255));
-        const QImage esperada = desenhar(4, 4, [&](int x, int y) {
+        QImage bitmap = filled(4, 4, Qt::white);
+        AplicarTramaDeCor(bitmap, c.densidade, platformColour(0, 0, 255));
+        const QImage esperada = imageFrom(4, 4, [&](int x, int y) {
             const bool ponto = y % 2 == 0 ? x % 2 == 0 : c.linhasImparesPontilhadas && x % 2 == 1;
             return ponto ? qRgb(0, 0, 255) : qRgb(255, 255, 255);
         });
@@ -205,10 +184,10 @@ TEST(GraphEffects, BlurWorksInPlaceAndClampsItsNeighboursToTheEdges) {
         return [v](int x, int y) { return qRgb(v[x + y], v[x + y], v[x + y]); };
     };
     for (QSize tamanho : {QSize(3, 1), QSize(1, 3)}) {
-        QImage bitmap = desenhar(tamanho.width(), tamanho.height(), cinzaDe(valores));
+        QImage bitmap = imageFrom(tamanho.width(), tamanho.height(), cinzaDe(valores));
         DesfocarImagem(bitmap, 1);
         EXPECT_TRUE(
-            ImagesMatch(bitmap, desenhar(tamanho.width(), tamanho.height(), cinzaDe(esperados))))
+            ImagesMatch(bitmap, imageFrom(tamanho.width(), tamanho.height(), cinzaDe(esperados))))
             << tamanho.width();
     }
 }
@@ -230,7 +209,7 @@ TEST(GraphEffects, EffectsWithNothingToDoLeaveThePictureAlone) {
     };
     for (const Caso& c : casos) {
         const QImage original =
-            desenhar(8, c.altura, [](int x, int y) { return qRgb(x * 30, y * 8, (x * y) % 256); });
+            imageFrom(8, c.altura, [](int x, int y) { return qRgb(x * 30, y * 8, (x * y) % 256); });
         QImage bitmap = original;
         rtl::processRandom().seed = 42;
         c.efeito(bitmap);
@@ -239,8 +218,8 @@ TEST(GraphEffects, EffectsWithNothingToDoLeaveThePictureAlone) {
 }
 
 TEST(GraphEffects, DiffuseFollowsTheProcessGenerator) {
-    const QImage original = desenhar(12, 12, [](int x, int y) { return qRgb(x * 20, y * 20, 0); });
-    QImage primeira = original, segunda = original, ponto = cheia(1, 1, Qt::red);
+    const QImage original = imageFrom(12, 12, [](int x, int y) { return qRgb(x * 20, y * 20, 0); });
+    QImage primeira = original, segunda = original, ponto = filled(1, 1, Qt::red);
     rtl::processRandom().seed = 7;
     AplicarDifusao(primeira, 5);
     rtl::processRandom().seed = 7;
@@ -259,16 +238,16 @@ TEST(GraphEffects, WaveMovesCopyRowsDownByAmplitudePlusShift) {
     const auto porLinha = [](int, int y) { return qRgb(y * 20, 0, 0); };
     const auto esperada = [](std::initializer_list<int> deslocamentos) {
         const std::vector<int> d(deslocamentos);
-        return desenhar(5, 10, [d](int x, int y) {
+        return imageFrom(5, 10, [d](int x, int y) {
             const int origem = y - 1 - d[x];
             return qRgb((origem >= 1 && origem <= 7 ? origem : y) * 20, 0, 0);
         });
     };
-    QImage onda = desenhar(5, 10, porLinha);
+    QImage onda = imageFrom(5, 10, porLinha);
     AplicarOndulacao(onda, 1, 1, 0);
     EXPECT_TRUE(ImagesMatch(onda, esperada({0, 0, 1, 0, -1})));
 
-    QImage semForma = desenhar(5, 10, porLinha);
+    QImage semForma = imageFrom(5, 10, porLinha);
     AplicarOndulacao(semForma, 1, 1, 7);
     EXPECT_TRUE(ImagesMatch(semForma, esperada({0, 0, 0, 0, 0})));
 }
@@ -280,8 +259,8 @@ TEST(GraphEffects, PngVariantsChangeColoursLikeTheBitmapOnesAndLeaveAlpha) {
     } casos[] = {
         {"flip", [](QImage& b) { VirarImagem(b, true, true); },
          [](QImage& p) { VirarImagemPng(p, true, true); }},
-        {"dots", [](QImage& b) { AplicarTramaDeCor(b, 2, plataforma(1, 2, 3)); },
-         [](QImage& p) { AplicarTramaDeCorPng(p, 2, plataforma(1, 2, 3)); }},
+        {"dots", [](QImage& b) { AplicarTramaDeCor(b, 2, platformColour(1, 2, 3)); },
+         [](QImage& p) { AplicarTramaDeCorPng(p, 2, platformColour(1, 2, 3)); }},
         {"grey", ConverterEmTonsDeCinza, ConverterEmTonsDeCinzaPng},
         {"sepia", [](QImage& b) { AplicarTomSepia(b, 20); },
          [](QImage& p) { AplicarTomSepiaPng(p, 20); }},
@@ -295,8 +274,8 @@ TEST(GraphEffects, PngVariantsChangeColoursLikeTheBitmapOnesAndLeaveAlpha) {
          [](QImage& p) { DesfocarImagemPng(p, 1); }},
     };
     const auto cor = [](int x, int y) { return qRgb(x * 30, y * 40, (x + y) * 15); };
-    const QImage cores = desenhar(7, 6, cor);
-    const QImage original = desenhar(
+    const QImage cores = imageFrom(7, 6, cor);
+    const QImage original = imageFrom(
         7, 6, [&](int x, int y) { return (cor(x, y) & 0xFFFFFF) | QRgb((x * 51 + y) % 256) << 24; },
         QImage::Format_ARGB32);
     for (const Caso& c : casos) {
@@ -307,7 +286,7 @@ TEST(GraphEffects, PngVariantsChangeColoursLikeTheBitmapOnesAndLeaveAlpha) {
         c.png(png);
         EXPECT_EQ(png.format(), QImage::Format_ARGB32) << c.nome;
         EXPECT_TRUE(ImagesMatch(png, bitmap)) << c.nome;
-        EXPECT_TRUE(ImagesMatch(planoAlfa(png), planoAlfa(original))) << c.nome;
+        EXPECT_TRUE(ImagesMatch(alphaPlane(png), alphaPlane(original))) << c.nome;
         EXPECT_FALSE(ImagesMatch(png, original)) << c.nome << " changed nothing";
     }
 }
