@@ -1,1 +1,55 @@
 #include "core/mObjdef.h"
+
+TModeloDoProjeto Modelo;
+
+namespace {
+
+struct TCursorDaPlataforma {
+    int Numero;
+    Qt::CursorShape Forma;
+};
+constexpr TCursorDaPlataforma CursoresDaPlataforma[] = {
+    {-1, Qt::BlankCursor},    {0, Qt::ArrowCursor},  {-3, Qt::CrossCursor},
+    {-10, Qt::UpArrowCursor}, {-11, Qt::WaitCursor}, {-21, Qt::PointingHandCursor},
+};
+
+void RegistrarCursoresProprios() {
+    for (const TCursorProprio& cursor : CursoresProprios)
+        Modelo.Cursores.insert(cursor.Numero, QCursor(cursor.Forma));
+}
+
+}  // namespace
+
+bool CriarObjetosGlobais(const std::function<void()>& inicializarPastasDoSistema) {
+    try {
+        Modelo = TModeloDoProjeto{};
+        RegistrarCursoresProprios();
+        if (inicializarPastasDoSistema) inicializarPastasDoSistema();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void LiberarObjetosGlobais() {
+    Modelo.ListaDePaginas.clear();
+    Modelo.CopiaDaListaDePaginas.clear();
+    Modelo.ListaDePropriedades.clear();
+    Modelo.CopiaDaListaDePropriedades.clear();
+    Modelo.CamposDoObjetoAtual.clear();
+    Modelo.ImagemDaPagina = QImage();
+    Modelo.Cursores.clear();
+}
+
+void DimensionarImagemDaPagina(int larguraPx, int alturaPx) {
+    Modelo.ImagemDaPagina = QImage(larguraPx, alturaPx, QImage::Format_RGB32);
+    Modelo.ImagemDaPagina.fill(Qt::white);
+}
+
+QCursor ObterCursor(int numero) {
+    const auto registrado = Modelo.Cursores.constFind(numero);
+    if (registrado != Modelo.Cursores.constEnd()) return *registrado;
+    for (const TCursorDaPlataforma& cursor : CursoresDaPlataforma)
+        if (cursor.Numero == numero) return QCursor(cursor.Forma);
+    return QCursor(Qt::ArrowCursor);
+}

@@ -1,2 +1,179 @@
 #pragma once
-// Global definitions of the presentation core (filled in by its own change).
+// Global definitions of the presentation core: the kind words, the project
+// settings record, the catalogue row, and the in-memory project that every
+// window of both programs shares for the whole run (the five lists, the page
+// bitmap, the custom cursors and the globals of the current page).
+//
+// The model lives in the one struct `Modelo`. `CriarObjetosGlobais` gives it
+// its start-up state, `LiberarObjetosGlobais` frees it at shut-down; a new or
+// loaded project resets the parts it owns through its own routines.
+
+#include <QCursor>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+// The kinds in catalogue order: the order of the property tables and of the
+// kind tests. "slide" is the page itself, the other 17 are object kinds.
+enum TTipoDeObjeto : int {
+    TipoSlide,
+    TipoTexto,
+    TipoMemo,
+    TipoRtf,
+    TipoEdit,
+    TipoShape,
+    TipoImage,
+    TipoVideo,
+    TipoLink,
+    TipoFlash,
+    TipoLabel,
+    TipoPan,
+    TipoList,
+    TipoProg,
+    TipoBrowser,
+    TipoButton,
+    TipoGif,
+    TipoViewer,
+};
+inline constexpr int QuantidadeDeTipos = 18;
+inline constexpr std::array<const char*, QuantidadeDeTipos> NomesDosTiposDeObjeto = {
+    "slide", "texto", "memo", "rtf",  "edit", "shape",   "image",  "video", "link",
+    "flash", "label", "pan",  "list", "prog", "browser", "button", "gif",   "viewer",
+};
+
+// Edges as the system stores them: right and bottom are left + width and
+// top + height (not QRect's last pixel).
+struct TRetangulo {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TRetangulo&) const = default;
+};
+
+// The project settings record. Copied whole by value: the presentation
+// window and publishing save it and put it back, the key and screensaver
+// state included. Text limits are those of the project file and dialogs.
+struct TEstrutPropPrj {
+    QString ArquivoDoProjeto;  // full path, at most 200 characters
+    QString PastaDoProjeto;    // the value of "@projectdir@", ends in a separator
+    QString PastaDeDados;      // at most 200 characters
+    QString PastaBase;         // the data folder derives from it
+    QString TituloDaJanela;    // at most 100 characters
+    int EstiloDaJanela = 0;    // 0 to 4; 4 is full screen with the page centred
+    QString ImagemDaJanela;    // picture shaping the window in styles 2 and 3
+    QString CorDaJanela;       // RRGGBB
+    QString ArquivosDeFontes;  // font file names, each followed by "|"
+    QString FamiliasDeFontes;  // font family names, each followed by "|"
+    int Largura = 0;           // page size in pixels
+    int Altura = 0;
+    int PaginaMarcada = 0;       // page of the return key, -1 for none
+    QPoint PontoInicialDoMouse;  // screensaver mode; (-1, -1) not yet seen
+    uint16_t UltimaTecla = 0;    // virtual-key code of the last key pressed
+    uint16_t TeclaPendente = 0;  // key waiting for the page loop, 0 for none
+    bool AjustarATela = false;
+    bool PermitirEsc = false;
+    bool IgnorarAvisos = false;
+    bool LimparVariaveisAoIniciar = false;
+    bool PararSomAoFinal = false;
+    bool ModoProtetorDeTela = false;
+    bool MenuDoBrowser = false;
+    bool MenuDoFlash = false;
+    bool SempreVisivel = false;
+    QDateTime InicioDaApresentacao;  // null until the editor's first presentation
+    std::chrono::milliseconds DuracaoDaApresentacao{0};
+};
+
+// One row of the property catalogue; a row's index is its field index.
+struct TEstrutPropObj {
+    QString Legenda;          // Spanish caption, at most 30 characters
+    QChar TipoDeEditor;       // C colour, E number, L list, M multi-line, X line, P file
+    int Dica = 0;             // zero-based hint text
+    int TabelaDeValores = 0;  // vocabulary id of an L row, 0 for none
+    int TipoDeBusca = 0;      // browse action; negative: a double-click edits instead
+    int TamanhoMaximo = 0;
+    QString Valor;   // default when the table is filled, then the grid's current value
+    QString Minimo;  // bounds as text, at most 8 characters, empty for none
+    QString Maximo;
+    int FiltroDeArquivo = 0;  // one-based file filter, 0 for none
+    int TipoDeEdicao = 0;     // edit action
+};
+using TTabelaDePropriedades = QList<TEstrutPropObj>;
+
+// The descriptor last fetched, plus the value before the current edit,
+// which only the editor's property grid writes.
+struct TDescritorAtual : TEstrutPropObj {
+    QString ValorAnterior;
+};
+
+// One hit-test entry of the current page (built by the active objects).
+struct TAreaDeObjeto {
+    QString Nome;  // at most 15 characters
+    TRetangulo Retangulo;
+};
+
+// The system's own cursors, registered under fixed numbers. Until their
+// pictures come from the resources each one shows as the Qt shape nearest
+// to it.
+struct TCursorProprio {
+    int Numero;
+    const char* Nome;
+    Qt::CursorShape Forma;
+};
+inline constexpr std::array<TCursorProprio, 9> CursoresProprios = {{
+    {17780, "X_MOVE", Qt::SizeAllCursor},
+    {17781, "X_LAPIS", Qt::CrossCursor},
+    {17782, "X_BALDE", Qt::PointingHandCursor},
+    {17783, "X_SPRAY", Qt::CrossCursor},
+    {17784, "X_CONTAGOTA", Qt::CrossCursor},
+    {17785, "X_MARTELO1", Qt::PointingHandCursor},
+    {17786, "X_MARTELO2", Qt::OpenHandCursor},
+    {17787, "X_ALVO1", Qt::CrossCursor},
+    {17788, "X_ALVO2", Qt::CrossCursor},
+}};
+
+struct TModeloDoProjeto {
+    QStringList ListaDePaginas;  // one entry per page: names each followed by ";"
+    QStringList CopiaDaListaDePaginas;
+    QStringList ListaDePropriedades;  // the object table, one property line per object
+    QStringList CopiaDaListaDePropriedades;
+    QStringList CamposDoObjetoAtual;  // fields of the object last read
+    QImage ImagemDaPagina;            // Format_RGB32, sized to the page
+    QHash<int, QCursor> Cursores;     // the custom cursors by number
+    int PaginaAtual = 0;              // zero-based; every object lookup uses it
+    QString ObjetoSelecionado;        // "slide" is the page
+    TRetangulo RetanguloDoObjetoSelecionado;
+    int LarguraDaPagina = 0;  // page in use, after the player's fit to screen
+    int AlturaDaPagina = 0;
+    int LarguraDaTela = 0;  // screen size taken when a new project is set up
+    int AlturaDaTela = 0;
+    TEstrutPropPrj PropriedadesDoProjeto;
+    QList<TAreaDeObjeto> AreasDosObjetos;
+    // One table per kind, indexed by TTipoDeObjeto; filled by the catalogue.
+    std::array<TTabelaDePropriedades, QuantidadeDeTipos> TabelasDePropriedades;
+    TDescritorAtual DescritorAtual;
+};
+extern TModeloDoProjeto Modelo;
+
+// Gives the model its start-up state (which also resets it for tests),
+// registers the custom cursors and resolves the system folders through the
+// given routine, which throws on failure. False when any step throws.
+bool CriarObjetosGlobais(const std::function<void()>& inicializarPastasDoSistema = {});
+// Frees the lists, the page bitmap and the cursors (at shut-down).
+void LiberarObjetosGlobais();
+
+// A new white page bitmap of the given size.
+void DimensionarImagemDaPagina(int larguraPx, int alturaPx);
+
+// The cursor registered under a number: a custom cursor, or one of the
+// platform's own numbers that the cursor vocabulary uses (-1 none, 0 default,
+// -3 cross, -10 up arrow, -11 hourglass, -21 hand); the default otherwise.
+QCursor ObterCursor(int numero);

@@ -60,4 +60,25 @@ template <typename ExpectedAt>
     return AreaIs(image, QRect(x, y, 1, 1), expected, tolerance);
 }
 
+QImage imageFrom(int w, int h, const std::function<QRgb(int, int)>& colourAt,
+                 QImage::Format format) {
+    QImage image(w, h, format);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, colourAt(x, y));
+    return image;
+}
+
+QImage filled(int w, int h, QColor colour, QImage::Format format) {
+    QImage image(w, h, format);
+    image.fill(colour);
+    return image;
+}
+
+QImage alphaPlane(const QImage& picture) {
+    const QImage alpha = picture.convertToFormat(QImage::Format_Alpha8);
+    return QImage(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(),
+                  QImage::Format_Grayscale8)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace testing_images

@@ -1,0 +1,35 @@
+#pragma once
+// Windows-1252 text, the one encoding of every text file the system reads
+// and writes (projects, scripts, ini and data files, saved variables, memo
+// text). The table is our own: 0x80-0x9F differ from Latin-1, and the five
+// bytes Windows leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the
+// code points of the same value, so every byte survives a read and a write.
+//
+// File paths are opened through paths::resolve, so Windows-made references
+// ("%data%\Foto.JPG", a name in another letter case) reach the file on disk.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ansi {
+
+QString decode(const QByteArray& bytes);
+// A character that Windows-1252 cannot hold becomes '?'.
+QByteArray encode(const QString& text);
+
+// Lines end at CR LF, a lone LF or a lone CR; a line end at the very end of
+// the text ends the last line and starts no empty one.
+QStringList splitLines(const QString& text);
+
+// Reading gives false (and an empty result) when the file cannot be read.
+bool readTextFile(const QString& path, QStringList& lines);
+bool readText(const QString& path, QString& text);  // whole, line ends as stored
+
+// Writing replaces the file only once all of it is written, so a failure
+// leaves the old file whole. Every line ends with CR LF.
+bool writeTextFile(const QString& path, const QStringList& lines);
+// Whole text; its line ends, of whichever kind, are written as CR LF.
+bool writeText(const QString& path, const QString& text);
+
+}  // namespace ansi

@@ -1,0 +1,405 @@
+#include "support/fCompresslib.h"
+
+#include "platform/pump.h"
+
+#include <zlib.h>
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr char Assinatura[] = "VEXCOMPRESS";
+constexpr qint64 TamanhoDaAssinatura = sizeof(Assinatura) - 1;
+constexpr int NivelDeCompressao = 9;
+// Large enough that zlib, not the copying around it, sets the pace.
+constexpr qint64 TamanhoDoBuffer = 1 << 20;
+// The longest path either platform can name; anything longer is damage.
+constexpr int32_t TamanhoMaximoDoNome = 32767;
+
+// The hourglass while an archive is written or read, when there is a
+// screen to show it on.
+class CursorDeEspera {
+public:
+    CursorDeEspera() : ativo(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (ativo) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~CursorDeEspera() {
+        if (ativo) QGuiApplication::restoreOverrideCursor();
+    }
+    CursorDeEspera(const CursorDeEspera&) = delete;
+    CursorDeEspera& operator=(const CursorDeEspera&) = delete;
+
+private:
+    bool ativo;
+};
+
+void Avisar(const ProgressoDoPacote& progresso, int posicao, int maximo) {
+    if (progresso) progresso(posicao, maximo);
+}
+
+bool Escrever(QIODevice& saida, const char* dados, qint64 tamanho) {
+    return saida.write(dados, tamanho) == tamanho;
+}
+
+bool EscreverInteiro(QIODevice& saida, int32_t valor) {
+    const int32_t bytes = qToLittleEndian(valor);
+    return Escrever(saida, reinterpret_cast<const char*>(&bytes), sizeof bytes);
+}
+
+// ---- Pack list ------------------------------------------------------------
+
+// Only a trailing " /s" asks for sub-folders, so a "/s" inside a path is
+// left alone.
+bool RetirarChaveDeSubpastas(QString& especificacao) {
+    static const QRegularExpression chave(QStringLiteral("\\s+/s$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const qsizetype onde = especificacao.indexOf(chave);
+    if (onde < 0) return false;
+    especificacao = especificacao.left(onde).trimmed();
+    return true;
+}
+
+void ExpandirPasta(const QDir& pasta, const QString& mascara, bool subpastas,
+                   const QString& arquivoDoPacote, QStringList& lista) {
+    const QDir::SortFlags ordem = QDir::Name | QDir::IgnoreCase;
+    if (subpastas) {
+        // Linked folders are not followed: a link back up would never end.
+        const QDir::Filters filtro =
+            QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks;
+        for (const QString& sub : pasta.entryList(filtro, ordem))
+            ExpandirPasta(QDir(pasta.filePath(sub)), mascara, true, arquivoDoPacote, lista);
+    }
+    // Plain files only: reading a FIFO or a device would never end either.
+    for (const QString& nome : pasta.entryList({mascara}, QDir::Files | QDir::Hidden, ordem)) {
+        const QString caminho = QDir::cleanPath(QFileInfo(pasta, nome).absoluteFilePath());
+        if (caminho != arquivoDoPacote && !lista.contains(caminho)) lista.append(caminho);
+    }
+}
+
+// ---- Writer ---------------------------------------------------------------
+
+class Compressor {
+public:
+    Compressor() : entrada(TamanhoDoBuffer), saida(TamanhoDoBuffer) {
+        pronto = deflateInit(&fluxo, NivelDeCompressao) == Z_OK;
+    }
+    ~Compressor() {
+        if (pronto) deflateEnd(&fluxo);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    // Deflates exactly `tamanho` bytes of the file into one zlib stream.
+    bool comprimir(QFile& arquivo, qint64 tamanho, QIODevice& destino) {
+        if (!pronto || deflateReset(&fluxo) != Z_OK) return false;
+        int descarga = Z_NO_FLUSH;
+        while (descarga != Z_FINISH) {
+            const qint64 lidos = arquivo.read(entrada.data(), std::min(tamanho, TamanhoDoBuffer));
+            if (lidos <= 0) return false;  // the file shrank or cannot be read
+            tamanho -= lidos;
+            descarga = tamanho == 0 ? Z_FINISH : Z_NO_FLUSH;
+            fluxo.next_in = reinterpret_cast<Bytef*>(entrada.data());
+            fluxo.avail_in = static_cast<uInt>(lidos);
+            if (!esvaziar(descarga, destino)) return false;
+        }
+        return true;
+    }
+
+private:
+    bool esvaziar(int descarga, QIODevice& destino) {
+        do {
+            fluxo.next_out = reinterpret_cast<Bytef*>(saida.data());
+            fluxo.avail_out = static_cast<uInt>(saida.size());
+            const int resultado = deflate(&fluxo, descarga);
+            if (resultado == Z_STREAM_ERROR) return false;
+            if (!Escrever(destino, saida.data(), qint64(saida.size()) - fluxo.avail_out))
+                return false;
+        } while (fluxo.avail_out == 0);
+        return true;
+    }
+
+    z_stream fluxo{};
+    bool pronto = false;
+    std::vector<char> entrada;
+    std::vector<char> saida;
+};
+
+bool GravarEntrada(QIODevice& saida, QFile& arquivo, const QString& caminho,
+                   Compressor& compressor) {
+    const qint64 tamanho = arquivo.size();
+    if (tamanho > std::numeric_limits<int32_t>::max())
+        return false;  // the size field cannot hold it
+    const QByteArray nome = QFile::encodeName(caminho.toLower());
+    return EscreverInteiro(saida, int32_t(nome.size())) &&
+           Escrever(saida, nome.constData(), nome.size()) &&
+           EscreverInteiro(saida, int32_t(tamanho)) &&
+           (tamanho == 0 || compressor.comprimir(arquivo, tamanho, saida));
+}
+
+bool AcrescentarPacote(const QStringList& lista, const QString& arquivoDoPacote,
+                       const ProgressoDoPacote& progresso) {
+    QFile saida(arquivoDoPacote);
+    if (!saida.exists() || !saida.open(QIODevice::ReadWrite)) return false;
+    const qint64 tamanhoAnterior = saida.size();
+    if (tamanhoAnterior > std::numeric_limits<int32_t>::max()) return false;
+    return saida.seek(tamanhoAnterior) && GravarPacote(&lista, &saida, progresso) &&
+           EscreverInteiro(saida, int32_t(tamanhoAnterior)) && saida.flush();
+}
+
+// ---- Reader ---------------------------------------------------------------
+
+// Reads ahead in large blocks; the bytes past a zlib stream's end are the
+// next entry's, so they stay here until asked for.
+class LeitorDoFluxo {
+public:
+    explicit LeitorDoFluxo(QIODevice& fluxo) : fluxo(fluxo), buffer(TamanhoDoBuffer) {}
+    ~LeitorDoFluxo() {
+        if (disponivel() > 0 && !fluxo.isSequential()) fluxo.seek(fluxo.pos() - disponivel());
+    }
+    LeitorDoFluxo(const LeitorDoFluxo&) = delete;
+    LeitorDoFluxo& operator=(const LeitorDoFluxo&) = delete;
+
+    const char* dados() const { return buffer.data() + inicio; }
+    qint64 disponivel() const { return fim - inicio; }
+    void consumir(qint64 n) { inicio += n; }
+
+    // Refills an empty buffer; false at the end of the stream.
+    bool encher() {
+        if (disponivel() > 0) return true;
+        inicio = 0;
+        fim = std::max<qint64>(fluxo.read(buffer.data(), qint64(buffer.size())), 0);
+        return fim > 0;
+    }
+
+    bool ler(char* destino, qint64 tamanho) {
+        while (tamanho > 0) {
+            if (!encher()) return false;
+            const qint64 parte = std::min(tamanho, disponivel());
+            std::copy_n(dados(), parte, destino);
+            consumir(parte);
+            destino += parte;
+            tamanho -= parte;
+        }
+        return true;
+    }
+
+    bool lerInteiro(int32_t& valor) {
+        int32_t bytes = 0;
+        if (!ler(reinterpret_cast<char*>(&bytes), sizeof bytes)) return false;
+        valor = qFromLittleEndian(bytes);
+        return true;
+    }
+
+private:
+    QIODevice& fluxo;
+    std::vector<char> buffer;
+    qint64 inicio = 0;
+    qint64 fim = 0;
+};
+
+class Descompressor {
+public:
+    Descompressor() : saida(TamanhoDoBuffer) { pronto = inflateInit(&fluxo) == Z_OK; }
+    ~Descompressor() {
+        if (pronto) inflateEnd(&fluxo);
+    }
+    Descompressor(const Descompressor&) = delete;
+    Descompressor& operator=(const Descompressor&) = delete;
+
+    // Inflates one whole zlib stream, trailer included, which must hold
+    // exactly `tamanho` bytes; they go to the target when there is one.
+    bool expandir(LeitorDoFluxo& leitor, qint64 tamanho, QIODevice* alvo) {
+        if (!pronto || inflateReset(&fluxo) != Z_OK) return false;
+        int resultado = Z_OK;
+        while (resultado != Z_STREAM_END) {
+            if (!leitor.encher()) return false;
+            fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(leitor.dados()));
+            fluxo.avail_in = static_cast<uInt>(leitor.disponivel());
+            fluxo.next_out = reinterpret_cast<Bytef*>(saida.data());
+            fluxo.avail_out = static_cast<uInt>(saida.size());
+            resultado = inflate(&fluxo, Z_NO_FLUSH);
+            leitor.consumir(leitor.disponivel() - fluxo.avail_in);
+            if (resultado != Z_OK && resultado != Z_STREAM_END) return false;
+            const qint64 produzidos = qint64(saida.size()) - fluxo.avail_out;
+            // A damaged size stops the writing at once, not after the stream.
+            if (produzidos > tamanho) return false;
+            tamanho -= produzidos;
+            if (alvo && !Escrever(*alvo, saida.data(), produzidos)) return false;
+        }
+        return tamanho == 0;
+    }
+
+private:
+    z_stream fluxo{};
+    bool pronto = false;
+    std::vector<char> saida;
+};
+
+// The stored path less its drive ("c:") or root, one folder per part; empty
+// when a part would climb out.
+QString CaminhoSemUnidade(const QString& nome) {
+    static const QRegularExpression unidade(QStringLiteral("^[A-Za-z]:"));
+    static const QRegularExpression separador(QStringLiteral("[\\\\/]"));
+    QStringList partes = QString(nome).remove(unidade).split(separador, Qt::SkipEmptyParts);
+    for (const QString& parte : partes)
+        if (parte == QLatin1String(".") || parte == QLatin1String("..")) return {};
+    return partes.join('/');
+}
+
+QString SomenteNome(const QString& nome) {
+    static const QRegularExpression separador(QStringLiteral("[\\\\/:]"));
+    const QString parte = nome.section(separador, -1);
+    if (parte == QLatin1String(".") || parte == QLatin1String("..")) return {};
+    return parte;
+}
+
+// Where an entry goes, or empty when it is not to be written: its name
+// would leave the destination, or its folder cannot be made.
+QString CaminhoDoAlvo(const QDir& destino, const QString& nome, ModoDeNome modo) {
+    const QString relativo =
+        modo == ModoDeNome::SomenteNome ? SomenteNome(nome) : CaminhoSemUnidade(nome);
+    if (relativo.isEmpty()) return {};
+    const QString caminho = destino.filePath(relativo);
+    if (!QDir().mkpath(QFileInfo(caminho).path())) return {};
+    return caminho;
+}
+
+bool LerNome(LeitorDoFluxo& leitor, QString& nome) {
+    int32_t tamanho = 0;
+    if (!leitor.lerInteiro(tamanho) || tamanho < 0 || tamanho > TamanhoMaximoDoNome) return false;
+    QByteArray bytes(tamanho, Qt::Uninitialized);
+    if (!leitor.ler(bytes.data(), tamanho)) return false;
+    nome = QFile::decodeName(bytes);
+    return true;
+}
+
+// An entry that is not written is still read to its end, so the entries
+// after it are found where they begin.
+bool ExtrairEntrada(LeitorDoFluxo& leitor, Descompressor& descompressor, const QDir& destino,
+                    ModoDeNome modo) {
+    QString nome;
+    int32_t tamanho = 0;
+    if (!LerNome(leitor, nome) || !leitor.lerInteiro(tamanho) || tamanho < 0) return false;
+    if (tamanho == 0) return true;
+    const QString caminho = CaminhoDoAlvo(destino, nome, modo);
+    if (caminho.isEmpty()) return descompressor.expandir(leitor, tamanho, nullptr);
+    QFile alvo(caminho);
+    if (!alvo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    if (descompressor.expandir(leitor, tamanho, &alvo)) return true;
+    alvo.remove();
+    return false;
+}
+
+bool ExtrairEntradas(LeitorDoFluxo& leitor, const QDir& destino, const ProgressoDoPacote& progresso,
+                     ModoDeNome modo) {
+    CursorDeEspera cursor;
+    int32_t contagem = 0;
+    if (!leitor.lerInteiro(contagem) || contagem < 0) return false;
+    Avisar(progresso, 0, contagem);
+    Descompressor descompressor;
+    for (int32_t i = 0; i < contagem; ++i) {
+        platform::processMessages();
+        Avisar(progresso, i + 1, contagem);
+        if (!ExtrairEntrada(leitor, descompressor, destino, modo)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CompactarArquivos(const QStringList& especificacoes, const QString& arquivoDoPacote,
+                       const ProgressoDoPacote& progresso, FormaDoPacote forma) {
+    QStringList lista;
+    for (const QString& especificacao : especificacoes)
+        ExpandirEspecificacaoDeArquivos(especificacao, arquivoDoPacote, lista);
+    if (forma == FormaDoPacote::Anexado)
+        return AcrescentarPacote(lista, arquivoDoPacote, progresso);
+    QSaveFile saida(arquivoDoPacote);
+    return saida.open(QIODevice::WriteOnly) && GravarPacote(&lista, &saida, progresso) &&
+           saida.commit();
+}
+
+void ExpandirEspecificacaoDeArquivos(const QString& especificacao, const QString& arquivoDoPacote,
+                                     QStringList& lista) {
+    QString caminho = QString(especificacao).replace('\\', '/').trimmed();
+    const bool subpastas = RetirarChaveDeSubpastas(caminho);
+    const qsizetype barra = caminho.lastIndexOf('/');
+    const QDir pasta(barra < 0 ? QStringLiteral(".") : caminho.left(barra + 1));
+    QString mascara = caminho.mid(barra + 1);
+    // "*.*" takes every file, with or without an extension, and "[" is a
+    // plain character in a file name ("foto[1].jpg"), not a set.
+    if (mascara == QLatin1String("*.*")) mascara = QStringLiteral("*");
+    mascara.replace(QLatin1String("["), QLatin1String("[[]"));
+    const QString proprio = QDir::cleanPath(QFileInfo(arquivoDoPacote).absoluteFilePath());
+    ExpandirPasta(pasta, mascara, subpastas, proprio, lista);
+}
+
+bool GravarPacote(const QStringList* lista, QIODevice* saida, const ProgressoDoPacote& progresso) {
+    if (!lista || lista->isEmpty() || !saida || saida->isSequential()) return false;
+    CursorDeEspera cursor;
+    Avisar(progresso, 0, int(lista->size()));
+    const qint64 posicaoDaContagem = saida->pos() + TamanhoDaAssinatura;
+    // The count is known only once every file has been opened; it is
+    // written last over this placeholder.
+    if (!Escrever(*saida, Assinatura, TamanhoDaAssinatura) || !EscreverInteiro(*saida, 0))
+        return false;
+    Compressor compressor;
+    int32_t contagem = 0;
+    for (int i = 0; i < lista->size(); ++i) {
+        platform::processMessages();
+        Avisar(progresso, i + 1, int(lista->size()));
+        QFile arquivo(lista->at(i));
+        if (!arquivo.open(QIODevice::ReadOnly)) continue;  // gone or unreadable: left out
+        if (!GravarEntrada(*saida, arquivo, lista->at(i), compressor)) return false;
+        ++contagem;
+    }
+    const qint64 fim = saida->pos();
+    return saida->seek(posicaoDaContagem) && EscreverInteiro(*saida, contagem) && saida->seek(fim);
+}
+
+int ExtrairPacoteDoArquivo(const QString& arquivo, const QString& pastaDestino,
+                           const ProgressoDoPacote& progresso, FormaDoPacote forma,
+                           ModoDeNome modo) {
+    QFile fluxo(arquivo);
+    if (forma == FormaDoPacote::Anexado && !fluxo.exists())
+        return ResultadoDoPacote::ArquivoInexistente;
+    if (!fluxo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return ResultadoDoPacote::ArquivoInvalido;
+    if (forma == FormaDoPacote::Anexado) {
+        int32_t inicio = 0;
+        const qint64 posicaoDoInicio = fluxo.size() - qint64(sizeof inicio);
+        if (posicaoDoInicio < 0 || !fluxo.seek(posicaoDoInicio) ||
+            fluxo.read(reinterpret_cast<char*>(&inicio), sizeof inicio) != sizeof inicio)
+            return ResultadoDoPacote::ArquivoInvalido;
+        inicio = qFromLittleEndian(inicio);
+        if (inicio == 0) return ResultadoDoPacote::SemPacote;
+        if (inicio < 0 || !fluxo.seek(inicio)) return ResultadoDoPacote::ArquivoInvalido;
+    }
+    return ExtrairPacoteDoFluxo(&fluxo, pastaDestino, progresso, modo);
+}
+
+int ExtrairPacoteDoFluxo(QIODevice* fluxo, const QString& pastaDestino,
+                         const ProgressoDoPacote& progresso, ModoDeNome modo) {
+    if (!fluxo) return ResultadoDoPacote::SemFluxo;
+    const QDir destino(pastaDestino.isEmpty() ? QDir::currentPath() : pastaDestino);
+    if (!destino.mkpath(QStringLiteral("."))) return ResultadoDoPacote::PastaInacessivel;
+    LeitorDoFluxo leitor(*fluxo);
+    char assinatura[TamanhoDaAssinatura];
+    if (!leitor.ler(assinatura, TamanhoDaAssinatura) ||
+        !std::equal(assinatura, assinatura + TamanhoDaAssinatura, Assinatura))
+        return ResultadoDoPacote::ArquivoInvalido;
+    return ExtrairEntradas(leitor, destino, progresso, modo) ? ResultadoDoPacote::Extraido
+                                                             : ResultadoDoPacote::FalhaNasEntradas;
+}

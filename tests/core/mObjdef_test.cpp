@@ -1,0 +1,106 @@
+#include "core/mObjdef.h"
+
+#include "tests/common/imagecompare.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <stdexcept>
+
+namespace {
+
+class ObjetosGlobais : public ::testing::Test {
+protected:
+    void TearDown() override { LiberarObjetosGlobais(); }
+};
+
+void SujarModelo() {
+    Modelo.ListaDePaginas = {"slide;texto0001;"};
+    Modelo.CopiaDaListaDePaginas = {"slide;"};
+    Modelo.ListaDePropriedades = {"00000:slide=|"};
+    Modelo.CopiaDaListaDePropriedades = {"00000:slide=|"};
+    Modelo.CamposDoObjetoAtual = {"a", "b"};
+    Modelo.PaginaAtual = 3;
+    Modelo.ObjetoSelecionado = "texto0001";
+    Modelo.RetanguloDoObjetoSelecionado = {1, 2, 3, 4};
+    Modelo.PropriedadesDoProjeto.UltimaTecla = 27;
+    Modelo.PropriedadesDoProjeto.ModoProtetorDeTela = true;
+    Modelo.TabelasDePropriedades[TipoTexto] = {TEstrutPropObj{}};
+    Modelo.DescritorAtual.ValorAnterior = "antes";
+    Modelo.AreasDosObjetos = {TAreaDeObjeto{"texto0001", {0, 0, 5, 5}}};
+    Modelo.ImagemDaPagina = QImage(4, 4, QImage::Format_RGB32);
+}
+
+TEST_F(ObjetosGlobais, CreationGivesTheStartUpStateEvenAfterARun) {
+    SujarModelo();
+    int resolucoes = 0;
+    ASSERT_TRUE(CriarObjetosGlobais([&] { ++resolucoes; }));
+    EXPECT_EQ(resolucoes, 1);
+    for (const QStringList* lista :
+         {&Modelo.ListaDePaginas, &Modelo.CopiaDaListaDePaginas, &Modelo.ListaDePropriedades,
+          &Modelo.CopiaDaListaDePropriedades, &Modelo.CamposDoObjetoAtual})
+        EXPECT_TRUE(lista->isEmpty());
+    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_TRUE(Modelo.ObjetoSelecionado.isEmpty());
+    EXPECT_EQ(Modelo.RetanguloDoObjetoSelecionado, TRetangulo{});
+    EXPECT_EQ(Modelo.PropriedadesDoProjeto.UltimaTecla, 0);
+    EXPECT_FALSE(Modelo.PropriedadesDoProjeto.ModoProtetorDeTela);
+    EXPECT_TRUE(Modelo.TabelasDePropriedades[TipoTexto].isEmpty());
+    EXPECT_TRUE(Modelo.DescritorAtual.ValorAnterior.isEmpty());
+    EXPECT_TRUE(Modelo.AreasDosObjetos.isEmpty());
+    EXPECT_TRUE(Modelo.ImagemDaPagina.isNull());
+}
+
+TEST_F(ObjetosGlobais, CreationRegistersTheNineCustomCursorsUnderTheirNumbers) {
+    ASSERT_TRUE(CriarObjetosGlobais());
+    EXPECT_EQ(Modelo.Cursores.size(), 9);
+    for (int numero = 17780; numero <= 17788; ++numero)
+        EXPECT_TRUE(Modelo.Cursores.contains(numero));
+    for (const TCursorProprio& cursor : CursoresProprios)
+        EXPECT_EQ(ObterCursor(cursor.Numero).shape(), cursor.Forma) << cursor.Nome;
+}
+
+TEST_F(ObjetosGlobais, AFailingFolderResolutionFailsTheCreation) {
+    EXPECT_FALSE(CriarObjetosGlobais([] { throw std::runtime_error("registro"); }));
+}
+
+TEST_F(ObjetosGlobais, FreeingDropsListsBitmapAndCursors) {
+    ASSERT_TRUE(CriarObjetosGlobais());
+    SujarModelo();
+    LiberarObjetosGlobais();
+    EXPECT_TRUE(Modelo.ListaDePaginas.isEmpty());
+    EXPECT_TRUE(Modelo.CopiaDaListaDePaginas.isEmpty());
+    EXPECT_TRUE(Modelo.ListaDePropriedades.isEmpty());
+    EXPECT_TRUE(Modelo.CopiaDaListaDePropriedades.isEmpty());
+    EXPECT_TRUE(Modelo.CamposDoObjetoAtual.isEmpty());
+    EXPECT_TRUE(Modelo.ImagemDaPagina.isNull());
+    EXPECT_EQ(ObterCursor(17780).shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ObjetosGlobais, PlatformCursorNumbersAndUnknownOnes) {
+    ASSERT_TRUE(CriarObjetosGlobais());
+    struct Caso {
+        int numero;
+        Qt::CursorShape forma;
+    } casos[] = {
+        {-1, Qt::BlankCursor},    {0, Qt::ArrowCursor},     {-3, Qt::CrossCursor},
+        {-10, Qt::UpArrowCursor}, {-11, Qt::WaitCursor},    {-21, Qt::PointingHandCursor},
+        {17779, Qt::ArrowCursor}, {17784, Qt::CrossCursor},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(ObterCursor(caso.numero).shape(), caso.forma) << caso.numero;
+}
+
+TEST_F(ObjetosGlobais, ThePageBitmapIsSizedAsANewWhiteRgb32Picture) {
+    DimensionarImagemDaPagina(40, 30);
+    {
+        QPainter pintor(&Modelo.ImagemDaPagina);
+        pintor.fillRect(0, 0, 40, 30, Qt::red);
+    }
+    DimensionarImagemDaPagina(64, 48);
+    EXPECT_EQ(Modelo.ImagemDaPagina.size(), QSize(64, 48));
+    EXPECT_EQ(Modelo.ImagemDaPagina.format(), QImage::Format_RGB32);
+    EXPECT_TRUE(testing_images::AreaIs(Modelo.ImagemDaPagina, {}, Qt::white));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "platform/ansi.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// As std::string, so a mismatch shows as a readable diff.
+std::string fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
+}
+
+void putBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+TEST(Ansi, HighRowFollowsWindows1252BothWays) {
+    const char16_t expected[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    for (int i = 0; i < 32; ++i) {
+        const char byte = char(0x80 + i);
+        const QString text = ansi::decode(QByteArray(1, byte));
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(text[0].unicode(), expected[i]) << "byte 0x" << std::hex << 0x80 + i;
+        EXPECT_EQ(ansi::encode(QString(QChar(expected[i]))), QByteArray(1, byte))
+            << "U+" << std::hex << int(expected[i]);
+    }
+}
+
+TEST(Ansi, AsciiAndUpperHalfAreTheirOwnCodePoints) {
+    for (int b = 0; b < 256; ++b) {
+        if (b >= 0x80 && b < 0xA0) continue;
+        EXPECT_EQ(ansi::decode(QByteArray(1, char(b)))[0].unicode(), b) << b;
+    }
+}
+
+TEST(Ansi, EveryByteRoundTrips) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    const QString text = ansi::decode(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(ansi::encode(text), all);
+}
+
+TEST(Ansi, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QString(QChar(0x0080)), "?"},  // C1 control without a byte of its own
+        {QString(QChar(0x0082)), "?"},  // byte 0x82 is U+201A, not U+0082
+        {QString::fromUtf16(u"a\u4E2Db"), "a?b"},
+        {QString::fromUtf16(u"x\U0001F600y"), "x?y"},  // one character, one mark
+        {QString(QChar(0xD800)), "?"},                 // lone surrogate
+        {QString::fromUtf16(u"Ação €"), "A\xE7\xE3o \x80"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ansi::encode(c.text), c.bytes) << c.text.toStdString();
+}
+
+TEST(Ansi, SplitLinesAcceptsEveryLineEnd) {
+    struct Case {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"a\r\r\nb", {"a", "", "b"}},  // CR, then CR LF
+        {"a\n\rb", {"a", "", "b"}},    // LF then CR are two line ends
+        {"\nx", {"", "x"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ansi::splitLines(QString::fromLatin1(c.text)), c.lines)
+            << QByteArray(c.text).toPercentEncoding().constData();
+}
+
+class AnsiFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString at(const QString& name) const { return dir.filePath(name); }
+};
+
+TEST_F(AnsiFiles, WritesLinesInCp1252WithCrLfAndReadsThemBack) {
+    const QStringList lines = {QString::fromUtf16(u"Ação"), "", QString::fromUtf16(u"€ “x”")};
+    ASSERT_TRUE(ansi::writeTextFile(at("t.txt"), lines));
+    EXPECT_EQ(fileBytes(at("t.txt")), std::string("A\xE7\xE3o\r\n\r\n\x80 \x93x\x94\r\n"));
+    QStringList back;
+    ASSERT_TRUE(ansi::readTextFile(at("t.txt"), back));
+    EXPECT_EQ(back, lines);
+
+    ASSERT_TRUE(ansi::writeTextFile(at("empty.txt"), {}));
+    EXPECT_EQ(fileBytes(at("empty.txt")), std::string());
+}
+
+TEST_F(AnsiFiles, WholeTextGetsCrLfAndKeepsItsEnd) {
+    ASSERT_TRUE(ansi::writeText(at("m.txt"), "a\nb\r\nc\rd"));
+    EXPECT_EQ(fileBytes(at("m.txt")), std::string("a\r\nb\r\nc\r\nd"));
+    ASSERT_TRUE(ansi::writeText(at("m.txt"), "a\n\n"));
+    EXPECT_EQ(fileBytes(at("m.txt")), std::string("a\r\n\r\n"));
+}
+
+TEST_F(AnsiFiles, ReadingWholeTextKeepsStoredLineEnds) {
+    putBytes(at("r.txt"), "x\ny\r\n\x9F");
+    QString text;
+    ASSERT_TRUE(ansi::readText(at("r.txt"), text));
+    EXPECT_EQ(text, QString::fromUtf16(u"x\ny\r\n\u0178"));
+    QStringList lines;
+    ASSERT_TRUE(ansi::readTextFile(at("r.txt"), lines));
+    EXPECT_EQ(lines, QStringList({"x", "y", QString::fromUtf16(u"\u0178")}));
+}
+
+TEST_F(AnsiFiles, FailuresAreReportedAndLeaveNothingBehind) {
+    QStringList lines = {"stale"};
+    EXPECT_FALSE(ansi::readTextFile(at("missing.txt"), lines));
+    EXPECT_TRUE(lines.isEmpty());
+    QString text = "stale";
+    EXPECT_FALSE(ansi::readText(dir.path(), text));  // a folder is no text file
+    EXPECT_TRUE(text.isEmpty());
+
+    EXPECT_FALSE(ansi::writeTextFile(at("no/such/folder/f.txt"), {"x"}));
+    EXPECT_FALSE(QFile::exists(at("no")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    EXPECT_FALSE(ansi::writeText(at("sub"), "x"));
+    EXPECT_TRUE(QFileInfo(at("sub")).isDir());
+}
+
+TEST_F(AnsiFiles, FailedWriteKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ro"));
+    putBytes(at("ro/f.txt"), "old\r\n");
+    QFile::setPermissions(at("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(ansi::writeTextFile(at("ro/f.txt"), {"new"}));
+    QFile::setPermissions(at("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(fileBytes(at("ro/f.txt")), std::string("old\r\n"));
+}
+
+TEST_F(AnsiFiles, WindowsMadePathsReachTheFileOnDisk) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Dados"));
+    putBytes(at("Dados/Notas.txt"), "um\r\n");
+    QStringList lines;
+    ASSERT_TRUE(ansi::readTextFile(dir.path() + "\\dados\\NOTAS.TXT", lines));
+    EXPECT_EQ(lines, QStringList({"um"}));
+    ASSERT_TRUE(ansi::writeTextFile(dir.path() + "\\DADOS\\notas.txt", {"dois"}));
+    EXPECT_EQ(fileBytes(at("Dados/Notas.txt")), std::string("dois\r\n"));
+    EXPECT_EQ(QDir(at("Dados")).entryList(QDir::Files), QStringList({"Notas.txt"}));
+}
