@@ -1,28 +1,16 @@
 #include "platform/registry.h"
 
+#include "platform/inifile.h"
 #include "platform/sysfolders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QList>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 
 namespace platform {
 namespace {
-
-struct StoredValue {
-    QString name;
-    QString data;  // "type:encoded data"
-};
-struct StoredKey {
-    QString path;  // root name, "\", key path
-    QList<StoredValue> values;
-};
-using Store = QList<StoredKey>;
 
 QString rootName(RegistryRoot root) {
     return root == RegistryRoot::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER")
@@ -134,18 +122,35 @@ QList<FontEntry> installedFonts() {
 
 // --- the store file ---------------------------------------------------------
 
-// Names and data are written as text with the few characters that would
-// break a line of the file percent-escaped.
-QString escaped(QString text) {
-    text.replace(u'%', QLatin1String("%25"));
-    text.replace(u'\r', QLatin1String("%0D"));
-    text.replace(u'\n', QLatin1String("%0A"));
-    text.replace(u'=', QLatin1String("%3D"));
-    text.replace(u'[', QLatin1String("%5B"));
-    return text;
+// Names and data are kept as text with the characters that the ini format
+// would read as structure (or trim away) percent-escaped.
+QString escaped(const QString& text) {
+    static const QString special = QStringLiteral("%\r\n=[;\t\v\f");
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool edgeBlank = c == u' ' && (i == 0 || i == text.size() - 1);
+        if (special.contains(c) || edgeBlank)
+            out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QChar(u'0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
 }
+
 QString unescaped(const QString& text) {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bool ok = false;
+        const int code = text[i] == u'%' ? text.mid(i + 1, 2).toInt(&ok, 16) : 0;
+        if (ok) {
+            out += QChar(code);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 QString encoded(const RegistryValue& v) {
@@ -163,7 +168,7 @@ QString encoded(const RegistryValue& v) {
 }
 
 bool decoded(const QString& data, RegistryValue& v) {
-    const int colon = data.indexOf(u':');
+    const qsizetype colon = data.indexOf(u':');
     const QString type = data.left(colon), rest = data.mid(colon + 1);
     bool ok = true;
     if (type == QLatin1String("sz")) {
@@ -180,45 +185,7 @@ bool decoded(const QString& data, RegistryValue& v) {
     return colon > 0 && ok;
 }
 
-Store loadStore() {
-    Store store;
-    QFile file(registryStorePath());
-    if (!file.open(QIODevice::ReadOnly)) return store;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (QString line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            store.append({line.mid(1, line.size() - 2), {}});
-        } else if (const int eq = line.indexOf(u'='); eq > 0 && !store.isEmpty()) {
-            store.last().values.append({unescaped(line.left(eq)), line.mid(eq + 1)});
-        }
-    }
-    return store;
-}
-
-bool saveStore(const Store& store) {
-    QString text;
-    for (const StoredKey& key : store) {
-        text += u'[' + key.path + QLatin1String("]\n");
-        for (const StoredValue& v : key.values) text += escaped(v.name) + u'=' + v.data + u'\n';
-    }
-    const QString path = registryStorePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
-}
-
-StoredKey* findKey(Store& store, const QString& path) {
-    for (StoredKey& key : store)
-        if (same(key.path, path)) return &key;
-    return nullptr;
-}
-
-StoredValue* findValue(StoredKey& key, const QString& name) {
-    for (StoredValue& v : key.values)
-        if (same(v.name, name)) return &v;
-    return nullptr;
-}
+IniFile store() { return IniFile(registryStorePath()); }
 
 }  // namespace
 
@@ -258,11 +225,13 @@ int readRegistryValue(RegistryRoot root, const QString& key, const QString& name
         }
         return RegistryCannotRead;
     }
-    Store store = loadStore();
-    StoredKey* stored = findKey(store, path);
-    if (!stored) return hasFolderValues(path) ? RegistryCannotRead : RegistryKeyNotFound;
-    const StoredValue* v = findValue(*stored, name);
-    return v && decoded(v->data, value) ? RegistryOk : RegistryCannotRead;
+    const IniFile ini = store();
+    if (!ini.sectionExists(path))
+        return hasFolderValues(path) ? RegistryCannotRead : RegistryKeyNotFound;
+    const QString stored = escaped(name);
+    if (!ini.readSection(path).contains(stored, Qt::CaseInsensitive)) return RegistryCannotRead;
+    return decoded(ini.readString(path, stored, QString()), value) ? RegistryOk
+                                                                   : RegistryCannotRead;
 }
 
 int listRegistryValues(RegistryRoot root, const QString& key, QStringList& names) {
@@ -274,10 +243,9 @@ int listRegistryValues(RegistryRoot root, const QString& key, QStringList& names
     }
     for (const FolderValue& v : kFolderValues)
         if (same(v.key, path)) names.append(QLatin1String(v.name));
-    Store store = loadStore();
-    const StoredKey* stored = findKey(store, path);
-    if (!stored) return names.isEmpty() ? RegistryKeyNotFound : RegistryOk;
-    for (const StoredValue& v : stored->values) names.append(v.name);
+    const IniFile ini = store();
+    if (!ini.sectionExists(path)) return names.isEmpty() ? RegistryKeyNotFound : RegistryOk;
+    for (const QString& stored : ini.readSection(path)) names.append(unescaped(stored));
     return RegistryOk;
 }
 
@@ -285,17 +253,9 @@ int writeRegistryValue(RegistryRoot root, const QString& key, const QString& nam
                        const RegistryValue& value) {
     const QString path = keyPath(root, key);
     if (isFontKey(path) || folderValue(path, name)) return RegistryAccessDenied;
-    Store store = loadStore();
-    StoredKey* stored = findKey(store, path);
-    if (!stored) {
-        store.append({path, {}});
-        stored = &store.last();
-    }
-    if (StoredValue* v = findValue(*stored, name))
-        v->data = encoded(value);
-    else
-        stored->values.append({name, encoded(value)});
-    return saveStore(store) ? RegistryOk : RegistryCannotWrite;
+    QDir().mkpath(QFileInfo(registryStorePath()).absolutePath());
+    return store().writeString(path, escaped(name), encoded(value)) ? RegistryOk
+                                                                    : RegistryCannotWrite;
 }
 
 }  // namespace platform

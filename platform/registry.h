@@ -1,11 +1,12 @@
 #pragma once
 // What the system reads from or writes to the Windows registry, kept in a
-// small store of our own: ~/.config/vextrona/registry.ini, one section per
-// key ("[HKEY_CURRENT_USER\Control Panel\Desktop]"), one "name=type:data" line
-// per value. A few keys are answered from Linux facts instead of the store:
-// the shell folders from the system-folder table, the program-files folder,
-// and both Fonts keys from fontconfig. Key paths and value names compare
-// case-insensitively; a leading or trailing "\" of a key path is ignored.
+// small store of our own: the ini file ~/.config/vextrona/registry.ini, one
+// section per key ("[HKEY_CURRENT_USER\Control Panel\Desktop]"), one
+// "name=type:data" line per value (sz:, expand:, dword:, hex:). A few keys
+// are answered from Linux facts instead of the store: the shell folders from
+// the system-folder table, the program-files folder, and both Fonts keys
+// from fontconfig. Key paths and value names compare case-insensitively; a
+// leading or trailing "\" of a key path is ignored.
 
 #include <QByteArray>
 #include <QString>

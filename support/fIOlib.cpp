@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/machine.h"
+#include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
@@ -24,20 +25,14 @@
 #include <cstdio>
 #include <utility>
 
-TPastasDoSistema PastasDoSistema;
+QString PastaDoWindows;
+QString PastaDoSistema;
+QString PastaTemporaria;
+QString PastaDeFontes;
+QString PastaDeDocumentos;
+QString PastaDeProgramas;
 
 namespace {
-
-// Windows-made paths arrive with "\"; the file system wants "/".
-QString CaminhoLocal(QString caminho) {
-    caminho.replace(u'\\', u'/');
-    return caminho;
-}
-
-QString ComBarra(QString pasta) {
-    if (!pasta.endsWith(u'/')) pasta += u'/';
-    return pasta;
-}
 
 // --- system folders ---------------------------------------------------------
 
@@ -50,10 +45,7 @@ bool LerPastaDoRegistro(platform::RegistryRoot raiz, const QString& chave, const
     QVariant valor;
     if (!LerValorDoRegistro(raiz, chave, nome, valor, erro)) return false;
     pasta = valor.toString();
-    if (pasta.trimmed().isEmpty())
-        pasta.clear();
-    else
-        pasta = ComBarra(pasta);
+    pasta = pasta.trimmed().isEmpty() ? QString() : paths::withTrailingSeparator(pasta);
     return true;
 }
 
@@ -88,15 +80,10 @@ bool DisqueteDisponivel(const QString& caminho, const QString& pergunta) {
 }
 
 QString ArquivoDestino(const QString& destino, const QString& origem) {
-    const QString alvo = CaminhoLocal(destino);
+    const QString alvo = paths::normalize(destino);
     if (alvo.endsWith(u'/') || alvo.endsWith(u':'))
-        return ComBarra(alvo) + QFileInfo(CaminhoLocal(origem)).fileName();
-    return alvo;
-}
-
-bool MesmoArquivo(const QString& a, const QString& b) {
-    const QString ra = QFileInfo(a).canonicalFilePath();
-    return !ra.isEmpty() && ra == QFileInfo(b).canonicalFilePath();
+        return paths::resolve(paths::join(alvo, paths::fileName(origem)));
+    return paths::resolve(alvo);
 }
 
 // The copy is written beside the target under a fresh name and renamed over
@@ -215,7 +202,7 @@ int Aproximar(int de, int para, int passo) {
 }
 
 QString RaizDaUnidade(const QString& unidade) {
-    const QString caminho = CaminhoLocal(unidade);
+    const QString caminho = paths::normalize(unidade);
     if (caminho.startsWith(u'/')) return caminho;
     const QChar letra = caminho.isEmpty() ? QChar() : caminho.at(0).toUpper();
     if (letra < u'A' || letra > u'Z') return QString();
@@ -229,19 +216,22 @@ QString RaizDaUnidade(const QString& unidade) {
 bool InicializarPastasDoSistema(QString* erro) {
     using platform::RegistryRoot;
     using platform::SystemFolder;
-    TPastasDoSistema& p = PastasDoSistema;
-    p.PastaDoWindows = platform::systemFolder(SystemFolder::Windows);
-    p.PastaTemporaria = platform::systemFolder(SystemFolder::Temp);
-    p.PastaDoSistema = platform::systemFolder(SystemFolder::System);
+    PastaDoWindows = platform::systemFolder(SystemFolder::Windows);
+    PastaTemporaria = platform::systemFolder(SystemFolder::Temp);
+    PastaDoSistema = platform::systemFolder(SystemFolder::System);
     return LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Fonts"),
-                              p.PastaDeFontes, erro) &&
+                              PastaDeFontes, erro) &&
            LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Personal"),
-                              p.PastaDeDocumentos, erro) &&
+                              PastaDeDocumentos, erro) &&
            LerPastaDoRegistro(RegistryRoot::LocalMachine, kVersaoAtual,
-                              QStringLiteral("ProgramFilesDir"), p.PastaDeProgramas, erro);
+                              QStringLiteral("ProgramFilesDir"), PastaDeProgramas, erro);
 }
 
-void FinalizarPastasDoSistema() { PastasDoSistema = TPastasDoSistema(); }
+void FinalizarPastasDoSistema() {
+    for (QString* pasta : {&PastaDoWindows, &PastaDoSistema, &PastaTemporaria, &PastaDeFontes,
+                           &PastaDeDocumentos, &PastaDeProgramas})
+        pasta->clear();
+}
 
 bool LerValorDoRegistro(platform::RegistryRoot raiz, const QString& chave, const QString& nome,
                         QVariant& resultado, QString* erro) {
@@ -269,13 +259,13 @@ bool LerValorDoRegistro(platform::RegistryRoot raiz, const QString& chave, const
 // --- files and folders ----------------------------------------------------------
 
 bool CopiarArquivo(const QString& origem, const QString& destino) {
-    const QString fonte = CaminhoLocal(origem);
+    const QString fonte = paths::resolve(origem);
     if (!QFileInfo(fonte).isFile()) return false;
     platform::BusyCursor ampulheta;
     if (!DisqueteDisponivel(origem, kErroFonte) || !DisqueteDisponivel(destino, kErroDestino))
         return false;
     const QString alvo = ArquivoDestino(destino, origem);
-    if (MesmoArquivo(fonte, alvo)) return false;
+    if (paths::sameFile(fonte, alvo)) return false;
     QFile entrada(fonte);
     if (!entrada.open(QIODevice::ReadOnly)) return false;
     GravacaoProvisoria saida(alvo);
@@ -290,14 +280,14 @@ bool CopiarArquivo(const QString& origem, const QString& destino) {
 
 void ExcluirPasta(const QString& pasta) {
     if (pasta.trimmed().isEmpty() || pasta.size() <= 3) return;
-    QString caminho = CaminhoLocal(pasta);
+    QString caminho = paths::resolve(pasta);
     while (caminho.size() > 1 && caminho.endsWith(u'/')) caminho.chop(1);
     if (!ExclusaoPermitida(QFileInfo(caminho))) return;
     ExcluirArvore(caminho);
 }
 
 int64_t ObterTamanhoDoArquivo(const QString& caminho) {
-    const QFileInfo info(CaminhoLocal(caminho));
+    const QFileInfo info(paths::resolve(caminho));
     const QFileInfoList achados =
         QDir(info.absolutePath())
             .entryInfoList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System,
@@ -308,7 +298,7 @@ int64_t ObterTamanhoDoArquivo(const QString& caminho) {
 bool TestarGravacaoNoDisco(int unidade) {
     const QString raiz = platform::machine().driveRoot(unidade);
     if (raiz.isEmpty()) return false;
-    QFile teste(ComBarra(raiz) + QStringLiteral("@testdsk.@@@"));
+    QFile teste(paths::join(raiz, QStringLiteral("@testdsk.@@@")));
     if (!teste.open(QIODevice::WriteOnly)) return false;
     teste.close();
     const bool fechado = teste.error() == QFileDevice::NoError;

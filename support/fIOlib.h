@@ -17,18 +17,16 @@ class QPainter;
 class QPlainTextEdit;
 class QWidget;
 
-// The six system folders, resolved by InicializarPastasDoSistema. Each keeps
-// its real case and ends with "/"; the three read from the registry stay
-// empty when their value is blank.
-struct TPastasDoSistema {
-    QString PastaDoWindows;
-    QString PastaDoSistema;
-    QString PastaTemporaria;
-    QString PastaDeFontes;
-    QString PastaDeDocumentos;
-    QString PastaDeProgramas;
-};
-extern TPastasDoSistema PastasDoSistema;
+// The six system folders, resolved by InicializarPastasDoSistema and
+// cleared by FinalizarPastasDoSistema. Each keeps its real case and ends
+// with "/"; the three read from the registry stay empty when their value is
+// blank.
+extern QString PastaDoWindows;
+extern QString PastaDoSistema;
+extern QString PastaTemporaria;
+extern QString PastaDeFontes;
+extern QString PastaDeDocumentos;
+extern QString PastaDeProgramas;
 
 // False when a registry value cannot be read (erro gets the reason); the
 // start-up of both programs treats that as a failure.

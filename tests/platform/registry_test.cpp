@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 using platform::RegistryRoot;
 using platform::RegistryValue;
@@ -37,12 +38,12 @@ RegistryValue read(const QString& key, const QString& name, int* code = nullptr)
 TEST(Registry, ValuesOfEveryTypeSurviveTheStoreFile) {
     testing_fakes::TemporaryHome home;
     const RegistryValue values[] = {
-        {Type::String, QStringLiteral("C:\\a=b 100% [x]\r\nsegunda línea"), 0, {}},
+        {Type::String, QStringLiteral("  C:\\a=b 100% [x];\tz\r\nsegunda línea  "), 0, {}},
         {Type::ExpandString, QStringLiteral("%windir%\\web"), 0, {}},
         {Type::Integer, {}, -42, {}},
         {Type::Bytes, {}, 0, QByteArray("\x00\x01\xff", 3)},
     };
-    const QString names[] = {"Wall=paper", "Expand", "Number", "[Raw]"};
+    const QString names[] = {"Wall=paper", ";Expand", " Number", "[Raw]"};
     for (int i = 0; i < 4; ++i) ASSERT_EQ(write(kDesktop, names[i], values[i]), 0);
     ASSERT_EQ(write(QStringLiteral("Software\\Outro"), "x", text("y")), 0);
 
@@ -61,7 +62,10 @@ TEST(Registry, ValuesOfEveryTypeSurviveTheStoreFile) {
     QFile store(platform::registryStorePath());
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
     EXPECT_EQ(store.fileName(), home.home + "/.config/vextrona/registry.ini");
-    EXPECT_EQ(store.readAll().count('\n'), 2 + 4 + 1);  // two sections, five values
+    const QList<QByteArray> lines = store.readAll().split('\n');
+    const auto filled = std::count_if(lines.begin(), lines.end(),
+                                      [](const QByteArray& l) { return !l.trimmed().isEmpty(); });
+    EXPECT_EQ(filled, 2 + 4 + 1);  // two sections, five values, each on its line
 }
 
 TEST(Registry, RewritingAValueKeepsItsPlaceAndTheOtherKeys) {

@@ -77,15 +77,16 @@ TEST(PastasDoSistema, ComeFromThePlatformWithTheirCaseAndAClosingSlash) {
     testing_fakes::TemporaryHome casa;
     ASSERT_TRUE(InicializarPastasDoSistema());
     const QString dados = casa.home + "/.local/share/";
-    EXPECT_EQ(PastasDoSistema.PastaDoWindows, dados + "vextrona/windows/");
-    EXPECT_EQ(PastasDoSistema.PastaDoSistema, dados + "vextrona/system/");
-    EXPECT_EQ(PastasDoSistema.PastaTemporaria, QDir::tempPath() + "/");
-    EXPECT_EQ(PastasDoSistema.PastaDeFontes, dados + "fonts/");
-    EXPECT_EQ(PastasDoSistema.PastaDeDocumentos, casa.home + "/Documents/");
-    EXPECT_EQ(PastasDoSistema.PastaDeProgramas, "/opt/");
+    EXPECT_EQ(PastaDoWindows, dados + "vextrona/windows/");
+    EXPECT_EQ(PastaDoSistema, dados + "vextrona/system/");
+    EXPECT_EQ(PastaTemporaria, QDir::tempPath() + "/");
+    EXPECT_EQ(PastaDeFontes, dados + "fonts/");
+    EXPECT_EQ(PastaDeDocumentos, casa.home + "/Documents/");
+    EXPECT_EQ(PastaDeProgramas, "/opt/");
     FinalizarPastasDoSistema();
-    EXPECT_TRUE(PastasDoSistema.PastaDoWindows.isEmpty());
-    EXPECT_TRUE(PastasDoSistema.PastaDeFontes.isEmpty());
+    for (const QString* pasta : {&PastaDoWindows, &PastaDoSistema, &PastaTemporaria, &PastaDeFontes,
+                                 &PastaDeDocumentos, &PastaDeProgramas})
+        EXPECT_TRUE(pasta->isEmpty());
 }
 
 TEST(LerValorDoRegistro, GivesTextsAndNumbersOrThePlatformMessage) {
