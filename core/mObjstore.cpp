@@ -1,5 +1,6 @@
 #include "core/mObjstore.h"
 
+#include "core/mObjcampos.h"
 #include "support/fStrlib.h"
 
 #include <QCoreApplication>
@@ -12,32 +13,28 @@ TLigacoesDoArmazem LigacoesDoArmazem;
 
 namespace {
 
-// Kinds whose fields 3 and 4 are width and height, and the visible field of
-// the drawn kinds (-1 where this store has none), by TTipoDeObjeto.
-struct TPerfilDoTipo {
-    bool ComTamanho;
-    int CampoVisivel;
+// The visible field of each drawn kind (-1 where the kind has none that
+// this store reads), by TTipoDeObjeto.
+constexpr std::array<int, QuantidadeDeTipos> CampoVisivelDoTipo = {
+    -1,  // slide
+    16,  // texto
+    -1,  // memo
+    -1,  // rtf
+    -1,  // edit
+    14,  // shape
+    20,  // image
+    -1,  // video
+    14,  // link
+    -1,  // flash
+    13,  // label
+    -1,  // pan
+    -1,  // list
+    -1,  // prog
+    -1,  // browser
+    19,  // button
+    -1,  // gif
+    -1,  // viewer
 };
-constexpr std::array<TPerfilDoTipo, QuantidadeDeTipos> PerfisDosTipos = {{
-    {false, -1},  // slide
-    {false, 16},  // texto
-    {true, -1},   // memo
-    {true, -1},   // rtf
-    {true, -1},   // edit
-    {true, 14},   // shape
-    {true, 20},   // image
-    {true, -1},   // video
-    {true, 14},   // link
-    {true, -1},   // flash
-    {false, 13},  // label
-    {true, -1},   // pan
-    {true, -1},   // list
-    {false, -1},  // prog
-    {true, -1},   // browser
-    {true, 19},   // button
-    {true, -1},   // gif
-    {true, -1},   // viewer
-}};
 
 bool SemConteudo(const QString& texto) { return RemoverEspacosDosLados(texto).isEmpty(); }
 
@@ -144,14 +141,18 @@ bool VerificarNomeDeObjeto(const QString& nome) { return ObterTipoDoObjeto(nome)
 
 bool VerificarObjetoComTamanho(const QString& nome) {
     const int tipo = ObterTipoDoObjeto(nome);
-    return tipo >= 0 && PerfisDosTipos[tipo].ComTamanho;
+    if (tipo < 0) return false;
+    const auto campos = CamposDoTipo(tipo);
+    return std::any_of(campos.begin(), campos.end(), [](const TCampoDoTipo& campo) {
+        return campo.Papel == TPapelDoCampo::Largura;
+    });
 }
 
 int VerificarObjetoVisivel(const QString& nome) {
     const int tipo = ObterTipoDoObjeto(nome);
-    if (tipo < 0 || PerfisDosTipos[tipo].CampoVisivel < 0) return 0;
+    if (tipo < 0 || CampoVisivelDoTipo[tipo] < 0) return 0;
     LerCamposDoObjeto(nome);
-    return ConverterTextoEmInteiro(CampoDoObjeto(PerfisDosTipos[tipo].CampoVisivel));
+    return ConverterTextoEmInteiro(CampoDoObjeto(CampoVisivelDoTipo[tipo]));
 }
 
 int AjustarEsquerdaNaTela(int esquerda) {

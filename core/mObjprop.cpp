@@ -1,0 +1,106 @@
+#include "core/mObjprop.h"
+
+#include "core/mObjcampos.h"
+#include "platform/screen.h"
+
+#include <QCoreApplication>
+#include <QSize>
+
+namespace {
+
+constexpr int TamanhoDaLegenda = 30;
+constexpr int TamanhoDoLimite = 8;
+
+void RedefinirPropriedadesDoProjeto(const QSize& tela) {
+    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    projeto.ArquivoDoProjeto.clear();
+    // Paths keep their case here: a lower-cased folder would not open.
+    projeto.PastaDoProjeto = QCoreApplication::applicationDirPath() + u'/';
+    // A new project has no data folder yet; one left from the previous
+    // project would take the new project's files.
+    projeto.PastaDeDados.clear();
+    projeto.PastaBase.clear();
+    projeto.Largura = tela.width();
+    projeto.Altura = tela.height();
+    projeto.EstiloDaJanela = 1;
+    projeto.CorDaJanela = QStringLiteral("000000");
+    projeto.TituloDaJanela.clear();
+    projeto.ImagemDaJanela.clear();
+    projeto.ArquivosDeFontes.clear();
+    projeto.FamiliasDeFontes.clear();
+    projeto.PaginaMarcada = -1;
+    projeto.PontoInicialDoMouse = QPoint(-1, -1);
+    projeto.AjustarATela = true;
+    projeto.PermitirEsc = true;
+    projeto.IgnorarAvisos = false;
+    projeto.LimparVariaveisAoIniciar = true;
+    projeto.PararSomAoFinal = true;
+    projeto.SempreVisivel = false;
+    projeto.MenuDoBrowser = true;
+    projeto.MenuDoFlash = true;
+    projeto.InicioDaApresentacao = QDateTime();
+    projeto.DuracaoDaApresentacao = std::chrono::milliseconds{0};
+}
+
+void RedefinirListasComUmaPagina() {
+    Modelo.ListaDePaginas = QStringList{QString()};
+    Modelo.ListaDePropriedades.clear();
+    Modelo.CopiaDaListaDePaginas = QStringList{QString()};
+    Modelo.CopiaDaListaDePropriedades.clear();
+}
+
+}  // namespace
+
+void GravarLinhaProp(TTipoDeObjeto tipo, int indice, const QString& legenda, QChar tipoDeEditor,
+                     int dica, int tabelaDeValores, int tamanhoMaximo, const QString& valor,
+                     const QString& minimo, const QString& maximo, int tipoDeBusca,
+                     int filtroDeArquivo, int tipoDeEdicao) {
+    TTabelaDePropriedades& tabela = Modelo.TabelasDePropriedades[tipo];
+    if (indice >= tabela.size()) tabela.resize(indice + 1);
+    TEstrutPropObj& linha = tabela[indice];
+    linha.Legenda = legenda.left(TamanhoDaLegenda);
+    linha.TipoDeEditor = tipoDeEditor;
+    linha.Dica = dica;
+    linha.TabelaDeValores = tabelaDeValores;
+    linha.TipoDeBusca = tipoDeBusca;
+    linha.TamanhoMaximo = tamanhoMaximo;
+    linha.Valor = valor;
+    linha.Minimo = minimo.left(TamanhoDoLimite);
+    linha.Maximo = maximo.left(TamanhoDoLimite);
+    linha.FiltroDeArquivo = filtroDeArquivo;
+    linha.TipoDeEdicao = tipoDeEdicao;
+}
+
+void PreencherTabelaProp(TTipoDeObjeto tipo) {
+    const std::span<const TCampoDoTipo> campos = CamposDoTipo(tipo);
+    Modelo.TabelasDePropriedades[tipo].clear();
+    for (int i = 0; i < static_cast<int>(campos.size()); ++i) {
+        const TCampoDoTipo& campo = campos[i];
+        const TLimitesDoCampo limites =
+            LimitesDoCampo(campo, Modelo.LarguraDaPagina, Modelo.AlturaDaPagina);
+        GravarLinhaProp(tipo, i, QString::fromUtf8(campo.Legenda), QChar(campo.TipoDeEditor),
+                        campo.Dica, campo.TabelaDeValores, campo.TamanhoMaximo,
+                        ValorInicialDoCampo(campo), limites.Minimo, limites.Maximo,
+                        campo.TipoDeBusca, campo.FiltroDeArquivo, campo.TipoDeEdicao);
+    }
+}
+
+void PreencherTabelasDePropriedades() {
+    for (int tipo = 0; tipo < QuantidadeDeTipos; ++tipo)
+        PreencherTabelaProp(static_cast<TTipoDeObjeto>(tipo));
+}
+
+void InicializarNovoProjeto() {
+    const QSize tela = platform::screen().size();
+    RedefinirPropriedadesDoProjeto(tela);
+    Modelo.PaginaAtual = 0;
+    Modelo.ObjetoSelecionado.clear();
+    Modelo.RetanguloDoObjetoSelecionado = TRetangulo{};
+    Modelo.LarguraDaPagina = Modelo.PropriedadesDoProjeto.Largura;
+    Modelo.AlturaDaPagina = Modelo.PropriedadesDoProjeto.Altura;
+    Modelo.LarguraDaTela = tela.width();
+    Modelo.AlturaDaTela = tela.height();
+    DimensionarImagemDaPagina(Modelo.LarguraDaPagina, Modelo.AlturaDaPagina);
+    RedefinirListasComUmaPagina();
+    PreencherTabelasDePropriedades();
+}

@@ -1,0 +1,429 @@
+#include "support/fIOlib.h"
+
+#include "platform/clock.h"
+#include "platform/machine.h"
+#include "platform/paths.h"
+#include "platform/pointer.h"
+#include "platform/pump.h"
+#include "platform/rtl.h"
+#include "platform/sysfolders.h"
+#include "support/fMsgdlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QTextBlock>
+#include <QVersionNumber>
+#include <QWidget>
+#include <cstdio>
+#include <utility>
+
+QString PastaDoWindows;
+QString PastaDoSistema;
+QString PastaTemporaria;
+QString PastaDeFontes;
+QString PastaDeDocumentos;
+QString PastaDeProgramas;
+
+namespace {
+
+// --- system folders ---------------------------------------------------------
+
+const QString kPastasDoShell =
+    QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+const QString kVersaoAtual = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion");
+
+bool LerPastaDoRegistro(platform::RegistryRoot raiz, const QString& chave, const QString& nome,
+                        QString& pasta, QString* erro) {
+    QVariant valor;
+    if (!LerValorDoRegistro(raiz, chave, nome, valor, erro)) return false;
+    pasta = valor.toString();
+    pasta = pasta.trimmed().isEmpty() ? QString() : paths::withTrailingSeparator(pasta);
+    return true;
+}
+
+// --- copying ----------------------------------------------------------------
+
+constexpr int kTamanhoDoBloco = 10240;
+constexpr int kRespostaSim = 6;
+constexpr int kTipoErroSimNao = 10;
+
+const QString kErroFonte =
+    QStringLiteral("Problemas ao abrir o arquivo fonte. Deseja repetir a operação ???");
+const QString kErroDestino =
+    QStringLiteral("Problemas ao criar o arquivo destino. Deseja repetir a operação ???");
+const QString kErroLeitura =
+    QStringLiteral("Problemas durante a leitura do arquivo. Deseja repetir a operação ???");
+const QString kErroGravacao =
+    QStringLiteral("Problemas durante a gravação do arquivo. Deseja repetir a operação ???");
+
+bool Repetir(const QString& pergunta) {
+    return ExibirMensagem(QStringLiteral("Erro"), pergunta, kTipoErroSimNao) == kRespostaSim;
+}
+
+// Paths on the floppy drives are probed first, asking until the disk
+// answers or the user gives up.
+bool DisqueteDisponivel(const QString& caminho, const QString& pergunta) {
+    const QString unidade = caminho.left(2).toUpper();
+    if (unidade != QLatin1String("A:") && unidade != QLatin1String("B:")) return true;
+    const int numero = unidade == QLatin1String("A:") ? 1 : 2;
+    while (!TestarGravacaoNoDisco(numero))
+        if (!Repetir(pergunta)) return false;
+    return true;
+}
+
+QString ArquivoDestino(const QString& destino, const QString& origem) {
+    const QString alvo = paths::normalize(destino);
+    if (alvo.endsWith(u'/') || alvo.endsWith(u':'))
+        return paths::resolve(paths::join(alvo, paths::fileName(origem)));
+    return paths::resolve(alvo);
+}
+
+// The copy is written beside the target under a fresh name and renamed over
+// it only when complete, so a failed copy never leaves a truncated target.
+// A file left unfinished is removed.
+class GravacaoProvisoria {
+public:
+    explicit GravacaoProvisoria(const QString& alvo) : alvo_(alvo) {}
+    ~GravacaoProvisoria() {
+        if (!arquivo_.fileName().isEmpty() && !concluida_) {
+            arquivo_.close();
+            arquivo_.remove();
+        }
+    }
+    bool Abrir() {
+        const QFileInfo info(alvo_);
+        for (int tentativa = 0; tentativa < 16; ++tentativa) {
+            const QString nome = QStringLiteral("%1/.%2.%3.tmp")
+                                     .arg(info.absolutePath(), info.fileName())
+                                     .arg(QRandomGenerator::global()->generate(), 0, 36);
+            arquivo_.setFileName(nome);
+            if (arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+            if (QFileInfo::exists(nome)) continue;
+            arquivo_.setFileName(QString());
+            return false;
+        }
+        arquivo_.setFileName(QString());
+        return false;
+    }
+    QFile& Saida() { return arquivo_; }
+    bool Concluir() {
+        arquivo_.close();
+        if (arquivo_.error() != QFileDevice::NoError) return false;
+        if (QFileInfo::exists(alvo_)) arquivo_.setPermissions(QFile::permissions(alvo_));
+        concluida_ = std::rename(QFile::encodeName(arquivo_.fileName()).constData(),
+                                 QFile::encodeName(alvo_).constData()) == 0;
+        return concluida_;
+    }
+
+private:
+    QString alvo_;
+    QFile arquivo_;
+    bool concluida_ = false;
+};
+
+bool LerBloco(QFile& entrada, QByteArray& bloco) {
+    for (;;) {
+        bloco = entrada.read(kTamanhoDoBloco);
+        if (entrada.error() == QFileDevice::NoError) return true;
+        entrada.unsetError();
+        if (!Repetir(kErroLeitura)) return false;
+    }
+}
+
+// A block the disk refused stays in the file's buffer; "retry" flushes it
+// again, so no byte is written twice.
+bool GravarBloco(QFile& saida, const QByteArray& bloco) {
+    bool aceito = saida.write(bloco) == bloco.size();
+    for (;;) {
+        if (aceito && saida.flush()) return true;
+        saida.unsetError();
+        if (!Repetir(kErroGravacao)) return false;
+        if (!aceito) aceito = saida.write(bloco) == bloco.size();
+    }
+}
+
+// --- deleting ---------------------------------------------------------------
+
+// "/", the home folder and any folder holding it are never deleted, nor a
+// folder reached through a symbolic link.
+bool ExclusaoPermitida(const QFileInfo& pasta) {
+    if (pasta.isSymLink() || !pasta.isDir()) return false;
+    const QString real = pasta.canonicalFilePath();
+    const QString casa = QFileInfo(QDir::homePath()).canonicalFilePath();
+    if (real.isEmpty() || real == QLatin1String("/")) return false;
+    return casa.isEmpty() || (casa != real && !casa.startsWith(real + u'/'));
+}
+
+void ExcluirArvore(const QString& pasta) {
+    const QFileInfoList entradas = QDir(pasta).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entrada : entradas) {
+        platform::processMessages();
+        if (entrada.isDir() && !entrada.isSymLink())
+            ExcluirArvore(entrada.filePath());
+        else
+            QFile::remove(entrada.filePath());  // a link goes, never what it points to
+    }
+    QDir().rmdir(pasta);
+}
+
+// --- text ---------------------------------------------------------------------
+
+QFont FonteDoSistema(const QString& nome, int tamanho, int estilo) {
+    struct Estilo {
+        bool negrito, italico, sublinhado;
+    };
+    static const Estilo kEstilos[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+        {true, true, false},   {true, false, true},  {true, true, true},
+    };
+    const Estilo& e = kEstilos[estilo >= 0 && estilo <= 6 ? estilo : 0];
+    QFont fonte(nome);
+    fonte.setPixelSize(std::max(1, rtl::mulDiv(tamanho, 96, 72)));
+    fonte.setBold(e.negrito);
+    fonte.setItalic(e.italico);
+    fonte.setUnderline(e.sublinhado);
+    return fonte;
+}
+
+// --- pointer and drives ---------------------------------------------------------
+
+int Aproximar(int de, int para, int passo) {
+    if (de < para) return std::min(de + passo, para);
+    return std::max(de - passo, para);
+}
+
+QString RaizDaUnidade(const QString& unidade) {
+    const QString caminho = paths::normalize(unidade);
+    if (caminho.startsWith(u'/')) return caminho;
+    const QChar letra = caminho.isEmpty() ? QChar() : caminho.at(0).toUpper();
+    if (letra < u'A' || letra > u'Z') return QString();
+    return platform::machine().driveRoot(letra.unicode() - u'A' + 1);
+}
+
+}  // namespace
+
+// --- folders and registry -------------------------------------------------------
+
+bool InicializarPastasDoSistema(QString* erro) {
+    using platform::RegistryRoot;
+    using platform::SystemFolder;
+    PastaDoWindows = platform::systemFolder(SystemFolder::Windows);
+    PastaTemporaria = platform::systemFolder(SystemFolder::Temp);
+    PastaDoSistema = platform::systemFolder(SystemFolder::System);
+    return LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Fonts"),
+                              PastaDeFontes, erro) &&
+           LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Personal"),
+                              PastaDeDocumentos, erro) &&
+           LerPastaDoRegistro(RegistryRoot::LocalMachine, kVersaoAtual,
+                              QStringLiteral("ProgramFilesDir"), PastaDeProgramas, erro);
+}
+
+void FinalizarPastasDoSistema() {
+    for (QString* pasta : {&PastaDoWindows, &PastaDoSistema, &PastaTemporaria, &PastaDeFontes,
+                           &PastaDeDocumentos, &PastaDeProgramas})
+        pasta->clear();
+}
+
+bool LerValorDoRegistro(platform::RegistryRoot raiz, const QString& chave, const QString& nome,
+                        QVariant& resultado, QString* erro) {
+    platform::RegistryValue valor;
+    const int codigo = platform::readRegistryValue(raiz, chave, nome, valor);
+    if (codigo != platform::RegistryOk) {
+        if (erro) *erro = platform::registryErrorText(codigo);
+        return false;
+    }
+    switch (valor.type) {
+        case platform::RegistryValue::Type::String:
+        case platform::RegistryValue::Type::ExpandString:
+            resultado = valor.text;
+            break;
+        case platform::RegistryValue::Type::Integer:
+            resultado = int(valor.number);
+            break;
+        case platform::RegistryValue::Type::Bytes:
+            resultado = QString::fromLatin1(valor.bytes);
+            break;
+    }
+    return true;
+}
+
+// --- files and folders ----------------------------------------------------------
+
+bool CopiarArquivo(const QString& origem, const QString& destino) {
+    const QString fonte = paths::resolve(origem);
+    if (!QFileInfo(fonte).isFile()) return false;
+    platform::BusyCursor ampulheta;
+    if (!DisqueteDisponivel(origem, kErroFonte) || !DisqueteDisponivel(destino, kErroDestino))
+        return false;
+    const QString alvo = ArquivoDestino(destino, origem);
+    if (paths::sameFile(fonte, alvo)) return false;
+    QFile entrada(fonte);
+    if (!entrada.open(QIODevice::ReadOnly)) return false;
+    GravacaoProvisoria saida(alvo);
+    if (!saida.Abrir()) return false;
+    QByteArray bloco;
+    do {
+        platform::processMessages();
+        if (!LerBloco(entrada, bloco) || !GravarBloco(saida.Saida(), bloco)) return false;
+    } while (!bloco.isEmpty());
+    return saida.Concluir();
+}
+
+void ExcluirPasta(const QString& pasta) {
+    if (pasta.trimmed().isEmpty() || pasta.size() <= 3) return;
+    QString caminho = paths::resolve(pasta);
+    while (caminho.size() > 1 && caminho.endsWith(u'/')) caminho.chop(1);
+    if (!ExclusaoPermitida(QFileInfo(caminho))) return;
+    ExcluirArvore(caminho);
+}
+
+int64_t ObterTamanhoDoArquivo(const QString& caminho) {
+    const QFileInfo info(paths::resolve(caminho));
+    const QFileInfoList achados =
+        QDir(info.absolutePath())
+            .entryInfoList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System,
+                           QDir::Name | QDir::IgnoreCase);
+    return achados.isEmpty() ? 0 : achados.first().size();
+}
+
+bool TestarGravacaoNoDisco(int unidade) {
+    const QString raiz = platform::machine().driveRoot(unidade);
+    if (raiz.isEmpty()) return false;
+    QFile teste(paths::join(raiz, QStringLiteral("@testdsk.@@@")));
+    if (!teste.open(QIODevice::WriteOnly)) return false;
+    teste.close();
+    const bool fechado = teste.error() == QFileDevice::NoError;
+    teste.remove();
+    return fechado;
+}
+
+// --- text and drawing -------------------------------------------------------------
+
+void MedirTexto(const QString& texto, const QString& nomeDaFonte, int tamanho, int estilo,
+                int& largura, int& altura) {
+    const QFontMetrics medida(FonteDoSistema(nomeDaFonte, tamanho, estilo));
+    QString semLf = texto;
+    semLf.remove(u'\n');
+    const QStringList linhas = semLf.split(u'\r');
+    largura = 0;
+    for (const QString& linha : linhas)
+        largura = std::max(largura, medida.horizontalAdvance(linha));
+    altura = int(linhas.size()) * medida.height();
+}
+
+void DesenharTextoGirado(QPainter& canvas, const QString& texto, int x, int y, int angulo,
+                         int larguraDoContorno, const QColor& corDoContorno) {
+    canvas.save();
+    const QColor corDoTexto = canvas.pen().color();
+    const QFont fonte = canvas.font();
+    const QPointF base(0, QFontMetricsF(fonte, canvas.device()).ascent());
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.translate(x, y);
+    canvas.rotate(-angulo);
+    if (larguraDoContorno > 0) {
+        QPainterPath caminho;
+        caminho.addText(base, fonte, texto);
+        canvas.setPen(QPen(corDoContorno, larguraDoContorno));
+        canvas.setBrush(corDoTexto);
+        canvas.drawPath(caminho);
+    } else {
+        canvas.drawText(base, texto);
+    }
+    canvas.restore();
+}
+
+void ObterPosicaoNoMemo(const QPlainTextEdit& memo, int& linha, int& coluna) {
+    const int inicio = memo.textCursor().selectionStart();
+    const QTextBlock bloco = memo.document()->findBlock(inicio);
+    linha = bloco.blockNumber();
+    coluna = inicio - bloco.position();
+}
+
+// --- rectangles -------------------------------------------------------------------
+
+bool VerificarPontoNoRetangulo(int x, int y, const QRect& r) {
+    return x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom();
+}
+
+bool VerificarRetangulosSobrepostos(const QRect& a, const QRect& b) {
+    const auto dentro = [&b](int x, int y) {
+        return x >= b.left() && x < b.right() && y >= b.top() && y < b.bottom();
+    };
+    return dentro(a.left(), a.top()) || dentro(a.right(), a.top()) ||
+           dentro(a.left(), a.bottom()) || dentro(a.right(), a.bottom());
+}
+
+void TrocarInteirosCurtos(int16_t& a, int16_t& b) { std::swap(a, b); }
+void TrocarInteiros(int32_t& a, int32_t& b) { std::swap(a, b); }
+
+// --- pointer ----------------------------------------------------------------------
+
+bool MoverCursorDoMouse(QWidget* controle, int x, int y, int passo, int atrasoMs) {
+    passo = std::max(passo, 1);
+    platform::setBusyCursor(false);
+    const QPoint alvo = controle ? controle->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+    platform::Pointer& ponteiro = platform::pointer();
+    QPoint atual = ponteiro.position();
+    while (atual != alvo) {
+        atual =
+            QPoint(Aproximar(atual.x(), alvo.x(), passo), Aproximar(atual.y(), alvo.y(), passo));
+        platform::processMessages();
+        if (!ponteiro.moveTo(atual)) break;
+        platform::clock().sleepMs(atrasoMs);
+    }
+    return ponteiro.position() == alvo;
+}
+
+void SimularCliqueDoMouse(int esperaMs) {
+    platform::Pointer& ponteiro = platform::pointer();
+    ponteiro.pressPrimary();
+    platform::processMessages();
+    platform::clock().sleepMs(esperaMs);
+    ponteiro.releasePrimary();
+}
+
+// --- machine ----------------------------------------------------------------------
+
+QString ObterNomeDoUsuario() { return platform::machine().userName(); }
+
+bool ObterVersaoDoWindows(TVersaoDoWindows& versao) {
+    const QVersionNumber nucleo = QVersionNumber::fromString(QSysInfo::kernelVersion());
+    versao = TVersaoDoWindows();
+    versao.VersaoPrincipal = uint32_t(nucleo.majorVersion());
+    versao.VersaoSecundaria = uint32_t(nucleo.minorVersion());
+    versao.Compilacao = uint32_t(nucleo.microVersion());
+    versao.Plataforma = 2;
+    versao.Complemento = QSysInfo::prettyProductName();
+    return true;
+}
+
+int ObterPlataformaDoWindows() {
+    TVersaoDoWindows versao;
+    return ObterVersaoDoWindows(versao) ? int(versao.Plataforma) : 0;
+}
+
+QString ObterUnidadeDeCD() { return platform::machine().cdDriveRoot(); }
+
+QString ObterNumeroDeSerieDoVolume(const QString& unidade) {
+    const QString raiz = RaizDaUnidade(unidade);
+    uint32_t numero = 0;
+    if (raiz.isEmpty() || !platform::machine().volumeSerial(raiz, numero))
+        return QStringLiteral("0");
+    return QString::number(numero, 16).toUpper();
+}
+
+QString ObterRotuloDoVolume(const QString& unidade) {
+    const QString raiz = RaizDaUnidade(unidade);
+    return raiz.isEmpty() ? QString() : platform::machine().volumeLabel(raiz).left(64);
+}
+
+bool VerificarConexaoComInternet() { return platform::machine().isOnline(); }

@@ -1,0 +1,191 @@
+#include "core/mObjprop.h"
+
+#include "core/mObjcampos.h"
+#include "tests/common/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+class Catalogo : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(CriarObjetosGlobais()); }
+    void TearDown() override { LiberarObjetosGlobais(); }
+
+    const TEstrutPropObj& linha(TTipoDeObjeto tipo, int indice) {
+        return Modelo.TabelasDePropriedades[tipo].at(indice);
+    }
+    void esperarLimites(TTipoDeObjeto tipo, int indice, const char* minimo, const char* maximo) {
+        EXPECT_EQ(linha(tipo, indice).Minimo, minimo) << tipo << "/" << indice;
+        EXPECT_EQ(linha(tipo, indice).Maximo, maximo) << tipo << "/" << indice;
+    }
+
+    testing_fakes::FakeScreen tela{QSize(1024, 768)};
+};
+
+// A model left over from an open project with a presentation behind it.
+void SujarModelo() {
+    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    projeto.ArquivoDoProjeto = "/p/demo.vxp";
+    projeto.PastaDoProjeto = "/p/";
+    projeto.PastaDeDados = "/p/demo__%data%/";
+    projeto.PastaBase = "/p/";
+    projeto.TituloDaJanela = "Demo";
+    projeto.EstiloDaJanela = 4;
+    projeto.ImagemDaJanela = "/p/demo__%data%/forma.bmp";
+    projeto.CorDaJanela = "FF0000";
+    projeto.ArquivosDeFontes = "a.ttf|";
+    projeto.FamiliasDeFontes = "A|";
+    projeto.Largura = 640;
+    projeto.Altura = 480;
+    projeto.PaginaMarcada = 3;
+    projeto.PontoInicialDoMouse = QPoint(5, 6);
+    projeto.AjustarATela = false;
+    projeto.PermitirEsc = false;
+    projeto.IgnorarAvisos = true;
+    projeto.LimparVariaveisAoIniciar = false;
+    projeto.PararSomAoFinal = false;
+    projeto.SempreVisivel = true;
+    projeto.MenuDoBrowser = false;
+    projeto.MenuDoFlash = false;
+    projeto.InicioDaApresentacao = QDateTime::currentDateTime();
+    projeto.DuracaoDaApresentacao = std::chrono::milliseconds{5000};
+    Modelo.ListaDePaginas = {"slide;texto0001;", "slide;"};
+    Modelo.CopiaDaListaDePaginas = {"slide;"};
+    Modelo.ListaDePropriedades = {"00000:slide=|", "00000:texto0001=a|"};
+    Modelo.CopiaDaListaDePropriedades = {"00000:slide=|"};
+    Modelo.PaginaAtual = 1;
+    Modelo.ObjetoSelecionado = "texto0001";
+    Modelo.RetanguloDoObjetoSelecionado = {1, 2, 3, 4};
+    Modelo.LarguraDaPagina = 640;
+    Modelo.AlturaDaPagina = 480;
+    Modelo.TabelasDePropriedades[TipoTexto].clear();
+}
+
+TEST_F(Catalogo, NewProjectResetsTheRecordTheListsAndThePage) {
+    SujarModelo();
+    InicializarNovoProjeto();
+
+    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    EXPECT_TRUE(projeto.ArquivoDoProjeto.isEmpty());
+    EXPECT_EQ(projeto.PastaDoProjeto, QCoreApplication::applicationDirPath() + u'/');
+    EXPECT_TRUE(projeto.PastaDeDados.isEmpty());
+    EXPECT_TRUE(projeto.PastaBase.isEmpty());
+    EXPECT_TRUE(projeto.TituloDaJanela.isEmpty());
+    EXPECT_EQ(projeto.EstiloDaJanela, 1);
+    EXPECT_TRUE(projeto.ImagemDaJanela.isEmpty());
+    EXPECT_EQ(projeto.CorDaJanela, "000000");
+    EXPECT_TRUE(projeto.ArquivosDeFontes.isEmpty());
+    EXPECT_TRUE(projeto.FamiliasDeFontes.isEmpty());
+    EXPECT_EQ(projeto.Largura, 1024);
+    EXPECT_EQ(projeto.Altura, 768);
+    EXPECT_EQ(projeto.PaginaMarcada, -1);
+    EXPECT_EQ(projeto.PontoInicialDoMouse, QPoint(-1, -1));
+    EXPECT_TRUE(projeto.AjustarATela);
+    EXPECT_TRUE(projeto.PermitirEsc);
+    EXPECT_FALSE(projeto.IgnorarAvisos);
+    EXPECT_TRUE(projeto.LimparVariaveisAoIniciar);
+    EXPECT_TRUE(projeto.PararSomAoFinal);
+    EXPECT_FALSE(projeto.SempreVisivel);
+    EXPECT_TRUE(projeto.MenuDoBrowser);
+    EXPECT_TRUE(projeto.MenuDoFlash);
+    EXPECT_FALSE(projeto.InicioDaApresentacao.isValid());
+    EXPECT_EQ(projeto.DuracaoDaApresentacao.count(), 0);
+
+    EXPECT_EQ(Modelo.ListaDePaginas, QStringList{QString()});
+    EXPECT_EQ(Modelo.CopiaDaListaDePaginas, QStringList{QString()});
+    EXPECT_TRUE(Modelo.ListaDePropriedades.isEmpty());
+    EXPECT_TRUE(Modelo.CopiaDaListaDePropriedades.isEmpty());
+    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_TRUE(Modelo.ObjetoSelecionado.isEmpty());
+    EXPECT_EQ(Modelo.RetanguloDoObjetoSelecionado, TRetangulo{});
+    EXPECT_EQ(Modelo.LarguraDaPagina, 1024);
+    EXPECT_EQ(Modelo.AlturaDaPagina, 768);
+    EXPECT_EQ(Modelo.LarguraDaTela, 1024);
+    EXPECT_EQ(Modelo.AlturaDaTela, 768);
+    EXPECT_EQ(Modelo.ImagemDaPagina.size(), QSize(1024, 768));
+}
+
+TEST_F(Catalogo, NewProjectKeepsWhatItDoesNotOwn) {
+    Modelo.PropriedadesDoProjeto.UltimaTecla = 27;
+    Modelo.PropriedadesDoProjeto.TeclaPendente = 13;
+    Modelo.PropriedadesDoProjeto.ModoProtetorDeTela = true;
+    InicializarNovoProjeto();
+    EXPECT_EQ(Modelo.PropriedadesDoProjeto.UltimaTecla, 27);
+    EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 13);
+    EXPECT_TRUE(Modelo.PropriedadesDoProjeto.ModoProtetorDeTela);
+}
+
+TEST_F(Catalogo, EveryTableHasOneRowPerField) {
+    InicializarNovoProjeto();
+    for (int tipo = 0; tipo < QuantidadeDeTipos; ++tipo) {
+        const std::span<const TCampoDoTipo> campos = CamposDoTipo(tipo);
+        const TTabelaDePropriedades& tabela = Modelo.TabelasDePropriedades[tipo];
+        ASSERT_EQ(tabela.size(), static_cast<qsizetype>(campos.size())) << tipo;
+        for (int i = 0; i < tabela.size(); ++i) {
+            EXPECT_EQ(tabela[i].Legenda, QString::fromUtf8(campos[i].Legenda));
+            EXPECT_EQ(tabela[i].TipoDeEditor, QChar(campos[i].TipoDeEditor));
+            EXPECT_EQ(tabela[i].Valor, ValorInicialDoCampo(campos[i]));
+        }
+    }
+    const TEstrutPropObj& transicao = linha(TipoSlide, 11);
+    EXPECT_EQ(transicao.Legenda, QString::fromUtf8("Transición"));
+    EXPECT_EQ(transicao.Dica, 38);
+    EXPECT_EQ(transicao.TabelaDeValores, 5);
+    EXPECT_EQ(transicao.TipoDeBusca, 4);
+    EXPECT_EQ(transicao.TamanhoMaximo, 3);
+    EXPECT_EQ(transicao.Maximo, "211");
+    const TEstrutPropObj& acoes = linha(TipoButton, 20);
+    EXPECT_EQ(acoes.TipoDeBusca, -2);
+    EXPECT_EQ(acoes.FiltroDeArquivo, 13);
+    EXPECT_EQ(acoes.TipoDeEdicao, 4);
+    EXPECT_EQ(acoes.TamanhoMaximo, 250);
+}
+
+TEST_F(Catalogo, BoundsFollowThePageOfANewProjectAndOfARebuild) {
+    InicializarNovoProjeto();
+    esperarLimites(TipoTexto, 1, "-1024", "1024");
+    esperarLimites(TipoTexto, 2, "-768", "768");
+    esperarLimites(TipoImage, 3, "0", "1024");
+    esperarLimites(TipoImage, 4, "0", "768");
+
+    Modelo.LarguraDaPagina = 640;
+    Modelo.AlturaDaPagina = 480;
+    PreencherTabelasDePropriedades();
+    esperarLimites(TipoTexto, 1, "-640", "640");
+    esperarLimites(TipoTexto, 2, "-480", "480");
+    esperarLimites(TipoImage, 3, "0", "640");
+    esperarLimites(TipoImage, 4, "0", "480");
+    esperarLimites(TipoProg, 1, "-640", "640");
+    esperarLimites(TipoViewer, 4, "0", "480");
+    // Fields 3 and 4 of the kinds without a size keep their own bounds.
+    esperarLimites(TipoTexto, 4, "4", "250");
+    esperarLimites(TipoLabel, 3, "", "");
+    esperarLimites(TipoProg, 3, "0", "36");
+    esperarLimites(TipoSlide, 1, "", "");
+}
+
+TEST_F(Catalogo, RefillingPutsTheStartingValuesBack) {
+    InicializarNovoProjeto();
+    Modelo.TabelasDePropriedades[TipoShape][12].Valor = "7";
+    Modelo.TabelasDePropriedades[TipoTexto][0].Valor = "Hola";
+    PreencherTabelasDePropriedades();
+    EXPECT_EQ(linha(TipoShape, 12).Valor, "1");
+    EXPECT_EQ(linha(TipoTexto, 0).Valor, "");
+}
+
+TEST_F(Catalogo, RowWriterCutsCaptionAndBounds) {
+    GravarLinhaProp(TipoVideo, 9, "Una leyenda mucho mas larga que treinta", 'E', 2, 0, 5, "7",
+                    "-123456789", "1234567890", 0, 0, 0);
+    ASSERT_EQ(Modelo.TabelasDePropriedades[TipoVideo].size(), 10);
+    const TEstrutPropObj& escrita = linha(TipoVideo, 9);
+    EXPECT_EQ(escrita.Legenda, "Una leyenda mucho mas larga qu");
+    EXPECT_EQ(escrita.Minimo, "-1234567");
+    EXPECT_EQ(escrita.Maximo, "12345678");
+    EXPECT_EQ(escrita.Valor, "7");
+    EXPECT_EQ(escrita.TamanhoMaximo, 5);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "platform/sysfolders.h"
+
+#include "tests/common/homefake.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+using platform::SystemFolder;
+
+TEST(SystemFolders, StandWhereTheDesktopKeepsThemWithTheirCaseAndAClosingSlash) {
+    testing_fakes::TemporaryHome home;
+    const QString share = home.home + QStringLiteral("/.local/share/");
+    struct Case {
+        SystemFolder folder;
+        QString expected;
+        bool made;
+    } cases[] = {
+        {SystemFolder::Windows, share + "vextrona/windows/", true},
+        {SystemFolder::System, share + "vextrona/system/", true},
+        {SystemFolder::Fonts, share + "fonts/", true},
+        {SystemFolder::Documents, home.home + "/Documents/", false},
+        {SystemFolder::ProgramFiles, "/opt/", false},
+        {SystemFolder::Temp, QDir::tempPath() + "/", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::systemFolder(c.folder), c.expected);
+        if (c.made) {
+            EXPECT_TRUE(QFileInfo(c.expected).isDir()) << c.expected.toStdString();
+        }
+    }
+}
