@@ -6,6 +6,7 @@
 #include "platform/ansi.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
+#include "support/fIOlib.h"
 #include "support/fStrlib.h"
 
 #include <cstdint>
@@ -356,8 +357,10 @@ void RedefinirInterpretador() {
     LigacoesDoArmazem.ValorDaVariavel = nullptr;
 }
 
-void IniciarInterpretador(const std::function<void()>& inicializarPastasDoSistema) {
-    if (inicializarPastasDoSistema) inicializarPastasDoSistema();
+void IniciarInterpretador() {
+    // A folder that cannot be resolved stays empty; the programs' start-up
+    // is where that is reported.
+    InicializarPastasDoSistema();
     rtl::randomize();
     Interpretador.Preparado = true;
     LigacoesDoArmazem.ValorDaVariavel = ObterValorDaVariavel;

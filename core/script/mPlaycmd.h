@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <stdexcept>
 
 // Raised where a script error ends the whole action (a vector index that is
@@ -45,9 +44,9 @@ void RedefinirInterpretador();
 // Lifecycle, with the presentation window: the variables live from its
 // creation to its final closing, and meanwhile the object store's path
 // macro ":[name]" reads them (LigacoesDoArmazem.ValorDaVariavel). Preparing
-// seeds the process random generator from the clock and resolves the
-// system folders again through the given routine, when there is one.
-void IniciarInterpretador(const std::function<void()>& inicializarPastasDoSistema = {});
+// also resolves the system folders again and seeds the process random
+// generator from the clock.
+void IniciarInterpretador();
 void FinalizarInterpretador();
 void LimparVariaveis();
 

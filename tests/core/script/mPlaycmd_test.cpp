@@ -1,7 +1,9 @@
 #include "core/script/mPlaycmd.h"
 
 #include "core/mObjstore.h"
+#include "support/fIOlib.h"
 #include "tests/common/fakes.h"
+#include "tests/common/homefake.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -16,6 +18,7 @@ class Interpretador_ : public ::testing::Test {
 protected:
     void SetUp() override { RedefinirInterpretador(); }
     void TearDown() override { RedefinirInterpretador(); }
+    testing_fakes::TemporaryHome casa;  // preparing resolves the system folders
     testing_fakes::FakePump bomba;
 };
 
@@ -288,9 +291,9 @@ TEST_F(Interpretador_, ClosingThePresentationStopsARunningScript) {
 }
 
 TEST_F(Interpretador_, VariablesLiveFromPreparationToClosingAndFeedThePathMacro) {
-    bool pastasResolvidas = false;
-    IniciarInterpretador([&] { pastasResolvidas = true; });
-    EXPECT_TRUE(pastasResolvidas);
+    FinalizarPastasDoSistema();
+    IniciarInterpretador();
+    EXPECT_EQ(PastaDoWindows, casa.home + "/.local/share/vextrona/windows/");
     ExecutarScript({"n = 7", "v[1] = 2"});
     EXPECT_EQ(Interpretador.ListaDeVariaveis, QStringList{"n=7"});
     EXPECT_EQ(Interpretador.ListaDeVetores, QStringList{"v[1]=2"});
