@@ -4,6 +4,7 @@
 #include "support/fImg_blocos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -66,10 +67,28 @@ TMapaDoEixo MapearEixo(const TFaixa& faixa, int tamanhoExibicao, int tamanhoFont
     return mapa;
 }
 
+// In what order the rows of a block can be written when the block is read
+// from the display itself: top to bottom when no row reads a row above it,
+// bottom to top when none reads one below it.
+enum class TOrdem { DeCimaParaBaixo, DeBaixoParaCima, Nenhuma };
+
+TOrdem OrdemSegura(const TMapaDoEixo& linhas) {
+    bool paraBaixo = true, paraCima = true;
+    for (size_t i = 0; i < linhas.fontes.size(); ++i) {
+        const int y = linhas.primeiro + int(i);
+        paraBaixo = paraBaixo && linhas.fontes[i] >= y;
+        paraCima = paraCima && linhas.fontes[i] <= y;
+    }
+    if (paraBaixo) return TOrdem::DeCimaParaBaixo;
+    return paraCima ? TOrdem::DeBaixoParaCima : TOrdem::Nenhuma;
+}
+
+// Source and display rows may be one row: the unscaled copy moves overlapping
+// pixels safely, and a stretched row is given a copy of itself.
 void CopiarLinha(QRgb* destino, const QRgb* fonte, const TMapaDoEixo& colunas, bool continuo) {
     QRgb* saida = destino + colunas.primeiro;
     if (continuo) {
-        std::memcpy(saida, fonte + colunas.fontes.front(), colunas.fontes.size() * sizeof(QRgb));
+        std::memmove(saida, fonte + colunas.fontes.front(), colunas.fontes.size() * sizeof(QRgb));
         return;
     }
     for (size_t i = 0; i < colunas.fontes.size(); ++i) saida[i] = fonte[colunas.fontes[i]];
@@ -91,12 +110,20 @@ std::vector<int> PerfilDeSombra(int profundidade, int n) {
     return perfil;
 }
 
-QRgb Sombrear(QRgb pixel, int deslocamento) {
-    const auto canal = [deslocamento](int valor) {
-        return std::clamp(valor + deslocamento, 0, 255);
-    };
-    return (pixel & 0xFF000000u) | (canal(qRed(pixel)) << 16) | (canal(qGreen(pixel)) << 8) |
-           canal(qBlue(pixel));
+// Adds an offset to a channel clamped to 0..255: the entry for the channel's
+// value of the table shifted by the offset.
+const uint8_t* SomaSaturada(int deslocamento) {
+    static const std::array<uint8_t, 767> tabela = [] {
+        std::array<uint8_t, 767> valores{};
+        for (int i = 0; i < 767; ++i) valores[i] = uint8_t(std::clamp(i - 255, 0, 255));
+        return valores;
+    }();
+    return tabela.data() + 255 + std::clamp(deslocamento, -255, 255);
+}
+
+inline QRgb Sombrear(QRgb pixel, const uint8_t* somar) {
+    return (pixel & 0xFF000000u) | (uint32_t(somar[(pixel >> 16) & 0xFF]) << 16) |
+           (uint32_t(somar[(pixel >> 8) & 0xFF]) << 8) | somar[pixel & 0xFF];
 }
 
 bool SemSombra(int profundidade, int n) { return n <= 1 || profundidade <= 0; }
@@ -104,31 +131,42 @@ bool SemSombra(int profundidade, int n) { return n <= 1 || profundidade <= 0; }
 }  // namespace
 
 void TransferirBloco(QImage& exibicao, const QImage& fonte, TFaixa colunas, TFaixa linhas) {
-    if (&fonte == &exibicao) {
+    const TMapaDoEixo mapaColunas = MapearEixo(colunas, exibicao.width(), fonte.width());
+    const TMapaDoEixo mapaLinhas = MapearEixo(linhas, exibicao.height(), fonte.height());
+    if (mapaColunas.fontes.empty() || mapaLinhas.fontes.empty()) return;
+    const bool propria = &fonte == &exibicao;
+    const TOrdem ordem = propria ? OrdemSegura(mapaLinhas) : TOrdem::DeCimaParaBaixo;
+    if (ordem == TOrdem::Nenhuma) {
         const QRect lido =
             QRect(colunas.origem, linhas.origem, colunas.tamanhoOrigem, linhas.tamanhoOrigem)
                 .intersected(exibicao.rect());
-        if (lido.isEmpty()) return;
         colunas.origem -= lido.x();
         linhas.origem -= lido.y();
         TransferirBloco(exibicao, exibicao.copy(lido), colunas, linhas);
         return;
     }
-    const TMapaDoEixo mapaColunas = MapearEixo(colunas, exibicao.width(), fonte.width());
-    const TMapaDoEixo mapaLinhas = MapearEixo(linhas, exibicao.height(), fonte.height());
-    if (mapaColunas.fontes.empty() || mapaLinhas.fontes.empty()) return;
     const bool continuo = mapaColunas.Continuo();
-    for (size_t i = 0; i < mapaLinhas.fontes.size(); ++i) {
-        const int y = mapaLinhas.primeiro + int(i);
+    // A row stretched onto itself is read whole first.
+    std::vector<QRgb> linhaLida(propria && !continuo ? size_t(fonte.width()) : 0);
+    const int n = int(mapaLinhas.fontes.size());
+    const int passo = ordem == TOrdem::DeCimaParaBaixo ? 1 : -1;
+    for (int k = 0; k < n; ++k) {
+        const int i = passo > 0 ? k : n - 1 - k;
+        const int y = mapaLinhas.primeiro + i;
         QRgb* saida = Linha(exibicao, y);
-        // A magnified row repeats the display row above it.
-        if (i > 0 && mapaLinhas.fontes[i] == mapaLinhas.fontes[i - 1]) {
-            const QRgb* anterior = Linha(std::as_const(exibicao), y - 1);
+        // A magnified row repeats the display row drawn just before it.
+        if (k > 0 && mapaLinhas.fontes[i] == mapaLinhas.fontes[i - passo]) {
+            const QRgb* anterior = Linha(std::as_const(exibicao), y - passo);
             std::memcpy(saida + mapaColunas.primeiro, anterior + mapaColunas.primeiro,
                         mapaColunas.fontes.size() * sizeof(QRgb));
             continue;
         }
-        CopiarLinha(saida, Linha(fonte, mapaLinhas.fontes[i]), mapaColunas, continuo);
+        const QRgb* lida = Linha(fonte, mapaLinhas.fontes[i]);
+        if (!linhaLida.empty() && mapaLinhas.fontes[i] == y) {
+            std::memcpy(linhaLida.data(), lida, linhaLida.size() * sizeof(QRgb));
+            lida = linhaLida.data();
+        }
+        CopiarLinha(saida, lida, mapaColunas, continuo);
     }
 }
 
@@ -137,9 +175,11 @@ void SombrearColunas(QImage& bitmap, int profundidade, int x0, int n) {
     const std::vector<int> perfil = PerfilDeSombra(profundidade, n);
     const int inicio = std::max(x0, 0);
     const int fim = std::min(x0 + n, bitmap.width());
+    std::vector<const uint8_t*> somas;
+    for (int x = inicio; x < fim; ++x) somas.push_back(SomaSaturada(perfil[x - x0]));
     for (int y = 0; y < bitmap.height(); ++y) {
-        QRgb* linha = Linha(bitmap, y);
-        for (int x = inicio; x < fim; ++x) linha[x] = Sombrear(linha[x], perfil[x - x0]);
+        QRgb* linha = Linha(bitmap, y) + inicio;
+        for (size_t i = 0; i < somas.size(); ++i) linha[i] = Sombrear(linha[i], somas[i]);
     }
 }
 
@@ -150,7 +190,8 @@ void SombrearLinhas(QImage& bitmap, int profundidade, int y0, int n) {
     const int fim = std::min(y0 + n, bitmap.height());
     for (int y = inicio; y < fim; ++y) {
         QRgb* linha = Linha(bitmap, y);
-        for (int x = 0; x < bitmap.width(); ++x) linha[x] = Sombrear(linha[x], perfil[y - y0]);
+        const uint8_t* somar = SomaSaturada(perfil[y - y0]);
+        for (int x = 0; x < bitmap.width(); ++x) linha[x] = Sombrear(linha[x], somar);
     }
 }
 

@@ -113,6 +113,18 @@ TEST(TransferirBloco, MovesWithinTheDisplayAsIfReadFirst) {
 }
 
 // Reads the shading offset of every column (row) from a grey picture.
+TEST(TransferirBloco, MirrorsWithinTheDisplayAsIfReadFirst) {
+    const QImage origem = Padrao(16, 10, 70);
+    for (bool horizontal : {true, false}) {
+        QImage exibicao = origem.copy();
+        if (horizontal)
+            TransferirBloco(exibicao, exibicao, {0, 16, 0, 16, true}, FaixaNoLugar(0, 10));
+        else
+            TransferirBloco(exibicao, exibicao, FaixaNoLugar(0, 16), {0, 10, 0, 10, true});
+        EXPECT_TRUE(ImagesMatch(exibicao, origem.mirrored(horizontal, !horizontal))) << horizontal;
+    }
+}
+
 struct CasoDeSombra {
     bool colunas;
     int profundidade, inicio, n;
