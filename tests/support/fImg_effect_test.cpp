@@ -112,6 +112,15 @@ TEST(TransferirBloco, MovesWithinTheDisplayAsIfReadFirst) {
     }
 }
 
+TEST(TransferirBloco, LargePagesDoNotOverflow) {
+    // Doubling 30000 columns takes products past 2^31.
+    const QImage fonte = Gerada(30000, 1, [](int x, int) { return qRgb(x & 255, x >> 8, 7); });
+    QImage exibicao = Cheia(60000, 1, 0);
+    TransferirBloco(exibicao, fonte, {0, 30000, 0, 60000}, FaixaNoLugar(0, 1));
+    EXPECT_TRUE(
+        ImagesMatch(exibicao, Gerada(60000, 1, [&](int x, int) { return fonte.pixel(x / 2, 0); })));
+}
+
 // Reads the shading offset of every column (row) from a grey picture.
 TEST(TransferirBloco, MirrorsWithinTheDisplayAsIfReadFirst) {
     const QImage origem = Padrao(16, 10, 70);
@@ -199,6 +208,18 @@ TEST(DesenharImagemGirada, AtAngleZeroTakesThePixelRightAndAbove) {
         });
         EXPECT_TRUE(ImagesMatch(exibicao, esperado)) << a << "," << b;
     }
+}
+
+TEST(DesenharImagemGirada, LargePagesDoNotOverflow) {
+    // 40000 columns times 65536 pass 2^31.
+    const QImage destino = Gerada(40000, 2, [](int x, int y) { return qRgb(x & 255, x >> 8, y); });
+    const QImage origem = Cheia(40000, 2, qRgb(1, 1, 1));
+    QImage exibicao = origem.copy();
+    DesenharImagemGirada(exibicao, destino, 0, 0, 0);
+    EXPECT_TRUE(ImagesMatch(exibicao, Gerada(40000, 2, [&](int x, int y) {
+                                return x == 39999 || y == 0 ? origem.pixel(x, y)
+                                                            : destino.pixel(x + 1, 0);
+                            })));
 }
 
 TEST(DesenharImagemGirada, PositiveAngleTurnsCounterClockwise) {
