@@ -64,11 +64,6 @@ QRgb combinar(QRgb tela, QRgb fonte, ModoDeCopia modo, QRgb chave, bool telaOpac
     return telaOpaca ? fonte | 0xFF000000u : fonte;
 }
 
-// The source index under the centre of destination pixel i.
-int amostra(int i, int tamanhoDestino, int tamanhoFonte) {
-    return int((2 * int64_t(i) + 1) * tamanhoFonte / (2 * int64_t(tamanhoDestino)));
-}
-
 // ---- Wallpaper placements ---------------------------------------------------
 
 constexpr int kMargemPx = 10;
@@ -385,25 +380,45 @@ const Pintura kPinturas[] = {
 
 }  // namespace
 
+TMapaDoEixo MapearEixo(const TFaixa& faixa, int tamanhoExibicao, int tamanhoFonte) {
+    TMapaDoEixo mapa;
+    if (faixa.tamanhoOrigem <= 0 || faixa.tamanhoDestino <= 0) return mapa;
+    const int64_t destinoFinal = int64_t(faixa.destino) + faixa.tamanhoDestino;
+    const int inicio = std::max(faixa.destino, 0);
+    const int fim = int(std::min<int64_t>(destinoFinal, tamanhoExibicao));
+    for (int d = inicio; d < fim; ++d) {
+        int64_t i = d - faixa.destino;
+        if (faixa.espelhada) i = faixa.tamanhoDestino - 1 - i;
+        const int64_t fonte =
+            faixa.origem + (2 * i + 1) * faixa.tamanhoOrigem / (2 * int64_t(faixa.tamanhoDestino));
+        if (fonte < 0 || fonte >= tamanhoFonte) {
+            if (mapa.fontes.empty()) continue;
+            break;
+        }
+        if (mapa.fontes.empty()) mapa.primeiro = d;
+        mapa.fontes.push_back(int(fonte));
+    }
+    return mapa;
+}
+
 void EsticarImagem(QImage& destino, const QRect& retangulo, const QImage& origem, ModoDeCopia modo,
                    QRgb corTransparente) {
     if (origem.isNull() || retangulo.width() <= 0 || retangulo.height() <= 0) return;
     if (!prepararTela(destino)) return;
-    const QRect visivel = retangulo & destino.rect();
-    if (visivel.isEmpty()) return;
+    const TMapaDoEixo colunas = MapearEixo({0, origem.width(), retangulo.left(), retangulo.width()},
+                                           destino.width(), origem.width());
+    const TMapaDoEixo linhas = MapearEixo({0, origem.height(), retangulo.top(), retangulo.height()},
+                                          destino.height(), origem.height());
+    if (colunas.fontes.empty() || linhas.fontes.empty()) return;
     const QImage fonte = comoPixels32(origem);
     if (fonte.isNull()) return;
-    std::vector<int> colunas(visivel.width());
-    for (int i = 0; i < visivel.width(); ++i)
-        colunas[i] =
-            amostra(visivel.left() + i - retangulo.left(), retangulo.width(), fonte.width());
     const bool telaOpaca = !destino.hasAlphaChannel();
-    for (int y = visivel.top(); y <= visivel.bottom(); ++y) {
-        const QRgb* linhaFonte =
-            Linha(fonte, amostra(y - retangulo.top(), retangulo.height(), fonte.height()));
-        QRgb* alvo = Linha(destino, y) + visivel.left();
-        for (int i = 0; i < visivel.width(); ++i)
-            alvo[i] = combinar(alvo[i], linhaFonte[colunas[i]], modo, corTransparente, telaOpaca);
+    for (size_t j = 0; j < linhas.fontes.size(); ++j) {
+        const QRgb* linhaFonte = Linha(fonte, linhas.fontes[j]);
+        QRgb* alvo = Linha(destino, linhas.primeiro + int(j)) + colunas.primeiro;
+        for (size_t i = 0; i < colunas.fontes.size(); ++i)
+            alvo[i] =
+                combinar(alvo[i], linhaFonte[colunas.fontes[i]], modo, corTransparente, telaOpaca);
     }
 }
 

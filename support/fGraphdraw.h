@@ -13,8 +13,36 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
+#include <vector>
 
 #include "support/fGraphlib.h"  // kLadoMaximoPx
+
+// The one stretch rule of the drawing routines and the transitions, one axis
+// at a time: the source span [origem, origem + tamanhoOrigem) is stretched
+// onto the display span [destino, destino + tamanhoDestino), and each display
+// pixel takes the source pixel under its centre. A mirrored span puts the
+// source's first pixel at the display span's far end.
+struct TFaixa {
+    int origem;
+    int tamanhoOrigem;
+    int destino;
+    int tamanhoDestino;
+    bool espelhada = false;
+};
+
+// The display positions of one axis that a mapping reaches, each with its
+// source position. A mapping is monotonic, so the positions whose source lies
+// inside the source bitmap form one run.
+struct TMapaDoEixo {
+    int primeiro = 0;
+    std::vector<int> fontes;
+    // Sources run up one by one: an unscaled, unmirrored copy.
+    bool Continuo() const { return fontes.back() - fontes.front() == int(fontes.size()) - 1; }
+};
+
+// The positions of a display tamanhoExibicao long that the mapping reaches
+// with a source inside [0, tamanhoFonte); none for a span of no size.
+TMapaDoEixo MapearEixo(const TFaixa& faixa, int tamanhoExibicao, int tamanhoFonte);
 
 // How the pixels of a picture reach the canvas.
 enum class ModoDeCopia {

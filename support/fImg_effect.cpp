@@ -35,38 +35,6 @@ const QRgb* Linha(const QImage& imagem, int y) {
     return reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
 }
 
-// The display positions of one axis that a mapping reaches, each with its
-// source position. A mapping is monotonic, so the positions whose source lies
-// inside the source bitmap form one run.
-struct TMapaDoEixo {
-    int primeiro = 0;
-    std::vector<int> fontes;
-    // Sources run up one by one: an unscaled, unmirrored copy.
-    bool Continuo() const { return fontes.back() - fontes.front() == int(fontes.size()) - 1; }
-};
-
-TMapaDoEixo MapearEixo(const TFaixa& faixa, int tamanhoExibicao, int tamanhoFonte) {
-    TMapaDoEixo mapa;
-    if (faixa.tamanhoOrigem <= 0 || faixa.tamanhoDestino <= 0) return mapa;
-    const int64_t destinoFinal = int64_t(faixa.destino) + faixa.tamanhoDestino;
-    const int inicio = std::max(faixa.destino, 0);
-    const int fim = int(std::min<int64_t>(destinoFinal, tamanhoExibicao));
-    for (int d = inicio; d < fim; ++d) {
-        int64_t i = d - faixa.destino;
-        if (faixa.espelhada) i = faixa.tamanhoDestino - 1 - i;
-        // The source pixel under the centre of the display pixel.
-        const int64_t fonte =
-            faixa.origem + (2 * i + 1) * faixa.tamanhoOrigem / (2 * int64_t(faixa.tamanhoDestino));
-        if (fonte < 0 || fonte >= tamanhoFonte) {
-            if (mapa.fontes.empty()) continue;
-            break;
-        }
-        if (mapa.fontes.empty()) mapa.primeiro = d;
-        mapa.fontes.push_back(int(fonte));
-    }
-    return mapa;
-}
-
 // In what order the rows of a block can be written when the block is read
 // from the display itself: top to bottom when no row reads a row above it,
 // bottom to top when none reads one below it.

@@ -5,6 +5,8 @@
 // never changing it. Every bitmap is QImage::Format_RGB32 of W x H pixels;
 // stretched copies pick the nearest pixel and never blend.
 
+#include "support/fGraphdraw.h"  // TFaixa, the stretch rule
+
 #include <QImage>
 #include <QPoint>
 #include <array>
@@ -33,24 +35,13 @@ struct TTamanhoEscalado {
 };
 TTamanhoEscalado TamanhoEscalado(int W, int H, int p);
 
-// How one axis of a block maps from the source bitmap into the display: the
-// source span [origem, origem + tamanhoOrigem) is stretched onto the display
-// span [destino, destino + tamanhoDestino); a mirrored span puts the source's
-// first pixel at the display span's far end.
-struct TFaixa {
-    int origem;
-    int tamanhoOrigem;
-    int destino;
-    int tamanhoDestino;
-    bool espelhada = false;
-};
 // The span copied unscaled to the same place.
 constexpr TFaixa FaixaNoLugar(int inicio, int tamanho) {
     return {inicio, tamanho, inicio, tamanho};
 }
 
 // Copies the block of `fonte` that the two mappings name into `exibicao`,
-// stretching it (nearest pixel) where the sizes differ. Display pixels
+// stretching it by the rule of MapearEixo where the sizes differ. Display pixels
 // outside the display, and those whose source pixel lies outside `fonte`,
 // are left alone. `fonte` may be `exibicao` itself: the block is then read
 // whole before anything is written.
