@@ -2,6 +2,8 @@
 
 #include "platform/rtl.h"
 #include "support/fImg_blocos.h"
+#include "support/fImg_formas.h"
+#include "support/fImg_pixels.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +14,8 @@
 const TTabelaDeTransicoes& RotinasDeTransicao() {
     static const TTabelaDeTransicoes tabela = [] {
         TTabelaDeTransicoes montada{};
-        for (std::span<const TLinhaDeTransicao> familia : {TransicoesDeBlocos()})
+        for (std::span<const TLinhaDeTransicao> familia :
+             {TransicoesDeBlocos(), TransicoesDePixels(), TransicoesDeFormas()})
             for (const TLinhaDeTransicao& linha : familia) montada[linha.efeito - 1] = linha.rotina;
         return montada;
     }();
@@ -163,23 +166,83 @@ void SombrearLinhas(QImage& bitmap, int profundidade, int y0, int n) {
     }
 }
 
+namespace {
+
+// d + ((k x (n - d)) >> 8) is (d x (256 - k) + n x k) >> 8 (d x 256 has
+// nothing to shift out), which for k in 0..256 stays within 16 bits and
+// takes the same steps for every byte. Fixed blocks of pixels let the
+// compiler put many bytes through it at once; the fourth byte stays the
+// display's.
+constexpr int PixelsPorBloco = 16;
+
+inline void MesclarBloco(QRgb* saida, const QRgb* nova, uint16_t pesoD, uint16_t pesoN) {
+    uint8_t d[PixelsPorBloco * 4], n[PixelsPorBloco * 4];
+    std::memcpy(d, saida, sizeof d);
+    std::memcpy(n, nova, sizeof n);
+    for (size_t i = 0; i < sizeof d; ++i)
+        d[i] = uint8_t(uint16_t(d[i] * pesoD + n[i] * pesoN) >> 8);
+    QRgb mesclados[PixelsPorBloco];
+    std::memcpy(mesclados, d, sizeof mesclados);
+    for (int i = 0; i < PixelsPorBloco; ++i)
+        saida[i] = (saida[i] & 0xFF000000u) | (mesclados[i] & 0x00FFFFFFu);
+}
+
+void MesclarLinha(QRgb* saida, const QRgb* nova, int n, int k) {
+    const uint16_t pesoD = uint16_t(256 - k), pesoN = uint16_t(k);
+    int i = 0;
+    for (; i + PixelsPorBloco <= n; i += PixelsPorBloco)
+        MesclarBloco(saida + i, nova + i, pesoD, pesoN);
+    if (i == n) return;
+    // The rest of the row through a block of its own.
+    QRgb resto[PixelsPorBloco] = {}, restoNovo[PixelsPorBloco] = {};
+    std::copy(saida + i, saida + n, resto);
+    std::copy(nova + i, nova + n, restoNovo);
+    MesclarBloco(resto, restoNovo, pesoD, pesoN);
+    std::copy(resto, resto + (n - i), saida + i);
+}
+
+}  // namespace
+
 void MesclarRetangulo(QImage& exibicao, const QImage& destino, int percentual, int x, int y,
                       int largura, int altura) {
     const QRect area =
         QRect(x, y, largura, altura).intersected(exibicao.rect()).intersected(destino.rect());
     if (area.isEmpty()) return;
-    const int k = rtl::mulDiv(256, percentual, 100);
-    const auto mesclar = [k](int d, int n) { return (d + ((k * (n - d)) >> 8)) & 0xFF; };
-    for (int linha = area.top(); linha <= area.bottom(); ++linha) {
-        QRgb* saida = Linha(exibicao, linha);
-        const QRgb* nova = Linha(destino, linha);
-        for (int coluna = area.left(); coluna <= area.right(); ++coluna) {
-            const QRgb d = saida[coluna], n = nova[coluna];
-            saida[coluna] = (d & 0xFF000000u) | (mesclar(qRed(d), qRed(n)) << 16) |
-                            (mesclar(qGreen(d), qGreen(n)) << 8) | mesclar(qBlue(d), qBlue(n));
-        }
-    }
+    const int k = rtl::mulDiv(256, std::clamp(percentual, 0, 100), 100);
+    for (int linha = area.top(); linha <= area.bottom(); ++linha)
+        MesclarLinha(Linha(exibicao, linha) + area.left(), Linha(destino, linha) + area.left(),
+                     area.width(), k);
 }
+
+namespace {
+
+int64_t DividirParaBaixo(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return a % b != 0 && (a < 0) != (b < 0) ? q - 1 : q;
+}
+
+int64_t DividirParaCima(int64_t a, int64_t b) { return -DividirParaBaixo(-a, b); }
+
+// The positions i of [de, ate) with minimo <= base + i x passo < limite: a
+// linear sum crosses each bound once, so they form one run.
+void LimitarPassos(int& de, int& ate, int64_t base, int64_t passo, int64_t minimo, int64_t limite) {
+    int64_t primeiro, fim;
+    if (passo > 0) {
+        primeiro = DividirParaCima(minimo - base, passo);
+        fim = DividirParaCima(limite - base, passo);
+    } else if (passo < 0) {
+        primeiro = DividirParaBaixo(limite - base, passo) + 1;
+        fim = DividirParaBaixo(minimo - base, passo) + 1;
+    } else {
+        const bool dentro = base >= minimo && base < limite;
+        primeiro = dentro ? de : ate;
+        fim = ate;
+    }
+    de = int(std::clamp<int64_t>(primeiro, de, ate));
+    ate = int(std::clamp<int64_t>(fim, de, ate));
+}
+
+}  // namespace
 
 void DesenharImagemGirada(QImage& exibicao, const QImage& destino, int a, int b, double angulo) {
     // 16.16 fixed point; the products are 64-bit so that large pages do not
@@ -187,17 +250,22 @@ void DesenharImagemGirada(QImage& exibicao, const QImage& destino, int a, int b,
     const int64_t S = rtl::trunc(std::sin(-angulo) * 65536);
     const int64_t C = rtl::trunc(std::cos(-angulo) * 65536);
     const int largura = destino.width(), altura = destino.height();
+    // Source rows by their number counted from the bottom, from the pivot's.
+    std::vector<const QRgb*> linhasDeBaixo(size_t(std::max(altura, 0)));
+    for (int fy = 0; fy < altura; ++fy) linhasDeBaixo[fy] = Linha(destino, altura - 1 - fy) + a;
+    const QRgb* const* linhaDoPivo = linhasDeBaixo.data() + b;
     for (int Y = 0; Y < exibicao.height(); ++Y) {
         QRgb* saida = Linha(exibicao, exibicao.height() - 1 - Y);
         const int64_t u0 = 1 - a, v = Y + 1 - b;
-        int64_t somaX = u0 * C - v * S;
-        int64_t somaY = u0 * S + v * C;
-        for (int X = 0; X < exibicao.width(); ++X, somaX += C, somaY += S) {
-            const int64_t fonteX = a + (somaX >> 16);
-            const int64_t fonteY = b + (somaY >> 16);
-            if (fonteX < 0 || fonteX >= largura || fonteY < 0 || fonteY >= altura) continue;
-            saida[X] = Linha(destino, altura - 1 - int(fonteY))[fonteX];
-        }
+        const int64_t baseX = u0 * C - v * S, baseY = u0 * S + v * C;
+        // Only the run of columns whose source lies inside the destination
+        // is walked, with no test per pixel.
+        int de = 0, ate = exibicao.width();
+        LimitarPassos(de, ate, baseX, C, -int64_t(a) * 65536, int64_t(largura - a) * 65536);
+        LimitarPassos(de, ate, baseY, S, -int64_t(b) * 65536, int64_t(altura - b) * 65536);
+        int64_t somaX = baseX + de * C, somaY = baseY + de * S;
+        for (int X = de; X < ate; ++X, somaX += C, somaY += S)
+            saida[X] = linhaDoPivo[somaY >> 16][somaX >> 16];
     }
 }
 

@@ -53,7 +53,8 @@ void TransferirBloco(QImage& exibicao, const QImage& fonte, TFaixa colunas, TFai
 void SombrearColunas(QImage& bitmap, int profundidade, int x0, int n);
 void SombrearLinhas(QImage& bitmap, int profundidade, int y0, int n);
 
-// Blends the destination into a rectangle of the display by percentual.
+// Blends the destination into a rectangle of the display by percentual
+// (0..100; beyond, the nearer end).
 void MesclarRetangulo(QImage& exibicao, const QImage& destino, int percentual, int x, int y,
                       int largura, int altura);
 

@@ -5,32 +5,79 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 TComplexRegion::TComplexRegion(int largura, int altura)
-    : largura_(std::max(largura, 0)),
-      altura_(std::max(altura, 0)),
-      cobertura_(size_t(largura_) * size_t(altura_)) {
+    : largura_(std::max(largura, 0)), altura_(std::max(altura, 0)), linhas_(size_t(altura_)) {
     Clear();
 }
 
 void TComplexRegion::Clear() {
-    std::fill(cobertura_.begin(), cobertura_.end(), uint8_t(0));
-    esquerda_ = largura_;
+    for (TTrechos& trechos : linhas_) trechos.clear();
     topo_ = altura_;
-    direita_ = 0;
     base_ = 0;
 }
 
-void TComplexRegion::Cobrir(int y, int x0, int x1) {
+void TComplexRegion::Unir(TTrechos& trechos, int x0, int x1) {
+    // The runs that meet [x0, x1) or touch it merge with it. Shapes mostly
+    // arrive from left to right, so the search starts from the end.
+    auto fim = trechos.end();
+    while (fim != trechos.begin() && std::prev(fim)->de > x1) --fim;
+    auto inicio = fim;
+    while (inicio != trechos.begin() && std::prev(inicio)->ate >= x0) --inicio;
+    if (inicio != fim) {
+        x0 = std::min(x0, inicio->de);
+        x1 = std::max(x1, std::prev(fim)->ate);
+    }
+    trechos.insert(trechos.erase(inicio, fim), {x0, x1});
+}
+
+void TComplexRegion::Alternar(TTrechos& trechos, int x0, int x1) {
+    // Inside [x0, x1) the covered runs give way to the gaps between them;
+    // outside it nothing changes.
+    TTrechos resultado;
+    resultado.reserve(trechos.size() + 2);
+    const auto acrescentar = [&resultado](int de, int ate) {
+        if (ate <= de) return;
+        if (!resultado.empty() && resultado.back().ate == de)
+            resultado.back().ate = ate;
+        else
+            resultado.push_back({de, ate});
+    };
+    int cursor = x0;
+    bool alternado = false;
+    for (const TTrecho& trecho : trechos) {
+        if (trecho.ate <= x0 || trecho.de >= x1) {
+            if (trecho.de >= x1 && !alternado) {
+                acrescentar(cursor, x1);
+                alternado = true;
+            }
+            acrescentar(trecho.de, trecho.ate);
+            continue;
+        }
+        acrescentar(trecho.de, x0);
+        acrescentar(cursor, trecho.de);
+        cursor = std::max(cursor, trecho.ate);
+        if (trecho.ate > x1) {
+            acrescentar(x1, trecho.ate);
+            cursor = x1;
+        }
+    }
+    if (!alternado) acrescentar(cursor, x1);
+    trechos.swap(resultado);
+}
+
+void TComplexRegion::Marcar(int y, int x0, int x1, TCombinacao combinacao) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, largura_);
     if (x1 <= x0 || y < 0 || y >= altura_) return;
-    std::memset(cobertura_.data() + size_t(y) * size_t(largura_) + size_t(x0), 1, size_t(x1 - x0));
-    esquerda_ = std::min(esquerda_, x0);
-    direita_ = std::max(direita_, x1);
     topo_ = std::min(topo_, y);
     base_ = std::max(base_, y + 1);
+    if (combinacao == TCombinacao::Uniao)
+        Unir(linhas_[size_t(y)], x0, x1);
+    else
+        Alternar(linhas_[size_t(y)], x0, x1);
 }
 
 void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
@@ -38,7 +85,14 @@ void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
     for (int y = std::max(top, 0); y < std::min(bottom, altura_); ++y) Cobrir(y, left, right);
 }
 
-void TComplexRegion::AddPolygon(std::span<const QPoint> pontos) {
+namespace {
+
+// The first pixel whose centre lies at or right of x.
+int PrimeiroPixelDesde(double x) { return int(std::ceil(x - 0.5)); }
+
+}  // namespace
+
+void TComplexRegion::AddPolygon(std::span<const QPoint> pontos, TCombinacao combinacao) {
     if (pontos.size() < 3) return;
     const auto [menor, maior] = std::minmax_element(
         pontos.begin(), pontos.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
@@ -48,10 +102,14 @@ void TComplexRegion::AddPolygon(std::span<const QPoint> pontos) {
         const double centro = y + 0.5;
         cortes.clear();
         for (size_t i = 0; i < pontos.size(); ++i) {
-            const QPoint a = pontos[i], b = pontos[(i + 1) % pontos.size()];
+            QPoint a = pontos[i], b = pontos[(i + 1) % pontos.size()];
             if ((a.y() < centro) == (b.y() < centro)) continue;
+            const int sentido = a.y() < b.y() ? 1 : -1;
+            // Taken from the upper end, so that an edge two polygons share
+            // crosses the row at the very same x in both.
+            if (sentido < 0) std::swap(a, b);
             const double x = a.x() + (centro - a.y()) * (b.x() - a.x()) / double(b.y() - a.y());
-            cortes.emplace_back(x, a.y() < b.y() ? 1 : -1);
+            cortes.emplace_back(x, sentido);
         }
         std::sort(cortes.begin(), cortes.end());
         int voltas = 0;
@@ -62,41 +120,45 @@ void TComplexRegion::AddPolygon(std::span<const QPoint> pontos) {
             if (antes == 0)
                 inicio = x;
             else if (voltas == 0)
-                Cobrir(y, int(std::ceil(inicio - 0.5)), int(std::ceil(x - 0.5)));
+                Marcar(y, PrimeiroPixelDesde(inicio), PrimeiroPixelDesde(x), combinacao);
         }
+    }
+}
+
+void TComplexRegion::AddEllipse(int left, int top, int right, int bottom, TCombinacao combinacao) {
+    if (right <= left || bottom <= top) return;
+    const double cx = (left + double(right)) / 2, cy = (top + double(bottom)) / 2;
+    const double rx = (right - double(left)) / 2, ry = (bottom - double(top)) / 2;
+    for (int y = std::max(top, 0); y < std::min(bottom, altura_); ++y) {
+        const double dy = (y + 0.5 - cy) / ry;
+        if (dy * dy >= 1) continue;
+        const double meiaLargura = rx * std::sqrt(1 - dy * dy);
+        Marcar(y, PrimeiroPixelDesde(cx - meiaLargura), PrimeiroPixelDesde(cx + meiaLargura),
+               combinacao);
     }
 }
 
 bool TComplexRegion::Covers(int x, int y) const {
     if (x < 0 || y < 0 || x >= largura_ || y >= altura_) return false;
-    return cobertura_[size_t(y) * size_t(largura_) + size_t(x)] != 0;
+    const TTrechos& trechos = linhas_[size_t(y)];
+    const auto depois = std::upper_bound(trechos.begin(), trechos.end(), x,
+                                         [](int x, const TTrecho& t) { return x < t.de; });
+    return depois != trechos.begin() && x < std::prev(depois)->ate;
 }
-
-namespace {
-
-// Skips ahead eight mask bytes at a time while they all equal `valor`.
-int SaltarIguais(const uint8_t* mascara, int x, int fim, uint8_t valor) {
-    const uint64_t oito = 0x0101010101010101ull * valor;
-    uint64_t palavra;
-    while (x + 8 <= fim && (std::memcpy(&palavra, mascara + x, 8), palavra == oito)) x += 8;
-    while (x < fim && mascara[x] == valor) ++x;
-    return x;
-}
-
-}  // namespace
 
 void TComplexRegion::CopyThrough(QImage& exibicao, const QImage& destino) const {
-    const int direita = std::min({direita_, exibicao.width(), destino.width()});
+    const int largura = std::min({largura_, exibicao.width(), destino.width()});
     const int base = std::min({base_, exibicao.height(), destino.height()});
     for (int y = topo_; y < base; ++y) {
-        const uint8_t* mascara = cobertura_.data() + size_t(y) * size_t(largura_);
+        const TTrechos& trechos = linhas_[size_t(y)];
+        if (trechos.empty()) continue;
         QRgb* saida = reinterpret_cast<QRgb*>(exibicao.scanLine(y));
         const QRgb* nova = reinterpret_cast<const QRgb*>(destino.constScanLine(y));
-        int x = esquerda_;
-        while (x < direita) {
-            const int inicio = SaltarIguais(mascara, x, direita, 0);
-            x = SaltarIguais(mascara, inicio, direita, 1);
-            std::memcpy(saida + inicio, nova + inicio, size_t(x - inicio) * sizeof(QRgb));
+        for (const TTrecho& trecho : trechos) {
+            const int ate = std::min(trecho.ate, largura);
+            if (ate > trecho.de)
+                std::memcpy(saida + trecho.de, nova + trecho.de,
+                            size_t(ate - trecho.de) * sizeof(QRgb));
         }
     }
 }

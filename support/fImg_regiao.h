@@ -1,13 +1,17 @@
 #pragma once
-// Clip regions of the transitions, as a coverage mask the size of the page:
+// Clip regions of the transitions, as what each row of the page covers:
 // hundreds or thousands of overlapping bars, blocks and polygons are cheap to
-// add, and the new picture is then copied wherever the mask is covered.
+// add, and the new picture is then copied wherever the region is covered.
 
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+// How a shape joins what a region covers already: its pixels are added, or
+// they change over (covered ones become uncovered, the others covered).
+enum class TCombinacao { Uniao, OuExclusivo };
 
 class TComplexRegion {
 public:
@@ -22,22 +26,40 @@ public:
     // bottom); the part outside the page is dropped and an empty or inverted
     // rectangle adds nothing.
     void AddRect(int left, int top, int right, int bottom);
-    // Covers the pixels whose centre lies inside the polygon (non-zero
-    // winding rule); fewer than three points add nothing.
-    void AddPolygon(std::span<const QPoint> pontos);
+    // The pixels whose centre lies inside the polygon (non-zero winding
+    // rule); fewer than three points add nothing. A centre on an edge belongs
+    // to the side on the edge's right, so polygons that share an edge meet
+    // without a gap or an overlap.
+    void AddPolygon(std::span<const QPoint> pontos, TCombinacao combinacao = TCombinacao::Uniao);
+    // The pixels whose centre lies inside the ellipse inscribed in the box
+    // from (left, top) up to, not including, (right, bottom), by the same
+    // rule; an empty or inverted box adds nothing.
+    void AddEllipse(int left, int top, int right, int bottom,
+                    TCombinacao combinacao = TCombinacao::Uniao);
 
     bool Covers(int x, int y) const;
     // Copies the destination into the display wherever the region is covered.
     void CopyThrough(QImage& exibicao, const QImage& destino) const;
 
 private:
-    void Cobrir(int y, int x0, int x1);
+    // A run of covered pixels [de, ate) of one row.
+    struct TTrecho {
+        int de, ate;
+    };
+    // The covered runs of one row, in order, apart and not touching.
+    using TTrechos = std::vector<TTrecho>;
+
+    // The pixels [x0, x1) of row y, clipped to the page.
+    void Marcar(int y, int x0, int x1, TCombinacao combinacao);
+    void Cobrir(int y, int x0, int x1) { Marcar(y, x0, x1, TCombinacao::Uniao); }
+    static void Unir(TTrechos& trechos, int x0, int x1);
+    static void Alternar(TTrechos& trechos, int x0, int x1);
 
     int largura_;
     int altura_;
-    std::vector<uint8_t> cobertura_;
-    // Bounds of what is covered, so that copying skips the untouched rest.
-    int esquerda_, topo_, direita_, base_;
+    std::vector<TTrechos> linhas_;
+    // The rows that may be covered, so that copying skips the rest.
+    int topo_, base_;
 };
 
 // Region builders of the bar, fragment and spray transitions. A extends

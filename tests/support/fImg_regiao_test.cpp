@@ -102,6 +102,55 @@ TEST(TComplexRegion, PolygonsSamplePixelCentresWithTheWindingRule) {
     EXPECT_TRUE(AreaIs(Pintar(CriarRegiaoPoligonal(20, 20, coordenadas)), {}, Preto));
 }
 
+TEST(TComplexRegion, EllipsesSamplePixelCentres) {
+    struct Caso {
+        QRect caixa;
+        double cx, cy, rx, ry;
+    } casos[] = {{QRect(10, 10, 20, 20), 20, 20, 10, 10}, {QRect(5, 9, 30, 13), 20, 15.5, 15, 6.5}};
+    for (const Caso& caso : casos) {
+        TComplexRegion regiao(40, 40);
+        regiao.AddEllipse(caso.caixa.left(), caso.caixa.top(), caso.caixa.right() + 1,
+                          caso.caixa.bottom() + 1);
+        const QImage esperado = testing_images::imageFrom(40, 40, [&](int x, int y) {
+            const double dx = (x + 0.5 - caso.cx) / caso.rx, dy = (y + 0.5 - caso.cy) / caso.ry;
+            return dx * dx + dy * dy < 1 ? Branco : Preto;
+        });
+        EXPECT_TRUE(ImagesMatch(Pintar(regiao), esperado)) << caso.rx << " x " << caso.ry;
+    }
+    TComplexRegion vazia(40, 40);
+    vazia.AddEllipse(30, 10, 10, 30);
+    vazia.AddEllipse(10, 10, 30, 10);
+    EXPECT_TRUE(AreaIs(Pintar(vazia), {}, Preto));
+}
+
+TEST(TComplexRegion, ExclusiveOrChangesCoveredAndUncoveredOver) {
+    // Against Qt's own region arithmetic, with rectangles given as polygons
+    // (which cover the same pixels).
+    rtl::RandomGenerator sorteio{2024};
+    TComplexRegion regiao(60, 40);
+    QRegion esperada;
+    for (int i = 0; i < 300; ++i) {
+        const int l = sorteio.below(70) - 5, t = sorteio.below(50) - 5;
+        const QRect r(l, t, 1 + sorteio.below(20), 1 + sorteio.below(8));
+        const QPoint cantos[] = {r.topLeft(),
+                                 {r.left() + r.width(), r.top()},
+                                 {r.left() + r.width(), r.top() + r.height()},
+                                 {r.left(), r.top() + r.height()}};
+        if (i % 3 == 0) {
+            regiao.AddPolygon(cantos);
+            esperada += r;
+        } else {
+            regiao.AddPolygon(cantos, TCombinacao::OuExclusivo);
+            esperada ^= r;
+        }
+    }
+    QImage pintada = Cheia(60, 40, Preto);
+    QPainter pintor(&pintada);
+    for (const QRect& r : esperada) pintor.fillRect(r, Qt::white);
+    pintor.end();
+    EXPECT_TRUE(ImagesMatch(Pintar(regiao), pintada));
+}
+
 TEST(CriarRegiaoDeBarras, FirstHalfFillsTheEvenBandsSecondHalfTheOdd) {
     constexpr int W = 500, H = 500, e = 11;
     std::vector<QRect> pares, pares2, impares2;
