@@ -180,6 +180,12 @@ TEST_F(PastaDeDados, CopyingIntoTheFolderNeverTakesOneFileForAnother) {
     EXPECT_EQ(CopiarArquivoParaPasta(dados + "FOTO.JPG", dados), dados + "foto.jpg");
     escrever("fora/FOTO.JPG", "imagem nova");
     EXPECT_EQ(CopiarArquivoParaPasta(caminho("fora/FOTO.JPG"), dados), dados + "foto.jpg");
+
+    // A copy that cannot be made leaves the reference on the chosen file.
+    testing_fakes::FakeModalHost caixas;
+    EXPECT_EQ(CopiarArquivoParaPasta(caminho("fora/foto.jpg"), caminho("nao_existe/")),
+              caminho("fora/foto.jpg"));
+    EXPECT_TRUE(caixas.asked.isEmpty());
 }
 
 TEST_F(PastaDeDados, ListsFoldersAndFilesInTheAskedLetterCase) {
