@@ -1,0 +1,87 @@
+#pragma once
+// The action-language interpreter: scripts run line by line from their
+// text, with variables and vectors shared by every action of a
+// presentation run. Commands and functions are dispatched through the
+// tables of core/script/mPlaycmdtab.h; expressions live in
+// core/script/mPlayexpr.h.
+//
+// Each run of a script has its own lines and flags, so an action started
+// while another pumps messages (a click handled between two lines) runs
+// beside it without disturbing it; the variables stay shared.
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// Raised where a script error ends the whole action (a vector index that is
+// no integer, an If without its EndIf). The action's runner catches it.
+class EErroDoScript : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One script being run.
+struct TExecucaoDeScript {
+    QStringList ScriptAtual;  // trimmed lines, addressed from 0
+    QStringList Minusculas;   // the same lines lower-cased, for the keyword tests
+    bool SaidaDoLacoSolicitada = false;
+    bool ParadaSolicitada = false;
+    TExecucaoDeScript* Interrompida = nullptr;  // the run this one started inside of
+};
+
+struct TEstadoDoInterpretador {
+    bool Preparado = false;  // from IniciarInterpretador to FinalizarInterpretador
+    // "name=value" lines in order of first assignment; names ignore case.
+    QStringList ListaDeVariaveis;
+    // "name[index]=value" lines, the index as plain decimal digits.
+    QStringList ListaDeVetores;
+    TExecucaoDeScript* ExecucaoAtual = nullptr;  // innermost running script
+};
+extern TEstadoDoInterpretador Interpretador;
+// Back to the state before any presentation (tests).
+void RedefinirInterpretador();
+
+// Lifecycle, with the presentation window: the variables live from its
+// creation to its final closing, and meanwhile the object store's path
+// macro ":[name]" reads them (LigacoesDoArmazem.ValorDaVariavel). Preparing
+// also resolves the system folders again and seeds the process random
+// generator from the clock.
+void IniciarInterpretador();
+void FinalizarInterpretador();
+void LimparVariaveis();
+
+// Runs a script. Entries holding line breaks are split into lines first
+// (the inlined scripts of key-bound objects arrive that way). May raise
+// EErroDoScript; see ExecutarArquivoDeScript for the guarded form.
+void ExecutarScript(const QStringList& linhas);
+// Runs one trimmed line found at posicao of the running script; a block
+// moves posicao to its last line (Next, EndIf, EndWhile or Until). Does
+// nothing when no script runs.
+void ExecutarInstrucao(const QString& linha, int& posicao);
+// Stores a value under a scalar or vector name; the empty text removes it.
+void ExecutarAtribuicao(const QString& nome, const QString& valor);
+// Splits "Name(first, second, ...)"; the name stays empty for a text
+// without "(", with unbalanced brackets or with an open string.
+void ExtrairComandoEArgumentos(const QString& texto, QString& nome, QStringList& argumentos);
+// Asks the running script to stop after the current line (the page
+// changing and leaving commands).
+void SolicitarParada();
+
+// Variables as the expressions read them. Lookups ignore letter case;
+// false (and "") when there is no such variable or element.
+bool LerVariavel(const QString& nome, QString& valor);
+bool LerElementoDoVetor(const QString& chave, QString& valor);
+// "" for an undefined variable (the path macro ":[name]" reads it so).
+QString ObterValorDaVariavel(const QString& nome);
+// The key of an element: the name up to and including its "[", the index
+// expression's value, "]" ("v[" and "1+1" give "v[2]"). An index that is no
+// integer raises EErroDoScript.
+QString ChaveDoElemento(const QString& nomeAteColchete, const QString& expressaoDoIndice);
+
+// Action files: Windows-1252 text, one statement per line. false when the
+// file cannot be read.
+bool CarregarArquivoDeScript(const QString& caminho, QStringList& linhas);
+// Loads and runs an action file as one action: any failure inside it ends
+// the rest silently. false when the file could not be read or the action
+// ended early by an error.
+bool ExecutarArquivoDeScript(const QString& caminho);

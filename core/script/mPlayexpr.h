@@ -1,0 +1,65 @@
+#pragma once
+// How the action language computes values. Everything is text: a number is
+// a text that reads as one, and every result becomes text again. Operators
+// apply strictly from left to right, with no precedence; brackets group and
+// name built-in function calls; conditions combine bracketed comparisons
+// with && or ||.
+//
+// Positions in this interface are 0-based QString indexes, -1 for none.
+
+#include <QString>
+
+// Lines and expressions are trimmed of blanks and control characters
+// (everything up to the space character), as script files may carry tabs.
+QString AparaTexto(const QString& texto);
+// Trims, then drops every blank outside double quotes.
+QString CompactarTexto(const QString& texto);
+int LocalizarCaractereForaDeAspas(QChar caractere, const QString& texto);
+// The "(" outside quotes nearest to the left of the ")" at fechamento.
+int LocalizarAberturaCorrespondente(const QString& texto, int fechamento);
+
+// The system's floating conversion ("." is the decimal separator here).
+bool ConverterTextoEmNumero(const QString& texto, double& numero);
+
+// false when the expression cannot be evaluated: an unbalanced ")" or a
+// failing function call. Undefined names give the empty text.
+bool AvaliarExpressao(const QString& texto, QString& valor);
+// A bracket-free expression; its operands that cannot be evaluated count
+// as the empty text.
+bool AvaliarExpressaoLinear(const QString& texto, QString& valor);
+// false (and "") for a text that is no number, string, variable or
+// existing vector element.
+bool AvaliarOperando(const QString& operando, QString& valor);
+// false when the operation produces no value (a text that is no number for
+// + - * /, a division by zero).
+bool AplicarOperador(const QString& esquerdo, const QString& direito, QChar operador,
+                     QString& resultado);
+
+// The six comparisons, looked for in this order: "==", "<>", ">=", "<=",
+// ">", "<". Returns the index of the first that occurs anywhere in the
+// text (quoted parts included), or -1.
+int LocalizarOperadorDeComparacao(const QString& texto, int& posicao, int& comprimento);
+// Numbers when both texts read as numbers, else the sums of their
+// Windows-1252 character codes.
+void CompararPelaSomaDosCaracteres(const QString& a, const QString& b, double& x, double& y);
+bool CompararIgual(const QString& a, const QString& b);
+bool CompararDiferente(const QString& a, const QString& b);
+bool CompararMaior(const QString& a, const QString& b);
+bool CompararMenor(const QString& a, const QString& b);
+bool CompararMaiorOuIgual(const QString& a, const QString& b);
+bool CompararMenorOuIgual(const QString& a, const QString& b);
+
+struct TResultadoDaComparacao {
+    bool comparou = false;  // false: the text held no usable comparison
+    bool verdade = false;   // the comparison's outcome
+    QString valor;          // the text's value when no comparison was made
+};
+bool AvaliarComparacao(const QString& texto, TResultadoDaComparacao& resultado);
+
+// The condition of If, ElseIf, While and Until, from its "(" on. false when
+// it cannot be evaluated. A condition without any comparison is false;
+// houveComparacao tells the two apart for the loops that need to.
+bool AvaliarCondicao(const QString& texto, bool& verdade, bool* houveComparacao = nullptr);
+
+// Part 0 the year, 1 the month, 2 the day of today's date; 0 otherwise.
+int ObterParteDaDataAtual(int parte);

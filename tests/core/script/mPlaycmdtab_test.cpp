@@ -1,0 +1,74 @@
+#include "core/script/mPlaycmdtab.h"
+
+#include "core/script/mPlaycmd.h"
+
+#include <gtest/gtest.h>
+#include <QSet>
+
+namespace {
+
+TEST(TabelasDaLinguagem, HoldEveryCommandAndFunctionOnce) {
+    QSet<QString> comandos, funcoes;
+    for (const TComandoDaLinguagem& c : ComandosDaLinguagem())
+        comandos.insert(QString::fromLatin1(c.nome).toLower());
+    for (const TFuncaoDaLinguagem& f : FuncoesDaLinguagem())
+        funcoes.insert(QString::fromLatin1(f.nome).toLower());
+    EXPECT_EQ(comandos.size(), 85);
+    EXPECT_EQ(funcoes.size(), 81);
+    EXPECT_EQ(qsizetype(ComandosDaLinguagem().size()), comandos.size());
+    EXPECT_EQ(qsizetype(FuncoesDaLinguagem().size()), funcoes.size());
+}
+
+TEST(TabelasDaLinguagem, EveryCommandNameStartsACommandLine) {
+    for (const TComandoDaLinguagem& c : ComandosDaLinguagem()) {
+        const QString linha = QString::fromLatin1(c.nome).toLower() + "(x)";
+        EXPECT_TRUE(IniciaComNomeDeComando(linha)) << c.nome;
+    }
+    EXPECT_TRUE(IniciaComNomeDeComando("exitcode = 1"));
+    EXPECT_FALSE(IniciaComNomeDeComando("code = 1"));
+    EXPECT_FALSE(IniciaComNomeDeComando("endif"));
+}
+
+TEST(TabelasDaLinguagem, CommandsActOnlyWithTheirArgumentCount) {
+    RedefinirInterpretador();
+    struct Caso {
+        const char* linha;
+        bool avaliou;
+    } casos[] = {
+        {"Exit()", true},
+        {"GOTOPAGE(3)", true},
+        {"ObjAnimate(a, 1, 2, 3, 4, 5, 6)", true},
+        {"SendMailConfig(h, u, p, 1, 25)", true},
+        {"ObjSetProperty(t, 0, 2)", false},
+        {"GotoNextPage(1)", false},
+        {"Exit", false},
+        {"ExitLoop()", false},
+        {"GotoPage(Nope(1))", false},  // runs with the empty text
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(ExecutarComando(caso.linha), caso.avaliou) << caso.linha;
+}
+
+TEST(TabelasDaLinguagem, FunctionCallsFailOnUnknownNamesAndWrongCounts) {
+    RedefinirInterpretador();
+    struct Caso {
+        const char* chamada;
+        bool avaliou;
+    } casos[] = {
+        {"UserName()", true},
+        {"strlen(\"abc\")", true},
+        {"ObjTestCollision(o, 1, 2, 3, 4)", true},
+        {"StrLen()", false},
+        {"StrLen(a, b)", false},
+        {"Nope(1)", false},
+        {"MsgBox(t, m, Nope(1))", false},
+    };
+    for (const Caso& caso : casos) {
+        QString valor = "old";
+        EXPECT_EQ(AvaliarFuncaoInterna(caso.chamada, valor), caso.avaliou) << caso.chamada;
+        // A failed call leaves the value alone; a call without work gives "".
+        EXPECT_EQ(valor, caso.avaliou ? "" : "old") << caso.chamada;
+    }
+}
+
+}  // namespace
