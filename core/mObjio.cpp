@@ -163,8 +163,6 @@ QString TrocarCampos(const QString& linha, qsizetype inicio, const QList<int>& i
     return trocada.append(QStringView(linha).mid(copiado));
 }
 
-// A flag is set when its text compares greater than "0".
-bool Sinalizado(const QString& campo) { return campo > QLatin1String("0"); }
 QString TextoDoSinalizador(bool valor) { return valor ? QStringLiteral("1") : QStringLiteral("0"); }
 
 QString NomeDaLinha(const QString& linha, qsizetype igual) {
@@ -230,7 +228,7 @@ void LerCamposDaConfiguracao(const QStringList& campos, const QString& pastaDeDa
     projeto.Largura = ConverterTextoEmInteiro(campos[CfgLargura]);
     projeto.Altura = ConverterTextoEmInteiro(campos[CfgAltura]);
     for (const TSinalizador& sinalizador : Sinalizadores)
-        projeto.*sinalizador.Campo = Sinalizado(campos[sinalizador.Indice]);
+        projeto.*sinalizador.Campo = VerificarCampoLigado(campos[sinalizador.Indice]);
     projeto.TituloDaJanela = campos[CfgTitulo].left(TamanhoDoTitulo);
     projeto.EstiloDaJanela = ConverterTextoEmInteiro(campos[CfgEstilo]);
     projeto.ImagemDaJanela =
