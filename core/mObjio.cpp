@@ -364,6 +364,9 @@ bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
 void AdotarProjeto(TProjetoLido& lido) {
     RegistrarFontes(lido.Fontes, lido.PastaDeDados);
     Modelo.PropriedadesDoProjeto = lido.Projeto;
+    // The list read is kept so that saving the project writes it back: the
+    // font files travel with the project and must survive an open and save.
+    JuntarLista(&lido.Fontes, Separador, Modelo.PropriedadesDoProjeto.ArquivosDeFontes);
     Modelo.ListaDePaginas.swap(lido.Paginas);
     Modelo.ListaDePropriedades.swap(lido.Propriedades);
     Modelo.LarguraDaPagina = lido.Projeto.Largura;

@@ -179,8 +179,10 @@ TEST_F(ArquivoDeProjeto, ASaveWritesTheScreensSettingsAndDropsWhatTheReaderSkips
     linhas.append("   ");
     ASSERT_TRUE(carregar(linhas, "\n"));
     ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
-    // The font list is the record's, which the reader leaves to the caller.
-    EXPECT_EQ(ler(projeto()), Juntar(Fixture()));
+    // The font list read comes back on saving.
+    QList<QByteArray> esperadas = Fixture();
+    esperadas[2] = "fontes=propia.ttf|";
+    EXPECT_EQ(ler(projeto()), Juntar(esperadas));
 }
 
 TEST_F(ArquivoDeProjeto, LineEndsOfEveryKindReadAlike) {
