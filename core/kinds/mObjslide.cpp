@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "support/fGraphdraw.h"
 #include "support/fGraphlib.h"
+#include "support/fIOlib.h"
 #include "support/fMsgdlg.h"
 #include "support/fStrlib.h"
 

@@ -5,6 +5,7 @@
 #include "platform/pump.h"
 #include "platform/rtl.h"
 #include "support/fGraphlib.h"
+#include "support/fIOlib.h"
 #include "support/fStrlib.h"
 
 #include <QLatin1String>
@@ -16,19 +17,6 @@
 namespace {
 
 constexpr uint16_t kTeclaEsc = 27;
-
-struct TEstiloDaFonte {
-    bool Negrito, Italico, Sublinhado;
-};
-constexpr std::array<TEstiloDaFonte, 7> kEstilosDaFonte = {{
-    {false, false, false},
-    {true, false, false},
-    {false, true, false},
-    {false, false, true},
-    {true, true, false},
-    {true, false, true},
-    {true, true, true},
-}};
 
 struct TDirecaoDaSombra {
     int Dx, Dy;  // signs of the offset
@@ -84,25 +72,6 @@ void EscreverComSombra(QPainter& tela, const TCamposDoTexto& campos, const QColo
 }  // namespace
 
 bool TextoEmBranco(const QString& texto) { return RemoverEspacosDosLados(texto).isEmpty(); }
-
-int InteiroDoCampo(int campo) { return ConverterTextoEmInteiro(CampoDoObjeto(campo)); }
-
-QColor CorDoCampo(int campo) { return QColor(RgbDaCor(ConverterTextoEmCor(CampoDoObjeto(campo)))); }
-
-bool VerificarCampoLigado(const QString& campo) {
-    return QString::compare(campo, QLatin1String("0")) > 0;
-}
-
-QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo) {
-    const bool conhecido = estilo >= 0 && estilo < int(kEstilosDaFonte.size());
-    const TEstiloDaFonte& e = kEstilosDaFonte[conhecido ? estilo : 0];
-    QFont fonte(familia);
-    fonte.setPixelSize(std::max(1, rtl::mulDiv(tamanhoPt, 96, 72)));
-    fonte.setBold(e.Negrito);
-    fonte.setItalic(e.Italico);
-    fonte.setUnderline(e.Sublinhado);
-    return fonte;
-}
 
 QFont FonteDosCampos(int campoDaFamilia) {
     return CriarFonte(CampoDoObjeto(campoDaFamilia), InteiroDoCampo(campoDaFamilia + 1),

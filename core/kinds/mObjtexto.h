@@ -46,19 +46,6 @@ enum : int {
 // Nothing but blanks: such a text is not painted.
 bool TextoEmBranco(const QString& texto);
 
-// A field of CamposDoObjetoAtual read as a number, and as a colour (colour
-// text RRGGBB).
-int InteiroDoCampo(int campo);
-QColor CorDoCampo(int campo);
-
-// A flag field is set when its text compares greater than "0" as text, so
-// "0" and "" are off and "00" is on.
-bool VerificarCampoLigado(const QString& campo);
-
-// The font of a family, a size in points (pixels at 96 per inch) and a
-// style index: 0 none, 1 bold, 2 italic, 3 underline, 4 bold and italic,
-// 5 bold and underline, 6 all three; other indexes draw plain.
-QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo);
 // The font named by three fields of the field list (family, size, style).
 QFont FonteDosCampos(int campoDaFamilia);
 

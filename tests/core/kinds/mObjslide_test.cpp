@@ -4,6 +4,7 @@
 #include "core/mObjstore.h"
 #include "support/fGraphdraw.h"
 #include "support/fGraphlib.h"
+#include "support/fIOlib.h"
 #include "support/fStrlib.h"
 #include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"
