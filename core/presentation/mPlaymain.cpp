@@ -3,7 +3,7 @@
 #include "core/kinds/mObjlabel.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
-#include "core/mObjio.h"
+#include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
 #include "core/presentation/mObjserv.h"
@@ -213,7 +213,8 @@ void TfrmPlayMain::closeEvent(QCloseEvent* evento) {
 
 bool TfrmPlayMain::FormCloseQuery() {
     const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
-    if (!ModoPlayer || projeto.PermitirEsc || Apresentacao.SaidaSolicitada) return true;
+    if (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc || Apresentacao.SaidaSolicitada)
+        return true;
     Apresentacao.FimDaApresentacao = false;
     Apresentacao.NavegacaoSolicitada = false;
     Apresentacao.PrepararPaginaPendente = false;
@@ -415,7 +416,8 @@ void TfrmPlayMain::FecharMidias() {
 
 void TfrmPlayMain::ProcessarTeclaPressionada() {
     TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
-    if (projeto.TeclaPendente == TeclaEsc && (!ModoPlayer || projeto.PermitirEsc)) {
+    if (projeto.TeclaPendente == TeclaEsc &&
+        (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc)) {
         Laco.PreparacaoInterrompida = true;
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
         transicao.InterromperTransicao = transicao.TransicaoEmAndamento;

@@ -1,6 +1,7 @@
 #include "core/presentation/mPlaymain.h"
 
 #include "core/mObjio.h"
+#include "core/mObjpasta.h"
 #include "core/mObjvocab.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,14 +55,14 @@ protected:
         ASSERT_TRUE(CriarObjetosGlobais());
         InicializarNovoProjeto();
         RedefinirApresentacao();
-        modoAnterior = ModoPlayer;
-        ModoPlayer = true;
+        modoAnterior = PastasDoPrograma.ModoPlayer;
+        PastasDoPrograma.ModoPlayer = true;
         Modelo.PropriedadesDoProjeto.PermitirEsc = true;
     }
     void TearDown() override {
         janela.reset();
         RedefinirApresentacao();
-        ModoPlayer = modoAnterior;
+        PastasDoPrograma.ModoPlayer = modoAnterior;
         LiberarObjetosGlobais();
     }
 
@@ -304,7 +307,7 @@ TEST_F(LacoDaPagina, EscEndsWhereTheProjectAllowsIt) {
     for (const Caso caso :
          {Caso{true, true, true}, Caso{true, false, false}, Caso{false, false, true}}) {
         SCOPED_TRACE(testing::Message() << caso.player << caso.permitirEsc);
-        ModoPlayer = caso.player;
+        PastasDoPrograma.ModoPlayer = caso.player;
         Modelo.PropriedadesDoProjeto.PermitirEsc = caso.permitirEsc;
         DefinirPaginas({{Slide()}});
         Abrir();
@@ -447,6 +450,73 @@ TEST(ExecutarApresentacao, RunsModallyUntilThePresentationEnds) {
     EXPECT_FALSE(Apresentacao.EmExecucao);
     EXPECT_EQ(Modelo.PaginaAtual, 1);
     EXPECT_EQ(Modelo.ListaDePropriedades, propriedades);
+    LiberarObjetosGlobais();
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a colour near `cor` in an area of the picture.
+int PixelsNear(const QImage& imagem, QRect area, QColor cor, int tolerancia) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = imagem.pixelColor(x, y);
+            if (std::abs(p.red() - cor.red()) <= tolerancia &&
+                std::abs(p.green() - cor.green()) <= tolerancia &&
+                std::abs(p.blue() - cor.blue()) <= tolerancia)
+                ++n;
+        }
+    return n;
+}
+
+// The sample project of the repository as the player shows its first page.
+// With VEX_SAMPLE_FRAME set to a file name the page is also saved there.
+TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
+    testing_fakes::TemporaryHome casa;
+    testing_fakes::FakeClock relogio;
+    testing_fakes::FakePump bomba;
+    testing_fakes::FakeScreen tela{QSize(1024, 768)};
+    testing_fakes::FakeMediaFactory midia;
+    ASSERT_TRUE(CriarObjetosGlobais());
+    InicializarNovoProjeto();
+    RedefinirApresentacao();
+    const bool modoAnterior = PastasDoPrograma.ModoPlayer;
+    PastasDoPrograma.ModoPlayer = true;
+    const QString pasta = QFileInfo(QStringLiteral(__FILE__))
+                              .dir()
+                              .absoluteFilePath(QStringLiteral("../../../resources/sample/"));
+    const QString arquivo = pasta + QStringLiteral("demo.vxp");
+    ASSERT_TRUE(CarregarProjeto(arquivo));
+    Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = arquivo;
+    Modelo.PropriedadesDoProjeto.PastaDoProjeto = Modelo.PropriedadesDoProjeto.PastaBase = pasta;
+    ASSERT_TRUE(CriarPastaDeDados(pasta));
+
+    {
+        TfrmPlayMain janela;
+        PrepararJanelaDeApresentacao(janela, *janela.Img1, false);
+        EXPECT_EQ(janela.windowTitle(), " Demo de Quillor");
+        janela.FormShow();
+        janela.Apresentar();
+        const QImage pagina = janela.Img1->Controle.Imagem;
+        if (qEnvironmentVariableIsSet("VEX_SAMPLE_FRAME"))
+            pagina.save(qEnvironmentVariable("VEX_SAMPLE_FRAME"));
+        ASSERT_EQ(pagina.size(), QSize(640, 480));
+        EXPECT_TRUE(ImagesMatch(pagina, Modelo.ImagemDaPagina));
+        // A vertical gradient from 003366 at the top to 66CCFF at the bottom.
+        EXPECT_TRUE(PixelIs(pagina, 620, 2, QColor(0x00, 0x33, 0x66), 8));
+        EXPECT_TRUE(PixelIs(pagina, 620, 477, QColor(0x66, 0xCC, 0xFF), 8));
+        EXPECT_GT(PixelsNear(pagina, QRect(40, 50, 260, 70), Qt::white, 10), 500);  // "Quillor"
+        EXPECT_GT(PixelsNear(pagina, QRect(40, 150, 400, 60), QColor(0xFF, 0xFF, 0xCC), 10), 200);
+        EXPECT_GT(PixelsNear(pagina, QRect(400, 300, 240, 130), QColor(0xFF, 0xE0, 0x00), 10), 100);
+        ASSERT_EQ(midia.made.size(), 3);
+        EXPECT_TRUE(midia.made[0]->path().endsWith("musica.mp3"));
+        EXPECT_EQ(midia.made[0]->mode(), platform::MediaPlayer::Mode::Playing);
+        EXPECT_TRUE(Apresentacao.RepetirSomCanal[0]);
+    }
+    PastasDoPrograma.ModoPlayer = modoAnterior;
+    RedefinirApresentacao();
     LiberarObjetosGlobais();
 }
 
