@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -79,10 +80,19 @@ QString numberText(double value) {
 
 double textToNumber(const QString& text, bool* ok) {
     const QString trimmed = text.trimmed();
+    // Only digits, signs, the point and an exponent make a number: Qt's
+    // reader would also take "inf" and "nan", which are names to the system.
+    const bool numeric =
+        !trimmed.isEmpty() && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' ||
+                   c == u'E';
+        });
     bool good = false;
-    double value = 0;
-    if (!trimmed.isEmpty() && !trimmed.contains(u',')) value = trimmed.toDouble(&good);
-    if (!good) value = 0;
+    double value = numeric ? trimmed.toDouble(&good) : 0;
+    if (!good || !std::isfinite(value)) {
+        good = false;
+        value = 0;
+    }
     if (ok) *ok = good;
     return value;
 }

@@ -33,7 +33,7 @@ int divTrunc(int a, int b);
 // exponent written as E-5 / E20 when the value is out of fixed range.
 QString numberText(double value);
 // Reads a number written with "." (optional sign, fraction, exponent);
-// ok is false unless the whole trimmed text is a number.
+// ok is false unless the whole trimmed text is a finite number.
 double textToNumber(const QString& text, bool* ok);
 
 }  // namespace rtl

@@ -196,12 +196,7 @@ int32_t ConverterTextoEmInteiro(const QString& texto) {
     return static_cast<int32_t>(negativo ? 0u - bits : bits);
 }
 
-double ConverterTextoEmReal(const QString& texto) {
-    bool ok = false;
-    const double valor = rtl::textToNumber(texto, &ok);
-    // "inf" and "nan" are not numbers a user writes into a field.
-    return ok && std::isfinite(valor) ? valor : 0;
-}
+double ConverterTextoEmReal(const QString& texto) { return rtl::textToNumber(texto, nullptr); }
 
 int32_t ConverterHexadecimalEmInteiro(const QString& texto) {
     uint32_t valor = 0;

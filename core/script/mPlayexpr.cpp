@@ -238,15 +238,9 @@ int LocalizarAberturaCorrespondente(const QString& texto, int fechamento) {
 bool ConverterTextoEmNumero(const QString& texto, double& numero) {
     const QString aparado = AparaTexto(texto);
     if (LerInteiroCurto(aparado, numero)) return true;
-    // Only digits, signs, the point and an exponent make a number: the
-    // platform reader would also take "inf" and "nan", which are names here.
-    for (const QChar c : aparado) {
-        if ((c < u'0' || c > u'9') && c != u'+' && c != u'-' && c != u'.' && c != u'e' && c != u'E')
-            return false;
-    }
     bool ok = false;
     const double valor = rtl::textToNumber(aparado, &ok);
-    if (!ok || !std::isfinite(valor)) return false;
+    if (!ok) return false;
     numero = valor;
     return true;
 }

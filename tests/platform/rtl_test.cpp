@@ -71,6 +71,8 @@ TEST(Rtl, NumberTextUsesGeneralFormatWithPoint) {
     EXPECT_TRUE(ok);
     rtl::textToNumber("2,5", &ok);
     EXPECT_FALSE(ok);
-    rtl::textToNumber("12px", &ok);
-    EXPECT_FALSE(ok);
+    for (const char* notANumber : {"12px", "inf", "-INF", "nan", "1e999", "", "  "}) {
+        EXPECT_EQ(rtl::textToNumber(notANumber, &ok), 0) << notANumber;
+        EXPECT_FALSE(ok) << notANumber;
+    }
 }

@@ -1,0 +1,242 @@
+#include "support/fImg_regiao.h"
+
+#include "platform/rtl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+TComplexRegion::TComplexRegion(int largura, int altura)
+    : largura_(std::max(largura, 0)),
+      altura_(std::max(altura, 0)),
+      cobertura_(size_t(largura_) * size_t(altura_)) {
+    Clear();
+}
+
+void TComplexRegion::Clear() {
+    std::fill(cobertura_.begin(), cobertura_.end(), uint8_t(0));
+    esquerda_ = largura_;
+    topo_ = altura_;
+    direita_ = 0;
+    base_ = 0;
+}
+
+void TComplexRegion::Cobrir(int y, int x0, int x1) {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, largura_);
+    if (x1 <= x0 || y < 0 || y >= altura_) return;
+    std::memset(cobertura_.data() + size_t(y) * size_t(largura_) + size_t(x0), 1, size_t(x1 - x0));
+    esquerda_ = std::min(esquerda_, x0);
+    direita_ = std::max(direita_, x1);
+    topo_ = std::min(topo_, y);
+    base_ = std::max(base_, y + 1);
+}
+
+void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
+    if (right <= left) return;
+    for (int y = std::max(top, 0); y < std::min(bottom, altura_); ++y) Cobrir(y, left, right);
+}
+
+void TComplexRegion::AddPolygon(std::span<const QPoint> pontos) {
+    if (pontos.size() < 3) return;
+    const auto [menor, maior] = std::minmax_element(
+        pontos.begin(), pontos.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    std::vector<std::pair<double, int>> cortes;
+    for (int y = std::max(menor->y(), 0); y < std::min(maior->y(), altura_); ++y) {
+        // Sampled at the pixel centre, which never meets a vertex.
+        const double centro = y + 0.5;
+        cortes.clear();
+        for (size_t i = 0; i < pontos.size(); ++i) {
+            const QPoint a = pontos[i], b = pontos[(i + 1) % pontos.size()];
+            if ((a.y() < centro) == (b.y() < centro)) continue;
+            const double x = a.x() + (centro - a.y()) * (b.x() - a.x()) / double(b.y() - a.y());
+            cortes.emplace_back(x, a.y() < b.y() ? 1 : -1);
+        }
+        std::sort(cortes.begin(), cortes.end());
+        int voltas = 0;
+        double inicio = 0;
+        for (const auto& [x, sentido] : cortes) {
+            const int antes = voltas;
+            voltas += sentido;
+            if (antes == 0)
+                inicio = x;
+            else if (voltas == 0)
+                Cobrir(y, int(std::ceil(inicio - 0.5)), int(std::ceil(x - 0.5)));
+        }
+    }
+}
+
+bool TComplexRegion::Covers(int x, int y) const {
+    if (x < 0 || y < 0 || x >= largura_ || y >= altura_) return false;
+    return cobertura_[size_t(y) * size_t(largura_) + size_t(x)] != 0;
+}
+
+namespace {
+
+// Skips ahead eight mask bytes at a time while they all equal `valor`.
+int SaltarIguais(const uint8_t* mascara, int x, int fim, uint8_t valor) {
+    const uint64_t oito = 0x0101010101010101ull * valor;
+    uint64_t palavra;
+    while (x + 8 <= fim && (std::memcpy(&palavra, mascara + x, 8), palavra == oito)) x += 8;
+    while (x < fim && mascara[x] == valor) ++x;
+    return x;
+}
+
+}  // namespace
+
+void TComplexRegion::CopyThrough(QImage& exibicao, const QImage& destino) const {
+    const int direita = std::min({direita_, exibicao.width(), destino.width()});
+    const int base = std::min({base_, exibicao.height(), destino.height()});
+    for (int y = topo_; y < base; ++y) {
+        const uint8_t* mascara = cobertura_.data() + size_t(y) * size_t(largura_);
+        QRgb* saida = reinterpret_cast<QRgb*>(exibicao.scanLine(y));
+        const QRgb* nova = reinterpret_cast<const QRgb*>(destino.constScanLine(y));
+        int x = esquerda_;
+        while (x < direita) {
+            const int inicio = SaltarIguais(mascara, x, direita, 0);
+            x = SaltarIguais(mascara, inicio, direita, 1);
+            std::memcpy(saida + inicio, nova + inicio, size_t(x - inicio) * sizeof(QRgb));
+        }
+    }
+}
+
+namespace {
+
+// One direction of bands. Row bands run along x across the page and lie
+// one under the other; column bands run along y and lie side by side. The
+// builders are written once for row bands and given the other axis for
+// columns.
+struct TEixoDeFaixas {
+    TComplexRegion& regiao;
+    bool colunas;
+    int comprimento;  // along the bands: W for rows, H for columns
+    int extensao;     // across them: H for rows, W for columns
+
+    // Covers [a0, a1) along the bands of the band [f0, f1).
+    void Adicionar(int a0, int a1, int f0, int f1) const {
+        if (colunas)
+            regiao.AddRect(f0, a0, f1, a1);
+        else
+            regiao.AddRect(a0, f0, a1, f1);
+    }
+};
+
+void AdicionarBarras(const TEixoDeFaixas& eixo, int A, int e, int modo) {
+    if (modo == 0) return;
+    const int L = eixo.comprimento, M = eixo.extensao;
+    if (A <= L) {
+        // First half: the even bands grow (mode 3 also the odd ones, from the
+        // other side).
+        for (int f = 0; f < M + e; f += 2 * e) {
+            if (modo == 1 || modo == 5 || modo == 3) eixo.Adicionar(L - A, L, f, f + e);
+            if (modo == 2 || modo == 4) eixo.Adicionar(0, A, f, f + e);
+            if (modo == 3) eixo.Adicionar(0, A, f + e, f + 2 * e);
+        }
+        return;
+    }
+    // Second half: the even bands are full and the odd ones grow.
+    for (int f = e; f < M + e; f += 2 * e) {
+        if (modo == 1 || modo == 4) eixo.Adicionar(2 * L - A, L, f, f + e);
+        if (modo == 2 || modo == 5) eixo.Adicionar(0, A - L, f, f + e);
+        eixo.Adicionar(0, L, f - e, f);
+    }
+}
+
+void AdicionarFragmentos(const TEixoDeFaixas& eixo, int A, int e, int modo) {
+    if (modo == 0) return;
+    const int L = eixo.comprimento, M = eixo.extensao;
+    const int tremor = A < L ? L / 10 : 0;
+    const int espessura = e + M % e;
+    for (int f = 0; f < M; f += e) {
+        int r = rtl::random(2 * tremor) + A - tremor;
+        const int g = f + espessura;
+        switch (modo) {
+            case 1:
+                eixo.Adicionar(L - r, L, f, g);
+                break;
+            case 2:
+                eixo.Adicionar(0, r, f, g);
+                break;
+            case 3:
+                r /= 2;
+                eixo.Adicionar(L / 2 - r, L / 2, f, g);
+                eixo.Adicionar(L / 2, L / 2 + r, f, g);
+                break;
+            case 4:
+                r /= 2;
+                eixo.Adicionar(L - r, L, f, g);
+                eixo.Adicionar(0, r, f, g);
+                break;
+        }
+    }
+}
+
+void AdicionarBorrifos(const TEixoDeFaixas& eixo, int A, int modo) {
+    if (modo == 0) return;
+    const int L = eixo.comprimento, M = eixo.extensao;
+    const int zona = A < L ? L / 10 : 0;
+    const int lado = std::max(zona / 20, 2);
+    const int quadrados = zona / lado, denso = (3 * zona) / (4 * lado);
+    const bool doFim = modo == 1;
+    for (int f = 0; f < M; f += lado / 2) {
+        if (doFim)
+            eixo.Adicionar(L - A, L, f, f + lado);
+        else
+            eixo.Adicionar(0, A, f, f + lado);
+        // The square at the edge is always there; farther ones ever rarer.
+        for (int i = quadrados; i >= 1; --i) {
+            const int sorteio = rtl::random(i);
+            if (i <= denso ? sorteio > 1 : sorteio != 0) continue;
+            const int a0 = doFim ? L - A - i * lado : A + (i - 1) * lado;
+            eixo.Adicionar(a0, a0 + lado, f, f + lado);
+        }
+    }
+}
+
+}  // namespace
+
+TComplexRegion CriarRegiaoDeBarras(int A, int B, int W, int H, int modoLinhas, int modoColunas) {
+    TComplexRegion regiao(W, H);
+    const int e = std::min(W, H) / 50 + 1;
+    AdicionarBarras({regiao, false, W, H}, A, e, modoLinhas);
+    AdicionarBarras({regiao, true, H, W}, B, e, modoColunas);
+    return regiao;
+}
+
+TComplexRegion CriarRegiaoFragmentada(int A, int B, int W, int H, int modoLinhas, int modoColunas) {
+    TComplexRegion regiao(W, H);
+    const int e = std::min(W, H) / 200 + 1;
+    AdicionarFragmentos({regiao, false, W, H}, A, e, modoLinhas);
+    AdicionarFragmentos({regiao, true, H, W}, B, e, modoColunas);
+    return regiao;
+}
+
+TComplexRegion CriarRegiaoBorrifada(int A, int B, int W, int H, int modoLinhas, int modoColunas) {
+    TComplexRegion regiao(W, H);
+    AdicionarBorrifos({regiao, false, W, H}, A, modoLinhas);
+    AdicionarBorrifos({regiao, true, H, W}, B, modoColunas);
+    return regiao;
+}
+
+TComplexRegion CriarRegiaoDeSetor(int W, int H, int cx, int cy, int raio, double anguloInicial,
+                                  double anguloFinal, int pontos) {
+    std::vector<QPoint> poligono{QPoint(cx, cy)};
+    for (int k = 0; k < pontos; ++k) {
+        const double angulo = anguloInicial + k * (anguloFinal - anguloInicial) / pontos;
+        poligono.emplace_back(cx + int(rtl::round(raio * std::cos(angulo))),
+                              cy + int(rtl::round(raio * std::sin(angulo))));
+    }
+    TComplexRegion regiao(W, H);
+    regiao.AddPolygon(poligono);
+    return regiao;
+}
+
+TComplexRegion CriarRegiaoPoligonal(int W, int H, std::span<const int> coordenadas) {
+    std::vector<QPoint> poligono;
+    for (size_t i = 0; i + 1 < coordenadas.size(); i += 2)
+        poligono.emplace_back(coordenadas[i], coordenadas[i + 1]);
+    TComplexRegion regiao(W, H);
+    regiao.AddPolygon(poligono);
+    return regiao;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Clip regions of the transitions, as a coverage mask the size of the page:
+// hundreds or thousands of overlapping bars, blocks and polygons are cheap to
+// add, and the new picture is then copied wherever the mask is covered.
+
+#include <QImage>
+#include <QPoint>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class TComplexRegion {
+public:
+    // A region of a page of largura x altura pixels that covers nothing.
+    TComplexRegion(int largura, int altura);
+
+    int Largura() const { return largura_; }
+    int Altura() const { return altura_; }
+
+    void Clear();
+    // Covers the pixels from (left, top) up to, not including, (right,
+    // bottom); the part outside the page is dropped and an empty or inverted
+    // rectangle adds nothing.
+    void AddRect(int left, int top, int right, int bottom);
+    // Covers the pixels whose centre lies inside the polygon (non-zero
+    // winding rule); fewer than three points add nothing.
+    void AddPolygon(std::span<const QPoint> pontos);
+
+    bool Covers(int x, int y) const;
+    // Copies the destination into the display wherever the region is covered.
+    void CopyThrough(QImage& exibicao, const QImage& destino) const;
+
+private:
+    void Cobrir(int y, int x0, int x1);
+
+    int largura_;
+    int altura_;
+    std::vector<uint8_t> cobertura_;
+    // Bounds of what is covered, so that copying skips the untouched rest.
+    int esquerda_, topo_, direita_, base_;
+};
+
+// Region builders of the bar, fragment and spray transitions. A extends
+// across the page (row bands grow in x), B down it (column bands grow in y);
+// a mode of 0 adds nothing in that direction.
+
+// Interleaved bars, min(W, H) div 50 + 1 thick, in an even and an odd set.
+TComplexRegion CriarRegiaoDeBarras(int A, int B, int W, int H, int modoLinhas, int modoColunas);
+// Thin bands whose ends jitter at random (the process generator) every call.
+TComplexRegion CriarRegiaoFragmentada(int A, int B, int W, int H, int modoLinhas, int modoColunas);
+// A solid part growing from an edge plus squares sprayed at random beyond it.
+TComplexRegion CriarRegiaoBorrifada(int A, int B, int W, int H, int modoLinhas, int modoColunas);
+
+// A circular sector: the centre and n points on the circle from the start
+// angle towards the end angle (radians, clockwise on the screen), the last
+// point one angular step short of the end.
+TComplexRegion CriarRegiaoDeSetor(int W, int H, int cx, int cy, int raio, double anguloInicial,
+                                  double anguloFinal, int pontos);
+// A polygon from x, y pairs.
+TComplexRegion CriarRegiaoPoligonal(int W, int H, std::span<const int> coordenadas);
