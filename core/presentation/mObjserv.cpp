@@ -125,7 +125,6 @@ void PrepararJanelaDeApresentacao(QWidget& janela, TImagemDePagina& imagem, bool
     const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
     janela.hide();
     janela.setWindowState(Qt::WindowNoState);
-    imagem.setGeometry(0, 0, 0, 0);
     const TFormatoDaJanela formato =
         CalcularFormatoDaJanela(projeto, platform::screen().size(), TamanhoDaPagina());
     janela.setWindowFlags(BandeirasDaJanela(formato, projeto.SempreVisivel));

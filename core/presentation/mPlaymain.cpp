@@ -316,6 +316,8 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
             Img1->Controle.Imagem = branca;
         }
         ExecutarTransicao(Img1->Controle, false);
+        // The steps pump messages, and one of them may have closed the window.
+        if (encerrada_) return;
     }
 
     if (!Laco.PreparacaoInterrompida) {

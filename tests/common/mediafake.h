@@ -4,7 +4,6 @@
 
 #include "platform/media.h"
 
-#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,12 +11,13 @@
 
 namespace testing_fakes {
 
+// Every path but the empty one opens, whether a file is there or not.
 class FakeMediaPlayer final : public platform::MediaPlayer {
 public:
     bool open(const QString& path) override {
         close();
         opened.append(path);
-        if (!openSucceeds(path)) return false;
+        if (path.isEmpty()) return false;
         path_ = path;
         mode_ = Mode::Stopped;
         return true;
@@ -59,18 +59,12 @@ public:
     }
     QString path() const { return path_; }
 
-    // By default every file opens, existing or not; set to check the disk.
-    bool requireExistingFile = false;
     int64_t length = 1000;
     QStringList opened;  // every path asked for, in order
     int plays = 0;
     int closes = 0;
 
 private:
-    bool openSucceeds(const QString& path) const {
-        return !path.isEmpty() && (!requireExistingFile || QFileInfo(path).isFile());
-    }
-
     Mode mode_ = Mode::Closed;
     QString path_;
     int64_t position_ = 0;

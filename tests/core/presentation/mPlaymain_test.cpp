@@ -246,6 +246,19 @@ TEST_F(LacoDaPagina, EscDuringTheTransitionEndsWithoutPuttingThePageUp) {
     EXPECT_FALSE(ImagesMatch(janela->Img1->Controle.Imagem, Modelo.ImagemDaPagina));
 }
 
+TEST_F(LacoDaPagina, ClosingTheWindowDuringTheTransitionEndsTheRunQuietly) {
+    PastasDoPrograma.ModoPlayer = false;
+    DefinirPaginas({{Slide({{Campo::Transicao, "4"}, {Campo::Velocidade, "0"}})}});
+    Abrir();
+    bomba.onPump = [this] {
+        if (EstadoDasTransicoes().TransicaoEmAndamento) janela->close();
+    };
+    Tique();
+    EXPECT_TRUE(Terminou());
+    EXPECT_FALSE(EstadoDasTransicoes().ImagemNovaDaTransicao.has_value());
+    EXPECT_FALSE(janela->Timer1->isActive());
+}
+
 TEST_F(LacoDaPagina, EnterAndExitActionsRunThroughTheInterpreter) {
     QTemporaryDir pasta;
     const auto script = [&](const char* nome, const char* linha) {
