@@ -200,6 +200,10 @@ bool InicializarPastasDoSistema(QString* erro) {
     PastaDoWindows = platform::systemFolder(SystemFolder::Windows);
     PastaTemporaria = platform::systemFolder(SystemFolder::Temp);
     PastaDoSistema = platform::systemFolder(SystemFolder::System);
+    if (PastaDoWindows.isEmpty() || PastaTemporaria.isEmpty() || PastaDoSistema.isEmpty()) {
+        if (erro) *erro = QStringLiteral("No se pudo determinar las carpetas del sistema.");
+        return false;
+    }
     return LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Fonts"),
                               PastaDeFontes, erro) &&
            LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Personal"),

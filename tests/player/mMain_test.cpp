@@ -381,16 +381,16 @@ TEST_F(Inicio, DamagedArchiveIsReportedAndNothingIsPresented) {
     }
 }
 
-TEST_F(Inicio, NoPlaceToExtractAsksForRights) {
+TEST_F(Inicio, NoTemporaryFolderMeansNoResourcesToRun) {
     Publicar("show", kDescritorValido);
-    // A temporary folder that is a plain file holds no folder.
+    // A temporary folder that is a plain file holds no folder: the system
+    // folders cannot be resolved, and nothing is extracted anywhere else.
     Escrever(casa.home + "/arquivo", "x");
     qputenv("TMPDIR", (casa.home + "/arquivo").toLocal8Bit());
     Executar("show", {});
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_EQ(mensagens[0].titulo, "Error");
-    EXPECT_EQ(mensagens[0].texto,
-              "Usted necesita privilegio de Administrador para abrir este proyecto.");
+    EXPECT_EQ(mensagens[0].texto, "No existen recursos para ejecutar Vextrona.");
     EXPECT_FALSE(apresentacao);
 }
 
