@@ -247,6 +247,7 @@ void TfrmPlayMain::Apresentar() {
     if (a.PrepararPaginaPendente) {
         Timer2.Desligar();
         PrepararParaExibirSlideAtual();
+        if (encerrada_) return;
         Timer2.Ligar(Pagina.DuracaoDaPagina);
         a.NavegacaoSolicitada = false;
         Laco.AvancoPendente = false;
