@@ -6,6 +6,7 @@
 #include "core/mObjpasta.h"
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
+#include "core/presentation/mPlaymain.h"
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "platform/screen.h"
@@ -24,7 +25,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-TLigacoesDoPlayer LigacoesDoPlayer;
+TLigacoesDoPlayer LigacoesDoPlayer{ExecutarApresentacao};
 
 namespace {
 

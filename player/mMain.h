@@ -14,12 +14,11 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 
-// What the player takes from units that are not part of it yet.
+// Where the player hands the loaded project over; tests put an observer
+// here instead of opening the presentation window.
 struct TLigacoesDoPlayer {
     // Runs the loaded project from its first page, with the current folder
-    // at the project's folder. The presentation window is not part of the
-    // player yet: while this is empty the player ends once the project is
-    // loaded.
+    // at the project's folder.
     std::function<void()> ExecutarApresentacao;
 };
 extern TLigacoesDoPlayer LigacoesDoPlayer;

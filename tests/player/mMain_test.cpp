@@ -1,5 +1,7 @@
 #include "player/mMain.h"
 
+#include "core/presentation/mPlaymain.h"
+
 #include "core/mDescritor.h"
 #include "core/mObjdef.h"
 #include "core/mObjpasta.h"
@@ -87,7 +89,7 @@ protected:
         qputenv("TMPDIR", tmpdirAnterior);
         QDir::setCurrent(pastaAnterior);
         QCoreApplication::setApplicationName(nomeAnterior);
-        LigacoesDoPlayer = {};
+        LigacoesDoPlayer = {ExecutarApresentacao};
         LigacoesDoArmazem.PastasDoSistema = nullptr;
         LegendasDosBotoes = {};
         PastasDoPrograma = {};
