@@ -2,6 +2,7 @@
 
 #include "platform/rtl.h"
 #include "support/fImg_blocos.h"
+#include "support/fImg_curvas.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,8 @@
 const TTabelaDeTransicoes& RotinasDeTransicao() {
     static const TTabelaDeTransicoes tabela = [] {
         TTabelaDeTransicoes montada{};
-        for (std::span<const TLinhaDeTransicao> familia : {TransicoesDeBlocos()})
+        for (std::span<const TLinhaDeTransicao> familia :
+             {TransicoesDeBlocos(), TransicoesDeCurvasEBarras()})
             for (const TLinhaDeTransicao& linha : familia) montada[linha.efeito - 1] = linha.rotina;
         return montada;
     }();

@@ -7,11 +7,37 @@
 #include <cstring>
 #include <utility>
 
+namespace {
+
+// Masks are page-sized and made on every step, two at a time where regions
+// are combined. The mask of a region that goes is kept for the next one made:
+// memory handed back to the system would be faulted in afresh on every step,
+// which costs more than drawing the step.
+std::vector<uint8_t>& MascaraGuardada() {
+    thread_local std::vector<uint8_t> guardada;
+    return guardada;
+}
+
+std::vector<uint8_t> MascaraVazia(size_t tamanho) {
+    std::vector<uint8_t> mascara = std::exchange(MascaraGuardada(), {});
+    mascara.assign(tamanho, 0);
+    return mascara;
+}
+
+}  // namespace
+
 TComplexRegion::TComplexRegion(int largura, int altura)
     : largura_(std::max(largura, 0)),
       altura_(std::max(altura, 0)),
-      cobertura_(size_t(largura_) * size_t(altura_)) {
-    Clear();
+      cobertura_(MascaraVazia(size_t(largura_) * size_t(altura_))),
+      esquerda_(largura_),
+      topo_(altura_),
+      direita_(0),
+      base_(0) {}
+
+TComplexRegion::~TComplexRegion() {
+    if (cobertura_.capacity() > MascaraGuardada().capacity())
+        MascaraGuardada() = std::move(cobertura_);
 }
 
 void TComplexRegion::Clear() {
@@ -22,20 +48,36 @@ void TComplexRegion::Clear() {
     base_ = 0;
 }
 
-void TComplexRegion::Cobrir(int y, int x0, int x1) {
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, largura_);
-    if (x1 <= x0 || y < 0 || y >= altura_) return;
-    std::memset(cobertura_.data() + size_t(y) * size_t(largura_) + size_t(x0), 1, size_t(x1 - x0));
-    esquerda_ = std::min(esquerda_, x0);
-    direita_ = std::max(direita_, x1);
-    topo_ = std::min(topo_, y);
-    base_ = std::max(base_, y + 1);
-}
+void TComplexRegion::Cobrir(int y, int x0, int x1) { AddRect(x0, y, x1, y + 1); }
 
 void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
-    if (right <= left) return;
-    for (int y = std::max(top, 0); y < std::min(bottom, altura_); ++y) Cobrir(y, left, right);
+    left = std::max(left, 0);
+    right = std::min(right, largura_);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, altura_);
+    if (right <= left || bottom <= top) return;
+    // Clipped and bounded once: column bands are many short rows.
+    esquerda_ = std::min(esquerda_, left);
+    direita_ = std::max(direita_, right);
+    topo_ = std::min(topo_, top);
+    base_ = std::max(base_, bottom);
+    uint8_t* linha = cobertura_.data() + size_t(top) * size_t(largura_) + size_t(left);
+    const int n = right - left;
+    if (n < 8 && left + 8 <= largura_) {
+        // A narrow column band: one 8-byte store a row, merged with the
+        // bytes beyond it, instead of a call.
+        uint8_t bytes[8] = {};
+        std::fill(bytes, bytes + n, uint8_t(1));
+        uint64_t uns, palavra;
+        std::memcpy(&uns, bytes, 8);
+        for (int y = top; y < bottom; ++y, linha += largura_) {
+            std::memcpy(&palavra, linha, 8);
+            palavra |= uns;
+            std::memcpy(linha, &palavra, 8);
+        }
+        return;
+    }
+    for (int y = top; y < bottom; ++y, linha += largura_) std::memset(linha, 1, size_t(n));
 }
 
 void TComplexRegion::AddPolygon(std::span<const QPoint> pontos) {
@@ -67,6 +109,30 @@ void TComplexRegion::AddPolygon(std::span<const QPoint> pontos) {
     }
 }
 
+void TComplexRegion::Intersect(const TComplexRegion& outra) {
+    for (int y = topo_; y < base_; ++y) {
+        uint8_t* linha = cobertura_.data() + size_t(y) * size_t(largura_);
+        int x = esquerda_;
+        if (y < outra.altura_) {
+            const uint8_t* dela = outra.cobertura_.data() + size_t(y) * size_t(outra.largura_);
+            const int fim = std::min(direita_, outra.largura_);
+            // Eight mask bytes at a time; the two masks never share memory.
+            for (uint64_t minha, sua; x + 8 <= fim; x += 8) {
+                std::memcpy(&minha, linha + x, 8);
+                std::memcpy(&sua, dela + x, 8);
+                minha &= sua;
+                std::memcpy(linha + x, &minha, 8);
+            }
+            for (; x < fim; ++x) linha[x] &= dela[x];
+        }
+        std::fill(linha + x, linha + direita_, uint8_t(0));
+    }
+    esquerda_ = std::max(esquerda_, outra.esquerda_);
+    topo_ = std::max(topo_, outra.topo_);
+    direita_ = std::min(direita_, outra.direita_);
+    base_ = std::min(base_, outra.base_);
+}
+
 bool TComplexRegion::Covers(int x, int y) const {
     if (x < 0 || y < 0 || x >= largura_ || y >= altura_) return false;
     return cobertura_[size_t(y) * size_t(largura_) + size_t(x)] != 0;
@@ -96,7 +162,11 @@ void TComplexRegion::CopyThrough(QImage& exibicao, const QImage& destino) const 
         while (x < direita) {
             const int inicio = SaltarIguais(mascara, x, direita, 0);
             x = SaltarIguais(mascara, inicio, direita, 1);
-            std::memcpy(saida + inicio, nova + inicio, size_t(x - inicio) * sizeof(QRgb));
+            // Ragged edges make many short runs, cheaper copied here than by a call.
+            if (x - inicio <= 8)
+                for (int i = inicio; i < x; ++i) saida[i] = nova[i];
+            else
+                std::memcpy(saida + inicio, nova + inicio, size_t(x - inicio) * sizeof(QRgb));
         }
     }
 }
@@ -179,11 +249,13 @@ void AdicionarBorrifos(const TEixoDeFaixas& eixo, int A, int modo) {
     const int lado = std::max(zona / 20, 2);
     const int quadrados = zona / lado, denso = (3 * zona) / (4 * lado);
     const bool doFim = modo == 1;
+    // The bands start half a square apart, so their solid parts together are
+    // one rectangle across the page.
+    if (doFim)
+        eixo.Adicionar(L - A, L, 0, M);
+    else
+        eixo.Adicionar(0, A, 0, M);
     for (int f = 0; f < M; f += lado / 2) {
-        if (doFim)
-            eixo.Adicionar(L - A, L, f, f + lado);
-        else
-            eixo.Adicionar(0, A, f, f + lado);
         // The square at the edge is always there; farther ones ever rarer.
         for (int i = quadrados; i >= 1; --i) {
             const int sorteio = rtl::random(i);

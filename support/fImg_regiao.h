@@ -13,6 +13,12 @@ class TComplexRegion {
 public:
     // A region of a page of largura x altura pixels that covers nothing.
     TComplexRegion(int largura, int altura);
+    TComplexRegion(const TComplexRegion&) = default;
+    TComplexRegion(TComplexRegion&&) = default;
+    TComplexRegion& operator=(const TComplexRegion&) = default;
+    TComplexRegion& operator=(TComplexRegion&&) = default;
+    // Leaves its mask to the next region made.
+    ~TComplexRegion();
 
     int Largura() const { return largura_; }
     int Altura() const { return altura_; }
@@ -25,6 +31,10 @@ public:
     // Covers the pixels whose centre lies inside the polygon (non-zero
     // winding rule); fewer than three points add nothing.
     void AddPolygon(std::span<const QPoint> pontos);
+
+    // Keeps covered only what the other region covers too (the part outside
+    // the other's page is not covered by it).
+    void Intersect(const TComplexRegion& outra);
 
     bool Covers(int x, int y) const;
     // Copies the destination into the display wherever the region is covered.

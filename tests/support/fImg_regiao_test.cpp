@@ -77,6 +77,32 @@ TEST(TComplexRegion, CopyThroughLeavesTheUncoveredDisplayAlone) {
     EXPECT_TRUE(ImagesMatch(exibicao, esperado));
 }
 
+TEST(TComplexRegion, IntersectKeepsWhatBothCover) {
+    TComplexRegion regiao(30, 20);
+    regiao.AddRect(2, 2, 20, 12);
+    regiao.AddRect(25, 0, 30, 20);
+    TComplexRegion outra(30, 20);
+    outra.AddRect(10, 5, 28, 18);
+    regiao.Intersect(outra);
+    const std::vector<QRect> ambas{QRect(10, 5, 10, 7), QRect(25, 5, 3, 13)};
+    EXPECT_TRUE(ImagesMatch(Pintar(regiao), ComRetangulos(30, 20, ambas)));
+    EXPECT_TRUE(regiao.Covers(12, 6));
+    EXPECT_FALSE(regiao.Covers(3, 3));
+
+    // Beyond a smaller page the other region covers nothing.
+    TComplexRegion pequena(12, 8);
+    pequena.AddRect(0, 0, 12, 8);
+    regiao.Intersect(pequena);
+    EXPECT_TRUE(ImagesMatch(Pintar(regiao), ComRetangulos(30, 20, {QRect(10, 5, 2, 3)})));
+    EXPECT_FALSE(regiao.Covers(26, 6));
+
+    // Emptied, it still takes new rectangles.
+    regiao.Intersect(TComplexRegion(30, 20));
+    EXPECT_TRUE(AreaIs(Pintar(regiao), {}, Preto));
+    regiao.AddRect(0, 0, 4, 4);
+    EXPECT_TRUE(ImagesMatch(Pintar(regiao), ComRetangulos(30, 20, {QRect(0, 0, 4, 4)})));
+}
+
 TEST(TComplexRegion, PolygonsSamplePixelCentresWithTheWindingRule) {
     TComplexRegion quadrado(20, 20);
     const QPoint cantos[] = {{2, 3}, {12, 3}, {12, 9}, {2, 9}};
