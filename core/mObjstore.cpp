@@ -1,6 +1,7 @@
 #include "core/mObjstore.h"
 
 #include "core/mObjcampos.h"
+#include "support/fGraphlib.h"
 #include "support/fStrlib.h"
 
 #include <QCoreApplication>
@@ -193,4 +194,12 @@ void CarregarPropriedadesDoObjeto(const QString& nome) {
     TTabelaDePropriedades& tabela = Modelo.TabelasDePropriedades[tipo];
     const qsizetype linhas = std::min(tabela.size(), Modelo.CamposDoObjetoAtual.size());
     for (qsizetype i = 0; i < linhas; ++i) tabela[i].Valor = Modelo.CamposDoObjetoAtual[i];
+}
+
+int InteiroDoCampo(int campo) { return ConverterTextoEmInteiro(CampoDoObjeto(campo)); }
+
+QColor CorDoCampo(int campo) { return QColor(RgbDaCor(ConverterTextoEmCor(CampoDoObjeto(campo)))); }
+
+bool VerificarCampoLigado(const QString& campo) {
+    return QString::compare(campo, QLatin1String("0")) > 0;
 }

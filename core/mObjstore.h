@@ -10,6 +10,7 @@
 
 #include "core/mObjdef.h"
 
+#include <QColor>
 #include <QString>
 #include <functional>
 
@@ -84,3 +85,12 @@ bool ObterDescritorDePropriedade(const QString& nome, int indiceDoCampo);
 // Editor only: field i of the object becomes the value of row i of its
 // kind's table, for as many rows as the table has.
 void CarregarPropriedadesDoObjeto(const QString& nome);
+
+// A field of CamposDoObjetoAtual read as a number, and as a colour (colour
+// text RRGGBB).
+int InteiroDoCampo(int campo);
+QColor CorDoCampo(int campo);
+
+// A flag field is set when its text compares greater than "0" as text, so
+// "0" and "" are off and "00" is on.
+bool VerificarCampoLigado(const QString& campo);

@@ -1,13 +1,16 @@
 #include "platform/sysfolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace platform {
 namespace {
 
+// A folder the desktop cannot tell stays empty, so callers see a failure
+// instead of a path under the root folder.
 QString withSlash(QString path) {
-    if (!path.endsWith(u'/')) path += u'/';
+    if (!path.isEmpty() && !path.endsWith(u'/')) path += u'/';
     return path;
 }
 
@@ -15,7 +18,9 @@ QString dataHome() {
     return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
-QString made(const QString& path) {
+QString madeUnder(const QString& base, const QString& relative) {
+    if (base.isEmpty()) return QString();
+    const QString path = base + relative;
     QDir().mkpath(path);
     return path;
 }
@@ -25,17 +30,17 @@ QString made(const QString& path) {
 QString systemFolder(SystemFolder which) {
     switch (which) {
         case SystemFolder::Windows:
-            return made(dataHome() + QStringLiteral("vextrona/windows/"));
+            return madeUnder(dataHome(), QStringLiteral("vextrona/windows/"));
         case SystemFolder::System:
-            return made(dataHome() + QStringLiteral("vextrona/system/"));
+            return madeUnder(dataHome(), QStringLiteral("vextrona/system/"));
         case SystemFolder::Fonts:
-            return made(dataHome() + QStringLiteral("fonts/"));
+            return madeUnder(dataHome(), QStringLiteral("fonts/"));
         case SystemFolder::Documents:
             return withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         case SystemFolder::ProgramFiles:
             return QStringLiteral("/opt/");
         case SystemFolder::Temp:
-            return withSlash(QDir::tempPath());
+            return QFileInfo(QDir::tempPath()).isDir() ? withSlash(QDir::tempPath()) : QString();
     }
     return QString();
 }

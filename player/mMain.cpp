@@ -1,14 +1,241 @@
 #include "player/mMain.h"
 
+#include "core/mDescritor.h"
+#include "core/mObjdef.h"
+#include "core/mObjio.h"
+#include "core/mObjpasta.h"
+#include "core/mObjprop.h"
+#include "core/mObjstore.h"
+#include "core/presentation/mPlaymain.h"
+#include "platform/paths.h"
+#include "platform/pump.h"
+#include "platform/screen.h"
+#include "player/mInicio.h"
+#include "support/fCompresslib.h"
+#include "support/fIOlib.h"
+#include "support/fMsgdlg.h"
+
 #include <QApplication>
-#include <QMessageBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+TLigacoesDoPlayer LigacoesDoPlayer{ExecutarApresentacao};
+
+namespace {
+
+constexpr int MensagemDeInformacao = 5;
+constexpr int MensagemDeErro = 6;
+
+const char* const SemPrivilegio =
+    "Usted necesita privilegio de Administrador para abrir este proyecto.";
+
+// Extraction failures that leave no project worth presenting: a partly
+// written data folder must not run as if it were whole.
+struct TFalhaDaExtracao {
+    int Resultado;
+    const char* Mensagem;
+};
+constexpr TFalhaDaExtracao FalhasDaExtracao[] = {
+    {ResultadoDoPacote::FalhaNasEntradas, "El archivo ejecutable está dañado."},
+    {ResultadoDoPacote::ArquivoInvalido, "El archivo ejecutable está dañado."},
+    {ResultadoDoPacote::PastaInacessivel, SemPrivilegio},
+};
+
+QString TextoDeUso() {
+    return QStringLiteral(
+        "Quillor lo permite ejecutar su proyecto desarrollado en el Vextrona.\r\r"
+        "Sintaxis:\r"
+        "   quillor suproyecto.vxp [opciones]\r\r"
+        "Opciones:\r"
+        "   -s=1   no mostra el mensaje de error si suproyecto no es encontrado");
+}
+
+void ExibirErro(const QString& texto) {
+    ExibirMensagem(QStringLiteral("Error"), texto, MensagemDeErro);
+}
+
+// The system separates lines with CR, which a label does not break at.
+QString TextoDoRotulo(QString texto) {
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return texto.replace(u'\r', u'\n');
+}
+
+void DefinirTituloDoAplicativo(const QString& titulo) {
+    QCoreApplication::setApplicationName(titulo);
+}
+
+void ConectarPastasDoSistema() {
+    LigacoesDoArmazem.PastasDoSistema = [] {
+        return TPastasDoSistema{PastaDoWindows, PastaDoSistema, PastaDeDocumentos,
+                                PastaDeProgramas};
+    };
+}
+
+void ResolverPastasDoSistema() {
+    QString erro;
+    if (!InicializarPastasDoSistema(&erro)) throw std::runtime_error(erro.toStdString());
+    ConectarPastasDoSistema();
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(const QString& executavel, const QStringList& parametros, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Executavel(executavel),
+      Parametros(parametros) {
+    setObjectName(QStringLiteral("frmMain"));
+    setFixedSize(291, 123);
+    bevAguarde = new QFrame(this);
+    bevAguarde->setObjectName(QStringLiteral("bevAguarde"));
+    bevAguarde->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevAguarde->setGeometry(5, 5, 281, 91);
+    lblAguarde = new QLabel(this);
+    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
+    lblAguarde->setGeometry(10, 10, 271, 81);
+    lblAguarde->setAlignment(Qt::AlignCenter);
+    lblAguarde->setWordWrap(true);
+    lblAguarde->setTextFormat(Qt::PlainText);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(5, 100, 281, 16);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+}
+
+void TfrmMain::FormCreate() {
+    if (!CriarObjetosGlobais(ResolverPastasDoSistema)) {
+        ExibirErro(QStringLiteral("No existen recursos para ejecutar Vextrona."));
+        LiberarObjetosGlobais();
+        return;
+    }
+    InicializarNovoProjeto();
+    DefinirLegendasDosBotoes(QStringLiteral("&Aceptar"), QStringLiteral("&Cancelar"),
+                             QStringLiteral("&Sí"), QStringLiteral("&No"),
+                             QStringLiteral("&Repetir"));
+    PastasDoPrograma.ModoPlayer = true;
+    const QString textoDeEspera = PrepararTextoDeEspera(Executavel);
+    InicializarPastasDoSistema();
+    Modelo.PropriedadesDoProjeto.ModoProtetorDeTela = VerificarProtetorDeTela(Executavel);
+    if (EscolherModoDeInicio(Executavel, Parametros) == TModoDeInicio::AplicativoPublicado)
+        ExecutarAplicativoPublicado(textoDeEspera);
+    else
+        ExecutarArquivoDoProjeto();
+    LiberarObjetosGlobais();
+}
+
+void TfrmMain::ExecutarAplicativoPublicado(const QString& textoDeEspera) {
+    // A private folder (mode 0700) under a name nobody can guess, hidden by
+    // its leading dot; it goes with everything in it when the run ends.
+    QTemporaryDir extracao(PastaTemporaria + QStringLiteral(".~quillor-XXXXXX"));
+    extracao.setAutoRemove(false);
+    const QString pastaDeExtracao =
+        extracao.isValid() ? paths::withTrailingSeparator(extracao.path()) : QString();
+    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    projeto.PastaDoProjeto = paths::folderOf(Executavel);
+    projeto.PastaBase = pastaDeExtracao;
+    DefinirTituloDoAplicativo(ObterTituloDoAplicativo(Executavel));
+    RestaurarBKP(pastaDeExtracao, textoDeEspera);
+    if (!pastaDeExtracao.isEmpty() && QFileInfo::exists(pastaDeExtracao))
+        ExcluirPasta(pastaDeExtracao);
+}
+
+void TfrmMain::ExecutarArquivoDoProjeto() {
+    OcultarJanelaDeEspera();
+    const QString caminho = ObterCaminhoDoProjeto(Executavel, Parametros);
+    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    projeto.PastaDoProjeto = paths::folderOf(caminho);
+    projeto.PastaBase = projeto.PastaDoProjeto;
+    DefinirTituloDoAplicativo(ObterTituloDoAplicativo(caminho));
+    ApresentarProjeto(caminho);
+}
+
+void TfrmMain::ApresentarProjeto(const QString& caminho) {
+    if (!QFileInfo(paths::resolve(caminho)).isFile()) {
+        if (ObterOpcaoDaLinhaDeComando(Parametros, QStringLiteral("-s=")) != QLatin1String("1"))
+            ExibirErro(
+                QStringLiteral("La presentación %1 no fue hallada.").arg(paths::fileName(caminho)));
+        return;
+    }
+    const QString pastaAnterior = QDir::currentPath();
+    if (CarregarProjeto(caminho)) {
+        TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+        projeto.ArquivoDoProjeto = caminho;
+        CriarPastaDeDados(paths::folderOf(caminho));
+        QDir::setCurrent(projeto.PastaDoProjeto);
+        if (LigacoesDoPlayer.ExecutarApresentacao) LigacoesDoPlayer.ExecutarApresentacao();
+    }
+    QDir::setCurrent(pastaAnterior);
+}
+
+void TfrmMain::RestaurarBKP(const QString& pastaDeExtracao, const QString& textoDeEspera) {
+    if (!textoDeEspera.isEmpty())
+        MostrarJanelaDeEspera(ObterTituloDoAplicativo(Executavel), textoDeEspera);
+    const QString pastaDeDados =
+        pastaDeExtracao.isEmpty() ? QString() : pastaDeExtracao + QStringLiteral("%data%/");
+    if (pastaDeDados.isEmpty() || !QDir().mkdir(pastaDeDados)) {
+        ExibirErro(QString::fromUtf8(SemPrivilegio));
+        return;
+    }
+    if (!ExtrairProjeto(pastaDeDados)) return;
+    OcultarJanelaDeEspera();
+    const QString arquivoDoDescritor =
+        paths::resolve(pastaDeDados + QLatin1String(NomeDoDescritorDeInicio));
+    TDescritorDeInicio descritor;
+    const bool lido = LerDescritorDeInicio(arquivoDoDescritor, descritor);
+    QFile::remove(arquivoDoDescritor);
+    if (!lido || !CopiarArquivo(pastaDeDados + descritor.ArquivoDoProjeto, pastaDeExtracao)) return;
+    if (!VerificarMarcaDoDescritor(descritor)) {
+        ExibirErro(QStringLiteral("Proyecto ejecutable inválido."));
+        return;
+    }
+    const QString titulo = ObterTituloDoAplicativo(descritor.ArquivoDoProjeto);
+    setWindowTitle(QLatin1Char(' ') + titulo);
+    DefinirTituloDoAplicativo(titulo);
+    ApresentarProjeto(paths::resolve(pastaDeExtracao + descritor.ArquivoDoProjeto));
+}
+
+bool TfrmMain::ExtrairProjeto(const QString& pastaDeDados) {
+    const int resultado = ExtrairPacoteDoArquivo(
+        Executavel, pastaDeDados,
+        [this](int posicao, int maximo) {
+            ProgressBar1->setMaximum(maximo);
+            ProgressBar1->setValue(posicao);
+        },
+        FormaDoPacote::Anexado, ModoDeNome::SomenteNome);
+    if (resultado == ResultadoDoPacote::SemPacote) {
+        ExibirMensagem(QStringLiteral("Quillor"), TextoDeUso(), MensagemDeInformacao);
+        return false;
+    }
+    for (const TFalhaDaExtracao& falha : FalhasDaExtracao) {
+        if (falha.Resultado != resultado) continue;
+        ExibirErro(QString::fromUtf8(falha.Mensagem));
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::MostrarJanelaDeEspera(const QString& titulo, const QString& textoDeEspera) {
+    setWindowTitle(QLatin1Char(' ') + titulo);
+    lblAguarde->setText(TextoDoRotulo(textoDeEspera));
+    const QSize tela = platform::screen().size();
+    move((tela.width() - width()) / 2, (tela.height() - height()) / 2);
+    show();
+    platform::processMessages();
+}
+
+// Nothing of the wait window stays on the screen while a project is
+// presented.
+void TfrmMain::OcultarJanelaDeEspera() { hide(); }
 
 int ExecutarPlayer(QApplication& app) {
     app.setApplicationName(QStringLiteral("Quillor"));
-    // Presenting a project arrives with the presentation core; until then
-    // the player only tells how it is called.
-    QMessageBox::information(
-        nullptr, QStringLiteral("Quillor"),
-        QStringLiteral("Quillor lo permite ejecutar su proyecto desarrollado en el Vextrona."));
+    TfrmMain janela(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    janela.FormCreate();
     return 0;
 }

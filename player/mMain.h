@@ -1,8 +1,56 @@
 #pragma once
-// The player program: starts, presents one project or published
-// application, and ends.
+// The player program. Its only form, the wait window, runs the whole
+// start-up as it is created: it sets up the presentation core, presents the
+// project file that the command line names or the project that a published
+// application carries appended to its own executable, cleans up and ends.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
 
 class QApplication;
+class QFrame;
+class QLabel;
+class QProgressBar;
 
-// Runs the player's whole start-up; returns the process exit code.
+// Where the player hands the loaded project over; tests put an observer
+// here instead of opening the presentation window.
+struct TLigacoesDoPlayer {
+    // Runs the loaded project from its first page, with the current folder
+    // at the project's folder.
+    std::function<void()> ExecutarApresentacao;
+};
+extern TLigacoesDoPlayer LigacoesDoPlayer;
+
+class TfrmMain : public QDialog {
+public:
+    // executavel: the player's own file; parametros: its command line
+    // without the program name.
+    TfrmMain(const QString& executavel, const QStringList& parametros, QWidget* parent = nullptr);
+
+    // The whole run: create the model, choose the mode, present, free.
+    void FormCreate();
+    // Presents one project file.
+    void ApresentarProjeto(const QString& caminho);
+    // The published start: extracts the project carried by the executable
+    // into the extraction folder, checks it and presents it.
+    void RestaurarBKP(const QString& pastaDeExtracao, const QString& textoDeEspera);
+
+    QFrame* bevAguarde;
+    QLabel* lblAguarde;
+    QProgressBar* ProgressBar1;
+
+private:
+    void ExecutarAplicativoPublicado(const QString& textoDeEspera);
+    void ExecutarArquivoDoProjeto();
+    void MostrarJanelaDeEspera(const QString& titulo, const QString& textoDeEspera);
+    void OcultarJanelaDeEspera();
+    bool ExtrairProjeto(const QString& pastaDeDados);
+
+    QString Executavel;
+    QStringList Parametros;
+};
+
+// Program entry after the application object exists; returns the exit code.
 int ExecutarPlayer(QApplication& app);

@@ -175,25 +175,6 @@ void ExcluirArvore(const QString& pasta) {
     QDir().rmdir(pasta);
 }
 
-// --- text ---------------------------------------------------------------------
-
-QFont FonteDoSistema(const QString& nome, int tamanho, int estilo) {
-    struct Estilo {
-        bool negrito, italico, sublinhado;
-    };
-    static const Estilo kEstilos[] = {
-        {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
-        {true, true, false},   {true, false, true},  {true, true, true},
-    };
-    const Estilo& e = kEstilos[estilo >= 0 && estilo <= 6 ? estilo : 0];
-    QFont fonte(nome);
-    fonte.setPixelSize(std::max(1, rtl::mulDiv(tamanho, 96, 72)));
-    fonte.setBold(e.negrito);
-    fonte.setItalic(e.italico);
-    fonte.setUnderline(e.sublinhado);
-    return fonte;
-}
-
 // --- pointer and drives ---------------------------------------------------------
 
 int Aproximar(int de, int para, int passo) {
@@ -219,6 +200,10 @@ bool InicializarPastasDoSistema(QString* erro) {
     PastaDoWindows = platform::systemFolder(SystemFolder::Windows);
     PastaTemporaria = platform::systemFolder(SystemFolder::Temp);
     PastaDoSistema = platform::systemFolder(SystemFolder::System);
+    if (PastaDoWindows.isEmpty() || PastaTemporaria.isEmpty() || PastaDoSistema.isEmpty()) {
+        if (erro) *erro = QStringLiteral("No se pudo determinar las carpetas del sistema.");
+        return false;
+    }
     return LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Fonts"),
                               PastaDeFontes, erro) &&
            LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Personal"),
@@ -308,9 +293,26 @@ bool TestarGravacaoNoDisco(int unidade) {
 
 // --- text and drawing -------------------------------------------------------------
 
+QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo) {
+    struct Estilo {
+        bool negrito, italico, sublinhado;
+    };
+    static const Estilo kEstilos[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+        {true, true, false},   {true, false, true},  {true, true, true},
+    };
+    const Estilo& e = kEstilos[estilo >= 0 && estilo <= 6 ? estilo : 0];
+    QFont fonte(familia);
+    fonte.setPixelSize(std::max(1, rtl::mulDiv(tamanhoPt, 96, 72)));
+    fonte.setBold(e.negrito);
+    fonte.setItalic(e.italico);
+    fonte.setUnderline(e.sublinhado);
+    return fonte;
+}
+
 void MedirTexto(const QString& texto, const QString& nomeDaFonte, int tamanho, int estilo,
                 int& largura, int& altura) {
-    const QFontMetrics medida(FonteDoSistema(nomeDaFonte, tamanho, estilo));
+    const QFontMetrics medida(CriarFonte(nomeDaFonte, tamanho, estilo));
     QString semLf = texto;
     semLf.remove(u'\n');
     const QStringList linhas = semLf.split(u'\r');

@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -54,6 +55,7 @@ bool TestarGravacaoNoDisco(int unidade);
 // Text. Sizes are points (pixels = size x 96 / 72); estilo 0 normal, 1 bold,
 // 2 italic, 3 underline, 4 bold italic, 5 bold underline, 6 all three. Lines
 // end at CR; LF is ignored. Height = lines x height of "A".
+QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo);
 void MedirTexto(const QString& texto, const QString& nomeDaFonte, int tamanho, int estilo,
                 int& largura, int& altura);
 // Draws one line with its top-left at (x, y), turned counter-clockwise by

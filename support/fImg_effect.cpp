@@ -2,6 +2,7 @@
 
 #include "platform/rtl.h"
 #include "support/fImg_blocos.h"
+#include "support/fImg_curvas.h"
 #include "support/fImg_formas.h"
 #include "support/fImg_pixels.h"
 
@@ -15,7 +16,8 @@ const TTabelaDeTransicoes& RotinasDeTransicao() {
     static const TTabelaDeTransicoes tabela = [] {
         TTabelaDeTransicoes montada{};
         for (std::span<const TLinhaDeTransicao> familia :
-             {TransicoesDeBlocos(), TransicoesDePixels(), TransicoesDeFormas()})
+             {TransicoesDeBlocos(), TransicoesDeCurvasEBarras(), TransicoesDePixels(),
+              TransicoesDeFormas()})
             for (const TLinhaDeTransicao& linha : familia) montada[linha.efeito - 1] = linha.rotina;
         return montada;
     }();

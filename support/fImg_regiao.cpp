@@ -5,84 +5,136 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
+namespace {
+
+// Masks are page-sized and made on every step, two at a time where regions
+// are combined. The mask of a region that goes is kept for the next one made:
+// memory handed back to the system would be faulted in afresh on every step,
+// which costs more than drawing the step.
+std::vector<uint8_t>& MascaraGuardada() {
+    thread_local std::vector<uint8_t> guardada;
+    return guardada;
+}
+
+std::vector<uint8_t> MascaraReaproveitada(size_t tamanho) {
+    std::vector<uint8_t> mascara = std::exchange(MascaraGuardada(), {});
+    mascara.resize(tamanho);
+    return mascara;
+}
+
+}  // namespace
+
 TComplexRegion::TComplexRegion(int largura, int altura)
-    : largura_(std::max(largura, 0)), altura_(std::max(altura, 0)), linhas_(size_t(altura_)) {
-    Clear();
+    : largura_(std::max(largura, 0)),
+      altura_(std::max(altura, 0)),
+      trechos_(size_t(altura_)),
+      // Cleared only if the region ever moves into it.
+      cobertura_(MascaraReaproveitada(size_t(largura_) * size_t(altura_))),
+      esquerda_(largura_),
+      topo_(altura_),
+      direita_(0),
+      base_(0) {}
+
+TComplexRegion::~TComplexRegion() {
+    if (cobertura_.capacity() > MascaraGuardada().capacity())
+        MascaraGuardada() = std::move(cobertura_);
 }
 
 void TComplexRegion::Clear() {
-    for (TTrechos& trechos : linhas_) trechos.clear();
+    naMascara_ = false;
+    std::fill(trechos_.begin(), trechos_.end(), TTrecho{});
+    esquerda_ = largura_;
     topo_ = altura_;
+    direita_ = 0;
     base_ = 0;
 }
 
-void TComplexRegion::Unir(TTrechos& trechos, int x0, int x1) {
-    // The runs that meet [x0, x1) or touch it merge with it. Shapes mostly
-    // arrive from left to right, so the search starts from the end.
-    auto fim = trechos.end();
-    while (fim != trechos.begin() && std::prev(fim)->de > x1) --fim;
-    auto inicio = fim;
-    while (inicio != trechos.begin() && std::prev(inicio)->ate >= x0) --inicio;
-    if (inicio != fim) {
-        x0 = std::min(x0, inicio->de);
-        x1 = std::max(x1, std::prev(fim)->ate);
+bool TComplexRegion::JuntarAoTrecho(int y, int x0, int x1) {
+    TTrecho& trecho = trechos_[size_t(y)];
+    if (trecho.ate <= trecho.de) {
+        trecho = {x0, x1};
+        return true;
     }
-    trechos.insert(trechos.erase(inicio, fim), {x0, x1});
+    // A run that meets or overlaps the row's run makes one run with it.
+    if (x0 > trecho.ate || x1 < trecho.de) return false;
+    trecho = {std::min(trecho.de, x0), std::max(trecho.ate, x1)};
+    return true;
 }
 
-void TComplexRegion::Alternar(TTrechos& trechos, int x0, int x1) {
-    // Inside [x0, x1) the covered runs give way to the gaps between them;
-    // outside it nothing changes.
-    TTrechos resultado;
-    resultado.reserve(trechos.size() + 2);
-    const auto acrescentar = [&resultado](int de, int ate) {
-        if (ate <= de) return;
-        if (!resultado.empty() && resultado.back().ate == de)
-            resultado.back().ate = ate;
-        else
-            resultado.push_back({de, ate});
-    };
-    int cursor = x0;
-    bool alternado = false;
-    for (const TTrecho& trecho : trechos) {
-        if (trecho.ate <= x0 || trecho.de >= x1) {
-            if (trecho.de >= x1 && !alternado) {
-                acrescentar(cursor, x1);
-                alternado = true;
-            }
-            acrescentar(trecho.de, trecho.ate);
-            continue;
-        }
-        acrescentar(trecho.de, x0);
-        acrescentar(cursor, trecho.de);
-        cursor = std::max(cursor, trecho.ate);
-        if (trecho.ate > x1) {
-            acrescentar(x1, trecho.ate);
-            cursor = x1;
-        }
+void TComplexRegion::PassarParaAMascara() {
+    std::fill(cobertura_.begin(), cobertura_.end(), uint8_t(0));
+    for (int y = topo_; y < base_; ++y) {
+        const TTrecho& trecho = trechos_[size_t(y)];
+        if (trecho.ate > trecho.de)
+            std::memset(cobertura_.data() + size_t(y) * size_t(largura_) + size_t(trecho.de), 1,
+                        size_t(trecho.ate - trecho.de));
     }
-    if (!alternado) acrescentar(cursor, x1);
-    trechos.swap(resultado);
+    naMascara_ = true;
 }
 
 void TComplexRegion::Marcar(int y, int x0, int x1, TCombinacao combinacao) {
+    if (combinacao == TCombinacao::Uniao) {
+        AddRect(x0, y, x1, y + 1);
+        return;
+    }
     x0 = std::max(x0, 0);
     x1 = std::min(x1, largura_);
     if (x1 <= x0 || y < 0 || y >= altura_) return;
+    // Bounds only ever grow: they are where covered pixels may be.
+    esquerda_ = std::min(esquerda_, x0);
+    direita_ = std::max(direita_, x1);
     topo_ = std::min(topo_, y);
     base_ = std::max(base_, y + 1);
-    if (combinacao == TCombinacao::Uniao)
-        Unir(linhas_[size_t(y)], x0, x1);
-    else
-        Alternar(linhas_[size_t(y)], x0, x1);
+    if (!naMascara_) {
+        // Changed over, an empty row is covered by the run; any other needs
+        // the mask.
+        const TTrecho& trecho = trechos_[size_t(y)];
+        if (trecho.ate <= trecho.de) {
+            JuntarAoTrecho(y, x0, x1);
+            return;
+        }
+        PassarParaAMascara();
+    }
+    uint8_t* linha = cobertura_.data() + size_t(y) * size_t(largura_);
+    for (int x = x0; x < x1; ++x) linha[x] ^= 1;
 }
 
 void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
-    if (right <= left) return;
-    for (int y = std::max(top, 0); y < std::min(bottom, altura_); ++y) Cobrir(y, left, right);
+    left = std::max(left, 0);
+    right = std::min(right, largura_);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, altura_);
+    if (right <= left || bottom <= top) return;
+    // Clipped and bounded once: column bands are many short rows.
+    esquerda_ = std::min(esquerda_, left);
+    direita_ = std::max(direita_, right);
+    topo_ = std::min(topo_, top);
+    base_ = std::max(base_, bottom);
+    while (!naMascara_ && top < bottom) {
+        if (JuntarAoTrecho(top, left, right))
+            ++top;
+        else
+            PassarParaAMascara();
+    }
+    uint8_t* linha = cobertura_.data() + size_t(top) * size_t(largura_) + size_t(left);
+    const int n = right - left;
+    if (n < 8 && left + 8 <= largura_) {
+        // A narrow column band: one 8-byte store a row, merged with the
+        // bytes beyond it, instead of a call.
+        uint8_t bytes[8] = {};
+        std::fill(bytes, bytes + n, uint8_t(1));
+        uint64_t uns, palavra;
+        std::memcpy(&uns, bytes, 8);
+        for (int y = top; y < bottom; ++y, linha += largura_) {
+            std::memcpy(&palavra, linha, 8);
+            palavra |= uns;
+            std::memcpy(linha, &palavra, 8);
+        }
+        return;
+    }
+    for (int y = top; y < bottom; ++y, linha += largura_) std::memset(linha, 1, size_t(n));
 }
 
 namespace {
@@ -138,27 +190,92 @@ void TComplexRegion::AddEllipse(int left, int top, int right, int bottom, TCombi
     }
 }
 
-bool TComplexRegion::Covers(int x, int y) const {
-    if (x < 0 || y < 0 || x >= largura_ || y >= altura_) return false;
-    const TTrechos& trechos = linhas_[size_t(y)];
-    const auto depois = std::upper_bound(trechos.begin(), trechos.end(), x,
-                                         [](int x, const TTrecho& t) { return x < t.de; });
-    return depois != trechos.begin() && x < std::prev(depois)->ate;
+void TComplexRegion::Intersect(const TComplexRegion& outra) {
+    if (!naMascara_ && !outra.naMascara_) {
+        for (int y = topo_; y < base_; ++y) {
+            TTrecho& trecho = trechos_[size_t(y)];
+            const TTrecho dela = y < outra.altura_ ? outra.trechos_[size_t(y)] : TTrecho{};
+            trecho = {std::max(trecho.de, dela.de), std::min(trecho.ate, dela.ate)};
+        }
+    } else {
+        if (!naMascara_) PassarParaAMascara();
+        for (int y = topo_; y < base_; ++y) {
+            uint8_t* linha = cobertura_.data() + size_t(y) * size_t(largura_);
+            // What the other row covers of [esquerda_, fim) is kept; the rest
+            // of the bounds is cleared.
+            int x = esquerda_, fim = esquerda_;
+            if (y < outra.altura_ && outra.naMascara_) {
+                const uint8_t* dela = outra.Mascara(y);
+                fim = std::max(std::min(direita_, outra.largura_), x);
+                // Eight mask bytes at a time; the two masks never share memory.
+                for (uint64_t minha, sua; x + 8 <= fim; x += 8) {
+                    std::memcpy(&minha, linha + x, 8);
+                    std::memcpy(&sua, dela + x, 8);
+                    minha &= sua;
+                    std::memcpy(linha + x, &minha, 8);
+                }
+                for (; x < fim; ++x) linha[x] &= dela[x];
+            } else if (y < outra.altura_) {
+                const TTrecho dela = outra.trechos_[size_t(y)];
+                x = std::clamp(dela.de, esquerda_, std::max(direita_, esquerda_));
+                fim = std::clamp(dela.ate, x, std::max(direita_, x));
+                std::fill(linha + esquerda_, linha + x, uint8_t(0));
+            }
+            std::fill(linha + fim, linha + std::max(direita_, fim), uint8_t(0));
+        }
+    }
+    esquerda_ = std::max(esquerda_, outra.esquerda_);
+    topo_ = std::max(topo_, outra.topo_);
+    direita_ = std::min(direita_, outra.direita_);
+    base_ = std::min(base_, outra.base_);
 }
 
+bool TComplexRegion::Covers(int x, int y) const {
+    if (x < 0 || y < 0 || x >= largura_ || y >= altura_) return false;
+    if (!naMascara_) return x >= trechos_[size_t(y)].de && x < trechos_[size_t(y)].ate;
+    return Mascara(y)[x] != 0;
+}
+
+namespace {
+
+// Skips ahead eight mask bytes at a time while they all equal `valor`.
+int SaltarIguais(const uint8_t* mascara, int x, int fim, uint8_t valor) {
+    const uint64_t oito = 0x0101010101010101ull * valor;
+    uint64_t palavra;
+    while (x + 8 <= fim && (std::memcpy(&palavra, mascara + x, 8), palavra == oito)) x += 8;
+    while (x < fim && mascara[x] == valor) ++x;
+    return x;
+}
+
+}  // namespace
+
 void TComplexRegion::CopyThrough(QImage& exibicao, const QImage& destino) const {
-    const int largura = std::min({largura_, exibicao.width(), destino.width()});
+    const int direita = std::min({direita_, exibicao.width(), destino.width()});
     const int base = std::min({base_, exibicao.height(), destino.height()});
+    if (!naMascara_) {
+        for (int y = topo_; y < base; ++y) {
+            const TTrecho& trecho = trechos_[size_t(y)];
+            const int ate = std::min(trecho.ate, direita);
+            if (ate <= trecho.de) continue;
+            std::memcpy(reinterpret_cast<QRgb*>(exibicao.scanLine(y)) + trecho.de,
+                        reinterpret_cast<const QRgb*>(destino.constScanLine(y)) + trecho.de,
+                        size_t(ate - trecho.de) * sizeof(QRgb));
+        }
+        return;
+    }
     for (int y = topo_; y < base; ++y) {
-        const TTrechos& trechos = linhas_[size_t(y)];
-        if (trechos.empty()) continue;
+        const uint8_t* mascara = cobertura_.data() + size_t(y) * size_t(largura_);
         QRgb* saida = reinterpret_cast<QRgb*>(exibicao.scanLine(y));
         const QRgb* nova = reinterpret_cast<const QRgb*>(destino.constScanLine(y));
-        for (const TTrecho& trecho : trechos) {
-            const int ate = std::min(trecho.ate, largura);
-            if (ate > trecho.de)
-                std::memcpy(saida + trecho.de, nova + trecho.de,
-                            size_t(ate - trecho.de) * sizeof(QRgb));
+        int x = esquerda_;
+        while (x < direita) {
+            const int inicio = SaltarIguais(mascara, x, direita, 0);
+            x = SaltarIguais(mascara, inicio, direita, 1);
+            // Ragged edges make many short runs, cheaper copied here than by a call.
+            if (x - inicio <= 8)
+                for (int i = inicio; i < x; ++i) saida[i] = nova[i];
+            else
+                std::memcpy(saida + inicio, nova + inicio, size_t(x - inicio) * sizeof(QRgb));
         }
     }
 }
@@ -241,11 +358,13 @@ void AdicionarBorrifos(const TEixoDeFaixas& eixo, int A, int modo) {
     const int lado = std::max(zona / 20, 2);
     const int quadrados = zona / lado, denso = (3 * zona) / (4 * lado);
     const bool doFim = modo == 1;
+    // The bands start half a square apart, so their solid parts together are
+    // one rectangle across the page.
+    if (doFim)
+        eixo.Adicionar(L - A, L, 0, M);
+    else
+        eixo.Adicionar(0, A, 0, M);
     for (int f = 0; f < M; f += lado / 2) {
-        if (doFim)
-            eixo.Adicionar(L - A, L, f, f + lado);
-        else
-            eixo.Adicionar(0, A, f, f + lado);
         // The square at the edge is always there; farther ones ever rarer.
         for (int i = quadrados; i >= 1; --i) {
             const int sorteio = rtl::random(i);

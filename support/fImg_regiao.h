@@ -1,7 +1,9 @@
 #pragma once
-// Clip regions of the transitions, as what each row of the page covers:
+// Clip regions of the transitions, as a coverage mask the size of the page:
 // hundreds or thousands of overlapping bars, blocks and polygons are cheap to
-// add, and the new picture is then copied wherever the region is covered.
+// add, and the new picture is then copied wherever the mask is covered.
+// Until a row needs more than one run of covered pixels, as no row of a
+// single convex shape does, the region keeps each row's run instead.
 
 #include <QImage>
 #include <QPoint>
@@ -17,6 +19,12 @@ class TComplexRegion {
 public:
     // A region of a page of largura x altura pixels that covers nothing.
     TComplexRegion(int largura, int altura);
+    TComplexRegion(const TComplexRegion&) = default;
+    TComplexRegion(TComplexRegion&&) = default;
+    TComplexRegion& operator=(const TComplexRegion&) = default;
+    TComplexRegion& operator=(TComplexRegion&&) = default;
+    // Leaves its mask to the next region made.
+    ~TComplexRegion();
 
     int Largura() const { return largura_; }
     int Altura() const { return altura_; }
@@ -37,29 +45,36 @@ public:
     void AddEllipse(int left, int top, int right, int bottom,
                     TCombinacao combinacao = TCombinacao::Uniao);
 
+    // Keeps covered only what the other region covers too (the part outside
+    // the other's page is not covered by it).
+    void Intersect(const TComplexRegion& outra);
+
     bool Covers(int x, int y) const;
     // Copies the destination into the display wherever the region is covered.
     void CopyThrough(QImage& exibicao, const QImage& destino) const;
 
 private:
-    // A run of covered pixels [de, ate) of one row.
+    // The covered run [de, ate) of one row; none when ate <= de.
     struct TTrecho {
-        int de, ate;
+        int de = 0, ate = 0;
     };
-    // The covered runs of one row, in order, apart and not touching.
-    using TTrechos = std::vector<TTrecho>;
 
     // The pixels [x0, x1) of row y, clipped to the page.
     void Marcar(int y, int x0, int x1, TCombinacao combinacao);
-    void Cobrir(int y, int x0, int x1) { Marcar(y, x0, x1, TCombinacao::Uniao); }
-    static void Unir(TTrechos& trechos, int x0, int x1);
-    static void Alternar(TTrechos& trechos, int x0, int x1);
+    // Whether [x0, x1) makes one run with row y's, which it then becomes.
+    bool JuntarAoTrecho(int y, int x0, int x1);
+    // Puts the rows' runs into the mask, which holds the region from then on.
+    void PassarParaAMascara();
+    const uint8_t* Mascara(int y) const { return cobertura_.data() + size_t(y) * size_t(largura_); }
 
     int largura_;
     int altura_;
-    std::vector<TTrechos> linhas_;
-    // The rows that may be covered, so that copying skips the rest.
-    int topo_, base_;
+    // The region is in the mask once some row needed it, else in the runs.
+    bool naMascara_ = false;
+    std::vector<TTrecho> trechos_;
+    std::vector<uint8_t> cobertura_;
+    // Bounds of what is covered, so that copying skips the untouched rest.
+    int esquerda_, topo_, direita_, base_;
 };
 
 // Region builders of the bar, fragment and spray transitions. A extends

@@ -31,3 +31,15 @@ TEST(SystemFolders, StandWhereTheDesktopKeepsThemWithTheirCaseAndAClosingSlash) 
         }
     }
 }
+
+TEST(SystemFolders, AMissingTemporaryFolderIsEmptyNotTheRoot) {
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/vextrona-test-tmp");
+    const QString temp = platform::systemFolder(SystemFolder::Temp);
+    if (before.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", before);
+    EXPECT_NE(temp, QStringLiteral("/"));
+    EXPECT_TRUE(temp.isEmpty() || QFileInfo(temp).isDir()) << temp.toStdString();
+}

@@ -77,6 +77,61 @@ TEST(TComplexRegion, CopyThroughLeavesTheUncoveredDisplayAlone) {
     EXPECT_TRUE(ImagesMatch(exibicao, esperado));
 }
 
+TEST(TComplexRegion, IntersectKeepsWhatBothCover) {
+    TComplexRegion regiao(30, 20);
+    regiao.AddRect(2, 2, 20, 12);
+    regiao.AddRect(25, 0, 30, 20);
+    TComplexRegion outra(30, 20);
+    outra.AddRect(10, 5, 28, 18);
+    regiao.Intersect(outra);
+    const std::vector<QRect> ambas{QRect(10, 5, 10, 7), QRect(25, 5, 3, 13)};
+    EXPECT_TRUE(ImagesMatch(Pintar(regiao), ComRetangulos(30, 20, ambas)));
+    EXPECT_TRUE(regiao.Covers(12, 6));
+    EXPECT_FALSE(regiao.Covers(3, 3));
+
+    // Beyond a smaller page the other region covers nothing.
+    TComplexRegion pequena(12, 8);
+    pequena.AddRect(0, 0, 12, 8);
+    regiao.Intersect(pequena);
+    EXPECT_TRUE(ImagesMatch(Pintar(regiao), ComRetangulos(30, 20, {QRect(10, 5, 2, 3)})));
+    EXPECT_FALSE(regiao.Covers(26, 6));
+
+    // Emptied, it still takes new rectangles.
+    regiao.Intersect(TComplexRegion(30, 20));
+    EXPECT_TRUE(AreaIs(Pintar(regiao), {}, Preto));
+    regiao.AddRect(0, 0, 4, 4);
+    EXPECT_TRUE(ImagesMatch(Pintar(regiao), ComRetangulos(30, 20, {QRect(0, 0, 4, 4)})));
+}
+
+TEST(TComplexRegion, IntersectHoldsForRunsAndMasksAlike) {
+    // A single rectangle keeps one run a row; several overlapping ones need
+    // the mask. Every pairing against Qt's own region arithmetic.
+    rtl::RandomGenerator sorteio{77};
+    const auto sortear = [&](int quantos, TComplexRegion& regiao, QRegion& esperada) {
+        for (int i = 0; i < quantos; ++i) {
+            const QRect r(sorteio.below(50) - 5, sorteio.below(30) - 5, 1 + sorteio.below(30),
+                          1 + sorteio.below(20));
+            regiao.AddRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+            esperada += r;
+        }
+    };
+    for (int quantosA : {1, 6})
+        for (int quantosB : {0, 1, 6})
+            for (int vez = 0; vez < 5; ++vez) {
+                TComplexRegion a(48, 32), b(48, 32);
+                QRegion esperadaA, esperadaB;
+                sortear(quantosA, a, esperadaA);
+                sortear(quantosB, b, esperadaB);
+                a.Intersect(b);
+                const QRegion comum = esperadaA & esperadaB & QRegion(0, 0, 48, 32);
+                QImage pintada = Cheia(48, 32, Preto);
+                QPainter pintor(&pintada);
+                for (const QRect& r : comum) pintor.fillRect(r, Qt::white);
+                pintor.end();
+                EXPECT_TRUE(ImagesMatch(Pintar(a), pintada)) << quantosA << " & " << quantosB;
+            }
+}
+
 TEST(TComplexRegion, PolygonsSamplePixelCentresWithTheWindingRule) {
     TComplexRegion quadrado(20, 20);
     const QPoint cantos[] = {{2, 3}, {12, 3}, {12, 9}, {2, 9}};

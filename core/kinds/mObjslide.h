@@ -1,0 +1,52 @@
+#pragma once
+// The page's own object, "slide": the background that every page is drawn
+// on (a gradient, optionally covered by a wallpaper with its effects), the
+// design view's placeholder of windowed objects, and the go-to-page prompt.
+//
+// Both drawing routines work on Modelo.ImagemDaPagina and read the fields
+// that the caller loaded into CamposDoObjetoAtual.
+
+#include <QString>
+
+// Fields of the page object that the background reads. 11 to 25
+// (transition, sound channels, actions...) belong to the page loop.
+namespace CampoSlide {
+enum : int {
+    CorInicial = 0,
+    CorFinal = 1,
+    EstiloDoGradiente = 2,
+    PapelDeParede = 3,
+    EstiloDoPapel = 4,
+    Inverter = 5,
+    Efeito = 6,
+    Transparente = 7,
+    CorTransparente = 8,
+    MarcaDAgua = 9,
+    CorDaMarcaDAgua = 10,
+};
+}
+
+// Left, top, width and height of every windowed kind.
+namespace CampoJanelado {
+enum : int {
+    Esquerda = 1,
+    Topo = 2,
+    Largura = 3,
+    Altura = 4,
+};
+}
+
+// Replaces the whole page bitmap with the page background. With the window
+// frame (the editor's design view) the page is blacked out where a window
+// shaped by a picture (styles 2 and 3, not kept on top) will be cut away.
+// A missing or unreadable picture leaves its part out; nothing is reported.
+void DesenharFundoDaPagina(bool comMolduraDaJanela);
+
+// The design view's stand-in for a windowed object: a cross-hatched box
+// with the caption centred on it in white on black.
+void DesenharCaixaHachurada(const QString& rotulo);
+
+// Asks for a page number (counted from 1) in the system's input box; a
+// number of an existing page makes that page current, remembering the one
+// left as the marked page, and gives true.
+bool PerguntarNumeroDaPagina(const QString& titulo, const QString& prompt);

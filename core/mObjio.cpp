@@ -1,0 +1,532 @@
+#include "core/mObjio.h"
+
+#include "core/mObjcampos.h"
+#include "core/mObjdef.h"
+#include "core/mObjpasta.h"
+#include "core/mObjprop.h"
+#include "core/mObjstore.h"
+#include "core/mObjvocab.h"
+#include "platform/ansi.h"
+#include "platform/paths.h"
+#include "platform/pointer.h"
+#include "platform/registry.h"
+#include "platform/rtl.h"
+#include "platform/screen.h"
+#include "support/fIOlib.h"
+#include "support/fMsgdlg.h"
+#include "support/fStrlib.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHash>
+#include <QSet>
+#include <QSize>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString Cabecalho = QStringLiteral("Projeto do Vextrona");
+const QString ChaveDaConfiguracao = QStringLiteral("config=");
+const QString ChaveDasFontes = QStringLiteral("fontes=");
+const QString ChaveDaProtecao = QStringLiteral("protec=");
+constexpr int TamanhoDaChave = 7;  // of each of the three keys above
+const QString QuebraNoArquivo = QStringLiteral("(CR)");
+const QString QuebraNaMemoria = QStringLiteral("\r\n");
+const QString Separador = QStringLiteral("|");
+const QString TituloDasMensagens = QStringLiteral("Atención");
+
+constexpr int CamposDaConfiguracao = 18;
+constexpr int VersaoDoFormato = VersaoPrincipalDoFormato * 10 + VersaoSecundariaDoFormato;
+constexpr int MensagemDeInformacao = 5;
+constexpr int MensagemDeAviso = 4;
+constexpr int TamanhoDoTitulo = 100;
+constexpr int TamanhoDaImagem = 200;
+constexpr int TamanhoDaCor = 6;
+
+// Settings fields by index.
+enum : int {
+    CfgPontosPorPolegada = 2,
+    CfgLargura = 3,
+    CfgAltura = 4,
+    CfgReservado = 11,
+    CfgTitulo = 14,
+    CfgEstilo = 15,
+    CfgImagem = 16,
+    CfgCor = 17,
+};
+
+struct TSinalizador {
+    int Indice;
+    bool TEstrutPropPrj::*Campo;
+};
+constexpr TSinalizador Sinalizadores[] = {
+    {5, &TEstrutPropPrj::AjustarATela},    {6, &TEstrutPropPrj::PermitirEsc},
+    {7, &TEstrutPropPrj::IgnorarAvisos},   {8, &TEstrutPropPrj::LimparVariaveisAoIniciar},
+    {9, &TEstrutPropPrj::PararSomAoFinal}, {10, &TEstrutPropPrj::SempreVisivel},
+    {12, &TEstrutPropPrj::MenuDoBrowser},  {13, &TEstrutPropPrj::MenuDoFlash},
+};
+
+// What a load builds before anything of the model is touched.
+struct TProjetoLido {
+    TEstrutPropPrj Projeto;
+    QStringList Paginas;
+    QStringList Propriedades;
+    QStringList Fontes;  // bare font file names of the "fontes=" line
+    QString PastaDeDados;
+    int Versao = 0;
+};
+
+// Font files registered for this run, so a project read again (a jump
+// back, say) adds no second copy.
+QSet<QString> FontesRegistradas;
+
+// Per kind, the fields stored relative to the data folder.
+const QList<int>& CamposNaPastaDeDadosDe(int tipo) {
+    static const std::array<QList<int>, QuantidadeDeTipos> tabela = [] {
+        std::array<QList<int>, QuantidadeDeTipos> campos;
+        for (int t = 0; t < QuantidadeDeTipos; ++t) {
+            const auto descricoes = CamposDoTipo(t);
+            for (int i = 0; i < static_cast<int>(descricoes.size()); ++i)
+                if (descricoes[i].NaPastaDeDados) campos[t].append(i);
+        }
+        return campos;
+    }();
+    static const QList<int> nenhum;
+    return tipo < 0 ? nenhum : tabela[tipo];
+}
+
+const QStringList& CamposPadraoDoTipo(int tipo) {
+    static const std::array<QStringList, QuantidadeDeTipos> tabela = [] {
+        std::array<QStringList, QuantidadeDeTipos> campos;
+        for (int t = 0; t < QuantidadeDeTipos; ++t)
+            SepararTexto(PropriedadesPadraoDoTipo(t), Separador, campos[t]);
+        return campos;
+    }();
+    static const QStringList nenhum;
+    return tipo < 0 ? nenhum : tabela[tipo];
+}
+
+// The font field of each kind that has one (the font vocabulary's row).
+int CampoDaFonte(int tipo) {
+    const auto descricoes = CamposDoTipo(tipo);
+    for (int i = 0; i < static_cast<int>(descricoes.size()); ++i)
+        if (descricoes[i].TabelaDeValores == VocFontes) return i;
+    return -1;
+}
+
+// Nothing but spaces (a blank of the system is the space only).
+bool EmBranco(const QString& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c == u' '; });
+}
+
+// The kind of each name met, found once per name: a project repeats the
+// same few names on every page.
+class TTiposDosNomes {
+public:
+    int Tipo(const QString& nome) {
+        auto tipo = tipos.constFind(nome);
+        if (tipo == tipos.constEnd()) tipo = tipos.insert(nome, ObterTipoDoObjeto(nome));
+        return *tipo;
+    }
+
+private:
+    QHash<QString, int> tipos;
+};
+
+// The line with `trocar` applied to the fields at `indices` (ascending) of
+// its field text, which starts at `inicio`. The fields are found in place,
+// so a line none of whose fields change is the line itself.
+template <class Troca>
+QString TrocarCampos(const QString& linha, qsizetype inicio, const QList<int>& indices,
+                     Troca&& trocar) {
+    QString trocada;
+    qsizetype copiado = 0;
+    qsizetype posicao = inicio;
+    int campo = 0;
+    for (int indice : indices) {
+        for (; campo < indice && posicao < linha.size(); ++campo) {
+            const qsizetype barra = linha.indexOf(u'|', posicao);
+            posicao = barra < 0 ? linha.size() : barra + 1;
+        }
+        if (posicao >= linha.size()) break;  // the line has no such field
+        qsizetype fim = linha.indexOf(u'|', posicao);
+        if (fim < 0) fim = linha.size();
+        const QString valor = linha.mid(posicao, fim - posicao);
+        const QString novo = trocar(valor);
+        if (novo != valor) {
+            trocada.append(QStringView(linha).mid(copiado, posicao - copiado)).append(novo);
+            copiado = fim;
+        }
+    }
+    if (copiado == 0) return linha;
+    return trocada.append(QStringView(linha).mid(copiado));
+}
+
+QString TextoDoSinalizador(bool valor) { return valor ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QString NomeDaLinha(const QString& linha, qsizetype igual) {
+    return igual >= 6 ? linha.mid(6, igual - 6) : linha.mid(6);
+}
+
+// The data folder that "%data%\" stands for in the file being read. The
+// player reads a project that lies inside a data folder (one a published
+// project jumps to) against that folder itself.
+QString PastaDeDadosParaLeitura(const QString& arquivo) {
+    const QString pasta = paths::folderOf(arquivo);
+    if (!PastasDoPrograma.ModoPlayer) return PastaDeDadosDoEditor(pasta, arquivo);
+    if (arquivo.contains(QLatin1String(MarcaDaPastaDeDados), Qt::CaseInsensitive)) return pasta;
+    return pasta + QLatin1String(MarcaDaPastaDeDados) + u'/';
+}
+
+QString NomeDoTamanhoDeFonte(int pontosPorPolegada) {
+    if (pontosPorPolegada == 96) return QStringLiteral("pequeño");
+    if (pontosPorPolegada == 120) return QStringLiteral("grande");
+    return QStringLiteral("extraño");
+}
+
+void AvisarTamanhoDeFonte(int doArquivo, int daTela) {
+    const QString texto =
+        QStringLiteral(
+            "Esta presentación fue construida con las fuentes de tamaño %1.\r"
+            "Sin embargo, su computador se configura para mostrar fuentes de\r"
+            "tamaño %2. Es posible que esta presentación no se muestre\r"
+            "correctamente a menos que su computador usa el mismo tamaño\r"
+            "del fuentes usado en esta presentación. Esto puede hacerse a través\r"
+            "de las configuraciones de video del Tablero de Controle.")
+            .arg(NomeDoTamanhoDeFonte(doArquivo), NomeDoTamanhoDeFonte(daTela));
+    ExibirMensagem(TituloDasMensagens, texto, MensagemDeAviso);
+}
+
+bool LerCabecalho(const QStringList& linhas) {
+    if (!linhas.isEmpty() && linhas.front().compare(Cabecalho, Qt::CaseInsensitive) == 0)
+        return true;
+    ExibirMensagem(TituloDasMensagens,
+                   QStringLiteral("Esta presentación no fue hecha con Vextrona."),
+                   MensagemDeInformacao);
+    return false;
+}
+
+// The version is read before the other fields, so that a newer file whose
+// settings line has another shape is still named for what it is.
+bool LerVersao(const QStringList& campos, int& versao) {
+    const QString principal = campos.value(0);
+    const QString secundaria = campos.value(1);
+    versao = ConverterTextoEmInteiro(principal + secundaria);
+    if (versao <= VersaoDoFormato) return true;
+    ExibirMensagem(TituloDasMensagens,
+                   QStringLiteral("Esta presentación sólo puede ejecutarse con Vextrona "
+                                  "v%1.%2 o superior.")
+                       .arg(ConverterTextoEmInteiro(principal))
+                       .arg(ConverterTextoEmInteiro(secundaria)),
+                   MensagemDeInformacao);
+    return false;
+}
+
+void LerCamposDaConfiguracao(const QStringList& campos, const QString& pastaDeDados,
+                             TEstrutPropPrj& projeto) {
+    projeto.Largura = ConverterTextoEmInteiro(campos[CfgLargura]);
+    projeto.Altura = ConverterTextoEmInteiro(campos[CfgAltura]);
+    for (const TSinalizador& sinalizador : Sinalizadores)
+        projeto.*sinalizador.Campo = VerificarCampoLigado(campos[sinalizador.Indice]);
+    projeto.TituloDaJanela = campos[CfgTitulo].left(TamanhoDoTitulo);
+    projeto.EstiloDaJanela = ConverterTextoEmInteiro(campos[CfgEstilo]);
+    projeto.ImagemDaJanela =
+        SubstituirPastaNoCaminho(campos[CfgImagem], QLatin1String(MarcaDaPastaDeDados),
+                                 pastaDeDados)
+            .left(TamanhoDaImagem);
+    projeto.CorDaJanela = campos[CfgCor].left(TamanhoDaCor);
+}
+
+bool LerConfiguracao(const QString& linha, TProjetoLido& lido) {
+    QStringList campos;
+    SepararTexto(linha.mid(TamanhoDaChave), Separador, campos);
+    if (!LerVersao(campos, lido.Versao)) return false;
+    if (campos.size() < CamposDaConfiguracao) return false;
+    LerCamposDaConfiguracao(campos, lido.PastaDeDados, lido.Projeto);
+    const int doArquivo = ConverterTextoEmInteiro(campos[CfgPontosPorPolegada]);
+    const int daTela = platform::screen().pixelsPerInch();
+    const bool avisar = !PastasDoPrograma.ModoPlayer || !lido.Projeto.IgnorarAvisos;
+    if (doArquivo != daTela && avisar) AvisarTamanhoDeFonte(doArquivo, daTela);
+    return true;
+}
+
+// Only bare names are taken: the line comes from outside, and a name with a
+// folder part would reach files beside or above the data folder.
+void LerFontes(const QString& linha, QStringList& fontes) {
+    QStringList nomes;
+    SepararTexto(linha.mid(TamanhoDaChave), Separador, nomes);
+    for (const QString& nome : nomes)
+        if (paths::isBareFileName(nome)) fontes.append(nome);
+}
+
+// The line as it is held in memory: lines of older files completed,
+// data-folder fields expanded, fields each followed by "|", "(CR)" back to
+// line breaks.
+QString LinhaLida(const QString& linha, qsizetype igual, const QString& nome, int tipo,
+                  const TProjetoLido& lido) {
+    if (igual < 0) return linha;
+    QString completa = linha;
+    if (lido.Versao < VersaoDoFormato) {
+        QStringList campos;
+        SepararTexto(linha.mid(igual + 1), Separador, campos);
+        CompletarPropriedadesComPadrao(nome, campos);
+        QString juntos;
+        JuntarLista(&campos, Separador, juntos);
+        completa = linha.left(igual + 1) + juntos;
+    } else if (completa.size() > igual + 1 && !completa.endsWith(u'|')) {
+        completa += u'|';
+    }
+    const QString marca = QLatin1String(MarcaDaPastaDeDados);
+    QString lida =
+        TrocarCampos(completa, igual + 1, CamposNaPastaDeDadosDe(tipo), [&](const QString& valor) {
+            return SubstituirPastaNoCaminho(valor, marca, lido.PastaDeDados);
+        });
+    lida.replace(QuebraNoArquivo, QuebraNaMemoria);
+    return lida;
+}
+
+// Page numbers only mark where a page ends: lookups go by a page's place
+// in the page list.
+bool LerObjetos(const QStringList& linhas, qsizetype inicio, TProjetoLido& lido) {
+    QString pagina;
+    QString entrada;
+    bool algum = false;
+    TTiposDosNomes tipos;
+    for (qsizetype i = inicio; i < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        if (EmBranco(linha)) continue;
+        const QString numero = linha.left(5);
+        if (!algum) {
+            pagina = numero;
+            algum = true;
+        } else if (numero != pagina) {
+            lido.Paginas.append(entrada);
+            entrada.clear();
+            pagina = numero;
+        }
+        const qsizetype igual = linha.indexOf(u'=');
+        const QString nome = NomeDaLinha(linha, igual);
+        entrada += nome + u';';
+        lido.Propriedades.append(LinhaLida(linha, igual, nome, tipos.Tipo(nome), lido));
+    }
+    if (!algum) return false;
+    lido.Paginas.append(entrada);
+    return true;
+}
+
+// The player shows a page larger than the screen in both directions at
+// the screen size squared over the page size, when the project allows it.
+void AjustarPaginaATela(TProjetoLido& lido) {
+    TEstrutPropPrj& projeto = lido.Projeto;
+    if (!PastasDoPrograma.ModoPlayer || !projeto.AjustarATela || projeto.EstiloDaJanela >= 4)
+        return;
+    const QSize tela = platform::screen().size();
+    if (tela.width() >= projeto.Largura || tela.height() >= projeto.Altura) return;
+    const auto reduzir = [](int daTela, int daPagina) {
+        return static_cast<int>(rtl::round(static_cast<double>(daTela) * daTela / daPagina));
+    };
+    const int largura = reduzir(tela.width(), projeto.Largura);
+    const int altura = reduzir(tela.height(), projeto.Altura);
+    RedimensionarObjetos(lido.Propriedades, largura, altura, projeto.Largura, projeto.Altura);
+    projeto.Largura = largura;
+    projeto.Altura = altura;
+}
+
+// A project's own fonts are offered to this run only: the player must not
+// install anything on the machine it plays on.
+void RegistrarFontes(const QStringList& fontes, const QString& pastaDeDados) {
+    for (const QString& nome : fontes) {
+        if (!PastaDeFontes.isEmpty() && QFileInfo(paths::resolve(PastaDeFontes + nome)).isFile())
+            continue;
+        const QString arquivo = paths::resolve(paths::join(pastaDeDados, nome));
+        if (!QFileInfo(arquivo).isFile() || FontesRegistradas.contains(arquivo)) continue;
+        if (QFontDatabase::addApplicationFont(arquivo) >= 0) FontesRegistradas.insert(arquivo);
+    }
+}
+
+bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
+    QStringList linhas;
+    if (!ansi::readTextFile(arquivo, linhas)) return false;
+    if (!LerCabecalho(linhas)) return false;
+    lido.PastaDeDados = PastaDeDadosParaLeitura(arquivo);
+    if (linhas.size() < 3 || !LerConfiguracao(linhas[1], lido)) return false;
+    LerFontes(linhas[2], lido.Fontes);
+    qsizetype inicio = 3;
+    if (inicio < linhas.size() &&
+        linhas[inicio].left(TamanhoDaChave).compare(ChaveDaProtecao, Qt::CaseInsensitive) == 0)
+        ++inicio;
+    if (!LerObjetos(linhas, inicio, lido)) return false;
+    AjustarPaginaATela(lido);
+    return true;
+}
+
+void AdotarProjeto(TProjetoLido& lido) {
+    RegistrarFontes(lido.Fontes, lido.PastaDeDados);
+    Modelo.PropriedadesDoProjeto = lido.Projeto;
+    // The list read is kept so that saving the project writes it back: the
+    // font files travel with the project and must survive an open and save.
+    JuntarLista(&lido.Fontes, Separador, Modelo.PropriedadesDoProjeto.ArquivosDeFontes);
+    Modelo.ListaDePaginas.swap(lido.Paginas);
+    Modelo.ListaDePropriedades.swap(lido.Propriedades);
+    Modelo.LarguraDaPagina = lido.Projeto.Largura;
+    Modelo.AlturaDaPagina = lido.Projeto.Altura;
+    DimensionarImagemDaPagina(Modelo.LarguraDaPagina, Modelo.AlturaDaPagina);
+    Modelo.PaginaAtual = 0;
+    PreencherTabelasDePropriedades();
+}
+
+// --- writing ---------------------------------------------------------------
+
+// No text may break the line it is written on: line breaks of any kind
+// become "(CR)".
+QString SemQuebras(QString linha) {
+    if (!linha.contains(u'\r') && !linha.contains(u'\n')) return linha;
+    linha.replace(QuebraNaMemoria, QuebraNoArquivo);
+    linha.replace(u'\r', QuebraNoArquivo);
+    linha.replace(u'\n', QuebraNoArquivo);
+    return linha;
+}
+
+// Nor may a settings text split its line into more fields.
+QString SemSeparador(QString campo) { return campo.replace(u'|', u'!'); }
+
+// The shaped-window picture is expected in the data folder.
+QString ImagemGravada(const QString& imagem, const QString& pastaDeDados) {
+    const QString prefixo = QLatin1String(PrefixoDaPastaDeDados);
+    if (QFileInfo(paths::resolve(imagem)).isFile()) return MudarPastaDoArquivo(imagem, prefixo);
+    return SubstituirPastaNoCaminho(imagem, pastaDeDados, prefixo);
+}
+
+QString LinhaDeConfiguracao(const QString& pastaDeDados) {
+    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    QStringList campos(CamposDaConfiguracao);
+    campos[0] = QString::number(VersaoPrincipalDoFormato);
+    campos[1] = QString::number(VersaoSecundariaDoFormato);
+    campos[CfgPontosPorPolegada] = QString::number(platform::screen().pixelsPerInch());
+    campos[CfgLargura] = QString::number(projeto.Largura);
+    campos[CfgAltura] = QString::number(projeto.Altura);
+    for (const TSinalizador& sinalizador : Sinalizadores)
+        campos[sinalizador.Indice] = TextoDoSinalizador(projeto.*sinalizador.Campo);
+    campos[CfgReservado] = QStringLiteral("0");
+    campos[CfgTitulo] = SemSeparador(projeto.TituloDaJanela);
+    campos[CfgEstilo] = QString::number(projeto.EstiloDaJanela);
+    campos[CfgImagem] = SemSeparador(ImagemGravada(projeto.ImagemDaJanela, pastaDeDados));
+    campos[CfgCor] = SemSeparador(projeto.CorDaJanela);
+    QString juntos;
+    JuntarLista(&campos, Separador, juntos);
+    return ChaveDaConfiguracao + juntos;
+}
+
+// The line as the file holds it; only data-folder fields are rewritten.
+QString LinhaGravada(const QString& linha, const QString& pastaDeDados, TTiposDosNomes& tipos) {
+    const qsizetype igual = linha.indexOf(u'=');
+    if (igual < 0) return SemQuebras(linha);
+    const QString prefixo = QLatin1String(PrefixoDaPastaDeDados);
+    const int tipo = tipos.Tipo(NomeDaLinha(linha, igual));
+    return SemQuebras(
+        TrocarCampos(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), [&](const QString& valor) {
+            return SubstituirPastaNoCaminho(valor, pastaDeDados, prefixo);
+        }));
+}
+
+// --- fonts of a publication --------------------------------------------------
+
+// The families the objects name, each once (letter case ignored), in page
+// and drawing order.
+QStringList FamiliasUsadas() {
+    QHash<QString, qsizetype> linhaDaChave;
+    const QStringList& tabela = Modelo.ListaDePropriedades;
+    for (qsizetype i = 0; i < tabela.size(); ++i) {
+        const qsizetype igual = tabela[i].indexOf(u'=');
+        if (igual >= 0) linhaDaChave.insert(tabela[i].left(igual).toLower(), i);
+    }
+    QStringList familias;
+    QSet<QString> vistas;
+    QStringList nomes;
+    QStringList campos;
+    for (int pagina = 0; pagina < Modelo.ListaDePaginas.size(); ++pagina) {
+        SepararTexto(Modelo.ListaDePaginas[pagina], QStringLiteral(";"), nomes);
+        for (const QString& nome : nomes) {
+            const int campo = CampoDaFonte(ObterTipoDoObjeto(nome));
+            const qsizetype linha = linhaDaChave.value(ChaveDoObjeto(pagina, nome).toLower(), -1);
+            if (campo < 0 || linha < 0) continue;
+            const QString& texto = tabela[linha];
+            SepararTexto(texto.mid(texto.indexOf(u'=') + 1), Separador, campos);
+            const QString familia = campos.value(campo);
+            // A blank family would match every installed font.
+            if (EmBranco(familia) || vistas.contains(familia.toLower())) continue;
+            vistas.insert(familia.toLower());
+            familias.append(familia);
+        }
+    }
+    return familias;
+}
+
+QString ChaveDasFontesInstaladas() {
+    return ObterPlataformaDoWindows() == 1
+               ? QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Fonts")
+               : QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+}
+
+// Every installed title that contains a family name gives its file once.
+QString ArquivosDasFamilias(const QStringList& familias) {
+    const QString chave = ChaveDasFontesInstaladas();
+    const auto raiz = platform::RegistryRoot::LocalMachine;
+    QStringList titulos;
+    QString arquivos;
+    if (platform::listRegistryValues(raiz, chave, titulos) != platform::RegistryOk) return arquivos;
+    for (const QString& familia : familias) {
+        for (qsizetype i = 0; i < titulos.size();) {
+            if (!titulos[i].contains(familia, Qt::CaseInsensitive)) {
+                ++i;
+                continue;
+            }
+            platform::RegistryValue valor;
+            if (platform::readRegistryValue(raiz, chave, titulos[i], valor) != platform::RegistryOk)
+                return arquivos;
+            arquivos += paths::fileName(valor.text) + Separador;
+            titulos.removeAt(i);
+        }
+    }
+    return arquivos;
+}
+
+}  // namespace
+
+bool CarregarProjeto(const QString& arquivo) {
+    platform::BusyCursor ampulheta;
+    TProjetoLido lido;
+    lido.Projeto = Modelo.PropriedadesDoProjeto;
+    if (!LerProjeto(arquivo, lido)) return false;
+    AdotarProjeto(lido);
+    return true;
+}
+
+bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto) {
+    platform::BusyCursor ampulheta;
+    const QString pastaDeDados = PastaDeDadosDoEditor(pastaDoProjeto, arquivo);
+    const QStringList& tabela = Modelo.ListaDePropriedades;
+    QStringList linhas;
+    linhas.reserve(tabela.size() + 3);
+    linhas.append(Cabecalho);
+    linhas.append(SemQuebras(LinhaDeConfiguracao(pastaDeDados)));
+    linhas.append(SemQuebras(ChaveDasFontes + Modelo.PropriedadesDoProjeto.ArquivosDeFontes));
+    TTiposDosNomes tipos;
+    for (const QString& linha : tabela) linhas.append(LinhaGravada(linha, pastaDeDados, tipos));
+    return ansi::writeTextFile(arquivo, linhas);
+}
+
+void CompletarPropriedadesComPadrao(const QString& nome, QStringList& campos) {
+    const QStringList& padrao = CamposPadraoDoTipo(ObterTipoDoObjeto(nome));
+    for (qsizetype i = campos.size(); i < padrao.size(); ++i) campos.append(padrao[i]);
+}
+
+void ColetarFontesDoProjeto() {
+    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    projeto.ArquivosDeFontes.clear();
+    projeto.FamiliasDeFontes.clear();
+    const QStringList familias = FamiliasUsadas();
+    for (const QString& familia : familias) projeto.FamiliasDeFontes += familia + Separador;
+    projeto.ArquivosDeFontes = ArquivosDasFamilias(familias).toLower();
+}

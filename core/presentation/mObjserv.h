@@ -1,0 +1,117 @@
+#pragma once
+// The state of one presentation run, shared by the presentation window, the
+// interpreter and the script services: the flags through which scripts and
+// navigation steer the page loop, the stacks of projects and return pages,
+// the copies of the project lists taken when the run starts, and the texts
+// typed into a page's memo, edit and list controls. Also the shaping of the
+// presentation window after the project's window style.
+//
+// A run lasts from IniciarApresentacao to FinalizarApresentacao; the lists
+// hold something only meanwhile.
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+class TfrmPlayMain;
+class TImagemDePagina;
+struct TEstrutPropPrj;
+
+struct TEstadoDaApresentacao {
+    // The window of the current run; the services find its controls by name.
+    TfrmPlayMain* JanelaDeApresentacao = nullptr;
+    // The shape of a window of style 2 or 3; empty otherwise.
+    QRegion RegiaoDaJanela;
+    // "key=text" lines, the key being ChaveDoObjeto of the control's object.
+    QStringList TextosDosControles;
+    // The page list and object table as they were when the run started.
+    QStringList CopiaInicialDaListaDePaginas;
+    QStringList CopiaInicialDaListaDePropriedades;
+    // Projects left through a project jump: page as five digits, ":", path.
+    QStringList PilhaDeProjetos;
+    // Return pages: project-stack depth as three digits, "|", page as five.
+    QStringList PilhaDeRetorno;
+    // Sound channels 1 to 3 (at 0 to 2) that restart when they end.
+    std::array<bool, 3> RepetirSomCanal{};
+    bool PaginaMudou = false;             // the last navigation changed the page
+    bool FimDaApresentacao = false;       // the page loop closes the window
+    bool PrepararPaginaPendente = false;  // the current page is still to be shown
+    // A script asked to leave: the window closes although the project forbids Esc.
+    bool SaidaSolicitada = false;
+    // A page change or a new display of the page was asked for: the page loop
+    // prepares the page instead of moving on by itself.
+    bool NavegacaoSolicitada = false;
+    // Mail settings of the scripts' mail commands.
+    QString ServidorSMTP;
+    QString UsuarioSMTP;
+    QString SenhaSMTP;
+    int AutenticacaoSMTP = 0;  // 1 none, any other value logs in
+    uint16_t PortaSMTP = 25;
+    // From IniciarApresentacao to FinalizarApresentacao.
+    bool EmExecucao = false;
+};
+extern TEstadoDaApresentacao Apresentacao;
+
+// What the typed-text store takes from the script services, which know the
+// page's controls: the text of the memo, edit or list control of an object
+// (memo lines and list items joined by CR LF), and putting one back.
+struct TLigacoesDaApresentacao {
+    std::function<QString(const QString& nome)> ObterTextoDoControle;
+    std::function<void(const QString& nome, const QString& texto)> DefinirTextoDoControle;
+};
+extern TLigacoesDaApresentacao LigacoesDaApresentacao;
+
+// Back to the state before any run (tests).
+void RedefinirApresentacao();
+
+// Start of a run, from the window's first showing: resets the flags and the
+// mail settings and copies the page list and the object table.
+void IniciarApresentacao(TfrmPlayMain* janela);
+// End of a run: puts the page list and the object table back as they were
+// at its start, so nothing a script changed reaches the project, and
+// empties the run's lists. Without a run in progress it changes nothing.
+void FinalizarApresentacao();
+
+// The window styles 0 to 4 of the project settings. Any other value is
+// taken as style 0.
+struct TEstiloDeJanela {
+    bool Emoldurada;     // 0, 1: a title bar when the project has a title
+    bool MenuDoSistema;  // 1: the title bar has the system menu
+    bool Moldada;        // 2, 3: no border, cut to the shape of a picture
+    bool TelaCheia;      // 4: the whole screen in the project colour, page centred
+};
+const TEstiloDeJanela& EstiloDeJanela(int estilo);
+
+// Where a style puts the window and the page picture, for a screen and a page.
+struct TFormatoDaJanela {
+    bool ComBorda = false;
+    bool MenuDoSistema = false;
+    QString Legenda;
+    QPoint Posicao;      // the window on the screen
+    QSize Tamanho;       // the window's client area
+    QRect AreaDaImagem;  // the page picture in the client area
+    bool Moldada = false;
+    bool TelaCheia = false;
+};
+TFormatoDaJanela CalcularFormatoDaJanela(const TEstrutPropPrj& projeto, QSize tela, QSize pagina);
+
+// Hides the window and gives it the border, caption, place and size of the
+// project's window style (with the page picture cleared and placed), its
+// shape and the stay-on-top setting; shows it again when asked.
+void PrepararJanelaDeApresentacao(QWidget& janela, TImagemDePagina& imagem, bool exibir);
+// The window's shape and size for its style: the whole client area, the
+// shaped-window picture without the pixels of the project colour (kept in
+// RegiaoDaJanela), or the whole screen in the project colour.
+void AplicarFormatoDaJanela(QWidget& janela);
+
+// Before a page is left: keeps the texts of its memo, edit and list controls.
+void SalvarTextosDaPagina(int pagina);
+// After the page's controls are built: puts back what was kept for them.
+void RestaurarTextosDaPagina(int pagina);

@@ -1,0 +1,455 @@
+#include "core/presentation/mPlaymain.h"
+
+#include "core/kinds/mObjlabel.h"
+#include "core/kinds/mObjslide.h"
+#include "core/kinds/mObjtexto.h"
+#include "core/mObjpasta.h"
+#include "core/mObjstore.h"
+#include "core/mObjvocab.h"
+#include "core/presentation/mObjserv.h"
+#include "core/script/mPlaycmd.h"
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/pointer.h"
+#include "platform/pump.h"
+#include "support/fStrlib.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+// Page picture
+
+TImagemDePagina::TImagemDePagina(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Img1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Controle.Atualizar = [this] { update(); };
+}
+
+void TImagemDePagina::Exibir(const QImage& imagem) {
+    Controle.Imagem = imagem;
+    update();
+}
+
+void TImagemDePagina::Limpar() { Exibir(QImage()); }
+
+void TImagemDePagina::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    if (Controle.Imagem.isNull())
+        pintor.fillRect(rect(), palette().window());
+    else
+        pintor.drawImage(0, 0, Controle.Imagem);
+}
+
+// Page properties
+
+namespace {
+
+namespace CampoDaPagina {
+enum : int {
+    Transicao = 11,
+    Velocidade = 12,
+    Duracao = 13,
+    Navegacao = 14,
+    CursorPrincipal = 15,
+    CursorHiperenlace = 16,
+    SinalDeAvanco = 17,
+    PrimeiroCanal = 18,  // file, then mode, for each of the three channels
+    AcaoAoEntrar = 24,
+    AcaoAoSair = 25,
+};
+}
+
+int NumeroDoCampo(int campo) { return ConverterTextoEmInteiro(CampoDoObjeto(campo)); }
+
+bool EmBranco(const QString& texto) { return RemoverEspacosDosLados(texto).isEmpty(); }
+
+}  // namespace
+
+TPropriedadesDaPagina LerPropriedadesDaPagina() {
+    using namespace CampoDaPagina;
+    TPropriedadesDaPagina pagina;
+    pagina.TransicaoDaPagina = NumeroDoCampo(Transicao);
+    pagina.VelocidadeDaPagina = NumeroDoCampo(Velocidade);
+    pagina.DuracaoDaPagina = NumeroDoCampo(Duracao);
+    const int navegacao = NumeroDoCampo(Navegacao);
+    pagina.PermiteVoltar = navegacao == 1 || navegacao == 3;
+    pagina.PermiteAvancar = navegacao == 2 || navegacao == 3;
+    pagina.CursorPrincipal = NumeroDoCursor(NumeroDoCampo(CursorPrincipal));
+    pagina.CursorHiperenlace = NumeroDoCursor(NumeroDoCampo(CursorHiperenlace));
+    pagina.SinalDeAvanco = NumeroDoCampo(SinalDeAvanco);
+    for (int canal = 0; canal < 3; ++canal) {
+        QString arquivo = CampoDoObjeto(PrimeiroCanal + 2 * canal);
+        ExpandirMacros(arquivo, true);
+        pagina.ArquivosDosCanais[canal] = arquivo;
+        pagina.ModosDosCanais[canal] = NumeroDoCampo(PrimeiroCanal + 2 * canal + 1);
+    }
+    pagina.AcaoAoEntrar = CampoDoObjeto(AcaoAoEntrar);
+    pagina.AcaoAoSair = CampoDoObjeto(AcaoAoSair);
+    return pagina;
+}
+
+int EfeitoDaTransicao(int transicaoDaPagina) {
+    if (transicaoDaPagina == 1 || transicaoDaPagina == 2) return -transicaoDaPagina;
+    return transicaoDaPagina - 3;
+}
+
+// Page-duration timer
+
+void TTemporizadorDaPagina::Ligar(int intervaloMs) {
+    ligado_ = true;
+    intervaloMs_ = intervaloMs;
+    inicioMs_ = platform::clock().tickMs();
+}
+
+bool TTemporizadorDaPagina::Venceu() const {
+    return ligado_ && intervaloMs_ > 0 &&
+           platform::clock().tickMs() - inicioMs_ >= int64_t(intervaloMs_);
+}
+
+// Window
+
+namespace {
+
+constexpr uint16_t TeclaEsc = 27;
+constexpr uint8_t DirecaoAnterior = 255;
+
+const QString TodosOsTipos = QStringLiteral(
+    "texto,memo,rtf,edit,shape,image,video,link,flash,label,pan,list,browser,button,gif,viewer");
+
+// The screen cursor: one cursor over every window while it is not the
+// default one.
+void DefinirCursorDaTela(int numero) {
+    platform::setBusyCursor(false);
+    if (numero != 0) QGuiApplication::setOverrideCursor(ObterCursor(numero));
+}
+
+// The kinds that are painted into the page bitmap, by kind.
+using TDesenhoDoTipo = void (*)(const QString& nome);
+struct TTipoDesenhado {
+    TTipoDeObjeto Tipo;
+    TDesenhoDoTipo Desenhar;
+};
+constexpr TTipoDesenhado TiposDesenhados[] = {
+    {TipoTexto, [](const QString& nome) { DesenharObjetoTexto(nome, Modelo.ImagemDaPagina); }},
+    {TipoLabel, [](const QString& nome) { DesenharObjetoLabel(nome, Modelo.ImagemDaPagina); }},
+};
+
+TDesenhoDoTipo DesenhoDoTipo(int tipo) {
+    for (const TTipoDesenhado& desenhado : TiposDesenhados)
+        if (desenhado.Tipo == tipo) return desenhado.Desenhar;
+    return nullptr;
+}
+
+QStringList ObjetosDaPagina(int pagina) {
+    if (pagina < 0 || pagina >= Modelo.ListaDePaginas.size()) return {};
+    return Modelo.ListaDePaginas[pagina].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+int UltimaPagina() { return int(Modelo.ListaDePaginas.size()) - 1; }
+
+}  // namespace
+
+TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPlayMain"));
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    Img1 = new TImagemDePagina(this);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TfrmPlayMain::Apresentar);
+    for (auto& canal : mdpSom) canal = platform::createMediaPlayer();
+    FormCreate();
+}
+
+TfrmPlayMain::~TfrmPlayMain() { EncerrarJanela(); }
+
+void TfrmPlayMain::FormCreate() {
+    IniciarInterpretador();
+    InicializarTransicoes();
+    if (Modelo.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
+    CopiaDasPropriedadesDoProjeto.Propriedades = Modelo.PropriedadesDoProjeto;
+    CopiaDasPropriedadesDoProjeto.Largura = Modelo.LarguraDaPagina;
+    CopiaDasPropriedadesDoProjeto.Altura = Modelo.AlturaDaPagina;
+    Modelo.PropriedadesDoProjeto.PaginaMarcada = -1;
+    Modelo.PropriedadesDoProjeto.PontoInicialDoMouse = QPoint(-1, -1);
+    Apresentacao.RegiaoDaJanela = QRegion();
+}
+
+void TfrmPlayMain::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!exibida_) FormShow();
+}
+
+void TfrmPlayMain::FormShow() {
+    exibida_ = true;
+    IniciarApresentacao(this);
+    Timer2.Desligar();
+    Timer1->start();
+}
+
+void TfrmPlayMain::keyPressEvent(QKeyEvent* evento) {
+    const uint16_t tecla = uint16_t(keys::vkFromQtKey(evento->key(), evento->modifiers()));
+    Modelo.PropriedadesDoProjeto.UltimaTecla = tecla;
+    Modelo.PropriedadesDoProjeto.TeclaPendente = tecla;
+}
+
+void TfrmPlayMain::reject() { close(); }
+
+void TfrmPlayMain::closeEvent(QCloseEvent* evento) {
+    if (!FormCloseQuery()) {
+        evento->ignore();
+        return;
+    }
+    EncerrarJanela();
+    evento->accept();
+}
+
+bool TfrmPlayMain::FormCloseQuery() {
+    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    if (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc || Apresentacao.SaidaSolicitada)
+        return true;
+    Apresentacao.FimDaApresentacao = false;
+    Apresentacao.NavegacaoSolicitada = false;
+    Apresentacao.PrepararPaginaPendente = false;
+    return false;
+}
+
+void TfrmPlayMain::EncerrarJanela() {
+    if (encerrada_) return;
+    encerrada_ = true;
+    Timer1->stop();
+    Timer2.Desligar();
+    FecharMidias();
+    FinalizarApresentacao();
+    FinalizarInterpretador();
+    FinalizarTransicoes();
+    Modelo.PropriedadesDoProjeto = CopiaDasPropriedadesDoProjeto.Propriedades;
+    Modelo.LarguraDaPagina = CopiaDasPropriedadesDoProjeto.Largura;
+    Modelo.AlturaDaPagina = CopiaDasPropriedadesDoProjeto.Altura;
+    // The page cursors must not outlive the window.
+    DefinirCursorDaTela(0);
+}
+
+// Page loop
+
+void TfrmPlayMain::Apresentar() {
+    // A tick already queued when the window closed finds nothing to present.
+    if (encerrada_) return;
+    Timer1->stop();
+    TEstadoDaApresentacao& a = Apresentacao;
+    if (a.PrepararPaginaPendente) {
+        Timer2.Desligar();
+        PrepararParaExibirSlideAtual();
+        if (encerrada_) return;
+        Timer2.Ligar(Pagina.DuracaoDaPagina);
+        a.NavegacaoSolicitada = false;
+        Laco.AvancoPendente = false;
+        Laco.DirecaoSolicitada = 0;
+    }
+    if (!a.PrepararPaginaPendente) {
+        platform::processMessages();
+        if (Timer2.Venceu()) Timer2Timer();
+        ProcessarEventosDiversos();
+        if ((Laco.AvancoPendente || Laco.DirecaoSolicitada != 0) && !a.FimDaApresentacao &&
+            !a.NavegacaoSolicitada) {
+            if (Laco.AvancoPendente) {
+                a.PrepararPaginaPendente = VaParaSlideSeguinte();
+            } else {
+                a.PrepararPaginaPendente = SairDoSlideAtual(Laco.DirecaoSolicitada);
+                // Served once: on the first or last page nothing changes, and
+                // the exit action must not run again at every tick.
+                Laco.DirecaoSolicitada = 0;
+            }
+        }
+    }
+    if (a.FimDaApresentacao) close();
+    if (!encerrada_) Timer1->start();
+}
+
+void TfrmPlayMain::Timer2Timer() {
+    Timer2.Desligar();
+    Laco.AvancoPendente = true;
+}
+
+void TfrmPlayMain::PrepararParaExibirSlideAtual() {
+    TEstadoDaApresentacao& a = Apresentacao;
+    LimparControlesDaPagina();
+    Laco.PreparacaoInterrompida = false;
+    a.NavegacaoSolicitada = false;
+    a.PrepararPaginaPendente = true;
+
+    LerCamposDoObjeto(QStringLiteral("slide"));
+    Pagina = LerPropriedadesDaPagina();
+    Img1->setCursor(ObterCursor(Pagina.CursorPrincipal));
+    DefinirCursorDaTela(Pagina.CursorPrincipal);
+
+    for (int canal = 0; canal < 3; ++canal) {
+        const int modo = Pagina.ModosDosCanais[canal];
+        if (modo == 2) mdpSom[canal]->close();
+        if (!Pagina.ArquivosDosCanais[canal].isEmpty())
+            TocarSom(Pagina.ArquivosDosCanais[canal], modo, canal + 1);
+        // Modes 1 and 2 both repeat a file that was started.
+        a.RepetirSomCanal[canal] = modo != 0;
+    }
+    a.PaginaMudou = false;
+
+    MontarPaginaAtual(TodosOsTipos);
+
+    if (Pagina.TransicaoDaPagina > 0) {
+        TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
+        DefinirEfeitoDeTransicao(EfeitoDaTransicao(Pagina.TransicaoDaPagina));
+        DefinirVelocidadeDaTransicao(Pagina.VelocidadeDaPagina);
+        transicao.EventoPassoDeTransicao = [this](TControleDeImagem&) {
+            ProcessarEventosDiversos();
+        };
+        // An empty picture control still has a canvas of its size, white, for
+        // the first page to come in over.
+        if (Img1->Controle.Imagem.isNull() && !Img1->size().isEmpty()) {
+            QImage branca(Img1->size(), QImage::Format_RGB32);
+            branca.fill(Qt::white);
+            Img1->Controle.Imagem = branca;
+        }
+        ExecutarTransicao(Img1->Controle, false);
+        // The steps pump messages, and one of them may have closed the window.
+        if (encerrada_) return;
+    }
+
+    if (!Laco.PreparacaoInterrompida) {
+        Img1->Exibir(*EstadoDasTransicoes().ImagemNovaDaTransicao);
+        RestaurarTextosDaPagina(Modelo.PaginaAtual);
+        if (!EmBranco(Pagina.AcaoAoEntrar)) ExecutarAcao(Pagina.AcaoAoEntrar);
+    }
+    a.PrepararPaginaPendente = a.NavegacaoSolicitada;
+}
+
+void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
+    const QStringList tiposPedidos = tipos.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& nome : ObjetosDaPagina(Modelo.PaginaAtual)) {
+        if (!LerCamposDoObjeto(nome)) continue;
+        if (nome.compare(QLatin1String("slide"), Qt::CaseInsensitive) == 0) {
+            DesenharFundoDaPagina(false);
+            continue;
+        }
+        const int tipo = ObterTipoDoObjeto(nome);
+        if (tipo < 0 || !tiposPedidos.contains(QLatin1String(NomesDosTiposDeObjeto[tipo])))
+            continue;
+        if (const TDesenhoDoTipo desenhar = DesenhoDoTipo(tipo)) desenhar(nome);
+    }
+    *EstadoDasTransicoes().ImagemNovaDaTransicao = Modelo.ImagemDaPagina;
+}
+
+void TfrmPlayMain::LimparControlesDaPagina() { Img1->update(); }
+
+void TfrmPlayMain::ProcessarEventosDiversos() {
+    TEstadoDaApresentacao& a = Apresentacao;
+    if (Modelo.PropriedadesDoProjeto.TeclaPendente != 0) ProcessarTeclaPressionada();
+    for (int canal = 0; canal < 3; ++canal) {
+        platform::MediaPlayer& som = *mdpSom[canal];
+        if (!som.atEnd()) continue;
+        if (!a.PrepararPaginaPendente && Pagina.SinalDeAvanco == canal + 1) {
+            a.RepetirSomCanal[canal] = false;
+            som.close();
+            Laco.AvancoPendente = true;
+            return;
+        }
+        if (a.RepetirSomCanal[canal]) som.rewindAndPlay();
+    }
+}
+
+bool TfrmPlayMain::VaParaSlideSeguinte() {
+    TEstadoDaApresentacao& a = Apresentacao;
+    a.NavegacaoSolicitada = false;
+    if (!EmBranco(Pagina.AcaoAoSair)) {
+        ExecutarAcao(Pagina.AcaoAoSair);
+        if (a.NavegacaoSolicitada) return true;
+    }
+    if (Modelo.PaginaAtual < UltimaPagina())
+        ++Modelo.PaginaAtual;
+    else
+        SairDoProjeto();
+    a.PaginaMudou = true;
+    return true;
+}
+
+bool TfrmPlayMain::SairDoSlideAtual(uint8_t direcao) {
+    TEstadoDaApresentacao& a = Apresentacao;
+    a.NavegacaoSolicitada = false;
+    if (!EmBranco(Pagina.AcaoAoSair)) {
+        ExecutarAcao(Pagina.AcaoAoSair);
+        if (a.NavegacaoSolicitada) return true;
+    }
+    if (direcao == DirecaoAnterior)
+        IrParaPaginaAnterior();
+    else
+        IrParaProximaPagina();
+    return a.PaginaMudou;
+}
+
+void TfrmPlayMain::ExecutarAcao(const QString& arquivo) {
+    Img1->setCursor(ObterCursor(Pagina.CursorPrincipal));
+    Img1->update();
+    // Cleared first, so the caller can tell whether the script changed or
+    // redisplayed the page.
+    Apresentacao.NavegacaoSolicitada = false;
+    ExecutarArquivoDeScript(arquivo);
+}
+
+// Media
+
+void TfrmPlayMain::TocarSom(const QString& arquivo, int modo, int canal) {
+    if (canal < 1 || canal > 3) return;
+    platform::MediaPlayer& som = *mdpSom[canal - 1];
+    if (som.open(CompletarCaminhoDoArquivo(arquivo, Modelo.PropriedadesDoProjeto.PastaDeDados)))
+        som.play();
+    Apresentacao.RepetirSomCanal[canal - 1] = modo == 2;
+}
+
+void TfrmPlayMain::FecharMidias() {
+    for (auto& som : mdpSom) som->close();
+}
+
+// Keys and navigation
+
+void TfrmPlayMain::ProcessarTeclaPressionada() {
+    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    if (projeto.TeclaPendente == TeclaEsc &&
+        (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc)) {
+        Laco.PreparacaoInterrompida = true;
+        TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
+        transicao.InterromperTransicao = transicao.TransicaoEmAndamento;
+        SairDoProjeto();
+    }
+    projeto.TeclaPendente = 0;
+}
+
+void TfrmPlayMain::SairDoProjeto() {
+    if (Modelo.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
+    Apresentacao.FimDaApresentacao = true;
+    LimparControlesDaPagina();
+}
+
+void TfrmPlayMain::IrParaPagina(int indice) {
+    SalvarTextosDaPagina(Modelo.PaginaAtual);
+    if (indice < 0 || indice > UltimaPagina() || indice == Modelo.PaginaAtual) return;
+    Modelo.PaginaAtual = indice;
+    Apresentacao.PaginaMudou = true;
+    Apresentacao.NavegacaoSolicitada = true;
+    Apresentacao.PrepararPaginaPendente = true;
+}
+
+void TfrmPlayMain::IrParaPaginaAnterior() { IrParaPagina(Modelo.PaginaAtual - 1); }
+void TfrmPlayMain::IrParaProximaPagina() { IrParaPagina(Modelo.PaginaAtual + 1); }
+
+void ExecutarApresentacao() {
+    TfrmPlayMain janela;
+    PrepararJanelaDeApresentacao(janela, *janela.Img1, false);
+    DefinirCursorDaTela(0);
+    janela.exec();
+}

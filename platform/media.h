@@ -1,0 +1,56 @@
+#pragma once
+// A media device as the presentation window drives it: one file at a time,
+// opened, played, paused, stopped, rewound and closed, with its position
+// and length and the news that it played to its end. The window's three
+// sound channels (and its video) are one device each. Failures are quiet:
+// a file that cannot be played leaves the device closed, and operations on
+// a closed device do nothing.
+//
+// Tests install a factory of fakes (tests/common/mediafake.h).
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class MediaPlayer {
+public:
+    enum class Mode { Closed, Stopped, Playing, Paused };
+
+    virtual ~MediaPlayer() = default;
+    // Closes what was open, then opens the file. False (and the device
+    // closed) when the file does not exist; a file that turns out not to be
+    // playable closes the device a little later.
+    virtual bool open(const QString& path) = 0;
+    virtual void close() = 0;
+    virtual void play() = 0;   // from the position; also resumes a pause
+    virtual void pause() = 0;  // keeps the position
+    virtual void stop() = 0;   // keeps the position, as a pause that play() does not resume
+    virtual Mode mode() const = 0;
+    virtual int64_t positionMs() const = 0;
+    virtual void setPositionMs(int64_t ms) = 0;
+    // 0 while the length is not known yet.
+    virtual int64_t lengthMs() const = 0;
+    // The end notification: set when playing reached the end of the medium,
+    // until the device plays, moves or closes again. The position then
+    // reads as the length.
+    virtual bool atEnd() const = 0;
+
+    bool isOpen() const { return mode() != Mode::Closed; }
+    void rewindAndPlay() {
+        setPositionMs(0);
+        play();
+    }
+};
+
+using MediaPlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
+
+// A new closed device.
+std::unique_ptr<MediaPlayer> createMediaPlayer();
+// Installs the factory createMediaPlayer uses; an empty one restores the
+// real devices.
+void setMediaPlayerFactory(MediaPlayerFactory factory);
+
+}  // namespace platform

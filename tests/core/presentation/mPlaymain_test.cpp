@@ -1,0 +1,536 @@
+#include "core/presentation/mPlaymain.h"
+
+#include "core/mObjio.h"
+#include "core/mObjpasta.h"
+#include "core/mObjvocab.h"
+#include "core/presentation/mObjserv.h"
+#include "core/script/mPlaycmd.h"
+#include "support/fImg_fx.h"
+#include "tests/common/fakes.h"
+#include "tests/common/homefake.h"
+#include "tests/common/imagecompare.h"
+#include "tests/common/mediafake.h"
+#include "tests/core/presentation/projetodeteste.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace projeto_de_teste;
+using testing_fakes::FakeMediaPlayer;
+using testing_images::ImagesMatch;
+using testing_images::PixelIs;
+
+namespace {
+
+namespace Campo {
+enum : int {
+    CorInicial = 0,
+    CorFinal = 1,
+    Transicao = 11,
+    Velocidade = 12,
+    Duracao = 13,
+    Sinal = 17,
+    Canal1 = 18,
+    Modo1 = 19,
+    Canal2 = 20,
+    Modo2 = 21,
+    AoEntrar = 24,
+    AoSair = 25,
+};
+}
+
+constexpr int kTurbo = 5;
+
+// The window driven headless: the tests call its tick themselves, time
+// passes only when they say so, and its media are fakes.
+class LacoDaPagina : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CriarObjetosGlobais());
+        InicializarNovoProjeto();
+        RedefinirApresentacao();
+        modoAnterior = PastasDoPrograma.ModoPlayer;
+        PastasDoPrograma.ModoPlayer = true;
+        Modelo.PropriedadesDoProjeto.PermitirEsc = true;
+    }
+    void TearDown() override {
+        janela.reset();
+        RedefinirApresentacao();
+        PastasDoPrograma.ModoPlayer = modoAnterior;
+        LiberarObjetosGlobais();
+    }
+
+    void Abrir() {
+        janela = std::make_unique<TfrmPlayMain>();
+        PrepararJanelaDeApresentacao(*janela, *janela->Img1, false);
+        janela->FormShow();
+    }
+    void Tique(int vezes = 1) {
+        for (int i = 0; i < vezes; ++i) janela->Apresentar();
+    }
+    // mdpSom1 to mdpSom3 are the window's first three devices.
+    FakeMediaPlayer& Canal(int n) { return *midia.made.at(n - 1); }
+    bool Terminou() const { return !Apresentacao.EmExecucao; }
+
+    testing_fakes::TemporaryHome casa;
+    testing_fakes::FakeClock relogio;
+    testing_fakes::FakePump bomba;
+    testing_fakes::FakeScreen tela{QSize(800, 600)};
+    testing_fakes::FakeMediaFactory midia;
+    std::unique_ptr<TfrmPlayMain> janela;
+    bool modoAnterior = false;
+};
+
+TEST_F(LacoDaPagina, APageWithoutDurationWaits) {
+    DefinirPaginas({{Slide({{Campo::Duracao, "0"}})}, {Slide()}});
+    Abrir();
+    Tique();
+    relogio.advance(24 * 3600 * 1000);
+    Tique(5);
+    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_FALSE(Apresentacao.PrepararPaginaPendente);
+    EXPECT_FALSE(Terminou());
+}
+
+TEST_F(LacoDaPagina, ADurationAdvancesOnceWhenItHasPassed) {
+    DefinirPaginas({{Slide({{Campo::Duracao, "3000"}})}, {Slide()}, {Slide()}});
+    Abrir();
+    Tique();
+    relogio.advance(2999);
+    Tique();
+    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    relogio.advance(1);
+    Tique();
+    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_TRUE(Apresentacao.PrepararPaginaPendente);
+    Tique();
+    relogio.advance(100000);
+    Tique(3);
+    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_FALSE(Apresentacao.PrepararPaginaPendente);
+}
+
+TEST_F(LacoDaPagina, TheLastPageLeavesTheProjectAndTheWindowCloses) {
+    DefinirPaginas({{Slide({{Campo::Duracao, "3000"}})}});
+    Abrir();
+    Tique();
+    relogio.advance(3000);
+    Tique();
+    EXPECT_TRUE(Terminou());
+    EXPECT_FALSE(janela->Timer1->isActive());
+}
+
+TEST_F(LacoDaPagina, TheSignalChannelAdvancesTheOthersDoNot) {
+    DefinirPaginas({{Slide({{Campo::Sinal, "2"},
+                            {Campo::Canal1, "/m/um.wav"},
+                            {Campo::Modo1, "0"},
+                            {Campo::Canal2, "/m/dois.mp3"},
+                            {Campo::Modo2, "0"}})},
+                    {Slide()}});
+    Abrir();
+    Tique();
+    ASSERT_TRUE(Canal(1).isOpen());
+    ASSERT_TRUE(Canal(2).isOpen());
+    Canal(1).finish();
+    Tique(3);
+    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_EQ(Canal(1).plays, 1);
+    Canal(2).finish();
+    Tique();
+    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_FALSE(Canal(2).isOpen());
+    EXPECT_FALSE(Apresentacao.RepetirSomCanal[1]);
+}
+
+TEST_F(LacoDaPagina, AChannelThatIsNotTheSignalRestartsByItsMode) {
+    struct Caso {
+        const char* modo;
+        int tocadas;
+    };
+    for (const Caso caso : {Caso{"0", 1}, Caso{"1", 2}, Caso{"2", 2}}) {
+        SCOPED_TRACE(caso.modo);
+        DefinirPaginas({{Slide({{Campo::Canal1, "/m/musica.mid"}, {Campo::Modo1, caso.modo}})}});
+        Abrir();
+        Tique();
+        FakeMediaPlayer& canal = Canal(1);
+        canal.finish();
+        Tique();
+        EXPECT_EQ(canal.plays, caso.tocadas);
+        EXPECT_EQ(canal.atEnd(), caso.tocadas == 1);
+        canal.finish();
+        Tique();
+        EXPECT_EQ(canal.plays, caso.tocadas == 1 ? 1 : 3);
+        janela.reset();
+        midia.made.clear();
+    }
+}
+
+TEST_F(LacoDaPagina, AnEmptyChannelGoesOnUnlessItsModeStopsIt) {
+    struct Caso {
+        const char* modo;
+        bool tocando;
+    };
+    for (const Caso caso : {Caso{"0", true}, Caso{"1", true}, Caso{"2", false}}) {
+        SCOPED_TRACE(caso.modo);
+        DefinirPaginas({{Slide({{Campo::Duracao, "10"}, {Campo::Canal1, "/m/a.mp3"}})},
+                        {Slide({{Campo::Canal1, ""}, {Campo::Modo1, caso.modo}})}});
+        Abrir();
+        Tique();
+        relogio.advance(10);
+        Tique(2);
+        ASSERT_EQ(Modelo.PaginaAtual, 1);
+        EXPECT_EQ(Canal(1).mode() == platform::MediaPlayer::Mode::Playing, caso.tocando);
+        EXPECT_EQ(Canal(1).opened.size(), 1);
+        janela.reset();
+        midia.made.clear();
+    }
+}
+
+TEST_F(LacoDaPagina, TheTransitionFieldChoosesTheEngineRun) {
+    struct Caso {
+        const char* campo;
+        bool executa;
+        int efeito;
+        bool reversa;
+    };
+    const Caso casos[] = {
+        {"0", false, 0, false},
+        {"3", true, 0, false},   // instant
+        {"4", true, 1, false},   // the first routine
+        {"175", true, 1, true},  // the first routine in reverse
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        DefinirPaginas({{Slide({{Campo::CorInicial, "00FF00"},
+                                {Campo::CorFinal, "00FF00"},
+                                {Campo::Transicao, caso.campo},
+                                {Campo::Velocidade, QString::number(kTurbo)}})}});
+        Abrir();
+        TEstadoDasTransicoes& motor = EstadoDasTransicoes();
+        constexpr int kNenhum = 77;  // no routine has this number
+        motor.EfeitoDeTransicao = kNenhum;
+        const int bombasAntes = bomba.count;
+        Tique();
+        if (caso.executa) {
+            EXPECT_EQ(motor.EfeitoDeTransicao, caso.efeito);
+            EXPECT_EQ(motor.TransicaoReversa, caso.reversa);
+            EXPECT_GT(bomba.count - bombasAntes, 1);
+        } else {
+            EXPECT_EQ(motor.EfeitoDeTransicao, kNenhum);
+            EXPECT_EQ(bomba.count - bombasAntes, 1);  // only the tick's own pump
+        }
+        EXPECT_TRUE(ImagesMatch(janela->Img1->Controle.Imagem, Modelo.ImagemDaPagina));
+        EXPECT_TRUE(PixelIs(janela->Img1->Controle.Imagem, 10, 10, QColor(0, 255, 0)));
+        janela.reset();
+    }
+}
+
+TEST_F(LacoDaPagina, EscDuringTheTransitionEndsWithoutPuttingThePageUp) {
+    DefinirPaginas({{Slide({{Campo::CorInicial, "00FF00"},
+                            {Campo::CorFinal, "00FF00"},
+                            {Campo::Transicao, "4"},
+                            {Campo::Velocidade, "0"}})}});
+    Abrir();
+    bomba.onPump = [this] {
+        if (EstadoDasTransicoes().TransicaoEmAndamento)
+            Modelo.PropriedadesDoProjeto.TeclaPendente = 27;
+    };
+    Tique();
+    EXPECT_TRUE(Terminou());
+    EXPECT_FALSE(ImagesMatch(janela->Img1->Controle.Imagem, Modelo.ImagemDaPagina));
+}
+
+TEST_F(LacoDaPagina, ClosingTheWindowDuringTheTransitionEndsTheRunQuietly) {
+    PastasDoPrograma.ModoPlayer = false;
+    DefinirPaginas({{Slide({{Campo::Transicao, "4"}, {Campo::Velocidade, "0"}})}});
+    Abrir();
+    bomba.onPump = [this] {
+        if (EstadoDasTransicoes().TransicaoEmAndamento) janela->close();
+    };
+    Tique();
+    EXPECT_TRUE(Terminou());
+    EXPECT_FALSE(EstadoDasTransicoes().ImagemNovaDaTransicao.has_value());
+    EXPECT_FALSE(janela->Timer1->isActive());
+}
+
+TEST_F(LacoDaPagina, EnterAndExitActionsRunThroughTheInterpreter) {
+    QTemporaryDir pasta;
+    const auto script = [&](const char* nome, const char* linha) {
+        QFile arquivo(pasta.filePath(nome));
+        EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(linha);
+        return arquivo.fileName();
+    };
+    DefinirPaginas({{Slide({{Campo::Duracao, "5"},
+                            {Campo::AoEntrar, script("entrar.vxs", "entradas = 1\r\n")},
+                            {Campo::AoSair, script("sair.vxs", "saidas = 1\r\n")}})},
+                    {Slide()}});
+    Abrir();
+    Tique();
+    EXPECT_EQ(ObterValorDaVariavel("entradas"), "1");
+    EXPECT_EQ(ObterValorDaVariavel("saidas"), "");
+    relogio.advance(5);
+    Tique();
+    EXPECT_EQ(ObterValorDaVariavel("saidas"), "1");
+    EXPECT_EQ(Modelo.PaginaAtual, 1);
+}
+
+TEST_F(LacoDaPagina, ADirectionLeavesThePageToItsNeighbourOnce) {
+    QTemporaryDir pasta;
+    QFile contar(pasta.filePath("contar.vxs"));
+    ASSERT_TRUE(contar.open(QIODevice::WriteOnly));
+    contar.write("saidas = saidas + 1\r\n");
+    contar.close();
+    QFile zerar(pasta.filePath("zerar.vxs"));
+    ASSERT_TRUE(zerar.open(QIODevice::WriteOnly));
+    zerar.write("saidas = 0\r\n");
+    zerar.close();
+    const TObjeto pagina =
+        Slide({{Campo::AoEntrar, zerar.fileName()}, {Campo::AoSair, contar.fileName()}});
+    DefinirPaginas({{pagina}, {pagina}, {pagina}});
+    Abrir();
+    Tique();
+    janela->Laco.DirecaoSolicitada = 1;
+    Tique(2);
+    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    janela->Laco.DirecaoSolicitada = 255;
+    Tique(2);
+    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    // Nothing lies before the first page: the exit action runs once and the
+    // page stays.
+    janela->Laco.DirecaoSolicitada = 255;
+    Tique(5);
+    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_EQ(ObterValorDaVariavel("saidas"), "1");
+    EXPECT_FALSE(Apresentacao.PrepararPaginaPendente);
+}
+
+TEST_F(LacoDaPagina, EscEndsWhereTheProjectAllowsIt) {
+    struct Caso {
+        bool player;
+        bool permitirEsc;
+        bool termina;
+    };
+    for (const Caso caso :
+         {Caso{true, true, true}, Caso{true, false, false}, Caso{false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << caso.player << caso.permitirEsc);
+        PastasDoPrograma.ModoPlayer = caso.player;
+        Modelo.PropriedadesDoProjeto.PermitirEsc = caso.permitirEsc;
+        DefinirPaginas({{Slide()}});
+        Abrir();
+        Tique();
+        QTest::keyClick(janela.get(), Qt::Key_Escape);
+        EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 27);
+        Tique();
+        EXPECT_EQ(Terminou(), caso.termina);
+        if (!caso.termina) {
+            EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 0);
+        }
+        janela.reset();
+    }
+}
+
+TEST_F(LacoDaPagina, ThePlayerClosesOnlyWhenEscIsAllowedOrAScriptAskedToLeave) {
+    Modelo.PropriedadesDoProjeto.PermitirEsc = false;
+    DefinirPaginas({{Slide()}});
+    Abrir();
+    Tique();
+    Apresentacao.FimDaApresentacao = true;
+    EXPECT_FALSE(janela->close());
+    EXPECT_FALSE(Terminou());
+    EXPECT_FALSE(Apresentacao.FimDaApresentacao);
+    Apresentacao.SaidaSolicitada = true;
+    EXPECT_TRUE(janela->close());
+    EXPECT_TRUE(Terminou());
+}
+
+// Whatever a run changes (a script moving objects, a project jump changing
+// the settings and the page size) is undone however the window goes.
+TEST_F(LacoDaPagina, TheProjectIsGivenBackOnEveryWayOut) {
+    enum class Saida { Esc, UltimaPagina, JanelaDestruida, NuncaExibida };
+    for (const Saida saida :
+         {Saida::Esc, Saida::UltimaPagina, Saida::JanelaDestruida, Saida::NuncaExibida}) {
+        SCOPED_TRACE(int(saida));
+        DefinirPaginas({{Slide({{Campo::Duracao, "100"}}), {"texto0001", {}}}});
+        Modelo.PropriedadesDoProjeto.TituloDaJanela = "Demo";
+        const QStringList paginas = Modelo.ListaDePaginas;
+        const QStringList propriedades = Modelo.ListaDePropriedades;
+        if (saida == Saida::NuncaExibida) {
+            janela = std::make_unique<TfrmPlayMain>();
+        } else {
+            Abrir();
+            Tique();
+        }
+        Modelo.ListaDePropriedades[1].replace("|10|10|", "|90|90|");
+        Modelo.ListaDePaginas[0] += "label0001;";
+        Modelo.PropriedadesDoProjeto.TituloDaJanela = "Otro";
+        Modelo.LarguraDaPagina = 999;
+        switch (saida) {
+            case Saida::Esc:
+                Modelo.PropriedadesDoProjeto.TeclaPendente = 27;
+                Tique();
+                break;
+            case Saida::UltimaPagina:
+                relogio.advance(100);
+                Tique();
+                break;
+            case Saida::JanelaDestruida:
+            case Saida::NuncaExibida:
+                janela.reset();
+                break;
+        }
+        EXPECT_TRUE(Terminou());
+        if (saida != Saida::NuncaExibida) {
+            EXPECT_EQ(Modelo.ListaDePaginas, paginas);
+            EXPECT_EQ(Modelo.ListaDePropriedades, propriedades);
+        }
+        EXPECT_EQ(Modelo.PropriedadesDoProjeto.TituloDaJanela, "Demo");
+        EXPECT_EQ(Modelo.LarguraDaPagina, 64);
+        EXPECT_EQ(Apresentacao.JanelaDeApresentacao, nullptr);
+        janela.reset();
+    }
+}
+
+TEST(PropriedadesDaPagina, FieldsElevenToTwentyFiveAsTheLoopReadsThem) {
+    struct Caso {
+        const char* navegacao;
+        bool voltar, avancar;
+    };
+    for (const Caso caso : {Caso{"0", false, false}, Caso{"1", true, false}, Caso{"2", false, true},
+                            Caso{"3", true, true}}) {
+        Modelo.CamposDoObjetoAtual =
+            QString(
+                "FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|175|4|2500|%1|12|5|3|"
+                "@projectdir@/a.wav|1|b.wav|2|c.mid|0|in.vxs|out.vxs|")
+                .arg(caso.navegacao)
+                .split('|');
+        const TPropriedadesDaPagina pagina = LerPropriedadesDaPagina();
+        EXPECT_EQ(pagina.TransicaoDaPagina, 175);
+        EXPECT_EQ(pagina.VelocidadeDaPagina, 4);
+        EXPECT_EQ(pagina.DuracaoDaPagina, 2500);
+        EXPECT_EQ(pagina.PermiteVoltar, caso.voltar);
+        EXPECT_EQ(pagina.PermiteAvancar, caso.avancar);
+        EXPECT_EQ(pagina.CursorPrincipal, NumeroDoCursor(12));
+        EXPECT_EQ(pagina.CursorHiperenlace, NumeroDoCursor(5));
+        EXPECT_EQ(pagina.SinalDeAvanco, 3);
+        EXPECT_FALSE(pagina.ArquivosDosCanais[0].contains("@projectdir@"));
+        EXPECT_EQ(pagina.ArquivosDosCanais[1], "b.wav");
+        EXPECT_EQ(pagina.ModosDosCanais, (std::array<int, 3>{1, 2, 0}));
+        EXPECT_EQ(pagina.AcaoAoEntrar, "in.vxs");
+        EXPECT_EQ(pagina.AcaoAoSair, "out.vxs");
+    }
+}
+
+TEST(PropriedadesDaPagina, TransitionIndexesBecomeEffectNumbers) {
+    const std::pair<int, int> casos[] = {{1, -1},    {2, -2},    {3, 0},    {4, 1},
+                                         {174, 171}, {175, 172}, {345, 342}};
+    for (const auto& [campo, efeito] : casos) EXPECT_EQ(EfeitoDaTransicao(campo), efeito) << campo;
+}
+
+TEST(TemporizadorDaPagina, ZeroNeverFiresAndAnIntervalFiresWhenItHasPassed) {
+    testing_fakes::FakeClock relogio;
+    TTemporizadorDaPagina zero, tresSegundos;
+    zero.Ligar(0);
+    tresSegundos.Ligar(3000);
+    relogio.advance(2999);
+    EXPECT_FALSE(tresSegundos.Venceu());
+    relogio.advance(1);
+    EXPECT_TRUE(tresSegundos.Venceu());
+    relogio.advance(1'000'000);
+    EXPECT_TRUE(zero.Ligado());
+    EXPECT_FALSE(zero.Venceu());
+    tresSegundos.Desligar();
+    EXPECT_FALSE(tresSegundos.Venceu());
+}
+
+// The real window, timer and event loop: the run ends by itself after the
+// last page's duration and gives the project back.
+TEST(ExecutarApresentacao, RunsModallyUntilThePresentationEnds) {
+    testing_fakes::TemporaryHome casa;
+    testing_fakes::FakeMediaFactory midia;
+    ASSERT_TRUE(CriarObjetosGlobais());
+    InicializarNovoProjeto();
+    RedefinirApresentacao();
+    DefinirPaginas({{Slide({{Campo::Duracao, "30"}})}, {Slide({{Campo::Duracao, "30"}})}});
+    const QStringList propriedades = Modelo.ListaDePropriedades;
+    ExecutarApresentacao();
+    EXPECT_FALSE(Apresentacao.EmExecucao);
+    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_EQ(Modelo.ListaDePropriedades, propriedades);
+    LiberarObjetosGlobais();
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a colour near `cor` in an area of the picture.
+int PixelsNear(const QImage& imagem, QRect area, QColor cor, int tolerancia) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = imagem.pixelColor(x, y);
+            if (std::abs(p.red() - cor.red()) <= tolerancia &&
+                std::abs(p.green() - cor.green()) <= tolerancia &&
+                std::abs(p.blue() - cor.blue()) <= tolerancia)
+                ++n;
+        }
+    return n;
+}
+
+// The sample project of the repository as the player shows its first page.
+// With VEX_SAMPLE_FRAME set to a file name the page is also saved there.
+TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
+    testing_fakes::TemporaryHome casa;
+    testing_fakes::FakeClock relogio;
+    testing_fakes::FakePump bomba;
+    testing_fakes::FakeScreen tela{QSize(1024, 768)};
+    testing_fakes::FakeMediaFactory midia;
+    ASSERT_TRUE(CriarObjetosGlobais());
+    InicializarNovoProjeto();
+    RedefinirApresentacao();
+    const bool modoAnterior = PastasDoPrograma.ModoPlayer;
+    PastasDoPrograma.ModoPlayer = true;
+    const QString pasta = QFileInfo(QStringLiteral(__FILE__))
+                              .dir()
+                              .absoluteFilePath(QStringLiteral("../../../resources/sample/"));
+    const QString arquivo = pasta + QStringLiteral("demo.vxp");
+    ASSERT_TRUE(CarregarProjeto(arquivo));
+    Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = arquivo;
+    Modelo.PropriedadesDoProjeto.PastaDoProjeto = Modelo.PropriedadesDoProjeto.PastaBase = pasta;
+    ASSERT_TRUE(CriarPastaDeDados(pasta));
+
+    {
+        TfrmPlayMain janela;
+        PrepararJanelaDeApresentacao(janela, *janela.Img1, false);
+        EXPECT_EQ(janela.windowTitle(), " Demo de Quillor");
+        janela.FormShow();
+        janela.Apresentar();
+        const QImage pagina = janela.Img1->Controle.Imagem;
+        if (qEnvironmentVariableIsSet("VEX_SAMPLE_FRAME"))
+            pagina.save(qEnvironmentVariable("VEX_SAMPLE_FRAME"));
+        ASSERT_EQ(pagina.size(), QSize(640, 480));
+        EXPECT_TRUE(ImagesMatch(pagina, Modelo.ImagemDaPagina));
+        // A vertical gradient from 003366 at the top to 66CCFF at the bottom.
+        EXPECT_TRUE(PixelIs(pagina, 620, 2, QColor(0x00, 0x33, 0x66), 8));
+        EXPECT_TRUE(PixelIs(pagina, 620, 477, QColor(0x66, 0xCC, 0xFF), 8));
+        EXPECT_GT(PixelsNear(pagina, QRect(40, 50, 260, 70), Qt::white, 10), 500);  // "Quillor"
+        EXPECT_GT(PixelsNear(pagina, QRect(40, 150, 400, 60), QColor(0xFF, 0xFF, 0xCC), 10), 200);
+        EXPECT_GT(PixelsNear(pagina, QRect(400, 300, 240, 130), QColor(0xFF, 0xE0, 0x00), 10), 100);
+        ASSERT_EQ(midia.made.size(), 3);
+        EXPECT_TRUE(midia.made[0]->path().endsWith("musica.mp3"));
+        EXPECT_EQ(midia.made[0]->mode(), platform::MediaPlayer::Mode::Playing);
+        EXPECT_TRUE(Apresentacao.RepetirSomCanal[0]);
+    }
+    PastasDoPrograma.ModoPlayer = modoAnterior;
+    RedefinirApresentacao();
+    LiberarObjetosGlobais();
+}
+
+}  // namespace

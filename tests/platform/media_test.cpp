@@ -1,0 +1,115 @@
+#include "platform/media.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Mode = platform::MediaPlayer::Mode;
+
+// The sample project's sounds: one of each kind the sound channels play.
+QString SampleSound(const QString& name) {
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .filePath(QStringLiteral("../../resources/sample/%data%/") + name);
+}
+
+constexpr int kWaitMs = 10000;
+
+struct SoundCase {
+    const char* file;
+    // Without the synthesizer element or its soundfont a MIDI file cannot
+    // be played; the device must then close quietly rather than hang.
+    bool mayBeUnplayable;
+};
+
+class SoundFiles : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(SoundFiles, PlayToTheEndAndRestart) {
+    auto device = platform::createMediaPlayer();
+    ASSERT_TRUE(device->open(SampleSound(GetParam().file)));
+    EXPECT_EQ(device->mode(), Mode::Stopped);
+    device->play();
+    EXPECT_EQ(device->mode(), Mode::Playing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->atEnd() || !device->isOpen(); }, kWaitMs));
+    if (!device->isOpen()) {
+        EXPECT_TRUE(GetParam().mayBeUnplayable) << GetParam().file << " could not be played";
+        return;
+    }
+    EXPECT_EQ(device->mode(), Mode::Stopped);
+    EXPECT_GT(device->lengthMs(), 0);
+    EXPECT_EQ(device->positionMs(), device->lengthMs());
+
+    device->rewindAndPlay();
+    EXPECT_FALSE(device->atEnd());
+    EXPECT_EQ(device->mode(), Mode::Playing);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device->atEnd(); }, kWaitMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, SoundFiles,
+                         ::testing::Values(SoundCase{"campana.wav", false},
+                                           SoundCase{"musica.mp3", false},
+                                           SoundCase{"tema.mid", true}));
+
+TEST(Media, MissingFileLeavesTheDeviceClosedAndInert) {
+    auto device = platform::createMediaPlayer();
+    EXPECT_FALSE(device->open(QStringLiteral("/no/such/folder/x.wav")));
+    EXPECT_FALSE(device->open(QString()));
+    device->play();
+    device->setPositionMs(100);
+    EXPECT_EQ(device->mode(), Mode::Closed);
+    EXPECT_FALSE(device->atEnd());
+    EXPECT_EQ(device->lengthMs(), 0);
+}
+
+TEST(Media, OpensAPathWrittenWithBackslashesAndOtherCase) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(SampleSound(QStringLiteral("campana.wav")),
+                            folder.filePath(QStringLiteral("Campana.WAV"))));
+    auto device = platform::createMediaPlayer();
+    EXPECT_TRUE(device->open(folder.path() + QStringLiteral("\\campana.wav")));
+}
+
+TEST(Media, AFileThatIsNoMediumClosesQuietly) {
+    QTemporaryDir folder;
+    QFile noise(folder.filePath(QStringLiteral("ruido.wav")));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    QByteArray bytes(3000, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919 + 13) % 251);
+    noise.write(bytes);
+    noise.close();
+
+    auto device = platform::createMediaPlayer();
+    ASSERT_TRUE(device->open(noise.fileName()));
+    device->play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !device->isOpen(); }, kWaitMs));
+    EXPECT_FALSE(device->atEnd());
+}
+
+TEST(Media, PauseAndStopKeepThePositionAndCloseForgetsTheFile) {
+    auto device = platform::createMediaPlayer();
+    ASSERT_TRUE(device->open(SampleSound(QStringLiteral("musica.mp3"))));
+    device->play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->positionMs() > 100; }, kWaitMs));
+    device->pause();
+    EXPECT_EQ(device->mode(), Mode::Paused);
+    QTest::qWait(50);
+    const int64_t paused = device->positionMs();
+    QTest::qWait(200);
+    EXPECT_EQ(device->positionMs(), paused);
+    device->stop();
+    EXPECT_EQ(device->mode(), Mode::Stopped);
+    EXPECT_FALSE(device->atEnd());
+
+    device->close();
+    EXPECT_EQ(device->mode(), Mode::Closed);
+    device->play();
+    EXPECT_EQ(device->mode(), Mode::Closed);
+}
+
+}  // namespace
