@@ -13,7 +13,9 @@ namespace {
 
 // Every routine of this family builds a region from the page and the
 // progress and copies the new picture through it, in place. A row of the
-// table names the region's builder.
+// table names the region's builder. A region that covers nothing copies
+// nothing, which is all that the blinds and grids that make no region come
+// to.
 
 struct TMedidas {
     int W, H, sw, sh, p;

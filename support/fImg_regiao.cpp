@@ -12,7 +12,8 @@ namespace {
 // Masks are page-sized and made on every step, two at a time where regions
 // are combined. The mask of a region that goes is kept for the next one made:
 // memory handed back to the system would be faulted in afresh on every step,
-// which costs more than drawing the step.
+// which costs more than drawing the step. Its old content stays until the
+// region that takes it first moves into the mask and clears it.
 std::vector<uint8_t>& MascaraGuardada() {
     thread_local std::vector<uint8_t> guardada;
     return guardada;
@@ -30,7 +31,6 @@ TComplexRegion::TComplexRegion(int largura, int altura)
     : largura_(std::max(largura, 0)),
       altura_(std::max(altura, 0)),
       trechos_(size_t(altura_)),
-      // Cleared only if the region ever moves into it.
       cobertura_(MascaraReaproveitada(size_t(largura_) * size_t(altura_))),
       esquerda_(largura_),
       topo_(altura_),
@@ -118,6 +118,7 @@ void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
         else
             PassarParaAMascara();
     }
+    if (top == bottom) return;
     uint8_t* linha = cobertura_.data() + size_t(top) * size_t(largura_) + size_t(left);
     const int n = right - left;
     if (n < 8 && left + 8 <= largura_) {
