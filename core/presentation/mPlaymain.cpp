@@ -490,6 +490,8 @@ void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
         !EmBranco(acoes.Clique) || !EmBranco(acoes.Entrada) || !EmBranco(acoes.Saida);
     DefinirCursorDaTela(temAcao ? Pagina.CursorHiperenlace : 0);
     if (entrou && !EmBranco(acoes.Entrada)) ExecutarAcao(acoes.Entrada);
+    // The enter action may have closed the window.
+    if (encerrada_) return;
     if (saiu && !EmBranco(acoes.Saida)) ExecutarAcao(acoes.Saida);
 }
 
