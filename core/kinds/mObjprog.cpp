@@ -98,10 +98,5 @@ void DesenharMarcadorProg(const QString& legenda) {
     int largura = 0, altura = 0;
     MedirLegendaDoProg(legenda, largura, altura);
     const QPoint origem(InteiroDoCampo(CampoProg::Esquerda), InteiroDoCampo(CampoProg::Topo));
-    // As the caption of the design view's placeholder boxes: one pixel of
-    // black before the text.
-    tela.fillRect(QRect(origem, QSize(largura + 1, altura)), Qt::black);
-    tela.setFont(CriarFonte(QStringLiteral("Tahoma"), 8, 0));
-    tela.setPen(Qt::white);
-    EscreverLinha(tela, origem + QPoint(1, 0), legenda);
+    EscreverLegendaDeDesenho(tela, origem, QSize(largura, altura), legenda);
 }
