@@ -30,8 +30,6 @@ const QString kListaDeUnidades = QStringLiteral("->");
 
 namespace {
 
-TEstadoDoSeletor& Estado() { return EstadoDoSeletor; }
-
 // --- kinds of entries ---------------------------------------------------------------
 
 enum Icone : int {
@@ -42,7 +40,6 @@ enum Icone : int {
     icRede = 4,
     icArquivo = 5,
     icProjeto = 14,
-    kIcones = 15,
 };
 
 const char* const kExtensoesDeMidia =
@@ -110,10 +107,12 @@ QString TextoDoTamanho(const QFileInfo& info) {
     return QStringLiteral("%1 KB").arg((info.size() + 1023) / 1024);
 }
 
-// Linux has no system or archive flag, so only these two letters occur.
+// Read-only is the owner's write bit, whoever runs the program (root may
+// write anything). Linux has no system or archive flag, so only these two
+// letters occur.
 QString LetrasDosAtributos(const QFileInfo& info) {
     QString letras;
-    if (!info.isWritable()) letras += u'R';
+    if (!info.permission(QFileDevice::WriteOwner)) letras += u'R';
     if (info.isHidden()) letras += u'H';
     return letras;
 }
@@ -137,7 +136,7 @@ QString ExtensaoDaMascara(const QString& mascara) {
 // Where the dialog opens: the initial file's folder (in mode 2 the initial
 // folder itself), else the start folder, else the root.
 QString PastaDeInicio() {
-    const TEstadoDoSeletor& e = Estado();
+    const TEstadoDoSeletor& e = EstadoDoSeletor;
     QString pasta = e.ModoDoSeletor == msPasta
                         ? paths::withTrailingSeparator(e.ArquivoInicialDoSeletor)
                         : paths::folderOf(e.ArquivoInicialDoSeletor);
@@ -190,7 +189,7 @@ QFont FonteDoForm(bool negrito) {
 }  // namespace
 
 void DefinirLegendasDoSeletorDeArquivos(const TLegendasDoSeletor& legendas) {
-    Estado().Legendas = legendas;
+    EstadoDoSeletor.Legendas = legendas;
 }
 
 int ObterIconeDoArquivo(const QString& arquivo) {
@@ -279,6 +278,7 @@ void TfrmExpFileSel::FormCreate() {
     ListView->setUniformRowHeights(true);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setIconSize(QSize(16, 16));
+    ListView->header()->setStretchLastSection(false);
     const int larguras[] = {210, 100, 120, 65};
     for (int coluna = 0; coluna < 4; ++coluna) ListView->setColumnWidth(coluna, larguras[coluna]);
     ListView->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -379,7 +379,6 @@ void TfrmExpFileSel::Preparar(const QString& titulo, int modo, bool multiSelecao
                               int indiceDoFiltro, const QString& filtro,
                               const QString& arquivoInicial, const QString& pastaInicial) {
     setWindowTitle(titulo);
-    const QSignalBlocker bloqueio(cmbFilterBox);
     cmbFilterBox->clear();
     const QStringList partes = filtro.split(u'|');
     for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
@@ -393,7 +392,7 @@ void TfrmExpFileSel::Preparar(const QString& titulo, int modo, bool multiSelecao
     edtFileName->setEnabled(modo == msSalvar);
     cmbFilterBox->setHidden(pasta);
 
-    TEstadoDoSeletor& e = Estado();
+    TEstadoDoSeletor& e = EstadoDoSeletor;
     e.ResultadoDoSeletor.clear();
     e.ArquivoInicialDoSeletor = arquivoInicial;
     e.PastaInicialDoSeletor = pastaInicial;
@@ -401,7 +400,7 @@ void TfrmExpFileSel::Preparar(const QString& titulo, int modo, bool multiSelecao
 }
 
 platform::ModalPrompt TfrmExpFileSel::Pergunta() const {
-    const TEstadoDoSeletor& e = Estado();
+    const TEstadoDoSeletor& e = EstadoDoSeletor;
     platform::ModalPrompt pergunta;
     pergunta.title = windowTitle();
     pergunta.text = PastaDeInicio();
@@ -437,7 +436,7 @@ void TfrmExpFileSel::Bipar() {
 }
 
 void TfrmExpFileSel::FormShow() {
-    const TEstadoDoSeletor& e = Estado();
+    const TEstadoDoSeletor& e = EstadoDoSeletor;
     const TLegendasDoSeletor& t = e.Legendas;
     ListView->setHeaderLabels(
         {t.ColunaNome, t.ColunaTamanho, t.ColunaModificado, t.ColunaAtributos});
@@ -453,7 +452,7 @@ void TfrmExpFileSel::FormShow() {
     // A folder that cannot be entered leaves the listing where the process
     // already was.
     QDir::setCurrent(PastaDeInicio());
-    Estado().CaminhoDoSeletor = paths::withTrailingSeparator(QDir::currentPath());
+    EstadoDoSeletor.CaminhoDoSeletor = paths::withTrailingSeparator(QDir::currentPath());
     PopularListView(e.CaminhoDoSeletor);
     SetPath(e.CaminhoDoSeletor);
     if (e.ModoDoSeletor == msPasta) edtFileName->setText(cmbPath->currentText());
@@ -465,9 +464,11 @@ void TfrmExpFileSel::FormShow() {
     cmbPath->lineEdit()->selectAll();
 }
 
+// A window coming back from the task bar is shown again by the desktop; it
+// keeps its listing.
 void TfrmExpFileSel::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    FormShow();
+    if (!evento->spontaneous()) FormShow();
 }
 
 void TfrmExpFileSel::resizeEvent(QResizeEvent* evento) {
@@ -547,7 +548,7 @@ void TfrmExpFileSel::ListarPasta(const QString& pasta) {
         NovoItem(info.fileName(), {kPastaNaLista, TextoDaData(info), LetrasDosAtributos(info)},
                  icPasta);
     // A folder choice lists folders only.
-    if (Estado().ModoDoSeletor == msPasta) return;
+    if (EstadoDoSeletor.ModoDoSeletor == msPasta) return;
     const QFileInfoList arquivos = dir.entryInfoList(QDir::Files, ordem);
     for (const QFileInfo& info : arquivos) {
         if (!MascaraAceita(info.fileName())) continue;
@@ -596,7 +597,7 @@ void TfrmExpFileSel::SetPath(const QString& caminho) {
     if (ListView->selectionMode() == QAbstractItemView::ExtendedSelection)
         ListView->clearSelection();
     ClearViewPanel();
-    Estado().CaminhoDoSeletor = caminho;
+    EstadoDoSeletor.CaminhoDoSeletor = caminho;
     int indice = cmbPath->findText(caminho, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (indice < 0) {
         cmbPath->insertItem(0, caminho);
@@ -658,7 +659,7 @@ void TfrmExpFileSel::PreVisualizar(const QString& arquivo) {
 void TfrmExpFileSel::ListViewChange() {
     QTreeWidgetItem* item = ListView->currentItem();
     if (!item || !item->isSelected()) return;
-    const TEstadoDoSeletor& e = Estado();
+    const TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString arquivo = MontarCaminho(e.CaminhoDoSeletor, item->text(0));
     ClearViewPanel();
     if (QFileInfo(arquivo).isFile() && chkPreview->isChecked()) PreVisualizar(arquivo);
@@ -683,7 +684,7 @@ void TfrmExpFileSel::mmpVideoViewClick(BotaoDoPlayer botao) {
     }
     const QTreeWidgetItem* item = ItemSelecionado();
     if (!item) return;
-    const QString arquivo = MontarCaminho(Estado().CaminhoDoSeletor, item->text(0));
+    const QString arquivo = MontarCaminho(EstadoDoSeletor.CaminhoDoSeletor, item->text(0));
     if (!QFileInfo(arquivo).isFile()) return;
     if (arquivo != ArquivoDoPlayer) {
         const platform::BusyCursor ampulheta;
@@ -698,7 +699,7 @@ void TfrmExpFileSel::mmpVideoViewClick(BotaoDoPlayer botao) {
 void TfrmExpFileSel::ListViewDblClick() {
     QTreeWidgetItem* item = ItemSelecionado();
     if (!item) return;
-    TEstadoDoSeletor& e = Estado();
+    TEstadoDoSeletor& e = EstadoDoSeletor;
     if (!IsFolder(*item)) {
         edtFileName->setText(item->text(0));
         bbtOkClick();
@@ -713,6 +714,10 @@ void TfrmExpFileSel::ListViewDblClick() {
 }
 
 bool TfrmExpFileSel::ListViewKeyDown(QKeyEvent& tecla) {
+    // Keys the rename editor leaves (Enter among them) pass up to the list;
+    // they are the editor's.
+    const QWidget* foco = QApplication::focusWidget();
+    if (foco && foco != ListView && ListView->isAncestorOf(foco)) return false;
     switch (tecla.key()) {
         case Qt::Key_A:
             if (tecla.modifiers() != Qt::ControlModifier) return false;
@@ -741,7 +746,7 @@ bool TfrmExpFileSel::ListViewKeyDown(QKeyEvent& tecla) {
 }
 
 bool TfrmExpFileSel::ListViewEditing() const {
-    return Estado().CaminhoDoSeletor != kListaDeUnidades;
+    return EstadoDoSeletor.CaminhoDoSeletor != kListaDeUnidades;
 }
 
 // A new name must name an entry of the listed folder that is not there yet.
@@ -749,7 +754,7 @@ void TfrmExpFileSel::ListViewEdited(QTreeWidgetItem& item) {
     const QString antigo = item.data(0, kPapelDoNome).toString();
     const QString novo = item.text(0);
     if (novo == antigo) return;
-    const QString pasta = Estado().CaminhoDoSeletor;
+    const QString pasta = EstadoDoSeletor.CaminhoDoSeletor;
     const QString destino = MontarCaminho(pasta, novo);
     if (paths::isBareFileName(novo) && !QFileInfo::exists(destino) &&
         QDir().rename(MontarCaminho(pasta, antigo), destino)) {
@@ -763,7 +768,7 @@ void TfrmExpFileSel::ListViewEdited(QTreeWidgetItem& item) {
 void TfrmExpFileSel::cmbPathClick() {
     const QString texto = cmbPath->currentText();
     if (texto.trimmed().isEmpty()) return;
-    TEstadoDoSeletor& e = Estado();
+    TEstadoDoSeletor& e = EstadoDoSeletor;
     if (cmbPath->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
         e.CaminhoDoSeletor = texto;
     PopularListView(e.CaminhoDoSeletor);
@@ -771,7 +776,7 @@ void TfrmExpFileSel::cmbPathClick() {
 }
 
 void TfrmExpFileSel::cmbPathKeyDown() {
-    TEstadoDoSeletor& e = Estado();
+    TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString texto = cmbPath->currentText();
     e.CaminhoDoSeletor =
         texto == kListaDeUnidades ? texto : paths::withTrailingSeparator(paths::resolve(texto));
@@ -784,7 +789,7 @@ void TfrmExpFileSel::cmbFilterBoxChange() {
 }
 
 void TfrmExpFileSel::btnBrowseClick() {
-    TEstadoDoSeletor& e = Estado();
+    TEstadoDoSeletor& e = EstadoDoSeletor;
     QFileDialog dialogo(this, e.Legendas.TituloDoSeletorDePastas, QDir::currentPath());
     dialogo.setFileMode(QFileDialog::Directory);
     dialogo.setOption(QFileDialog::ShowDirsOnly);
@@ -804,7 +809,7 @@ void TfrmExpFileSel::btnBrowseClick() {
 
 void TfrmExpFileSel::btnBackClick() {
     ClearViewPanel();
-    TEstadoDoSeletor& e = Estado();
+    TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString acima = PastaAcima(e.CaminhoDoSeletor);
     if (acima.isEmpty()) {
         PopularListView(kListaDeUnidades);
@@ -819,13 +824,13 @@ void TfrmExpFileSel::btnBackClick() {
 
 void TfrmExpFileSel::btnRefreshClick() {
     ClearViewPanel();
-    PopularListView(Estado().CaminhoDoSeletor);
+    PopularListView(EstadoDoSeletor.CaminhoDoSeletor);
 }
 
 // The new folder goes into the folder listed, never elsewhere: the drive
 // list has none, and the base name must be a bare name.
 void TfrmExpFileSel::btnCreateFolderClick() {
-    const TEstadoDoSeletor& e = Estado();
+    const TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString base = e.Legendas.NomeDaNovaPasta;
     if (e.CaminhoDoSeletor == kListaDeUnidades || !paths::isBareFileName(base)) {
         Bipar();
@@ -857,7 +862,7 @@ bool TfrmExpFileSel::edtFileNameKeyPress(QKeyEvent& tecla) {
 }
 
 void TfrmExpFileSel::bbtOkClick() {
-    TEstadoDoSeletor& e = Estado();
+    TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString nome = edtFileName->text().trimmed();
     const QString pasta = paths::withTrailingSeparator(e.CaminhoDoSeletor);
     const bool naListaDeUnidades = e.CaminhoDoSeletor == kListaDeUnidades;
@@ -883,8 +888,7 @@ void TfrmExpFileSel::bbtOkClick() {
         }
         const QString mascara = MascaraAtual();
         QString extensao = paths::extension(nome);
-        if (extensao.isEmpty() && mascara != QLatin1String("*.*"))
-            extensao = ExtensaoDaMascara(mascara);
+        if (extensao.isEmpty()) extensao = ExtensaoDaMascara(mascara);
         resultado = pasta + paths::changeExtension(nome, extensao);
     } else {
         if (nome.isEmpty() || nome == kListaDeUnidades) {

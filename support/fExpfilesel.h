@@ -94,8 +94,6 @@ public:
 
     // Icon index of an item of the list.
     static int IconeDoItem(const QTreeWidgetItem& item);
-    // The mask of the chosen filter.
-    QString MascaraAtual() const;
     // Beeps sounded since the form was made (a refused key, a failed
     // rename, the end of the way back).
     int Bipes = 0;
@@ -166,6 +164,7 @@ private:
     void Bipar();
     QTreeWidgetItem* ItemSelecionado() const;
     QTreeWidgetItem* NovoItem(const QString& nome, const QStringList& subitens, int icone);
+    QString MascaraAtual() const;  // of the chosen filter
     bool MascaraAceita(const QString& nome) const;
     void ListarPasta(const QString& pasta);
     void MostrarFigura(const QString& arquivo, bool comTamanho);
