@@ -224,7 +224,22 @@ void TfrmExpFileSel::FormCreate() {
     setMinimumSize(600, 350);
     Icones = CriarIcones(*style());
     Player = platform::createMediaPlayer();
+    CriarPainelEsquerdo();
+    CriarLista();
+    CriarRodape();
+    for (QWidget* painel : {panPath, panFilter, static_cast<QWidget*>(panFileInfo), panFileName})
+        painel->installEventFilter(this);
+    new TAparenciaDosBotoes(*this, {bbtOk}, {bbtCancel});
 
+    const QSize tela = platform::screen().size();
+    resize(int(rtl::trunc(0.845 * tela.width())), int(rtl::trunc(0.716 * tela.height())));
+    move((tela.width() - width()) / 2, (tela.height() - height()) / 2);
+    FormResize();
+}
+
+// Tool bar, preview box, picture preview and the information panel with
+// its media player.
+void TfrmExpFileSel::CriarPainelEsquerdo() {
     panLeft = Painel(this, "panLeft");
     btnBrowse = BotaoDeFerramenta(panLeft, "btnBrowse", QStyle::SP_DirOpenIcon);
     btnBack = BotaoDeFerramenta(panLeft, "btnBack", QStyle::SP_FileDialogToParent);
@@ -262,7 +277,9 @@ void TfrmExpFileSel::FormCreate() {
             [this] { mmpVideoViewClick(BotaoDoPlayer::Stop); });
     mmpVideoView->setEnabled(false);
     mmpVideoView->hide();
+}
 
+void TfrmExpFileSel::CriarLista() {
     panPath = Painel(this, "panPath");
     cmbPath = new QComboBox(panPath);
     cmbPath->setObjectName(QStringLiteral("cmbPath"));
@@ -292,7 +309,9 @@ void TfrmExpFileSel::FormCreate() {
     connect(ListView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int coluna) {
         if (coluna == 0) ListViewEdited(*item);
     });
+}
 
+void TfrmExpFileSel::CriarRodape() {
     panFileName = Painel(this, "panFileName");
     lblFileName = new QLabel(panFileName);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
@@ -318,15 +337,6 @@ void TfrmExpFileSel::FormCreate() {
     bbtCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(bbtOk, &QPushButton::clicked, this, [this] { bbtOkClick(); });
     connect(bbtCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    for (QWidget* painel : {panPath, panFilter, static_cast<QWidget*>(panFileInfo), panFileName})
-        painel->installEventFilter(this);
-    new TAparenciaDosBotoes(*this, {bbtOk}, {bbtCancel});
-
-    const QSize tela = platform::screen().size();
-    resize(int(rtl::trunc(0.845 * tela.width())), int(rtl::trunc(0.716 * tela.height())));
-    move((tela.width() - width()) / 2, (tela.height() - height()) / 2);
-    FormResize();
 }
 
 void TfrmExpFileSel::FormResize() {

@@ -65,7 +65,9 @@ void DefinirLegendasDoSeletorDeArquivos(const TLegendasDoSeletor& legendas);
 // "*.jpg;*.jpeg"); indiceDoFiltro picks the zero-based pair shown first.
 // Result: mode 0 the chosen files' full paths, each followed by ";" unless
 // exactly one was chosen; mode 1 the folder and the file name with an
-// extension; mode 2 a folder ending in "/"; empty when cancelled.
+// extension; mode 2 a folder ending in "/"; empty when cancelled. Paths
+// keep the case they have on disk, and a typed name the case it was typed
+// in, since Linux names differ by case.
 //
 // Unattended (VEX_DIALOGS=auto) the dialog cancels, unless an initial file
 // is given: then the answer is that file's full path (the start folder
@@ -161,6 +163,9 @@ protected:
     void reject() override;  // Esc and the close box answer Cancel
 
 private:
+    void CriarPainelEsquerdo();
+    void CriarLista();
+    void CriarRodape();
     void Bipar();
     QTreeWidgetItem* ItemSelecionado() const;
     QTreeWidgetItem* NovoItem(const QString& nome, const QStringList& subitens, int icone);
