@@ -179,13 +179,6 @@ QWidget* Painel(QWidget* dono, const char* nome) {
     return painel;
 }
 
-QFont FonteDoForm(bool negrito) {
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(11);
-    fonte.setBold(negrito);
-    return fonte;
-}
-
 }  // namespace
 
 void DefinirLegendasDoSeletorDeArquivos(const TLegendasDoSeletor& legendas) {
@@ -220,7 +213,7 @@ TfrmExpFileSel::TfrmExpFileSel(QWidget* parent)
 TfrmExpFileSel::~TfrmExpFileSel() = default;
 
 void TfrmExpFileSel::FormCreate() {
-    setFont(FonteDoForm(false));
+    setFont(FonteDosDialogos(11, false));
     setMinimumSize(600, 350);
     Icones = CriarIcones(*style());
     Player = platform::createMediaPlayer();
@@ -330,7 +323,7 @@ void TfrmExpFileSel::CriarRodape() {
     bbtCancel = new QPushButton(this);
     bbtCancel->setObjectName(QStringLiteral("bbtCancel"));
     for (QPushButton* botao : {bbtOk, bbtCancel}) {
-        botao->setFont(FonteDoForm(true));
+        botao->setFont(FonteDosDialogos(11, true));
         botao->setAutoDefault(false);
     }
     bbtOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

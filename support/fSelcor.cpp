@@ -34,13 +34,6 @@ uint32_t Verde(uint32_t cor) { return (cor >> 8) & 0xFF; }
 uint32_t Azul(uint32_t cor) { return (cor >> 16) & 0xFF; }
 uint32_t Compor(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
 
-QFont FonteDoForm(bool negrito) {
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(11);
-    fonte.setBold(negrito);
-    return fonte;
-}
-
 QFrame* Moldura(QWidget* dono, const char* nome, QRect area) {
     auto* moldura = new QFrame(dono);
     moldura->setObjectName(QLatin1String(nome));
@@ -71,7 +64,7 @@ QPushButton* Botao(QWidget* dono, const char* nome, QRect area) {
     auto* botao = new QPushButton(dono);
     botao->setObjectName(QLatin1String(nome));
     botao->setGeometry(area);
-    botao->setFont(FonteDoForm(true));
+    botao->setFont(FonteDosDialogos(11, true));
     return botao;
 }
 
@@ -85,7 +78,7 @@ void InicializarPaletaDeCores() {
 TfrmSelCor::TfrmSelCor(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    setFont(FonteDoForm(false));
+    setFont(FonteDosDialogos(11, false));
     setFixedSize(421, 266);
     bevCoresBasicas = Moldura(this, "bevCoresBasicas", {10, 10, 401, 61});
     imgCores = new QLabel(this);
