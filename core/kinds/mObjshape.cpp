@@ -78,10 +78,15 @@ TComplexRegion RegiaoArredondada(const QImage& tela, const TRetanguloArredondado
 
 // The rounded rectangle grown by `d` on every side (shrunk when negative),
 // its corners growing with it; square corners stay square.
-TRetanguloArredondado Afastado(const TRetanguloArredondado& f, int d) {
+TRetanguloArredondado Afastado(TRetanguloArredondado f, int d) {
     const auto canto = [d](int elipse) { return elipse > 0 ? std::max(elipse + 2 * d, 0) : 0; };
-    return {f.esquerda - d,         f.topo - d, f.direita + d, f.base + d, canto(f.larguraDaElipse),
-            canto(f.alturaDaElipse)};
+    f.esquerda -= d;
+    f.topo -= d;
+    f.direita += d;
+    f.base += d;
+    f.larguraDaElipse = canto(f.larguraDaElipse);
+    f.alturaDaElipse = canto(f.alturaDaElipse);
+    return f;
 }
 
 // ---- The pen ----------------------------------------------------------------
