@@ -1,7 +1,9 @@
 #include "core/presentation/mPlaymain.h"
 
+#include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjlabel.h"
 #include "core/kinds/mObjprog.h"
+#include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjpasta.h"
@@ -137,6 +139,8 @@ struct TTipoDesenhado {
 constexpr TTipoDesenhado TiposDesenhados[] = {
     {TipoTexto, [](const QString& nome) { DesenharObjetoTexto(nome, Modelo.ImagemDaPagina); }},
     {TipoLabel, [](const QString& nome) { DesenharObjetoLabel(nome, Modelo.ImagemDaPagina); }},
+    {TipoShape, [](const QString& nome) { DesenharObjetoShape(nome, Modelo.ImagemDaPagina); }},
+    {TipoImage, [](const QString& nome) { DesenharObjetoImage(nome, Modelo.ImagemDaPagina); }},
 };
 
 TDesenhoDoTipo DesenhoDoTipo(int tipo) {
