@@ -1,5 +1,6 @@
 #include "core/presentation/mObjativo.h"
 
+#include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjlabel.h"
 #include "core/kinds/mObjprog.h"
 #include "core/kinds/mObjslide.h"
@@ -191,7 +192,11 @@ constexpr TTipoAtivo TiposAtivos[] = {
      [](const QString& nome) {
          DesenharObjetoTexto(nome, Modelo.ImagemDaPagina, {.Forcar = true, .Destacado = true});
      }},
-    {TipoImage, {21, 22, 23, 13, 10, 11, 12}, nullptr},
+    {TipoImage,
+     {21, 22, 23, 13, 10, 11, 12},
+     [](const QString& nome) {
+         DesenharObjetoImage(nome, Modelo.ImagemDaPagina, {.Forcar = true, .Invertida = true});
+     }},
     {TipoLink, {15, 16, 17, 9, 6, 7, 8}, nullptr},
     {TipoButton, {20, 21, 22, 18, 15, 16, 17}, nullptr},
 };
