@@ -34,13 +34,6 @@ const QColor kCorConfirmar = QColor(0x00, 0xFF, 0x00);  // lime
 const QColor kCorCancelar = QColor(0xFF, 0x00, 0x00);
 const QColor kCorNormal = Qt::black;
 
-QFont Fonte(int pixels, bool negrito) {
-    QFont fonte(kFonteDoForm);
-    fonte.setPixelSize(pixels);
-    fonte.setBold(negrito);
-    return fonte;
-}
-
 // Lines of a message end at CR, with or without LF.
 QString TextoDoRotulo(QString texto) {
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -62,6 +55,13 @@ QString SemAcelerador(const QString& legenda) {
 }
 
 }  // namespace
+
+QFont FonteDosDialogos(int pixels, bool negrito) {
+    QFont fonte(kFonteDoForm);
+    fonte.setPixelSize(pixels);
+    fonte.setBold(negrito);
+    return fonte;
+}
 
 void DefinirLegendasDosBotoes(const QString& ok, const QString& cancelar, const QString& sim,
                               const QString& nao, const QString& repetir) {
@@ -170,7 +170,7 @@ enum Botao : int { N, OK, CANC, SIM, NAO, REP };
 TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    setFont(Fonte(11, false));
+    setFont(FonteDosDialogos(11, false));
     QPalette paleta = palette();
     paleta.setColor(QPalette::WindowText, Qt::black);
     setPalette(paleta);
@@ -191,7 +191,7 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
     lblMsg = new QLabel(this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setTextFormat(Qt::PlainText);  // "&" and "<" show as typed
-    lblMsg->setFont(Fonte(12, true));
+    lblMsg->setFont(FonteDosDialogos(12, true));
     lblMsg->move(64, 16);
 
     edtValor = new QLineEdit(this);
@@ -208,7 +208,7 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
         botao->setObjectName(QLatin1String(nomes[i]));
         botao->setGeometry(16 + i * (kLarguraDoBotao + kEspacoEntreBotoes), kTopoDoBotao,
                            kLarguraDoBotao, kAlturaDoBotao);
-        botao->setFont(Fonte(11, true));
+        botao->setFont(FonteDosDialogos(11, true));
         connect(botao, &QPushButton::clicked, this, [this, i] { done(resultados_[i]); });
         *controles[i] = botao;
     }

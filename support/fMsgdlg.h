@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -26,6 +27,9 @@ struct TLegendasDosBotoes {
     QString Repetir;
 };
 extern TLegendasDosBotoes LegendasDosBotoes;
+
+// The font of the system's own dialogs: "MS Sans Serif" at a pixel size.
+QFont FonteDosDialogos(int pixels = 11, bool negrito = false);
 
 void DefinirLegendasDosBotoes(const QString& ok, const QString& cancelar, const QString& sim,
                               const QString& nao, const QString& repetir);

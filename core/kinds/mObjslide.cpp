@@ -147,15 +147,11 @@ void DesenharCaixaHachurada(const QString& rotulo) {
         tela.fillRect(caixa, QBrush(Qt::black, Qt::DiagCrossPattern));
         DesenharMoldura(tela, caixa);
     }
-    const QFont fonte = CriarFonte(QStringLiteral("Tahoma"), 8, 0);
-    const QFontMetrics medida(fonte, &pagina);
+    const QFontMetrics medida(FonteDaLegendaDeDesenho(), &pagina);
     const int largura = medida.horizontalAdvance(rotulo), altura = medida.height();
     const int direita = caixa.left() + caixa.width(), base = caixa.top() + caixa.height();
     const int x = (caixa.left() + direita - largura) / 2, y = (caixa.top() + base - altura) / 2;
-    tela.fillRect(QRect(x, y, largura + 1, altura), Qt::black);
-    tela.setFont(fonte);
-    tela.setPen(Qt::white);
-    EscreverLinha(tela, QPoint(x + 1, y), rotulo);
+    EscreverLegendaDeDesenho(tela, QPoint(x, y), QSize(largura, altura), rotulo);
 }
 
 bool PerguntarNumeroDaPagina(const QString& titulo, const QString& prompt) {

@@ -91,6 +91,16 @@ void EscreverLinha(QPainter& tela, QPoint posicao, const QString& linha) {
     tela.drawText(posicao + QPoint(0, QFontMetrics(tela.font(), tela.device()).ascent()), linha);
 }
 
+QFont FonteDaLegendaDeDesenho() { return CriarFonte(QStringLiteral("Tahoma"), 8, 0); }
+
+void EscreverLegendaDeDesenho(QPainter& tela, QPoint origem, QSize tamanho,
+                              const QString& legenda) {
+    tela.fillRect(QRect(origem, QSize(tamanho.width() + 1, tamanho.height())), Qt::black);
+    tela.setFont(FonteDaLegendaDeDesenho());
+    tela.setPen(Qt::white);
+    EscreverLinha(tela, origem + QPoint(1, 0), legenda);
+}
+
 TDatilografo::TDatilografo(QWidget& controle, QImage& imagem, int atrasoMs)
     : controle_(&controle), imagem_(imagem), atrasoMs_(atrasoMs) {}
 

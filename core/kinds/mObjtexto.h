@@ -58,6 +58,11 @@ std::optional<QPoint> DeslocamentoDaSombra(const QString& campoDaDirecao, int di
 // font and pen, with no background.
 void EscreverLinha(QPainter& tela, QPoint posicao, const QString& linha);
 
+// A design-view caption: the text in white Tahoma 8 on a black box one
+// pixel wider than the text's measured size, text starting one pixel in.
+QFont FonteDaLegendaDeDesenho();
+void EscreverLegendaDeDesenho(QPainter& tela, QPoint origem, QSize tamanho, const QString& legenda);
+
 // The typewriter's step on a visible picture: paints with `desenhar`, shows
 // the change, lets pending window messages run and then pauses for the
 // delay. Messages may run any code, the closing of the window included, so

@@ -1,6 +1,9 @@
 #include "core/presentation/mPlaymain.h"
 
+#include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjlabel.h"
+#include "core/kinds/mObjprog.h"
+#include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjpasta.h"
@@ -17,6 +20,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -135,6 +139,8 @@ struct TTipoDesenhado {
 constexpr TTipoDesenhado TiposDesenhados[] = {
     {TipoTexto, [](const QString& nome) { DesenharObjetoTexto(nome, Modelo.ImagemDaPagina); }},
     {TipoLabel, [](const QString& nome) { DesenharObjetoLabel(nome, Modelo.ImagemDaPagina); }},
+    {TipoShape, [](const QString& nome) { DesenharObjetoShape(nome, Modelo.ImagemDaPagina); }},
+    {TipoImage, [](const QString& nome) { DesenharObjetoImage(nome, Modelo.ImagemDaPagina); }},
 };
 
 TDesenhoDoTipo DesenhoDoTipo(int tipo) {
@@ -150,6 +156,15 @@ QStringList ObjetosDaPagina(int pagina) {
 
 int UltimaPagina() { return int(Modelo.ListaDePaginas.size()) - 1; }
 
+// Only pages with an object of an active kind have anything under the
+// pointer to react.
+bool PaginaTemObjetoAtivo() {
+    const QString entrada = Modelo.ListaDePaginas.value(Modelo.PaginaAtual);
+    for (const char* tipo : {"texto", "image", "link", "button"})
+        if (entrada.contains(QLatin1String(tipo), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 }  // namespace
 
 TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
@@ -159,6 +174,8 @@ TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
     setPalette(paleta);
     setAutoFillBackground(true);
     Img1 = new TImagemDePagina(this);
+    Img1->setMouseTracking(true);
+    Img1->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1);
@@ -171,6 +188,9 @@ TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
 TfrmPlayMain::~TfrmPlayMain() { EncerrarJanela(); }
 
 void TfrmPlayMain::FormCreate() {
+    // A new window has nothing under the pointer yet, whatever an earlier
+    // presentation left.
+    RedefinirObjetoAtivo();
     IniciarInterpretador();
     InicializarTransicoes();
     if (Modelo.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
@@ -230,6 +250,8 @@ void TfrmPlayMain::EncerrarJanela() {
     FinalizarApresentacao();
     FinalizarInterpretador();
     FinalizarTransicoes();
+    LiberarBitmapDaDica();
+    LiberarBitmapDoDestaque();
     Modelo.PropriedadesDoProjeto = CopiaDasPropriedadesDoProjeto.Propriedades;
     Modelo.LarguraDaPagina = CopiaDasPropriedadesDoProjeto.Largura;
     Modelo.AlturaDaPagina = CopiaDasPropriedadesDoProjeto.Altura;
@@ -298,7 +320,10 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
         // Modes 1 and 2 both repeat a file that was started.
         a.RepetirSomCanal[canal] = modo != 0;
     }
+    if (a.PaginaMudou) ObjetoAtivo.NomeDoObjetoAtivo = QStringLiteral("slide");
     a.PaginaMudou = false;
+    ObjetoAtivo.DicaVisivel = false;
+    ObjetoAtivo.DestaqueVisivel = false;
 
     MontarPaginaAtual(TodosOsTipos);
 
@@ -330,6 +355,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 }
 
 void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
+    MontarAreasDosObjetos();
     const QStringList tiposPedidos = tipos.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& nome : ObjetosDaPagina(Modelo.PaginaAtual)) {
         if (!LerCamposDoObjeto(nome)) continue;
@@ -395,10 +421,7 @@ bool TfrmPlayMain::SairDoSlideAtual(uint8_t direcao) {
 void TfrmPlayMain::ExecutarAcao(const QString& arquivo) {
     Img1->setCursor(ObterCursor(Pagina.CursorPrincipal));
     Img1->update();
-    // Cleared first, so the caller can tell whether the script changed or
-    // redisplayed the page.
-    Apresentacao.NavegacaoSolicitada = false;
-    ExecutarArquivoDeScript(arquivo);
+    ExecutarArquivoDeAcao(arquivo);
 }
 
 // Media
@@ -426,7 +449,70 @@ void TfrmPlayMain::ProcessarTeclaPressionada() {
         transicao.InterromperTransicao = transicao.TransicaoEmAndamento;
         SairDoProjeto();
     }
+    const QString acao = ObterArquivoDeAcaoDaTecla(projeto.TeclaPendente);
+    if (!EmBranco(acao)) ExecutarAcao(acao);
     projeto.TeclaPendente = 0;
+}
+
+// Pointer
+
+bool TfrmPlayMain::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Img1) {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        switch (evento->type()) {
+            case QEvent::MouseButtonPress:
+                Img1MouseDown(mouse->button(), mouse->position().toPoint());
+                break;
+            case QEvent::MouseMove:
+                Img1MouseMove(mouse->position().toPoint());
+                break;
+            case QEvent::MouseButtonRelease:
+                Img1MouseUp(mouse->button(), mouse->position().toPoint());
+                break;
+            default:
+                break;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TfrmPlayMain::Img1MouseDown(Qt::MouseButton botao, QPoint ponto) {
+    if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente) return;
+    ProcessarObjetoSobOMouse(Img1->Controle.Imagem, ponto.x(), ponto.y(), AcoesDoMouse);
+    Img1->update();
+}
+
+void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
+    if (Apresentacao.PrepararPaginaPendente || !PaginaTemObjetoAtivo()) return;
+    ProcessarObjetoSobOMouse(Img1->Controle.Imagem, ponto.x(), ponto.y(), AcoesDoMouse);
+    Img1->update();
+    // Copied: the actions pump messages, and a move handled meanwhile takes
+    // its own hover step.
+    const TAcoesDoMouse acoes = AcoesDoMouse;
+    const bool entrou = ObjetoAtivo.NovoObjetoAtivo, saiu = ObjetoAtivo.SaidaPendente;
+    const bool temAcao =
+        !EmBranco(acoes.Clique) || !EmBranco(acoes.Entrada) || !EmBranco(acoes.Saida);
+    DefinirCursorDaTela(temAcao ? Pagina.CursorHiperenlace : 0);
+    if (entrou && !EmBranco(acoes.Entrada)) ExecutarAcao(acoes.Entrada);
+    // The enter action may have closed the window.
+    if (encerrada_) return;
+    if (saiu && !EmBranco(acoes.Saida)) ExecutarAcao(acoes.Saida);
+}
+
+void TfrmPlayMain::Img1MouseUp(Qt::MouseButton botao, QPoint ponto) {
+    if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente || !PaginaTemObjetoAtivo())
+        return;
+    QImage& tela = Img1->Controle.Imagem;
+    ProcessarObjetoSobOMouse(tela, ponto.x(), ponto.y(), AcoesDoMouse);
+    const QString clique = AcoesDoMouse.Clique;
+    const bool clicou =
+        ObjetoAtivo.NomeDoObjetoAtivo != QLatin1String("slide") && !EmBranco(clique);
+    if (clicou) {
+        RestaurarFundoDoDestaque(tela);
+        RestaurarFundoDaDica(tela);
+    }
+    Img1->update();
+    if (clicou) ExecutarAcao(clique);
 }
 
 void TfrmPlayMain::SairDoProjeto() {

@@ -10,11 +10,13 @@
 // (core/presentation/mObjserv.h), where scripts set them.
 
 #include "core/mObjdef.h"
+#include "core/presentation/mObjativo.h"
 #include "platform/media.h"
 #include "support/fImg_fx.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -96,6 +98,9 @@ public:
 
     TPropriedadesDaPagina Pagina;  // of the page shown
     TEstadoDoLaco Laco;
+    // AcaoDoClique, AcaoDeEntrada and AcaoDeSaida of the object under the
+    // pointer, as the hover step leaves them.
+    TAcoesDoMouse AcoesDoMouse;
 
     // Starts the run; from the first showing, once.
     void FormShow();
@@ -126,6 +131,10 @@ public:
     void IrParaProximaPagina();
     // The key waiting for the loop.
     void ProcessarTeclaPressionada();
+    // The page picture's pointer events, in page coordinates.
+    void Img1MouseDown(Qt::MouseButton botao, QPoint ponto);
+    void Img1MouseMove(QPoint ponto);
+    void Img1MouseUp(Qt::MouseButton botao, QPoint ponto);
     // Leaves the project: ends the presentation.
     void SairDoProjeto();
 
@@ -135,6 +144,8 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     // Esc and the window manager reach the closing through closeEvent only.
     void reject() override;
+    // Img1's pointer events reach the handlers above through here.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void FormCreate();

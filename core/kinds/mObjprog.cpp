@@ -1,0 +1,102 @@
+#include "core/kinds/mObjprog.h"
+
+#include "core/kinds/mObjtexto.h"
+#include "core/mObjstore.h"
+#include "core/script/mPlaycmd.h"
+#include "core/script/mPlayexpr.h"
+#include "platform/ansi.h"
+#include "support/fIOlib.h"
+
+#include <QLatin1String>
+#include <QPainter>
+#include <array>
+
+namespace {
+
+// Hot-key entries 37 to 48.
+constexpr std::array<int, 12> CodigosDasTeclasEspeciais = {
+    38, 40, 37, 39,  // Up, Down, Left, Right
+    36, 35,          // Home, End
+    16, 17, 18,      // Shift, Ctrl, Alt
+    45, 46,          // Ins, Del
+    32,              // SpaceBar
+};
+constexpr int PrimeiraLetra = 1, PrimeiroDigito = 27, PrimeiraEspecial = 37;
+
+bool ContemProg(const QString& texto) {
+    return texto.contains(QLatin1String("prog"), Qt::CaseInsensitive);
+}
+
+QString EntradaDaPaginaAtual() { return Modelo.ListaDePaginas.value(Modelo.PaginaAtual); }
+
+// The name a ProgExec line calls, evaluated; false when the line is no
+// ProgExec call or its argument does not evaluate.
+bool NomeChamadoPorProgExec(const QString& linha, QString& nome) {
+    QString comando;
+    QStringList argumentos;
+    ExtrairComandoEArgumentos(AparaTexto(linha), comando, argumentos);
+    if (comando.compare(QLatin1String("progexec"), Qt::CaseInsensitive) != 0) return false;
+    if (argumentos.isEmpty()) return false;
+    try {
+        return AvaliarExpressao(argumentos.first(), nome);
+    } catch (...) {
+        return false;
+    }
+}
+
+// The trimmed text of the action file of a prog object of the current page.
+bool TextoDoProg(const QString& nome, QString& texto) {
+    if (ObterTipoDoObjeto(nome) != TipoProg) return false;
+    if (!VerificarObjetoNaPagina(Modelo.PaginaAtual, nome)) return false;
+    if (!LerCamposDoObjeto(nome)) return false;
+    if (!ansi::readText(CampoDoObjeto(CampoProg::Acoes), texto)) return false;
+    texto = AparaTexto(texto);
+    return true;
+}
+
+}  // namespace
+
+int CodigoDaTeclaDeAtalho(int entrada) {
+    if (entrada >= PrimeiraLetra && entrada < PrimeiroDigito) return 'A' + entrada - PrimeiraLetra;
+    if (entrada >= PrimeiroDigito && entrada < PrimeiraEspecial)
+        return '0' + entrada - PrimeiroDigito;
+    const int especial = entrada - PrimeiraEspecial;
+    if (especial >= 0 && especial < int(CodigosDasTeclasEspeciais.size()))
+        return CodigosDasTeclasEspeciais[especial];
+    return 0;
+}
+
+QString ObterArquivoDeAcaoDaTecla(int codigoDaTecla) {
+    const QString entrada = EntradaDaPaginaAtual();
+    if (codigoDaTecla == 0 || !ContemProg(entrada)) return QString();
+    for (const QString& nome : entrada.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!ContemProg(nome) || !LerCamposDoObjeto(nome)) continue;
+        if (CodigoDaTeclaDeAtalho(InteiroDoCampo(CampoProg::TeclaDeAtalho)) == codigoDaTecla)
+            return CampoDoObjeto(CampoProg::Acoes);
+    }
+    return QString();
+}
+
+void ExpandirChamadasProgExec(QStringList& linhas) {
+    if (!ContemProg(EntradaDaPaginaAtual())) return;
+    for (QString& linha : linhas) {
+        if (!linha.contains(QLatin1String("progexec"), Qt::CaseInsensitive)) continue;
+        if (linha.startsWith(u'#')) continue;
+        QString nome, texto;
+        if (NomeChamadoPorProgExec(linha, nome) && TextoDoProg(nome, texto)) linha = texto;
+    }
+}
+
+void MedirLegendaDoProg(const QString& legenda, int& largura, int& altura) {
+    MedirTexto(legenda, QStringLiteral("Tahoma"), 8, 0, largura, altura);
+}
+
+void DesenharMarcadorProg(const QString& legenda) {
+    if (InteiroDoCampo(CampoProg::MostrarObjeto) <= 0) return;
+    QPainter tela(&Modelo.ImagemDaPagina);
+    if (!tela.isActive()) return;
+    int largura = 0, altura = 0;
+    MedirLegendaDoProg(legenda, largura, altura);
+    const QPoint origem(InteiroDoCampo(CampoProg::Esquerda), InteiroDoCampo(CampoProg::Topo));
+    EscreverLegendaDeDesenho(tela, origem, QSize(largura, altura), legenda);
+}

@@ -1,0 +1,558 @@
+#include "core/kinds/mObjimage.h"
+
+#include "core/mObjstore.h"
+#include "platform/rtl.h"
+#include "support/fGraphdraw.h"
+#include "support/fGraphlib.h"
+#include "tests/common/imagecompare.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <functional>
+
+using testing_images::AreaIs;
+using testing_images::filled;
+using testing_images::imageFrom;
+using testing_images::ImagesMatch;
+using testing_images::PixelIs;
+
+namespace {
+
+const QColor kVermelho(255, 0, 0), kVerde(0, 255, 0), kAzul(0, 0, 255), kAmarelo(255, 255, 0);
+const QColor kBranco(255, 255, 255), kPreto(0, 0, 0), kCiano(0, 255, 255);
+const QString kNome = "image0001";
+constexpr int kPaginaW = 60, kPaginaH = 40;
+
+// The page under the pictures: every pixel its own colour, so that a wrong
+// offset of what shows through is seen.
+QRgb CorDaPagina(int x, int y) { return qRgb(60 + 3 * x, 40 + 4 * y, 90); }
+QImage Pagina() { return imageFrom(kPaginaW, kPaginaH, CorDaPagina); }
+
+// A picture of four quadrants: red, green / blue, yellow.
+QImage Quadrantes(int lado) {
+    return imageFrom(lado, lado, [lado](int x, int y) {
+        const bool direita = x >= lado / 2, baixo = y >= lado / 2;
+        return (baixo ? (direita ? kAmarelo : kAzul) : (direita ? kVerde : kVermelho)).rgb();
+    });
+}
+
+// The page with the quadrants stretched into the rectangle.
+QImage PaginaComQuadrantes(QRect r) {
+    QImage pagina = Pagina();
+    QPainter pintor(&pagina);
+    const int w = r.width() / 2, h = r.height() / 2;
+    pintor.fillRect(QRect(r.topLeft(), QSize(w, h)), kVermelho);
+    pintor.fillRect(QRect(r.topLeft() + QPoint(w, 0), QSize(w, h)), kVerde);
+    pintor.fillRect(QRect(r.topLeft() + QPoint(0, h), QSize(w, h)), kAzul);
+    pintor.fillRect(QRect(r.topLeft() + QPoint(w, h), QSize(w, h)), kAmarelo);
+    return pagina;
+}
+
+// A GIF of 4-colour frames written by hand (Qt writes none). The LZW stream
+// restarts after every two pixels, so its codes stay 3 bits wide.
+QByteArray Gif(int w, int h, const QList<QRgb>& paleta,
+               const QList<std::function<int(int, int)>>& quadros) {
+    QByteArray gif("GIF89a");
+    const auto palavra = [&gif](int v) {
+        gif.append(char(v & 0xFF));
+        gif.append(char(v >> 8));
+    };
+    palavra(w);
+    palavra(h);
+    gif.append("\xF1\x00\x00", 3);
+    for (QRgb c : paleta)
+        for (int canal : {qRed(c), qGreen(c), qBlue(c)}) gif.append(char(canal));
+    for (const auto& indice : quadros) {
+        gif.append("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);
+        gif.append('\x2C');
+        palavra(0);
+        palavra(0);
+        palavra(w);
+        palavra(h);
+        gif.append('\x00');
+        gif.append('\x02');
+        QByteArray dados;
+        uint32_t bits = 0;
+        int quantos = 0;
+        const auto codigo = [&](int c) {
+            bits |= uint32_t(c) << quantos;
+            for (quantos += 3; quantos >= 8; quantos -= 8, bits >>= 8) dados.append(char(bits));
+        };
+        for (int i = 0; i < w * h; ++i) {
+            if (i % 2 == 0) codigo(4);  // clear
+            codigo(indice(i % w, i / w));
+        }
+        codigo(5);  // end of information
+        if (quantos > 0) dados.append(char(bits));
+        for (qsizetype i = 0; i < dados.size(); i += 255) {
+            const QByteArray bloco = dados.mid(i, 255);
+            gif.append(char(bloco.size()));
+            gif.append(bloco);
+        }
+        gif.append('\x00');
+    }
+    gif.append('\x3B');
+    return gif;
+}
+
+// One image object on the current page, drawn on the page bitmap, and a
+// folder for its pictures.
+class ObjetoImage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CriarObjetosGlobais());
+        ASSERT_TRUE(pasta.isValid());
+        Modelo.ListaDePaginas = {"slide;image0001;"};
+        Modelo.ListaDePropriedades = {"00000:slide=FFFFFF|",
+                                      "00000:image0001=|10|10|150|150|0|0|FFFFFF|0|FFFFFF||10|"
+                                      "FFFFB7|0|0|3|000000|0||0|1||||"};
+        Modelo.ImagemDaPagina = Pagina();
+    }
+    void TearDown() override { LiberarObjetosGlobais(); }
+
+    void Campo(int indice, const QString& valor) {
+        ASSERT_TRUE(LerCamposDoObjeto(kNome));
+        DefinirCampoDoObjeto(indice, valor);
+        ASSERT_TRUE(GravarCamposDoObjeto(kNome));
+    }
+    void Campo(int indice, int valor) { Campo(indice, QString::number(valor)); }
+    void Retangulo(QRect r) {
+        Campo(CampoImage::Esquerda, r.left());
+        Campo(CampoImage::Topo, r.top());
+        Campo(CampoImage::Largura, r.width());
+        Campo(CampoImage::Altura, r.height());
+    }
+    QString Salvar(const QString& nome, const QImage& figura) {
+        const QString caminho = pasta.filePath(nome);
+        EXPECT_TRUE(figura.save(caminho));
+        return caminho;
+    }
+    QString SalvarBytes(const QString& nome, const QByteArray& bytes) {
+        const QString caminho = pasta.filePath(nome);
+        QFile arquivo(caminho);
+        EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(bytes);
+        return caminho;
+    }
+    void Figura(const QString& nome, const QImage& figura) {
+        Campo(CampoImage::Arquivo, Salvar(nome, figura));
+    }
+
+    // As the page composition does: the fields are read, then painted.
+    QImage Desenhar(TModoDaImagem modo = {}) {
+        EXPECT_TRUE(LerCamposDoObjeto(kNome));
+        DesenharObjetoImage(kNome, Modelo.ImagemDaPagina, modo);
+        return Modelo.ImagemDaPagina;
+    }
+    QImage DesenharDeNovo(TModoDaImagem modo = {}) {
+        Modelo.ImagemDaPagina = Pagina();
+        return Desenhar(modo);
+    }
+
+    QTemporaryDir pasta;
+};
+
+// The page outside the rectangle is untouched.
+::testing::AssertionResult SoDentroDe(const QImage& tela, QRect r) {
+    QImage esperada = tela;
+    const QImage pagina = Pagina();
+    QPainter(&esperada).drawImage(QPoint(0, 0), pagina);
+    QPainter(&esperada).drawImage(r.topLeft(), tela.copy(r));
+    return ImagesMatch(tela, esperada);
+}
+
+TEST_F(ObjetoImage, EveryReadableFormatIsStretchedIntoTheRectangle) {
+    const QByteArray gif = Gif(16, 16, {kVermelho.rgb(), kVerde.rgb(), kAzul.rgb(), kAmarelo.rgb()},
+                               {[](int x, int y) { return (x >= 8 ? 1 : 0) + (y >= 8 ? 2 : 0); }});
+    struct Caso {
+        const char* nome;
+        int tolerancia;  // JPEG is lossy
+    } casos[] = {{"foto.bmp", 0}, {"foto.png", 0}, {"foto.gif", 0}, {"foto.jpg", 40}};
+    const QRect retangulos[] = {{4, 6, 20, 10}, {-6, -4, 20, 10}, {50, 36, 20, 10}};
+    for (const Caso& c : casos) {
+        const QString nome = c.nome;
+        const QString caminho =
+            nome.endsWith(".gif") ? SalvarBytes(nome, gif) : Salvar(nome, Quadrantes(16));
+        Campo(CampoImage::Arquivo, caminho);
+        for (const QRect& r : retangulos) {
+            SCOPED_TRACE(nome.toStdString() + " at " + std::to_string(r.left()));
+            Retangulo(r);
+            const QImage tela = DesenharDeNovo();
+            const QImage esperada = PaginaComQuadrantes(r);
+            if (c.tolerancia == 0) {
+                EXPECT_TRUE(ImagesMatch(tela, esperada));
+                continue;
+            }
+            // JPEG smears the quadrant edges: only their middles are compared.
+            for (int i = 0; i < 2; ++i) {
+                for (int j = 0; j < 2; ++j) {
+                    const QPoint p = r.topLeft() + QPoint(5 + 10 * i, 2 + 5 * j);
+                    if (!tela.rect().contains(p)) continue;
+                    EXPECT_TRUE(PixelIs(tela, p.x(), p.y(), esperada.pixel(p), c.tolerancia));
+                }
+            }
+            EXPECT_TRUE(SoDentroDe(tela, r));
+        }
+    }
+}
+
+TEST_F(ObjetoImage, AGifShowsItsFirstFrame) {
+    const QByteArray gif = Gif(2, 2, {kVermelho.rgb(), kAzul.rgb(), kVerde.rgb(), kPreto.rgb()},
+                               {[](int, int) { return 0; }, [](int, int) { return 1; }});
+    Campo(CampoImage::Arquivo, SalvarBytes("anim.gif", gif));
+    Retangulo({10, 10, 6, 4});
+    EXPECT_TRUE(AreaIs(Desenhar(), QRect(10, 10, 6, 4), kVermelho));
+}
+
+TEST_F(ObjetoImage, FolderMacrosAndLetterCaseFindThePicture) {
+    Salvar("foto.bmp", Quadrantes(2));
+    Modelo.PropriedadesDoProjeto.PastaDoProjeto = pasta.path() + "/";
+    Campo(CampoImage::Arquivo, "@projectdir@\\FOTO.BMP");
+    Retangulo({4, 6, 20, 10});
+    EXPECT_TRUE(ImagesMatch(Desenhar(), PaginaComQuadrantes({4, 6, 20, 10})));
+}
+
+TEST_F(ObjetoImage, NothingIsDrawnWithoutAReadablePictureOrRectangle) {
+    const QString valida = Salvar("boa.png", Quadrantes(4));
+    QFile png(valida);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QByteArray bytes = png.readAll();
+    const QString truncada = SalvarBytes("truncada.png", bytes.left(bytes.size() / 2));
+    const QString bmpTruncado = SalvarBytes("truncado.bmp", QByteArray("BM\x46\x00\x00\x00", 6));
+    const QString lixo = SalvarBytes("lixo.jpg", QByteArray(300, '\x5A'));
+    const QString comCabecalho =
+        SalvarBytes("cabecalho.gif", QByteArray("GIF89a\xFF\xFF\xFF\xFF\xF7\x00\x00", 13));
+    struct Caso {
+        QString arquivo;
+        QRect retangulo;
+    } casos[] = {
+        {"", {4, 6, 20, 10}},           {pasta.filePath("nao_existe.bmp"), {4, 6, 20, 10}},
+        {pasta.path(), {4, 6, 20, 10}},  // a folder
+        {truncada, {4, 6, 20, 10}},     {bmpTruncado, {4, 6, 20, 10}},
+        {lixo, {4, 6, 20, 10}},         {comCabecalho, {4, 6, 20, 10}},
+        {valida, {4, 6, 0, 10}},        {valida, {4, 6, 20, 0}},
+        {valida, {4, 6, -20, 10}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo.toStdString());
+        Campo(CampoImage::Arquivo, c.arquivo);
+        Retangulo(c.retangulo);
+        for (const char* contorno : {"0", "1"}) {
+            Campo(CampoImage::Contorno, contorno);
+            EXPECT_TRUE(ImagesMatch(DesenharDeNovo(), Pagina()));
+        }
+        // A bitmap takes the other road; its zero rectangle draws nothing either.
+        Campo(CampoImage::Arquivo, Salvar("boa.bmp", Quadrantes(4)));
+        if (c.retangulo.width() <= 0 || c.retangulo.height() <= 0) {
+            EXPECT_TRUE(ImagesMatch(DesenharDeNovo(), Pagina()));
+        }
+    }
+}
+
+TEST_F(ObjetoImage, AHiddenImageIsDrawnOnlyWhenForced) {
+    Figura("foto.bmp", Quadrantes(2));
+    Retangulo({4, 6, 20, 10});
+    Campo(CampoImage::Visivel, 0);
+    EXPECT_TRUE(ImagesMatch(Desenhar(), Pagina()));
+    EXPECT_TRUE(ImagesMatch(Desenhar({.Forcar = true}), PaginaComQuadrantes({4, 6, 20, 10})));
+}
+
+TEST_F(ObjetoImage, TheTransparentColourLetsThePageShowThrough) {
+    const QRect r(10, 8, 8, 6);
+    Figura("foto.bmp",
+           imageFrom(2, 1, [](int x, int) { return x ? qRgb(255, 0, 0) : qRgb(255, 255, 255); }));
+    Retangulo(r);
+    QImage tela = Desenhar();
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 6), kBranco));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 6), kVermelho));
+
+    Campo(CampoImage::Transparente, 1);
+    tela = DesenharDeNovo();
+    EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(10, 8, 4, 6)));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 6), kVermelho));
+
+    Campo(CampoImage::CorTransparente, "FF0000");
+    tela = DesenharDeNovo();
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 6), kBranco));
+    EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(14, 8, 4, 6)));
+}
+
+// The bitmap pipeline with one effect, built from the picture routines.
+using TEfeito = std::function<void(QImage& trabalho, const QImage& figura)>;
+struct TCasoDeEfeito {
+    int valor;
+    TEfeito bitmap;
+    std::function<void(QImage&)> png;  // empty: none for PNG
+};
+const TCasoDeEfeito kCasosDeEfeito[] = {
+    {1, [](QImage& b, const QImage&) { VirarImagem(b, false, true); },
+     [](QImage& p) { VirarImagemPng(p, false, true); }},
+    {2, [](QImage& b, const QImage&) { VirarImagem(b, true, false); },
+     [](QImage& p) { VirarImagemPng(p, true, false); }},
+    {3, [](QImage& b, const QImage&) { VirarImagem(b, true, true); },
+     [](QImage& p) { VirarImagemPng(p, true, true); }},
+    {5, [](QImage& b, const QImage&) { ConverterEmTonsDeCinza(b); }, ConverterEmTonsDeCinzaPng},
+    {6, [](QImage& b, const QImage&) { AplicarTomSepia(b, 20); },
+     [](QImage& p) { AplicarTomSepiaPng(p, 20); }},
+    {7, [](QImage& b, const QImage&) { InverterCores(b); }, InverterCoresPng},
+    {8, [](QImage& b, const QImage&) { AplicarRelevo(b); }, AplicarRelevoPng},
+    {9, [](QImage& b, const QImage&) { AplicarDifusao(b, 5); },
+     [](QImage& p) { AplicarDifusaoPng(p, 5); }},
+    {10, [](QImage& b, const QImage&) { AplicarOndulacao(b, 5, 1, 2); },
+     [](QImage& p) { AplicarOndulacaoPng(p, 5, 1, 2); }},
+    {11, [](QImage& b, const QImage&) { DesfocarImagem(b, 5); },
+     [](QImage& p) { DesfocarImagemPng(p, 5); }},
+    {12, [](QImage& b, const QImage&) { EspelharMetade(b, true); }, {}},
+    {13, [](QImage& b, const QImage&) { EspelharMetade(b, false); }, {}},
+};
+
+QImage Degrade(QImage::Format formato) {
+    return imageFrom(
+        10, 8, [](int x, int y) { return qRgba(20 * x, 30 * y, 200 - 10 * x, x < 3 ? 0 : 255); },
+        formato);
+}
+
+TEST_F(ObjetoImage, EachEffectOfABitmapIsItsPictureRoutine) {
+    const QImage figura = Degrade(QImage::Format_RGB32);
+    Figura("foto.bmp", figura);
+    const QRect r(5, 4, 30, 20);
+    Retangulo(r);
+    for (const TCasoDeEfeito& c : kCasosDeEfeito) {
+        SCOPED_TRACE(c.valor);
+        Campo(CampoImage::Efeito, c.valor);
+        rtl::processRandom().seed = 99;
+        const QImage tela = DesenharDeNovo();
+        QImage trabalho = filled(30, 20, kBranco);
+        EsticarImagem(trabalho, trabalho.rect(), figura);
+        rtl::processRandom().seed = 99;
+        c.bitmap(trabalho, figura);
+        QImage esperada = Pagina();
+        EsticarImagem(esperada, r, trabalho);
+        EXPECT_TRUE(ImagesMatch(tela, esperada));
+    }
+}
+
+TEST_F(ObjetoImage, FlipsAndNegativeOfABitmap) {
+    Figura("foto.bmp", Quadrantes(2));
+    const QRect r(4, 6, 20, 10);
+    Retangulo(r);
+    Campo(CampoImage::Efeito, 1);  // "Flip Horizontal": left and right change places
+    QImage tela = DesenharDeNovo();
+    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), kVerde));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), kAzul));
+    Campo(CampoImage::Efeito, 2);  // "Flip Vertical"
+    tela = DesenharDeNovo();
+    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), kAzul));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), kVerde));
+    Campo(CampoImage::Efeito, 7);
+    tela = DesenharDeNovo();
+    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), kCiano));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), kAzul));
+}
+
+TEST_F(ObjetoImage, TilingLaysThePictureAtItsOwnSize) {
+    Figura("foto.bmp", Quadrantes(4));
+    Retangulo({3, 2, 12, 8});
+    Campo(CampoImage::Efeito, 4);
+    const QImage tela = Desenhar();
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const QPoint canto(3 + 4 * i, 2 + 4 * j);
+            EXPECT_TRUE(AreaIs(tela, QRect(canto, QSize(2, 2)), kVermelho)) << i << j;
+            EXPECT_TRUE(AreaIs(tela, QRect(canto + QPoint(2, 2), QSize(2, 2)), kAmarelo)) << i << j;
+        }
+    }
+    EXPECT_TRUE(SoDentroDe(tela, QRect(3, 2, 12, 8)));
+}
+
+TEST_F(ObjetoImage, APngTakesItsOwnEffectsAndKeepsItsAlpha) {
+    const QImage figura = Degrade(QImage::Format_ARGB32);
+    Figura("foto.png", figura);
+    const QRect r(5, 4, 30, 20);
+    Retangulo(r);
+    for (const TCasoDeEfeito& c : kCasosDeEfeito) {
+        SCOPED_TRACE(c.valor);
+        Campo(CampoImage::Efeito, c.valor);
+        rtl::processRandom().seed = 99;
+        const QImage tela = DesenharDeNovo();
+        QImage png = figura;
+        rtl::processRandom().seed = 99;
+        if (c.png) c.png(png);  // "Mirror" has no PNG routine: drawn as it is
+        QImage esperada = Pagina();
+        DesenharImagemPng(esperada, r, png, false);
+        EXPECT_TRUE(ImagesMatch(tela, esperada));
+    }
+    // The see-through columns show the page.
+    Campo(CampoImage::Efeito, 0);
+    EXPECT_TRUE(ImagesMatch(DesenharDeNovo(), Pagina(), QRect(5, 4, 9, 20)));
+
+    Campo(CampoImage::Efeito, 4);
+    QImage esperada = Pagina();
+    DesenharImagemPng(esperada, r, figura, true);
+    EXPECT_TRUE(ImagesMatch(DesenharDeNovo(), esperada));
+}
+
+TEST_F(ObjetoImage, APngGetsNoMaskTurnTransparentColourOrBorder) {
+    Figura("foto.png", Quadrantes(2).convertToFormat(QImage::Format_ARGB32));
+    const QRect r(4, 6, 20, 10);
+    Retangulo(r);
+    Campo(CampoImage::Transparente, 1);
+    Campo(CampoImage::CorTransparente, "FF0000");
+    Campo(CampoImage::Rotacao, 1);
+    Campo(CampoImage::Contorno, 1);
+    Campo(CampoImage::MascaraAlfa, Salvar("mascara.bmp", filled(2, 2, kBranco)));
+    EXPECT_TRUE(ImagesMatch(Desenhar(), PaginaComQuadrantes(r)));
+}
+
+TEST_F(ObjetoImage, ATurnIsStretchedBackIntoTheRectangle) {
+    Figura("foto.bmp", imageFrom(20, 10, [](int x, int) {
+               return x < 10 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+           }));
+    const QRect r(10, 10, 20, 10);
+    Retangulo(r);
+    Campo(CampoImage::Rotacao, 2);  // a quarter turn counter-clockwise: the left goes down
+    QImage tela = Desenhar();
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 10, 20, 4), kAzul));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 16, 20, 4), kVermelho));
+    EXPECT_TRUE(SoDentroDe(tela, r));
+
+    // An eighth of a turn leaves white corners, see-through when white is
+    // the transparent colour.
+    Campo(CampoImage::Rotacao, 1);
+    tela = DesenharDeNovo();
+    EXPECT_TRUE(PixelIs(tela, 10, 10, kBranco));
+    EXPECT_TRUE(PixelIs(tela, 29, 19, kBranco));
+    EXPECT_TRUE(SoDentroDe(tela, r));
+    Campo(CampoImage::Transparente, 1);
+    tela = DesenharDeNovo();
+    EXPECT_TRUE(PixelIs(tela, 10, 10, CorDaPagina(10, 10)));
+    EXPECT_TRUE(PixelIs(tela, 29, 19, CorDaPagina(29, 19)));
+}
+
+TEST_F(ObjetoImage, TheAlphaMaskBlendsInThePageUnderTheRectangle) {
+    const QRect r(12, 9, 16, 12);
+    Figura("foto.bmp", Quadrantes(2));
+    Retangulo(r);
+    const QImage semMascara = Desenhar();
+    struct Caso {
+        QColor mascara;
+        const char* tonsDeCinza;
+        int peso;  // of the page, out of 256
+    } casos[] = {
+        {kBranco, "0", 255},
+        {kBranco, "1", 255},
+        {kPreto, "0", 0},
+        {QColor(128, 128, 128), "1", 128},
+        {QColor(128, 128, 128), "0", 0},
+        {QColor(254, 254, 254), "0", 0},  // only pure white stays white
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mascara.name().toStdString() + c.tonsDeCinza);
+        Campo(CampoImage::MascaraAlfa, Salvar("mascara.bmp", filled(3, 3, c.mascara)));
+        Campo(CampoImage::MascaraTransparente, c.tonsDeCinza);
+        const QImage tela = DesenharDeNovo();
+        const QImage esperada = imageFrom(kPaginaW, kPaginaH, [&](int x, int y) {
+            const QRgb figura = semMascara.pixel(x, y), pagina = CorDaPagina(x, y);
+            if (!r.contains(x, y)) return pagina;
+            const auto canal = [&](int f, int p) { return f + (((p - f) * c.peso) >> 8); };
+            return qRgb(canal(qRed(figura), qRed(pagina)), canal(qGreen(figura), qGreen(pagina)),
+                        canal(qBlue(figura), qBlue(pagina)));
+        });
+        EXPECT_TRUE(ImagesMatch(tela, esperada));
+    }
+}
+
+TEST_F(ObjetoImage, AMaskThatCannotBeReadLeavesThePictureUnmasked) {
+    Figura("foto.bmp", Quadrantes(2));
+    Retangulo({4, 6, 20, 10});
+    for (const QString& mascara :
+         {pasta.filePath("nenhuma.bmp"), SalvarBytes("danificada.png", "\x89PNG\r\n\x1a\n....")}) {
+        Campo(CampoImage::MascaraAlfa, mascara);
+        EXPECT_TRUE(ImagesMatch(DesenharDeNovo(), PaginaComQuadrantes({4, 6, 20, 10})));
+    }
+}
+
+TEST_F(ObjetoImage, TheWatermarkNeedsTheTransparentSwitch) {
+    const QRect r(10, 8, 8, 6);
+    Figura("foto.bmp", filled(2, 2, kVermelho));
+    Retangulo(r);
+    Campo(CampoImage::MarcaDAgua, 2);
+    Campo(CampoImage::CorDaMarcaDAgua, "0000FF");
+    Campo(CampoImage::CorTransparente, "0000FF");
+    EXPECT_TRUE(AreaIs(Desenhar(), r, kVermelho));
+
+    // Dots of the transparent colour: the page shows in a checkerboard.
+    Campo(CampoImage::Transparente, 1);
+    QImage tela = DesenharDeNovo();
+    EXPECT_TRUE(ImagesMatch(tela, imageFrom(kPaginaW, kPaginaH, [&](int x, int y) {
+                                const bool furo = (x - r.left() + y - r.top()) % 2 == 0;
+                                return r.contains(x, y) && !furo ? kVermelho.rgb()
+                                                                 : CorDaPagina(x, y);
+                            })));
+
+    // The light watermark: a dot on every other column of every other row.
+    Campo(CampoImage::MarcaDAgua, 1);
+    Campo(CampoImage::CorTransparente, "FFFFFF");
+    tela = DesenharDeNovo();
+    EXPECT_TRUE(PixelIs(tela, 10, 8, kAzul));
+    EXPECT_TRUE(PixelIs(tela, 12, 10, kAzul));
+    EXPECT_TRUE(PixelIs(tela, 11, 8, kVermelho));
+    EXPECT_TRUE(PixelIs(tela, 11, 9, kVermelho));
+}
+
+TEST_F(ObjetoImage, TheHighlightPaintIsInvertedAndTransparentInBlack) {
+    const QRect r(10, 8, 8, 6);
+    Figura("foto.bmp", imageFrom(2, 2, [](int x, int y) {
+               return y ? qRgb(255, 255, 255) : x ? qRgb(0, 0, 0) : qRgb(255, 0, 0);
+           }));
+    Retangulo(r);
+    Campo(CampoImage::Transparente, 1);
+    Campo(CampoImage::CorTransparente, "FF0000");
+    QImage tela = Desenhar();
+    EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(10, 8, 4, 3)));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 3), kPreto));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 11, 8, 3), kBranco));
+
+    // What had the transparent colour shows in its inverse, what was white
+    // becomes black and lets the page through.
+    tela = DesenharDeNovo({.Invertida = true});
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 3), kCiano));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 3), kBranco));
+    EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(10, 11, 8, 3)));
+
+    // A PNG is inverted too.
+    Figura("foto.png", filled(2, 2, kVermelho, QImage::Format_ARGB32));
+    EXPECT_TRUE(AreaIs(DesenharDeNovo({.Invertida = true}), r, kCiano));
+}
+
+TEST_F(ObjetoImage, BordersAreDrawnOnTheRectangle) {
+    const QRect r(5, 5, 40, 30);
+    Figura("foto.bmp", filled(2, 2, kAmarelo));
+    Retangulo(r);
+    Campo(CampoImage::EspessuraDoContorno, 1);
+    Campo(CampoImage::CorDoContorno, "0000FF");
+    Campo(CampoImage::Contorno, 1);
+    QImage tela = Desenhar();
+    QImage esperada = Pagina();
+    QPainter pintor(&esperada);
+    pintor.fillRect(r, kAzul);
+    pintor.fillRect(r.adjusted(1, 1, -1, -1), kAmarelo);
+    pintor.end();
+    EXPECT_TRUE(ImagesMatch(tela, esperada));
+
+    // Rounded: the corners are cut by quarters of a 30 x 30 ellipse.
+    Campo(CampoImage::Contorno, 2);
+    tela = DesenharDeNovo();
+    EXPECT_TRUE(PixelIs(tela, 5, 5, kAmarelo));
+    EXPECT_TRUE(PixelIs(tela, 44, 34, kAmarelo));
+    EXPECT_TRUE(AreaIs(tela, QRect(20, 5, 10, 1), kAzul));
+    EXPECT_TRUE(AreaIs(tela, QRect(5, 19, 1, 2), kAzul));
+    EXPECT_TRUE(SoDentroDe(tela, r));
+}
+
+}  // namespace
