@@ -8,8 +8,8 @@
 
 #include <QString>
 
-// Fields of the page object that the background reads. 11 to 25
-// (transition, sound channels, actions...) belong to the page loop.
+// Fields of the page object: 0 to 10 the background reads, 11 to 25 the
+// page loop.
 namespace CampoSlide {
 enum : int {
     CorInicial = 0,
@@ -23,6 +23,16 @@ enum : int {
     CorTransparente = 8,
     MarcaDAgua = 9,
     CorDaMarcaDAgua = 10,
+    Transicao = 11,
+    Velocidade = 12,
+    Duracao = 13,
+    Navegacao = 14,
+    CursorPrincipal = 15,
+    CursorHiperenlace = 16,
+    SinalDeAvanco = 17,
+    PrimeiroCanal = 18,  // file, then mode, for each of the three channels
+    AcaoAoEntrar = 24,
+    AcaoAoSair = 25,
 };
 }
 

@@ -49,46 +49,23 @@ void TImagemDePagina::paintEvent(QPaintEvent*) {
 
 // Page properties
 
-namespace {
-
-namespace CampoDaPagina {
-enum : int {
-    Transicao = 11,
-    Velocidade = 12,
-    Duracao = 13,
-    Navegacao = 14,
-    CursorPrincipal = 15,
-    CursorHiperenlace = 16,
-    SinalDeAvanco = 17,
-    PrimeiroCanal = 18,  // file, then mode, for each of the three channels
-    AcaoAoEntrar = 24,
-    AcaoAoSair = 25,
-};
-}
-
-int NumeroDoCampo(int campo) { return ConverterTextoEmInteiro(CampoDoObjeto(campo)); }
-
-bool EmBranco(const QString& texto) { return RemoverEspacosDosLados(texto).isEmpty(); }
-
-}  // namespace
-
 TPropriedadesDaPagina LerPropriedadesDaPagina() {
-    using namespace CampoDaPagina;
+    using namespace CampoSlide;
     TPropriedadesDaPagina pagina;
-    pagina.TransicaoDaPagina = NumeroDoCampo(Transicao);
-    pagina.VelocidadeDaPagina = NumeroDoCampo(Velocidade);
-    pagina.DuracaoDaPagina = NumeroDoCampo(Duracao);
-    const int navegacao = NumeroDoCampo(Navegacao);
+    pagina.TransicaoDaPagina = InteiroDoCampo(Transicao);
+    pagina.VelocidadeDaPagina = InteiroDoCampo(Velocidade);
+    pagina.DuracaoDaPagina = InteiroDoCampo(Duracao);
+    const int navegacao = InteiroDoCampo(Navegacao);
     pagina.PermiteVoltar = navegacao == 1 || navegacao == 3;
     pagina.PermiteAvancar = navegacao == 2 || navegacao == 3;
-    pagina.CursorPrincipal = NumeroDoCursor(NumeroDoCampo(CursorPrincipal));
-    pagina.CursorHiperenlace = NumeroDoCursor(NumeroDoCampo(CursorHiperenlace));
-    pagina.SinalDeAvanco = NumeroDoCampo(SinalDeAvanco);
+    pagina.CursorPrincipal = NumeroDoCursor(InteiroDoCampo(CursorPrincipal));
+    pagina.CursorHiperenlace = NumeroDoCursor(InteiroDoCampo(CursorHiperenlace));
+    pagina.SinalDeAvanco = InteiroDoCampo(SinalDeAvanco);
     for (int canal = 0; canal < 3; ++canal) {
         QString arquivo = CampoDoObjeto(PrimeiroCanal + 2 * canal);
         ExpandirMacros(arquivo, true);
         pagina.ArquivosDosCanais[canal] = arquivo;
-        pagina.ModosDosCanais[canal] = NumeroDoCampo(PrimeiroCanal + 2 * canal + 1);
+        pagina.ModosDosCanais[canal] = InteiroDoCampo(PrimeiroCanal + 2 * canal + 1);
     }
     pagina.AcaoAoEntrar = CampoDoObjeto(AcaoAoEntrar);
     pagina.AcaoAoSair = CampoDoObjeto(AcaoAoSair);
@@ -349,7 +326,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
     if (!Laco.PreparacaoInterrompida) {
         Img1->Exibir(*EstadoDasTransicoes().ImagemNovaDaTransicao);
         RestaurarTextosDaPagina(Modelo.PaginaAtual);
-        if (!EmBranco(Pagina.AcaoAoEntrar)) ExecutarAcao(Pagina.AcaoAoEntrar);
+        if (!TextoEmBranco(Pagina.AcaoAoEntrar)) ExecutarAcao(Pagina.AcaoAoEntrar);
     }
     a.PrepararPaginaPendente = a.NavegacaoSolicitada;
 }
@@ -392,7 +369,7 @@ void TfrmPlayMain::ProcessarEventosDiversos() {
 bool TfrmPlayMain::VaParaSlideSeguinte() {
     TEstadoDaApresentacao& a = Apresentacao;
     a.NavegacaoSolicitada = false;
-    if (!EmBranco(Pagina.AcaoAoSair)) {
+    if (!TextoEmBranco(Pagina.AcaoAoSair)) {
         ExecutarAcao(Pagina.AcaoAoSair);
         if (a.NavegacaoSolicitada) return true;
     }
@@ -407,7 +384,7 @@ bool TfrmPlayMain::VaParaSlideSeguinte() {
 bool TfrmPlayMain::SairDoSlideAtual(uint8_t direcao) {
     TEstadoDaApresentacao& a = Apresentacao;
     a.NavegacaoSolicitada = false;
-    if (!EmBranco(Pagina.AcaoAoSair)) {
+    if (!TextoEmBranco(Pagina.AcaoAoSair)) {
         ExecutarAcao(Pagina.AcaoAoSair);
         if (a.NavegacaoSolicitada) return true;
     }
@@ -450,7 +427,7 @@ void TfrmPlayMain::ProcessarTeclaPressionada() {
         SairDoProjeto();
     }
     const QString acao = ObterArquivoDeAcaoDaTecla(projeto.TeclaPendente);
-    if (!EmBranco(acao)) ExecutarAcao(acao);
+    if (!TextoEmBranco(acao)) ExecutarAcao(acao);
     projeto.TeclaPendente = 0;
 }
 
@@ -490,13 +467,13 @@ void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
     // its own hover step.
     const TAcoesDoMouse acoes = AcoesDoMouse;
     const bool entrou = ObjetoAtivo.NovoObjetoAtivo, saiu = ObjetoAtivo.SaidaPendente;
-    const bool temAcao =
-        !EmBranco(acoes.Clique) || !EmBranco(acoes.Entrada) || !EmBranco(acoes.Saida);
+    const bool temAcao = !TextoEmBranco(acoes.Clique) || !TextoEmBranco(acoes.Entrada) ||
+                         !TextoEmBranco(acoes.Saida);
     DefinirCursorDaTela(temAcao ? Pagina.CursorHiperenlace : 0);
-    if (entrou && !EmBranco(acoes.Entrada)) ExecutarAcao(acoes.Entrada);
+    if (entrou && !TextoEmBranco(acoes.Entrada)) ExecutarAcao(acoes.Entrada);
     // The enter action may have closed the window.
     if (encerrada_) return;
-    if (saiu && !EmBranco(acoes.Saida)) ExecutarAcao(acoes.Saida);
+    if (saiu && !TextoEmBranco(acoes.Saida)) ExecutarAcao(acoes.Saida);
 }
 
 void TfrmPlayMain::Img1MouseUp(Qt::MouseButton botao, QPoint ponto) {
@@ -506,7 +483,7 @@ void TfrmPlayMain::Img1MouseUp(Qt::MouseButton botao, QPoint ponto) {
     ProcessarObjetoSobOMouse(tela, ponto.x(), ponto.y(), AcoesDoMouse);
     const QString clique = AcoesDoMouse.Clique;
     const bool clicou =
-        ObjetoAtivo.NomeDoObjetoAtivo != QLatin1String("slide") && !EmBranco(clique);
+        ObjetoAtivo.NomeDoObjetoAtivo != QLatin1String("slide") && !TextoEmBranco(clique);
     if (clicou) {
         RestaurarFundoDoDestaque(tela);
         RestaurarFundoDaDica(tela);
