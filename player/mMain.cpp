@@ -12,8 +12,10 @@
 #include "platform/screen.h"
 #include "player/mInicio.h"
 #include "support/fCompresslib.h"
+#include "support/fExpfilesel.h"
 #include "support/fIOlib.h"
 #include "support/fMsgdlg.h"
+#include "support/fSelcor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,9 +117,11 @@ void TfrmMain::FormCreate() {
         return;
     }
     InicializarNovoProjeto();
+    InicializarPaletaDeCores();
     DefinirLegendasDosBotoes(QStringLiteral("&Aceptar"), QStringLiteral("&Cancelar"),
                              QStringLiteral("&Sí"), QStringLiteral("&No"),
                              QStringLiteral("&Repetir"));
+    DefinirLegendasDoSeletorDeArquivos(LegendasDoSistema());
     PastasDoPrograma.ModoPlayer = true;
     const QString textoDeEspera = PrepararTextoDeEspera(Executavel);
     InicializarPastasDoSistema();

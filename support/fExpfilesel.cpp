@@ -181,6 +181,23 @@ QWidget* Painel(QWidget* dono, const char* nome) {
 
 }  // namespace
 
+TLegendasDoSeletor LegendasDoSistema() {
+    return {QStringLiteral("Seleccione el directorio"),
+            QStringLiteral("Nuevo Directorio"),
+            QStringLiteral("Nombre"),
+            QStringLiteral("Tamaño"),
+            QStringLiteral("Modificado en"),
+            QStringLiteral("Atributos"),
+            QStringLiteral("&Nombre del archivo:"),
+            QStringLiteral("Encontrar directorio (F3)"),
+            QStringLiteral("Directorio anterior (BACKSPACE)"),
+            QStringLiteral("Actualizar (F5)"),
+            QStringLiteral("Nuevo directorio"),
+            QStringLiteral("&Pre-visualización"),
+            QStringLiteral("&Aceptar"),
+            QStringLiteral("&Cancelar")};
+}
+
 void DefinirLegendasDoSeletorDeArquivos(const TLegendasDoSeletor& legendas) {
     EstadoDoSeletor.Legendas = legendas;
 }

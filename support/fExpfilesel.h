@@ -59,6 +59,8 @@ extern TEstadoDoSeletor EstadoDoSeletor;
 
 extern const QString kListaDeUnidades;  // "->"
 
+// The captions both programs give the selector at start-up.
+TLegendasDoSeletor LegendasDoSistema();
 void DefinirLegendasDoSeletorDeArquivos(const TLegendasDoSeletor& legendas);
 
 // The filter is "description|mask|description|mask..." (masks like

@@ -8,8 +8,10 @@
 #include "core/mObjstore.h"
 #include "platform/ansi.h"
 #include "support/fCompresslib.h"
+#include "support/fExpfilesel.h"
 #include "support/fIOlib.h"
 #include "support/fMsgdlg.h"
+#include "support/fSelcor.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
 
@@ -22,6 +24,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -420,3 +423,15 @@ TEST_F(Inicio, WaitWindowShowsTheMessageFileOrNothingWhenItIsEmpty) {
 }
 
 }  // namespace
+
+TEST_F(Inicio, StartUpGivesTheOwnDialogsTheirCaptionsAndPalette) {
+    EstadoDoSeletor = {};
+    PaletaDeCores.fill(0);
+    Player("quillor");
+    Executar("quillor", {"ausente", "-s=1"});
+    EXPECT_EQ(EstadoDoSeletor.Legendas.TituloDoSeletorDePastas, "Seleccione el directorio");
+    EXPECT_EQ(EstadoDoSeletor.Legendas.PreVisualizar, "&Pre-visualización");
+    EXPECT_EQ(EstadoDoSeletor.Legendas.Cancelar, "&Cancelar");
+    EXPECT_TRUE(std::any_of(PaletaDeCores.begin(), PaletaDeCores.end(),
+                            [](uint32_t cor) { return cor != 0; }));
+}
