@@ -1,6 +1,7 @@
 #include "support/fImg_blocos.h"
 
 #include "tests/common/imagecompare.h"
+#include "tests/support/fImg_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,6 @@ QImage Cheia(int W, int H, QRgb cor) {
     QImage imagem(W, H, QImage::Format_RGB32);
     imagem.fill(cor);
     return imagem;
-}
-
-QImage Desenhar(int efeito, const QImage& origem, const QImage& nova, int p) {
-    QImage exibicao = origem.copy();
-    const auto [sw, sh] = TamanhoEscalado(nova.width(), nova.height(), p);
-    RotinasDeTransicao()[efeito - 1](exibicao, nova, nova.width(), nova.height(), sw, sh, p);
-    return exibicao;
 }
 
 std::set<int> EfeitosDeBlocos() {

@@ -2,6 +2,7 @@
 
 #include "platform/rtl.h"
 #include "tests/common/imagecompare.h"
+#include "tests/support/fImg_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,6 @@ QImage Padrao(int W, int H, int semente) {
     return imageFrom(W, H, [semente](int x, int y) {
         return qRgb((x * 9 + semente) & 255, (y * 7 + semente) & 255, (x * y + semente) & 255);
     });
-}
-
-QImage Desenhar(int efeito, const QImage& origem, const QImage& nova, int p) {
-    QImage exibicao = origem.copy();
-    const auto [sw, sh] = TamanhoEscalado(nova.width(), nova.height(), p);
-    RotinasDeTransicao()[efeito - 1](exibicao, nova, nova.width(), nova.height(), sw, sh, p);
-    return exibicao;
 }
 
 TEST(TransicoesDePixels, FillTheirSlotsOfTheTable) {
