@@ -7,9 +7,14 @@
 #include "platform/pump.h"
 #include "platform/screen.h"
 
+#include <QDialog>
 #include <QList>
 #include <QString>
+#include <QTest>
 #include <functional>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 namespace testing_fakes {
 
@@ -63,6 +68,27 @@ public:
     // When set, called with the live dialog before answering (to inspect
     // its layout); the answer still comes from the queue.
     std::function<void(QDialog&)> inspect;
+};
+
+// Shows each dialog for real and lets the test drive it (clicks, keys)
+// before its modal result is read.
+template <typename Form>
+class DrivingModalHost : public platform::ModalHost {
+public:
+    explicit DrivingModalHost(std::function<void(Form&)> drive) : drive_(std::move(drive)) {
+        platform::setModalHost(this);
+    }
+    ~DrivingModalHost() override { platform::setModalHost(nullptr); }
+    platform::ModalOutcome run(QDialog& dialog, const platform::ModalPrompt&) override {
+        auto& form = static_cast<Form&>(dialog);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        drive_(form);
+        return {form.result(), QString(), true};
+    }
+
+private:
+    std::function<void(Form&)> drive_;
 };
 
 }  // namespace testing_fakes

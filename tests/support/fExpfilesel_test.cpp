@@ -559,25 +559,7 @@ TEST_F(SeletorDeArquivosTest, ExibirAsksTheModalHostAndRestoresTheCurrentFolder)
 
 namespace {
 
-// Runs the selector for real and lets the test drive it.
-class HostQueConduz final : public platform::ModalHost {
-public:
-    explicit HostQueConduz(std::function<void(TfrmExpFileSel&)> conduzir)
-        : conduzir_(std::move(conduzir)) {
-        platform::setModalHost(this);
-    }
-    ~HostQueConduz() override { platform::setModalHost(nullptr); }
-    platform::ModalOutcome run(QDialog& dialog, const platform::ModalPrompt&) override {
-        auto& form = static_cast<TfrmExpFileSel&>(dialog);
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        conduzir_(form);
-        return {form.result(), QString(), true};
-    }
-
-private:
-    std::function<void(TfrmExpFileSel&)> conduzir_;
-};
+using HostQueConduz = testing_fakes::DrivingModalHost<TfrmExpFileSel>;
 
 }  // namespace
 

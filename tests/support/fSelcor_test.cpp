@@ -149,27 +149,17 @@ TEST_F(SeletorDeCorTest, OkAnswersTheNewColourAndCancelOrEscTheStart) {
 
 namespace {
 
-// Runs the picker for real and lets the test drive it.
-class HostQueConduz final : public platform::ModalHost {
+// Runs the picker for real, checks the captions it was given and lets the
+// test drive it.
+class HostQueConduz final : public testing_fakes::DrivingModalHost<TfrmSelCor> {
 public:
     explicit HostQueConduz(std::function<void(TfrmSelCor&)> conduzir)
-        : conduzir_(std::move(conduzir)) {
-        platform::setModalHost(this);
-    }
-    ~HostQueConduz() override { platform::setModalHost(nullptr); }
-    platform::ModalOutcome run(QDialog& dialog, const platform::ModalPrompt&) override {
-        auto& form = static_cast<TfrmSelCor&>(dialog);
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        EXPECT_EQ(form.windowTitle(), "Elija un color");
-        EXPECT_EQ(form.bbtOk->text(), "&Listo");
-        EXPECT_EQ(form.bbtCancel->text(), "&Salir");
-        conduzir_(form);
-        return {form.result(), QString(), true};
-    }
-
-private:
-    std::function<void(TfrmSelCor&)> conduzir_;
+        : DrivingModalHost([conduzir = std::move(conduzir)](TfrmSelCor& form) {
+              EXPECT_EQ(form.windowTitle(), "Elija un color");
+              EXPECT_EQ(form.bbtOk->text(), "&Listo");
+              EXPECT_EQ(form.bbtCancel->text(), "&Salir");
+              conduzir(form);
+          }) {}
 };
 
 }  // namespace
