@@ -14,6 +14,7 @@
 #include "tests/common/homefake.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/mediafake.h"
+#include "tests/core/presentation/janeladeteste.h"
 #include "tests/core/presentation/projetodeteste.h"
 
 #include <gtest/gtest.h>
@@ -481,28 +482,10 @@ TEST_F(ArquivosDeAcao, CopyingIntoTheDataFolderGivesANewOwnedName) {
 
 // The presentation window
 
-class JanelaComObjetosAtivos : public ::testing::Test {
+class JanelaComObjetosAtivos : public JanelaDeTeste {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(CriarObjetosGlobais());
-        InicializarNovoProjeto();
-        RedefinirApresentacao();
-        RedefinirObjetoAtivo();
-        modoAnterior = PastasDoPrograma.ModoPlayer;
-        PastasDoPrograma.ModoPlayer = true;
-        Modelo.PropriedadesDoProjeto.PermitirEsc = true;
-    }
-    void TearDown() override {
-        janela.reset();
-        RedefinirApresentacao();
-        RedefinirObjetoAtivo();
-        PastasDoPrograma.ModoPlayer = modoAnterior;
-        LiberarObjetosGlobais();
-    }
     void Abrir() {
-        janela = std::make_unique<TfrmPlayMain>();
-        PrepararJanelaDeApresentacao(*janela, *janela->Img1, false);
-        janela->FormShow();
+        JanelaDeTeste::Abrir();
         janela->Apresentar();
         for (const QString& nome : contadores) ExecutarAtribuicao(nome, "0");
     }
@@ -531,15 +514,8 @@ protected:
                  {Texto::Saida, Contador("saidas")}}};
     }
 
-    testing_fakes::TemporaryHome casa;
-    testing_fakes::FakeClock relogio;
-    testing_fakes::FakePump bomba;
-    testing_fakes::FakeScreen tela{QSize(800, 600)};
-    testing_fakes::FakeMediaFactory midia;
     QTemporaryDir pasta;
-    std::unique_ptr<TfrmPlayMain> janela;
     QStringList contadores;
-    bool modoAnterior = false;
 };
 
 TEST_F(JanelaComObjetosAtivos, ThePointerRunsEnterClickAndLeaveActions) {

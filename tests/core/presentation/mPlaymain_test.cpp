@@ -10,6 +10,7 @@
 #include "tests/common/homefake.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/mediafake.h"
+#include "tests/core/presentation/janeladeteste.h"
 #include "tests/core/presentation/projetodeteste.h"
 
 #include <gtest/gtest.h>
@@ -47,44 +48,14 @@ enum : int {
 
 constexpr int kTurbo = 5;
 
-// The window driven headless: the tests call its tick themselves, time
-// passes only when they say so, and its media are fakes.
-class LacoDaPagina : public ::testing::Test {
+class LacoDaPagina : public JanelaDeTeste {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(CriarObjetosGlobais());
-        InicializarNovoProjeto();
-        RedefinirApresentacao();
-        modoAnterior = PastasDoPrograma.ModoPlayer;
-        PastasDoPrograma.ModoPlayer = true;
-        Modelo.PropriedadesDoProjeto.PermitirEsc = true;
-    }
-    void TearDown() override {
-        janela.reset();
-        RedefinirApresentacao();
-        PastasDoPrograma.ModoPlayer = modoAnterior;
-        LiberarObjetosGlobais();
-    }
-
-    void Abrir() {
-        janela = std::make_unique<TfrmPlayMain>();
-        PrepararJanelaDeApresentacao(*janela, *janela->Img1, false);
-        janela->FormShow();
-    }
     void Tique(int vezes = 1) {
         for (int i = 0; i < vezes; ++i) janela->Apresentar();
     }
     // mdpSom1 to mdpSom3 are the window's first three devices.
     FakeMediaPlayer& Canal(int n) { return *midia.made.at(n - 1); }
     bool Terminou() const { return !Apresentacao.EmExecucao; }
-
-    testing_fakes::TemporaryHome casa;
-    testing_fakes::FakeClock relogio;
-    testing_fakes::FakePump bomba;
-    testing_fakes::FakeScreen tela{QSize(800, 600)};
-    testing_fakes::FakeMediaFactory midia;
-    std::unique_ptr<TfrmPlayMain> janela;
-    bool modoAnterior = false;
 };
 
 TEST_F(LacoDaPagina, APageWithoutDurationWaits) {
