@@ -108,7 +108,7 @@ void BM_CarregarProjeto(benchmark::State& state) {
             if (!CarregarProjeto(projeto->arquivo())) state.SkipWithError("load failed");
         });
     }
-    state.counters["linhas"] = double(Modelo.ListaDePropriedades.size());
+    state.counters["linhas"] = double(Modelo.Documento.ListaDePropriedades.size());
 }
 
 void BM_SalvarProjeto(benchmark::State& state) {

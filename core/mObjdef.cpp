@@ -15,7 +15,7 @@ constexpr TCursorDaPlataforma CursoresDaPlataforma[] = {
 
 void RegistrarCursoresProprios() {
     for (const TCursorProprio& cursor : CursoresProprios)
-        Modelo.Cursores.insert(cursor.Numero, QCursor(cursor.Forma));
+        Modelo.Vista.Cursores.insert(cursor.Numero, QCursor(cursor.Forma));
 }
 
 }  // namespace
@@ -32,23 +32,23 @@ bool CriarObjetosGlobais(const std::function<void()>& inicializarPastasDoSistema
 }
 
 void LiberarObjetosGlobais() {
-    Modelo.ListaDePaginas.clear();
-    Modelo.CopiaDaListaDePaginas.clear();
-    Modelo.ListaDePropriedades.clear();
-    Modelo.CopiaDaListaDePropriedades.clear();
-    Modelo.CamposDoObjetoAtual.clear();
-    Modelo.ImagemDaPagina = QImage();
-    Modelo.Cursores.clear();
+    Modelo.Documento.ListaDePaginas.clear();
+    Modelo.Copias.CopiaDaListaDePaginas.clear();
+    Modelo.Documento.ListaDePropriedades.clear();
+    Modelo.Copias.CopiaDaListaDePropriedades.clear();
+    Modelo.Vista.CamposDoObjetoAtual.clear();
+    Modelo.Vista.ImagemDaPagina = QImage();
+    Modelo.Vista.Cursores.clear();
 }
 
 void DimensionarImagemDaPagina(int larguraPx, int alturaPx) {
-    Modelo.ImagemDaPagina = QImage(larguraPx, alturaPx, QImage::Format_RGB32);
-    Modelo.ImagemDaPagina.fill(Qt::white);
+    Modelo.Vista.ImagemDaPagina = QImage(larguraPx, alturaPx, QImage::Format_RGB32);
+    Modelo.Vista.ImagemDaPagina.fill(Qt::white);
 }
 
 QCursor ObterCursor(int numero) {
-    const auto registrado = Modelo.Cursores.constFind(numero);
-    if (registrado != Modelo.Cursores.constEnd()) return *registrado;
+    const auto registrado = Modelo.Vista.Cursores.constFind(numero);
+    if (registrado != Modelo.Vista.Cursores.constEnd()) return *registrado;
     for (const TCursorDaPlataforma& cursor : CursoresDaPlataforma)
         if (cursor.Numero == numero) return QCursor(cursor.Forma);
     return QCursor(Qt::ArrowCursor);

@@ -4,9 +4,11 @@
 // window of both programs shares for the whole run (the five lists, the page
 // bitmap, the custom cursors and the globals of the current page).
 //
-// The model lives in the one struct `Modelo`. `CriarObjetosGlobais` gives it
-// its start-up state, `LiberarObjetosGlobais` frees it at shut-down; a new or
-// loaded project resets the parts it owns through its own routines.
+// The model lives in the one struct `Modelo`, grouped by what each part is:
+// the document, its undo copies, the view state and the catalogue.
+// `CriarObjetosGlobais` gives it its start-up state, `LiberarObjetosGlobais`
+// frees it at shut-down; a new or loaded project resets the parts it owns
+// through its own routines.
 
 #include <QCursor>
 #include <QDateTime>
@@ -140,26 +142,49 @@ inline constexpr std::array<TCursorProprio, 9> CursoresProprios = {{
     {17788, "X_ALVO2", Qt::CrossCursor},
 }};
 
-struct TModeloDoProjeto {
-    QStringList ListaDePaginas;  // one entry per page: names each followed by ";"
-    QStringList CopiaDaListaDePaginas;
+// The open project itself: what the project file holds.
+struct TDocumento {
+    QStringList ListaDePaginas;       // one entry per page: names each followed by ";"
     QStringList ListaDePropriedades;  // the object table, one property line per object
+    TEstrutPropPrj PropriedadesDoProjeto;
+};
+
+// The one-level undo copies of the two lists (and publishing's save and
+// restore of them).
+struct TCopiasDoDocumento {
+    QStringList CopiaDaListaDePaginas;
     QStringList CopiaDaListaDePropriedades;
-    QStringList CamposDoObjetoAtual;  // fields of the object last read
+};
+
+// What a program shows of the document: the page in use and its picture,
+// the hit areas, the selection, the sizes and the custom cursors.
+struct TEstadoDaVista {
+    QStringList CamposDoObjetoAtual;  // the cursor: fields of the object last read
     QImage ImagemDaPagina;            // Format_RGB32, sized to the page
     QHash<int, QCursor> Cursores;     // the custom cursors by number
-    int PaginaAtual = 0;              // zero-based; every object lookup uses it
+    int PaginaAtual = 0;              // zero-based; every cursor lookup uses it
     QString ObjetoSelecionado;        // "slide" is the page
     TRetangulo RetanguloDoObjetoSelecionado;
     int LarguraDaPagina = 0;  // page in use, after the player's fit to screen
     int AlturaDaPagina = 0;
     int LarguraDaTela = 0;  // screen size taken when a new project is set up
     int AlturaDaTela = 0;
-    TEstrutPropPrj PropriedadesDoProjeto;
     QList<TAreaDeObjeto> AreasDosObjetos;
-    // One table per kind, indexed by TTipoDeObjeto; filled by the catalogue.
+};
+
+// The property catalogue.
+struct TCatalogo {
+    // One table per kind, indexed by TTipoDeObjeto; filled from the field tables.
     std::array<TTabelaDePropriedades, QuantidadeDeTipos> TabelasDePropriedades;
     TDescritorAtual DescritorAtual;
+};
+
+// Each part can be reset on its own (tests assign it a fresh value).
+struct TModeloDoProjeto {
+    TDocumento Documento;
+    TCopiasDoDocumento Copias;
+    TEstadoDaVista Vista;
+    TCatalogo Catalogo;
 };
 extern TModeloDoProjeto Modelo;
 

@@ -363,16 +363,16 @@ bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
 
 void AdotarProjeto(TProjetoLido& lido) {
     RegistrarFontes(lido.Fontes, lido.PastaDeDados);
-    Modelo.PropriedadesDoProjeto = lido.Projeto;
+    Modelo.Documento.PropriedadesDoProjeto = lido.Projeto;
     // The list read is kept so that saving the project writes it back: the
     // font files travel with the project and must survive an open and save.
-    JuntarLista(&lido.Fontes, Separador, Modelo.PropriedadesDoProjeto.ArquivosDeFontes);
-    Modelo.ListaDePaginas.swap(lido.Paginas);
-    Modelo.ListaDePropriedades.swap(lido.Propriedades);
-    Modelo.LarguraDaPagina = lido.Projeto.Largura;
-    Modelo.AlturaDaPagina = lido.Projeto.Altura;
-    DimensionarImagemDaPagina(Modelo.LarguraDaPagina, Modelo.AlturaDaPagina);
-    Modelo.PaginaAtual = 0;
+    JuntarLista(&lido.Fontes, Separador, Modelo.Documento.PropriedadesDoProjeto.ArquivosDeFontes);
+    Modelo.Documento.ListaDePaginas.swap(lido.Paginas);
+    Modelo.Documento.ListaDePropriedades.swap(lido.Propriedades);
+    Modelo.Vista.LarguraDaPagina = lido.Projeto.Largura;
+    Modelo.Vista.AlturaDaPagina = lido.Projeto.Altura;
+    DimensionarImagemDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
+    Modelo.Vista.PaginaAtual = 0;
     PreencherTabelasDePropriedades();
 }
 
@@ -399,7 +399,7 @@ QString ImagemGravada(const QString& imagem, const QString& pastaDeDados) {
 }
 
 QString LinhaDeConfiguracao(const QString& pastaDeDados) {
-    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     QStringList campos(CamposDaConfiguracao);
     campos[0] = QString::number(VersaoPrincipalDoFormato);
     campos[1] = QString::number(VersaoSecundariaDoFormato);
@@ -436,7 +436,7 @@ QString LinhaGravada(const QString& linha, const QString& pastaDeDados, TTiposDo
 // and drawing order.
 QStringList FamiliasUsadas() {
     QHash<QString, qsizetype> linhaDaChave;
-    const QStringList& tabela = Modelo.ListaDePropriedades;
+    const QStringList& tabela = Modelo.Documento.ListaDePropriedades;
     for (qsizetype i = 0; i < tabela.size(); ++i) {
         const qsizetype igual = tabela[i].indexOf(u'=');
         if (igual >= 0) linhaDaChave.insert(tabela[i].left(igual).toLower(), i);
@@ -445,8 +445,8 @@ QStringList FamiliasUsadas() {
     QSet<QString> vistas;
     QStringList nomes;
     QStringList campos;
-    for (int pagina = 0; pagina < Modelo.ListaDePaginas.size(); ++pagina) {
-        SepararTexto(Modelo.ListaDePaginas[pagina], QStringLiteral(";"), nomes);
+    for (int pagina = 0; pagina < Modelo.Documento.ListaDePaginas.size(); ++pagina) {
+        SepararTexto(Modelo.Documento.ListaDePaginas[pagina], QStringLiteral(";"), nomes);
         for (const QString& nome : nomes) {
             const int campo = CampoDaFonte(ObterTipoDoObjeto(nome));
             const qsizetype linha = linhaDaChave.value(ChaveDoObjeto(pagina, nome).toLower(), -1);
@@ -497,7 +497,7 @@ QString ArquivosDasFamilias(const QStringList& familias) {
 bool CarregarProjeto(const QString& arquivo) {
     platform::BusyCursor ampulheta;
     TProjetoLido lido;
-    lido.Projeto = Modelo.PropriedadesDoProjeto;
+    lido.Projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (!LerProjeto(arquivo, lido)) return false;
     AdotarProjeto(lido);
     return true;
@@ -506,12 +506,13 @@ bool CarregarProjeto(const QString& arquivo) {
 bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto) {
     platform::BusyCursor ampulheta;
     const QString pastaDeDados = PastaDeDadosDoEditor(pastaDoProjeto, arquivo);
-    const QStringList& tabela = Modelo.ListaDePropriedades;
+    const QStringList& tabela = Modelo.Documento.ListaDePropriedades;
     QStringList linhas;
     linhas.reserve(tabela.size() + 3);
     linhas.append(Cabecalho);
     linhas.append(SemQuebras(LinhaDeConfiguracao(pastaDeDados)));
-    linhas.append(SemQuebras(ChaveDasFontes + Modelo.PropriedadesDoProjeto.ArquivosDeFontes));
+    linhas.append(
+        SemQuebras(ChaveDasFontes + Modelo.Documento.PropriedadesDoProjeto.ArquivosDeFontes));
     TTiposDosNomes tipos;
     for (const QString& linha : tabela) linhas.append(LinhaGravada(linha, pastaDeDados, tipos));
     return ansi::writeTextFile(arquivo, linhas);
@@ -523,7 +524,7 @@ void CompletarPropriedadesComPadrao(const QString& nome, QStringList& campos) {
 }
 
 void ColetarFontesDoProjeto() {
-    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     projeto.ArquivosDeFontes.clear();
     projeto.FamiliasDeFontes.clear();
     const QStringList familias = FamiliasUsadas();

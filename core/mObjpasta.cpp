@@ -140,7 +140,7 @@ QString PastaDeDadosDoEditor(const QString& pasta, const QString& arquivoDoProje
 
 bool CriarPastaDeDados(const QString& pastaDoProjeto) {
     if (!QFileInfo(paths::resolve(pastaDoProjeto)).isDir()) return false;
-    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (!PastasDoPrograma.ModoPlayer)
         projeto.PastaDeDados = PastaDeDadosDoEditor(projeto.PastaBase, projeto.ArquivoDoProjeto);
     else if (!projeto.PastaDeDados.contains(QLatin1String(MarcaDaPastaDeDados),
@@ -198,7 +198,7 @@ QString GerarNomeDeArquivoUnico(const QString& prefixo, const QString& extensao,
 }
 
 QString PrefixoDoArquivoProprio(TArquivoProprio tipo) {
-    return NomeSemExtensao(Modelo.PropriedadesDoProjeto.ArquivoDoProjeto)
+    return NomeSemExtensao(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto)
                .left(TamanhoDoPrefixoProprio) +
            QLatin1String(NomeProprio(tipo).Sufixo);
 }

@@ -12,7 +12,7 @@ constexpr int TamanhoDaLegenda = 30;
 constexpr int TamanhoDoLimite = 8;
 
 void RedefinirPropriedadesDoProjeto(const QSize& tela) {
-    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     projeto.ArquivoDoProjeto.clear();
     // Paths keep their case here: a lower-cased folder would not open.
     projeto.PastaDoProjeto = QCoreApplication::applicationDirPath() + u'/';
@@ -43,10 +43,10 @@ void RedefinirPropriedadesDoProjeto(const QSize& tela) {
 }
 
 void RedefinirListasComUmaPagina() {
-    Modelo.ListaDePaginas = QStringList{QString()};
-    Modelo.ListaDePropriedades.clear();
-    Modelo.CopiaDaListaDePaginas = QStringList{QString()};
-    Modelo.CopiaDaListaDePropriedades.clear();
+    Modelo.Documento.ListaDePaginas = QStringList{QString()};
+    Modelo.Documento.ListaDePropriedades.clear();
+    Modelo.Copias.CopiaDaListaDePaginas = QStringList{QString()};
+    Modelo.Copias.CopiaDaListaDePropriedades.clear();
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void GravarLinhaProp(TTipoDeObjeto tipo, int indice, const QString& legenda, QCh
                      int dica, int tabelaDeValores, int tamanhoMaximo, const QString& valor,
                      const QString& minimo, const QString& maximo, int tipoDeBusca,
                      int filtroDeArquivo, int tipoDeEdicao) {
-    TTabelaDePropriedades& tabela = Modelo.TabelasDePropriedades[tipo];
+    TTabelaDePropriedades& tabela = Modelo.Catalogo.TabelasDePropriedades[tipo];
     if (indice >= tabela.size()) tabela.resize(indice + 1);
     TEstrutPropObj& linha = tabela[indice];
     linha.Legenda = legenda.left(TamanhoDaLegenda);
@@ -73,11 +73,11 @@ void GravarLinhaProp(TTipoDeObjeto tipo, int indice, const QString& legenda, QCh
 
 void PreencherTabelaProp(TTipoDeObjeto tipo) {
     const std::span<const TCampoDoTipo> campos = CamposDoTipo(tipo);
-    Modelo.TabelasDePropriedades[tipo].clear();
+    Modelo.Catalogo.TabelasDePropriedades[tipo].clear();
     for (int i = 0; i < static_cast<int>(campos.size()); ++i) {
         const TCampoDoTipo& campo = campos[i];
         const TLimitesDoCampo limites =
-            LimitesDoCampo(campo, Modelo.LarguraDaPagina, Modelo.AlturaDaPagina);
+            LimitesDoCampo(campo, Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
         GravarLinhaProp(tipo, i, QString::fromUtf8(campo.Legenda), QChar(campo.TipoDeEditor),
                         campo.Dica, campo.TabelaDeValores, campo.TamanhoMaximo,
                         ValorInicialDoCampo(campo), limites.Minimo, limites.Maximo,
@@ -93,14 +93,14 @@ void PreencherTabelasDePropriedades() {
 void InicializarNovoProjeto() {
     const QSize tela = platform::screen().size();
     RedefinirPropriedadesDoProjeto(tela);
-    Modelo.PaginaAtual = 0;
-    Modelo.ObjetoSelecionado.clear();
-    Modelo.RetanguloDoObjetoSelecionado = TRetangulo{};
-    Modelo.LarguraDaPagina = Modelo.PropriedadesDoProjeto.Largura;
-    Modelo.AlturaDaPagina = Modelo.PropriedadesDoProjeto.Altura;
-    Modelo.LarguraDaTela = tela.width();
-    Modelo.AlturaDaTela = tela.height();
-    DimensionarImagemDaPagina(Modelo.LarguraDaPagina, Modelo.AlturaDaPagina);
+    Modelo.Vista.PaginaAtual = 0;
+    Modelo.Vista.ObjetoSelecionado.clear();
+    Modelo.Vista.RetanguloDoObjetoSelecionado = TRetangulo{};
+    Modelo.Vista.LarguraDaPagina = Modelo.Documento.PropriedadesDoProjeto.Largura;
+    Modelo.Vista.AlturaDaPagina = Modelo.Documento.PropriedadesDoProjeto.Altura;
+    Modelo.Vista.LarguraDaTela = tela.width();
+    Modelo.Vista.AlturaDaTela = tela.height();
+    DimensionarImagemDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
     RedefinirListasComUmaPagina();
     PreencherTabelasDePropriedades();
 }

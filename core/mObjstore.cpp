@@ -78,7 +78,7 @@ void SubstituirVariaveis(QString& texto) {
 }
 
 int AjusteNaTela(int tela, int pagina) {
-    return Modelo.PropriedadesDoProjeto.EstiloDaJanela == 4 ? (tela - pagina) / 2 : 0;
+    return Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela == 4 ? (tela - pagina) / 2 : 0;
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ QString ChaveDoObjeto(int pagina, const QString& nome) {
 }
 
 int LocalizarLinhaDoObjeto(const QString& nome) {
-    const QString inicio = ChaveDoObjeto(Modelo.PaginaAtual, nome) + u'=';
-    const QStringList& linhas = Modelo.ListaDePropriedades;
+    const QString inicio = ChaveDoObjeto(Modelo.Vista.PaginaAtual, nome) + u'=';
+    const QStringList& linhas = Modelo.Documento.ListaDePropriedades;
     for (qsizetype i = 0; i < linhas.size(); ++i)
         if (linhas[i].startsWith(inicio, Qt::CaseInsensitive)) return int(i);
     return -1;
@@ -98,12 +98,12 @@ int LocalizarLinhaDoObjeto(const QString& nome) {
 bool LerCamposDoObjeto(const QString& nome) {
     const int linha = LocalizarLinhaDoObjeto(nome);
     if (linha < 0) {
-        Modelo.CamposDoObjetoAtual.clear();
+        Modelo.Vista.CamposDoObjetoAtual.clear();
         return false;
     }
-    const QString& texto = Modelo.ListaDePropriedades[linha];
+    const QString& texto = Modelo.Documento.ListaDePropriedades[linha];
     SepararTexto(texto.mid(texto.indexOf(u'=') + 1), QStringLiteral("|"),
-                 Modelo.CamposDoObjetoAtual);
+                 Modelo.Vista.CamposDoObjetoAtual);
     return true;
 }
 
@@ -111,23 +111,24 @@ bool GravarCamposDoObjeto(const QString& nome) {
     const int linha = LocalizarLinhaDoObjeto(nome);
     if (linha < 0) return false;
     QString campos;
-    JuntarLista(&Modelo.CamposDoObjetoAtual, QStringLiteral("|"), campos);
-    Modelo.ListaDePropriedades[linha] = ChaveDoObjeto(Modelo.PaginaAtual, nome) + u'=' + campos;
+    JuntarLista(&Modelo.Vista.CamposDoObjetoAtual, QStringLiteral("|"), campos);
+    Modelo.Documento.ListaDePropriedades[linha] =
+        ChaveDoObjeto(Modelo.Vista.PaginaAtual, nome) + u'=' + campos;
     return true;
 }
 
-QString CampoDoObjeto(int indice) { return Modelo.CamposDoObjetoAtual.value(indice); }
+QString CampoDoObjeto(int indice) { return Modelo.Vista.CamposDoObjetoAtual.value(indice); }
 
 void DefinirCampoDoObjeto(int indice, const QString& valor) {
     if (indice < 0) return;
-    QStringList& campos = Modelo.CamposDoObjetoAtual;
+    QStringList& campos = Modelo.Vista.CamposDoObjetoAtual;
     while (campos.size() <= indice) campos.append(QString());
     campos[indice] = valor;
 }
 
 bool VerificarObjetoNaPagina(int pagina, const QString& nome) {
     QStringList nomes;
-    SepararTexto(Modelo.ListaDePaginas.value(pagina), QStringLiteral(";"), nomes);
+    SepararTexto(Modelo.Documento.ListaDePaginas.value(pagina), QStringLiteral(";"), nomes);
     return nomes.contains(nome, Qt::CaseInsensitive);
 }
 
@@ -157,15 +158,17 @@ int VerificarObjetoVisivel(const QString& nome) {
 }
 
 int AjustarEsquerdaNaTela(int esquerda) {
-    return esquerda + AjusteNaTela(Modelo.LarguraDaTela, Modelo.PropriedadesDoProjeto.Largura);
+    return esquerda +
+           AjusteNaTela(Modelo.Vista.LarguraDaTela, Modelo.Documento.PropriedadesDoProjeto.Largura);
 }
 
 int AjustarTopoNaTela(int topo) {
-    return topo + AjusteNaTela(Modelo.AlturaDaTela, Modelo.PropriedadesDoProjeto.Altura);
+    return topo +
+           AjusteNaTela(Modelo.Vista.AlturaDaTela, Modelo.Documento.PropriedadesDoProjeto.Altura);
 }
 
 QString ObterPastaDoProjeto() {
-    const QString& pasta = Modelo.PropriedadesDoProjeto.PastaDoProjeto;
+    const QString& pasta = Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto;
     const qsizetype separador = std::max(pasta.lastIndexOf(u'/'), pasta.lastIndexOf(u'\\'));
     const QString parteDaPasta = pasta.left(separador + 1);
     if (!SemConteudo(parteDaPasta)) return parteDaPasta;
@@ -181,9 +184,9 @@ void ExpandirMacros(QString& texto, bool comPastas) {
 bool ObterDescritorDePropriedade(const QString& nome, int indiceDoCampo) {
     const int tipo = ObterTipoDoObjeto(nome);
     if (tipo < 0) return false;
-    const TTabelaDePropriedades& tabela = Modelo.TabelasDePropriedades[tipo];
+    const TTabelaDePropriedades& tabela = Modelo.Catalogo.TabelasDePropriedades[tipo];
     if (indiceDoCampo < 0 || indiceDoCampo >= tabela.size()) return false;
-    static_cast<TEstrutPropObj&>(Modelo.DescritorAtual) = tabela[indiceDoCampo];
+    static_cast<TEstrutPropObj&>(Modelo.Catalogo.DescritorAtual) = tabela[indiceDoCampo];
     return true;
 }
 
@@ -191,9 +194,9 @@ void CarregarPropriedadesDoObjeto(const QString& nome) {
     const int tipo = ObterTipoDoObjeto(nome);
     if (tipo < 0) return;
     LerCamposDoObjeto(nome);
-    TTabelaDePropriedades& tabela = Modelo.TabelasDePropriedades[tipo];
-    const qsizetype linhas = std::min(tabela.size(), Modelo.CamposDoObjetoAtual.size());
-    for (qsizetype i = 0; i < linhas; ++i) tabela[i].Valor = Modelo.CamposDoObjetoAtual[i];
+    TTabelaDePropriedades& tabela = Modelo.Catalogo.TabelasDePropriedades[tipo];
+    const qsizetype linhas = std::min(tabela.size(), Modelo.Vista.CamposDoObjetoAtual.size());
+    for (qsizetype i = 0; i < linhas; ++i) tabela[i].Valor = Modelo.Vista.CamposDoObjetoAtual[i];
 }
 
 int InteiroDoCampo(int campo) { return ConverterTextoEmInteiro(CampoDoObjeto(campo)); }

@@ -125,7 +125,7 @@ void TfrmMain::FormCreate() {
     PastasDoPrograma.ModoPlayer = true;
     const QString textoDeEspera = PrepararTextoDeEspera(Executavel);
     InicializarPastasDoSistema();
-    Modelo.PropriedadesDoProjeto.ModoProtetorDeTela = VerificarProtetorDeTela(Executavel);
+    Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela = VerificarProtetorDeTela(Executavel);
     if (EscolherModoDeInicio(Executavel, Parametros) == TModoDeInicio::AplicativoPublicado)
         ExecutarAplicativoPublicado(textoDeEspera);
     else
@@ -140,7 +140,7 @@ void TfrmMain::ExecutarAplicativoPublicado(const QString& textoDeEspera) {
     extracao.setAutoRemove(false);
     const QString pastaDeExtracao =
         extracao.isValid() ? paths::withTrailingSeparator(extracao.path()) : QString();
-    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     projeto.PastaDoProjeto = paths::folderOf(Executavel);
     projeto.PastaBase = pastaDeExtracao;
     DefinirTituloDoAplicativo(ObterTituloDoAplicativo(Executavel));
@@ -152,7 +152,7 @@ void TfrmMain::ExecutarAplicativoPublicado(const QString& textoDeEspera) {
 void TfrmMain::ExecutarArquivoDoProjeto() {
     OcultarJanelaDeEspera();
     const QString caminho = ObterCaminhoDoProjeto(Executavel, Parametros);
-    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     projeto.PastaDoProjeto = paths::folderOf(caminho);
     projeto.PastaBase = projeto.PastaDoProjeto;
     DefinirTituloDoAplicativo(ObterTituloDoAplicativo(caminho));
@@ -168,7 +168,7 @@ void TfrmMain::ApresentarProjeto(const QString& caminho) {
     }
     const QString pastaAnterior = QDir::currentPath();
     if (CarregarProjeto(caminho)) {
-        TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+        TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
         projeto.ArquivoDoProjeto = caminho;
         CriarPastaDeDados(paths::folderOf(caminho));
         QDir::setCurrent(projeto.PastaDoProjeto);

@@ -173,7 +173,7 @@ void AplicarMascara(QImage& trabalho, const TCamposDaImagem& c) {
     if (pesos.isNull() || pagina.isNull()) return;
     if (c.MascaraMonocromatica) ReduzirAPretoEBranco(pesos);
     pagina.fill(Qt::white);
-    const QImage& imagemDaPagina = Modelo.ImagemDaPagina;
+    const QImage& imagemDaPagina = Modelo.Vista.ImagemDaPagina;
     EsticarImagem(pagina, QRect(-c.Retangulo.topLeft(), imagemDaPagina.size()), imagemDaPagina);
     MesclarComMascara(0, 0, pagina, trabalho, &pesos);
 }

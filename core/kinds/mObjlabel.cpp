@@ -74,7 +74,7 @@ void DesenharObjetoLabel(const QString& nome, QImage& tela, TModoDoLabel modo) {
 }
 
 void DatilografarObjetoLabel(const QString& nome, QWidget& controle, QImage& imagem, int atrasoMs) {
-    if (!VerificarObjetoNaPagina(Modelo.PaginaAtual, nome)) return;
+    if (!VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome)) return;
     if (!nome.contains(QLatin1String("label"), Qt::CaseInsensitive)) return;
     if (!LerCamposDoObjeto(nome)) return;
     TCamposDoLabel campos = CopiarCamposDoLabel();

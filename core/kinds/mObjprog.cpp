@@ -27,7 +27,9 @@ bool ContemProg(const QString& texto) {
     return texto.contains(QLatin1String("prog"), Qt::CaseInsensitive);
 }
 
-QString EntradaDaPaginaAtual() { return Modelo.ListaDePaginas.value(Modelo.PaginaAtual); }
+QString EntradaDaPaginaAtual() {
+    return Modelo.Documento.ListaDePaginas.value(Modelo.Vista.PaginaAtual);
+}
 
 // The name a ProgExec line calls, evaluated; false when the line is no
 // ProgExec call or its argument does not evaluate.
@@ -47,7 +49,7 @@ bool NomeChamadoPorProgExec(const QString& linha, QString& nome) {
 // The trimmed text of the action file of a prog object of the current page.
 bool TextoDoProg(const QString& nome, QString& texto) {
     if (ObterTipoDoObjeto(nome) != TipoProg) return false;
-    if (!VerificarObjetoNaPagina(Modelo.PaginaAtual, nome)) return false;
+    if (!VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome)) return false;
     if (!LerCamposDoObjeto(nome)) return false;
     if (!ansi::readText(CampoDoObjeto(CampoProg::Acoes), texto)) return false;
     texto = AparaTexto(texto);
@@ -93,7 +95,7 @@ void MedirLegendaDoProg(const QString& legenda, int& largura, int& altura) {
 
 void DesenharMarcadorProg(const QString& legenda) {
     if (InteiroDoCampo(CampoProg::MostrarObjeto) <= 0) return;
-    QPainter tela(&Modelo.ImagemDaPagina);
+    QPainter tela(&Modelo.Vista.ImagemDaPagina);
     if (!tela.isActive()) return;
     int largura = 0, altura = 0;
     MedirLegendaDoProg(legenda, largura, altura);

@@ -42,7 +42,7 @@ void ExpandirChamadasProgExec(QStringList& linhas);
 void MedirLegendaDoProg(const QString& legenda, int& largura, int& altura);
 
 // Editor only: the design-view marker of the prog object whose fields are in
-// CamposDoObjetoAtual, drawn on Modelo.ImagemDaPagina when its marker field
+// CamposDoObjetoAtual, drawn on Modelo.Vista.ImagemDaPagina when its marker field
 // is on: the legend white on a black box that starts at the object's
 // position.
 void DesenharMarcadorProg(const QString& legenda);

@@ -98,14 +98,14 @@ QImage MascaraDaJanela(const QImage& figura, uint32_t corDaJanela) {
 }
 
 void CobrirOQueAJanelaCorta() {
-    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (projeto.EstiloDaJanela != 2 && projeto.EstiloDaJanela != 3) return;
     if (projeto.SempreVisivel) return;
     const QImage figura = CarregarFigura(projeto.ImagemDaJanela);
     if (figura.isNull()) return;
     const QImage mascara = MascaraDaJanela(figura, ConverterTextoEmCor(projeto.CorDaJanela));
-    DesenharImagemEsticada(Modelo.ImagemDaPagina, Modelo.ImagemDaPagina.rect(), mascara, true,
-                           kBranco);
+    DesenharImagemEsticada(Modelo.Vista.ImagemDaPagina, Modelo.Vista.ImagemDaPagina.rect(), mascara,
+                           true, kBranco);
 }
 
 // A 1-pixel frame on the edge pixels of the box.
@@ -119,7 +119,7 @@ void DesenharMoldura(QPainter& tela, const QRect& caixa) {
 }  // namespace
 
 void DesenharFundoDaPagina(bool comMolduraDaJanela) {
-    const int largura = Modelo.LarguraDaPagina, altura = Modelo.AlturaDaPagina;
+    const int largura = Modelo.Vista.LarguraDaPagina, altura = Modelo.Vista.AlturaDaPagina;
     if (largura <= 0 || altura <= 0) return;
     QImage trabalho(largura, altura, QImage::Format_RGB32);
     if (trabalho.isNull()) return;
@@ -132,12 +132,12 @@ void DesenharFundoDaPagina(bool comMolduraDaJanela) {
         PrepararPapel(papel);
         DesenharPapelDeParede(trabalho, papel, InteiroDoCampo(CampoSlide::EstiloDoPapel));
     }
-    EsticarImagem(Modelo.ImagemDaPagina, trabalho.rect(), trabalho);
+    EsticarImagem(Modelo.Vista.ImagemDaPagina, trabalho.rect(), trabalho);
     if (comMolduraDaJanela) CobrirOQueAJanelaCorta();
 }
 
 void DesenharCaixaHachurada(const QString& rotulo) {
-    QImage& pagina = Modelo.ImagemDaPagina;
+    QImage& pagina = Modelo.Vista.ImagemDaPagina;
     QPainter tela(&pagina);
     if (!tela.isActive()) return;
     const QRect caixa(InteiroDoCampo(CampoJanelado::Esquerda), InteiroDoCampo(CampoJanelado::Topo),
@@ -155,14 +155,14 @@ void DesenharCaixaHachurada(const QString& rotulo) {
 }
 
 bool PerguntarNumeroDaPagina(const QString& titulo, const QString& prompt) {
-    QString resposta = QString::number(Modelo.PaginaAtual + 1);
+    QString resposta = QString::number(Modelo.Vista.PaginaAtual + 1);
     bool ok = false;
     SolicitarValor(titulo, prompt, resposta, ok);
     if (!ok) return false;
     // The whole number is checked, so 65537 is no way to page 1.
     const int32_t numero = ConverterTextoEmInteiro(resposta);
-    if (numero <= 0 || numero > Modelo.ListaDePaginas.size()) return false;
-    Modelo.PropriedadesDoProjeto.PaginaMarcada = Modelo.PaginaAtual;
-    Modelo.PaginaAtual = numero - 1;
+    if (numero <= 0 || numero > Modelo.Documento.ListaDePaginas.size()) return false;
+    Modelo.Documento.PropriedadesDoProjeto.PaginaMarcada = Modelo.Vista.PaginaAtual;
+    Modelo.Vista.PaginaAtual = numero - 1;
     return true;
 }

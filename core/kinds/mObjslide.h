@@ -3,7 +3,7 @@
 // on (a gradient, optionally covered by a wallpaper with its effects), the
 // design view's placeholder of windowed objects, and the go-to-page prompt.
 //
-// Both drawing routines work on Modelo.ImagemDaPagina and read the fields
+// Both drawing routines work on Modelo.Vista.ImagemDaPagina and read the fields
 // that the caller loaded into CamposDoObjetoAtual.
 
 #include <QString>

@@ -114,7 +114,7 @@ bool TDatilografo::Passo(const std::function<void(QPainter&)>& desenhar) {
     controle_->update();
     platform::processMessages();
     if (!controle_) return false;
-    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (projeto.UltimaTecla == kTeclaEsc) {
         projeto.UltimaTecla = 0;
         projeto.TeclaPendente = 0;
@@ -171,7 +171,7 @@ void DesenharObjetoTexto(const QString& nome, QImage& tela, TModoDoTexto modo) {
 }
 
 void DatilografarObjetoTexto(const QString& nome, QWidget& controle, QImage& imagem, int atrasoMs) {
-    if (!VerificarObjetoNaPagina(Modelo.PaginaAtual, nome)) return;
+    if (!VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome)) return;
     if (!nome.contains(QLatin1String("texto"), Qt::CaseInsensitive)) return;
     if (!LerCamposDoObjeto(nome)) return;
     TCamposDoTexto campos = CopiarCamposDoTexto();

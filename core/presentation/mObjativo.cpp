@@ -33,7 +33,7 @@ const QString NomeDaPagina = QStringLiteral("slide");
 bool ArquivoExiste(const QString& caminho) { return QFileInfo(paths::resolve(caminho)).isFile(); }
 
 QString PastaDosArquivosDoEditor() {
-    const QString& dados = Modelo.PropriedadesDoProjeto.PastaDeDados;
+    const QString& dados = Modelo.Documento.PropriedadesDoProjeto.PastaDeDados;
     if (!dados.isEmpty() && QFileInfo(paths::resolve(dados)).isDir()) return dados;
     return PastasDoPrograma.PastaDeProjetos;
 }
@@ -94,7 +94,7 @@ QString CopiarArquivoParaPastaDeDados(const QString& origem, const QString& sufi
     const QString fonte = RemoverEspacosDosLados(origem);
     if (fonte.isEmpty() || !ArquivoExiste(fonte)) return fonte;
     const QString projeto = paths::changeExtension(
-        paths::fileName(Modelo.PropriedadesDoProjeto.ArquivoDoProjeto), QString());
+        paths::fileName(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto), QString());
     const QString destino = GerarNomeDeArquivoUnico(projeto.left(TamanhoDoPrefixoProprio) + sufixo,
                                                     extensao, PastaDosArquivosDoEditor());
     return CopiarArquivo(fonte, destino) ? destino : fonte;
@@ -142,9 +142,9 @@ QRect PixelsDe(const TRetangulo& r) {
 }  // namespace
 
 void MontarAreasDosObjetos() {
-    const QStringList nomes =
-        Modelo.ListaDePaginas.value(Modelo.PaginaAtual).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    QList<TAreaDeObjeto>& areas = Modelo.AreasDosObjetos;
+    const QStringList nomes = Modelo.Documento.ListaDePaginas.value(Modelo.Vista.PaginaAtual)
+                                  .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QList<TAreaDeObjeto>& areas = Modelo.Vista.AreasDosObjetos;
     areas.clear();
     areas.reserve(nomes.size());
     for (auto nome = nomes.crbegin(); nome != nomes.crend(); ++nome)
@@ -152,12 +152,12 @@ void MontarAreasDosObjetos() {
 }
 
 QString ObterObjetoNaPosicao(int x, int y) {
-    for (const TAreaDeObjeto& area : Modelo.AreasDosObjetos) {
+    for (const TAreaDeObjeto& area : Modelo.Vista.AreasDosObjetos) {
         const TRetangulo& r = area.Retangulo;
         if (!VerificarPontoNoRetangulo(x, y,
                                        QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom))))
             continue;
-        Modelo.RetanguloDoObjetoSelecionado = r;
+        Modelo.Vista.RetanguloDoObjetoSelecionado = r;
         return area.Nome;
     }
     return NomeDaPagina;
@@ -190,12 +190,14 @@ constexpr TTipoAtivo TiposAtivos[] = {
     {TipoTexto,
      {17, 18, 19, 14, 11, 12, 13},
      [](const QString& nome) {
-         DesenharObjetoTexto(nome, Modelo.ImagemDaPagina, {.Forcar = true, .Destacado = true});
+         DesenharObjetoTexto(nome, Modelo.Vista.ImagemDaPagina,
+                             {.Forcar = true, .Destacado = true});
      }},
     {TipoImage,
      {21, 22, 23, 13, 10, 11, 12},
      [](const QString& nome) {
-         DesenharObjetoImage(nome, Modelo.ImagemDaPagina, {.Forcar = true, .Invertida = true});
+         DesenharObjetoImage(nome, Modelo.Vista.ImagemDaPagina,
+                             {.Forcar = true, .Invertida = true});
      }},
     {TipoLink, {15, 16, 17, 9, 6, 7, 8}, nullptr},
     {TipoButton, {20, 21, 22, 18, 15, 16, 17}, nullptr},
@@ -248,9 +250,9 @@ void RestaurarFundo(QImage& tela, bool& visivel, const QRect& retangulo, const Q
 
 void MostrarDestacado(QImage& tela, const QString& nome, const TTipoAtivo& tipo) {
     if (tipo.PintarDestacado) tipo.PintarDestacado(nome);
-    const QRect area = PixelsDe(Modelo.RetanguloDoObjetoSelecionado);
+    const QRect area = PixelsDe(Modelo.Vista.RetanguloDoObjetoSelecionado);
     QPainter pintor(&tela);
-    if (pintor.isActive()) pintor.drawImage(area.topLeft(), Modelo.ImagemDaPagina, area);
+    if (pintor.isActive()) pintor.drawImage(area.topLeft(), Modelo.Vista.ImagemDaPagina, area);
 }
 
 void DeixarObjetoAtivo(QImage& tela) {
@@ -314,8 +316,9 @@ void SalvarFundoDaDica(QImage& tela, const QString& nome, int x, int y) {
     largura += 4;
     altura += 4;
     int esquerda = x, topo = y;
-    if (esquerda + largura > Modelo.LarguraDaPagina) esquerda = Modelo.LarguraDaPagina - largura;
-    if (topo + altura > Modelo.AlturaDaPagina) topo = Modelo.AlturaDaPagina - altura;
+    if (esquerda + largura > Modelo.Vista.LarguraDaPagina)
+        esquerda = Modelo.Vista.LarguraDaPagina - largura;
+    if (topo + altura > Modelo.Vista.AlturaDaPagina) topo = Modelo.Vista.AlturaDaPagina - altura;
     ativo.RetanguloDaDica = QRect(std::max(esquerda, 0), std::max(topo, 0), largura, altura);
     ativo.FundoDaDica = tela.copy(ativo.RetanguloDaDica);
 }
@@ -348,7 +351,7 @@ void SalvarFundoDoDestaque(QImage& tela, const QString& nome) {
     if (!tipo || !VerificarCampoLigado(CampoDoObjeto(tipo->Campos.Destaque))) return;
     TObjetoAtivo& ativo = ObjetoAtivo;
     ativo.DestaqueVisivel = true;
-    ativo.RetanguloDoDestaque = PixelsDe(Modelo.RetanguloDoObjetoSelecionado);
+    ativo.RetanguloDoDestaque = PixelsDe(Modelo.Vista.RetanguloDoObjetoSelecionado);
     ativo.FundoDoDestaque = tela.copy(ativo.RetanguloDoDestaque);
 }
 

@@ -7,7 +7,7 @@
 //
 // Active objects: the painted kinds "texto", "image", "link" and "button"
 // react to the pointer in a presentation. This unit keeps the current
-// page's hit-test table (Modelo.AreasDosObjetos, topmost object first), the
+// page's hit-test table (Modelo.Vista.AreasDosObjetos, topmost object first), the
 // hover state, and the hint balloon and highlight drawn on the visible page
 // picture over saved pixels. Every decision works on pictures, so it runs
 // without a window; the presentation window hands it the pointer and
@@ -51,7 +51,7 @@ QString CopiarArquivoParaPastaDeDados(const QString& origem, const QString& sufi
 
 // Hit testing
 
-// Rebuilds Modelo.AreasDosObjetos for the current page: one entry per
+// Rebuilds Modelo.Vista.AreasDosObjetos for the current page: one entry per
 // object, hidden and windowed ones included, the last drawn first. Sized
 // kinds are hit within their size, a texto within its stored text as
 // measured in its font (no variables, no "#13" breaks), a label within the
@@ -59,7 +59,7 @@ QString CopiarArquivoParaPastaDeDados(const QString& origem, const QString& sufi
 // itself nowhere.
 void MontarAreasDosObjetos();
 // The topmost object whose bounds hold the point (edges included), its
-// bounds left in Modelo.RetanguloDoObjetoSelecionado; "slide" when none
+// bounds left in Modelo.Vista.RetanguloDoObjetoSelecionado; "slide" when none
 // does (the stored bounds then stay).
 QString ObterObjetoNaPosicao(int x, int y);
 
@@ -113,7 +113,7 @@ void DesenharDica(QImage& tela, int x, int y, const QString& texto, const QStrin
                   int tamanho);
 void RestaurarFundoDaDica(QImage& tela);
 // Saves the pixels under the object (the bounds in
-// Modelo.RetanguloDoObjetoSelecionado) when its highlight switch is on.
+// Modelo.Vista.RetanguloDoObjetoSelecionado) when its highlight switch is on.
 void SalvarFundoDoDestaque(QImage& tela, const QString& nome);
 void RestaurarFundoDoDestaque(QImage& tela);
 // The presentation window's closing frees the saved pixels; nothing is

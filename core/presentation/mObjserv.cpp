@@ -30,8 +30,8 @@ void IniciarApresentacao(TfrmPlayMain* janela) {
     a.SenhaSMTP.clear();
     a.AutenticacaoSMTP = 0;
     a.PortaSMTP = 25;
-    a.CopiaInicialDaListaDePaginas = Modelo.ListaDePaginas;
-    a.CopiaInicialDaListaDePropriedades = Modelo.ListaDePropriedades;
+    a.CopiaInicialDaListaDePaginas = Modelo.Documento.ListaDePaginas;
+    a.CopiaInicialDaListaDePropriedades = Modelo.Documento.ListaDePropriedades;
     a.EmExecucao = true;
 }
 
@@ -42,8 +42,8 @@ void FinalizarApresentacao() {
     // Without a run the copies are empty, and putting them back would wipe
     // the project.
     if (!a.EmExecucao) return;
-    Modelo.ListaDePaginas = a.CopiaInicialDaListaDePaginas;
-    Modelo.ListaDePropriedades = a.CopiaInicialDaListaDePropriedades;
+    Modelo.Documento.ListaDePaginas = a.CopiaInicialDaListaDePaginas;
+    Modelo.Documento.ListaDePropriedades = a.CopiaInicialDaListaDePropriedades;
     a.CopiaInicialDaListaDePaginas.clear();
     a.CopiaInicialDaListaDePropriedades.clear();
     a.PilhaDeProjetos.clear();
@@ -117,12 +117,12 @@ QImage ImagemDeFormato(const QString& caminho) {
     return imagem;
 }
 
-QSize TamanhoDaPagina() { return QSize(Modelo.LarguraDaPagina, Modelo.AlturaDaPagina); }
+QSize TamanhoDaPagina() { return QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina); }
 
 }  // namespace
 
 void PrepararJanelaDeApresentacao(QWidget& janela, TImagemDePagina& imagem, bool exibir) {
-    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     janela.hide();
     janela.setWindowState(Qt::WindowNoState);
     const TFormatoDaJanela formato =
@@ -137,7 +137,7 @@ void PrepararJanelaDeApresentacao(QWidget& janela, TImagemDePagina& imagem, bool
 }
 
 void AplicarFormatoDaJanela(QWidget& janela) {
-    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     const TEstiloDeJanela& estilo = EstiloDeJanela(projeto.EstiloDaJanela);
     Apresentacao.RegiaoDaJanela = QRegion();
     janela.clearMask();
@@ -172,8 +172,8 @@ bool TemControleComTexto(const QString& texto) {
 // page has no such object at all.
 QStringList ObjetosComTexto(int pagina) {
     QStringList nomes;
-    if (pagina < 0 || pagina >= Modelo.ListaDePaginas.size()) return nomes;
-    const QString& entrada = Modelo.ListaDePaginas[pagina];
+    if (pagina < 0 || pagina >= Modelo.Documento.ListaDePaginas.size()) return nomes;
+    const QString& entrada = Modelo.Documento.ListaDePaginas[pagina];
     if (!TemControleComTexto(entrada)) return nomes;
     for (const QString& nome : entrada.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (TemControleComTexto(nome)) nomes.append(nome);

@@ -114,10 +114,14 @@ struct TTipoDesenhado {
     TDesenhoDoTipo Desenhar;
 };
 constexpr TTipoDesenhado TiposDesenhados[] = {
-    {TipoTexto, [](const QString& nome) { DesenharObjetoTexto(nome, Modelo.ImagemDaPagina); }},
-    {TipoLabel, [](const QString& nome) { DesenharObjetoLabel(nome, Modelo.ImagemDaPagina); }},
-    {TipoShape, [](const QString& nome) { DesenharObjetoShape(nome, Modelo.ImagemDaPagina); }},
-    {TipoImage, [](const QString& nome) { DesenharObjetoImage(nome, Modelo.ImagemDaPagina); }},
+    {TipoTexto,
+     [](const QString& nome) { DesenharObjetoTexto(nome, Modelo.Vista.ImagemDaPagina); }},
+    {TipoLabel,
+     [](const QString& nome) { DesenharObjetoLabel(nome, Modelo.Vista.ImagemDaPagina); }},
+    {TipoShape,
+     [](const QString& nome) { DesenharObjetoShape(nome, Modelo.Vista.ImagemDaPagina); }},
+    {TipoImage,
+     [](const QString& nome) { DesenharObjetoImage(nome, Modelo.Vista.ImagemDaPagina); }},
 };
 
 TDesenhoDoTipo DesenhoDoTipo(int tipo) {
@@ -127,16 +131,16 @@ TDesenhoDoTipo DesenhoDoTipo(int tipo) {
 }
 
 QStringList ObjetosDaPagina(int pagina) {
-    if (pagina < 0 || pagina >= Modelo.ListaDePaginas.size()) return {};
-    return Modelo.ListaDePaginas[pagina].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (pagina < 0 || pagina >= Modelo.Documento.ListaDePaginas.size()) return {};
+    return Modelo.Documento.ListaDePaginas[pagina].split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-int UltimaPagina() { return int(Modelo.ListaDePaginas.size()) - 1; }
+int UltimaPagina() { return int(Modelo.Documento.ListaDePaginas.size()) - 1; }
 
 // Only pages with an object of an active kind have anything under the
 // pointer to react.
 bool PaginaTemObjetoAtivo() {
-    const QString entrada = Modelo.ListaDePaginas.value(Modelo.PaginaAtual);
+    const QString entrada = Modelo.Documento.ListaDePaginas.value(Modelo.Vista.PaginaAtual);
     for (const char* tipo : {"texto", "image", "link", "button"})
         if (entrada.contains(QLatin1String(tipo), Qt::CaseInsensitive)) return true;
     return false;
@@ -170,12 +174,12 @@ void TfrmPlayMain::FormCreate() {
     RedefinirObjetoAtivo();
     IniciarInterpretador();
     InicializarTransicoes();
-    if (Modelo.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
-    CopiaDasPropriedadesDoProjeto.Propriedades = Modelo.PropriedadesDoProjeto;
-    CopiaDasPropriedadesDoProjeto.Largura = Modelo.LarguraDaPagina;
-    CopiaDasPropriedadesDoProjeto.Altura = Modelo.AlturaDaPagina;
-    Modelo.PropriedadesDoProjeto.PaginaMarcada = -1;
-    Modelo.PropriedadesDoProjeto.PontoInicialDoMouse = QPoint(-1, -1);
+    if (Modelo.Documento.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
+    CopiaDasPropriedadesDoProjeto.Propriedades = Modelo.Documento.PropriedadesDoProjeto;
+    CopiaDasPropriedadesDoProjeto.Largura = Modelo.Vista.LarguraDaPagina;
+    CopiaDasPropriedadesDoProjeto.Altura = Modelo.Vista.AlturaDaPagina;
+    Modelo.Documento.PropriedadesDoProjeto.PaginaMarcada = -1;
+    Modelo.Documento.PropriedadesDoProjeto.PontoInicialDoMouse = QPoint(-1, -1);
     Apresentacao.RegiaoDaJanela = QRegion();
 }
 
@@ -193,8 +197,8 @@ void TfrmPlayMain::FormShow() {
 
 void TfrmPlayMain::keyPressEvent(QKeyEvent* evento) {
     const uint16_t tecla = uint16_t(keys::vkFromQtKey(evento->key(), evento->modifiers()));
-    Modelo.PropriedadesDoProjeto.UltimaTecla = tecla;
-    Modelo.PropriedadesDoProjeto.TeclaPendente = tecla;
+    Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = tecla;
+    Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = tecla;
 }
 
 void TfrmPlayMain::reject() { close(); }
@@ -209,7 +213,7 @@ void TfrmPlayMain::closeEvent(QCloseEvent* evento) {
 }
 
 bool TfrmPlayMain::FormCloseQuery() {
-    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc || Apresentacao.SaidaSolicitada)
         return true;
     Apresentacao.FimDaApresentacao = false;
@@ -229,9 +233,9 @@ void TfrmPlayMain::EncerrarJanela() {
     FinalizarTransicoes();
     LiberarBitmapDaDica();
     LiberarBitmapDoDestaque();
-    Modelo.PropriedadesDoProjeto = CopiaDasPropriedadesDoProjeto.Propriedades;
-    Modelo.LarguraDaPagina = CopiaDasPropriedadesDoProjeto.Largura;
-    Modelo.AlturaDaPagina = CopiaDasPropriedadesDoProjeto.Altura;
+    Modelo.Documento.PropriedadesDoProjeto = CopiaDasPropriedadesDoProjeto.Propriedades;
+    Modelo.Vista.LarguraDaPagina = CopiaDasPropriedadesDoProjeto.Largura;
+    Modelo.Vista.AlturaDaPagina = CopiaDasPropriedadesDoProjeto.Altura;
     // The page cursors must not outlive the window.
     DefinirCursorDaTela(0);
 }
@@ -325,7 +329,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 
     if (!Laco.PreparacaoInterrompida) {
         Img1->Exibir(*EstadoDasTransicoes().ImagemNovaDaTransicao);
-        RestaurarTextosDaPagina(Modelo.PaginaAtual);
+        RestaurarTextosDaPagina(Modelo.Vista.PaginaAtual);
         if (!TextoEmBranco(Pagina.AcaoAoEntrar)) ExecutarAcao(Pagina.AcaoAoEntrar);
     }
     a.PrepararPaginaPendente = a.NavegacaoSolicitada;
@@ -334,7 +338,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
     MontarAreasDosObjetos();
     const QStringList tiposPedidos = tipos.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& nome : ObjetosDaPagina(Modelo.PaginaAtual)) {
+    for (const QString& nome : ObjetosDaPagina(Modelo.Vista.PaginaAtual)) {
         if (!LerCamposDoObjeto(nome)) continue;
         if (nome.compare(QLatin1String("slide"), Qt::CaseInsensitive) == 0) {
             DesenharFundoDaPagina(false);
@@ -345,14 +349,14 @@ void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
             continue;
         if (const TDesenhoDoTipo desenhar = DesenhoDoTipo(tipo)) desenhar(nome);
     }
-    *EstadoDasTransicoes().ImagemNovaDaTransicao = Modelo.ImagemDaPagina;
+    *EstadoDasTransicoes().ImagemNovaDaTransicao = Modelo.Vista.ImagemDaPagina;
 }
 
 void TfrmPlayMain::LimparControlesDaPagina() { Img1->update(); }
 
 void TfrmPlayMain::ProcessarEventosDiversos() {
     TEstadoDaApresentacao& a = Apresentacao;
-    if (Modelo.PropriedadesDoProjeto.TeclaPendente != 0) ProcessarTeclaPressionada();
+    if (Modelo.Documento.PropriedadesDoProjeto.TeclaPendente != 0) ProcessarTeclaPressionada();
     for (int canal = 0; canal < 3; ++canal) {
         platform::MediaPlayer& som = *mdpSom[canal];
         if (!som.atEnd()) continue;
@@ -373,8 +377,8 @@ bool TfrmPlayMain::VaParaSlideSeguinte() {
         ExecutarAcao(Pagina.AcaoAoSair);
         if (a.NavegacaoSolicitada) return true;
     }
-    if (Modelo.PaginaAtual < UltimaPagina())
-        ++Modelo.PaginaAtual;
+    if (Modelo.Vista.PaginaAtual < UltimaPagina())
+        ++Modelo.Vista.PaginaAtual;
     else
         SairDoProjeto();
     a.PaginaMudou = true;
@@ -406,7 +410,8 @@ void TfrmPlayMain::ExecutarAcao(const QString& arquivo) {
 void TfrmPlayMain::TocarSom(const QString& arquivo, int modo, int canal) {
     if (canal < 1 || canal > 3) return;
     platform::MediaPlayer& som = *mdpSom[canal - 1];
-    if (som.open(CompletarCaminhoDoArquivo(arquivo, Modelo.PropriedadesDoProjeto.PastaDeDados)))
+    if (som.open(CompletarCaminhoDoArquivo(arquivo,
+                                           Modelo.Documento.PropriedadesDoProjeto.PastaDeDados)))
         som.play();
     Apresentacao.RepetirSomCanal[canal - 1] = modo == 2;
 }
@@ -418,7 +423,7 @@ void TfrmPlayMain::FecharMidias() {
 // Keys and navigation
 
 void TfrmPlayMain::ProcessarTeclaPressionada() {
-    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (projeto.TeclaPendente == TeclaEsc &&
         (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc)) {
         Laco.PreparacaoInterrompida = true;
@@ -493,22 +498,22 @@ void TfrmPlayMain::Img1MouseUp(Qt::MouseButton botao, QPoint ponto) {
 }
 
 void TfrmPlayMain::SairDoProjeto() {
-    if (Modelo.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
+    if (Modelo.Documento.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
     Apresentacao.FimDaApresentacao = true;
     LimparControlesDaPagina();
 }
 
 void TfrmPlayMain::IrParaPagina(int indice) {
-    SalvarTextosDaPagina(Modelo.PaginaAtual);
-    if (indice < 0 || indice > UltimaPagina() || indice == Modelo.PaginaAtual) return;
-    Modelo.PaginaAtual = indice;
+    SalvarTextosDaPagina(Modelo.Vista.PaginaAtual);
+    if (indice < 0 || indice > UltimaPagina() || indice == Modelo.Vista.PaginaAtual) return;
+    Modelo.Vista.PaginaAtual = indice;
     Apresentacao.PaginaMudou = true;
     Apresentacao.NavegacaoSolicitada = true;
     Apresentacao.PrepararPaginaPendente = true;
 }
 
-void TfrmPlayMain::IrParaPaginaAnterior() { IrParaPagina(Modelo.PaginaAtual - 1); }
-void TfrmPlayMain::IrParaProximaPagina() { IrParaPagina(Modelo.PaginaAtual + 1); }
+void TfrmPlayMain::IrParaPaginaAnterior() { IrParaPagina(Modelo.Vista.PaginaAtual - 1); }
+void TfrmPlayMain::IrParaProximaPagina() { IrParaPagina(Modelo.Vista.PaginaAtual + 1); }
 
 void ExecutarApresentacao() {
     TfrmPlayMain janela;

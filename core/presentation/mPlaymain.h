@@ -5,7 +5,7 @@
 // properties, sound channels, composition, transition, enter action) and
 // otherwise watches for what moves the presentation on.
 //
-// Pages are composed into Modelo.ImagemDaPagina; the window only shows the
+// Pages are composed into Modelo.Vista.ImagemDaPagina; the window only shows the
 // finished picture. The loop's shared flags live in the run state
 // (core/presentation/mObjserv.h), where scripts set them.
 

@@ -15,20 +15,20 @@ protected:
 };
 
 void SujarModelo() {
-    Modelo.ListaDePaginas = {"slide;texto0001;"};
-    Modelo.CopiaDaListaDePaginas = {"slide;"};
-    Modelo.ListaDePropriedades = {"00000:slide=|"};
-    Modelo.CopiaDaListaDePropriedades = {"00000:slide=|"};
-    Modelo.CamposDoObjetoAtual = {"a", "b"};
-    Modelo.PaginaAtual = 3;
-    Modelo.ObjetoSelecionado = "texto0001";
-    Modelo.RetanguloDoObjetoSelecionado = {1, 2, 3, 4};
-    Modelo.PropriedadesDoProjeto.UltimaTecla = 27;
-    Modelo.PropriedadesDoProjeto.ModoProtetorDeTela = true;
-    Modelo.TabelasDePropriedades[TipoTexto] = {TEstrutPropObj{}};
-    Modelo.DescritorAtual.ValorAnterior = "antes";
-    Modelo.AreasDosObjetos = {TAreaDeObjeto{"texto0001", {0, 0, 5, 5}}};
-    Modelo.ImagemDaPagina = QImage(4, 4, QImage::Format_RGB32);
+    Modelo.Documento.ListaDePaginas = {"slide;texto0001;"};
+    Modelo.Copias.CopiaDaListaDePaginas = {"slide;"};
+    Modelo.Documento.ListaDePropriedades = {"00000:slide=|"};
+    Modelo.Copias.CopiaDaListaDePropriedades = {"00000:slide=|"};
+    Modelo.Vista.CamposDoObjetoAtual = {"a", "b"};
+    Modelo.Vista.PaginaAtual = 3;
+    Modelo.Vista.ObjetoSelecionado = "texto0001";
+    Modelo.Vista.RetanguloDoObjetoSelecionado = {1, 2, 3, 4};
+    Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = 27;
+    Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela = true;
+    Modelo.Catalogo.TabelasDePropriedades[TipoTexto] = {TEstrutPropObj{}};
+    Modelo.Catalogo.DescritorAtual.ValorAnterior = "antes";
+    Modelo.Vista.AreasDosObjetos = {TAreaDeObjeto{"texto0001", {0, 0, 5, 5}}};
+    Modelo.Vista.ImagemDaPagina = QImage(4, 4, QImage::Format_RGB32);
 }
 
 TEST_F(ObjetosGlobais, CreationGivesTheStartUpStateEvenAfterARun) {
@@ -37,25 +37,26 @@ TEST_F(ObjetosGlobais, CreationGivesTheStartUpStateEvenAfterARun) {
     ASSERT_TRUE(CriarObjetosGlobais([&] { ++resolucoes; }));
     EXPECT_EQ(resolucoes, 1);
     for (const QStringList* lista :
-         {&Modelo.ListaDePaginas, &Modelo.CopiaDaListaDePaginas, &Modelo.ListaDePropriedades,
-          &Modelo.CopiaDaListaDePropriedades, &Modelo.CamposDoObjetoAtual})
+         {&Modelo.Documento.ListaDePaginas, &Modelo.Copias.CopiaDaListaDePaginas,
+          &Modelo.Documento.ListaDePropriedades, &Modelo.Copias.CopiaDaListaDePropriedades,
+          &Modelo.Vista.CamposDoObjetoAtual})
         EXPECT_TRUE(lista->isEmpty());
-    EXPECT_EQ(Modelo.PaginaAtual, 0);
-    EXPECT_TRUE(Modelo.ObjetoSelecionado.isEmpty());
-    EXPECT_EQ(Modelo.RetanguloDoObjetoSelecionado, TRetangulo{});
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.UltimaTecla, 0);
-    EXPECT_FALSE(Modelo.PropriedadesDoProjeto.ModoProtetorDeTela);
-    EXPECT_TRUE(Modelo.TabelasDePropriedades[TipoTexto].isEmpty());
-    EXPECT_TRUE(Modelo.DescritorAtual.ValorAnterior.isEmpty());
-    EXPECT_TRUE(Modelo.AreasDosObjetos.isEmpty());
-    EXPECT_TRUE(Modelo.ImagemDaPagina.isNull());
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
+    EXPECT_TRUE(Modelo.Vista.ObjetoSelecionado.isEmpty());
+    EXPECT_EQ(Modelo.Vista.RetanguloDoObjetoSelecionado, TRetangulo{});
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.UltimaTecla, 0);
+    EXPECT_FALSE(Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela);
+    EXPECT_TRUE(Modelo.Catalogo.TabelasDePropriedades[TipoTexto].isEmpty());
+    EXPECT_TRUE(Modelo.Catalogo.DescritorAtual.ValorAnterior.isEmpty());
+    EXPECT_TRUE(Modelo.Vista.AreasDosObjetos.isEmpty());
+    EXPECT_TRUE(Modelo.Vista.ImagemDaPagina.isNull());
 }
 
 TEST_F(ObjetosGlobais, CreationRegistersTheNineCustomCursorsUnderTheirNumbers) {
     ASSERT_TRUE(CriarObjetosGlobais());
-    EXPECT_EQ(Modelo.Cursores.size(), 9);
+    EXPECT_EQ(Modelo.Vista.Cursores.size(), 9);
     for (int numero = 17780; numero <= 17788; ++numero)
-        EXPECT_TRUE(Modelo.Cursores.contains(numero));
+        EXPECT_TRUE(Modelo.Vista.Cursores.contains(numero));
     for (const TCursorProprio& cursor : CursoresProprios)
         EXPECT_EQ(ObterCursor(cursor.Numero).shape(), cursor.Forma) << cursor.Nome;
 }
@@ -68,12 +69,12 @@ TEST_F(ObjetosGlobais, FreeingDropsListsBitmapAndCursors) {
     ASSERT_TRUE(CriarObjetosGlobais());
     SujarModelo();
     LiberarObjetosGlobais();
-    EXPECT_TRUE(Modelo.ListaDePaginas.isEmpty());
-    EXPECT_TRUE(Modelo.CopiaDaListaDePaginas.isEmpty());
-    EXPECT_TRUE(Modelo.ListaDePropriedades.isEmpty());
-    EXPECT_TRUE(Modelo.CopiaDaListaDePropriedades.isEmpty());
-    EXPECT_TRUE(Modelo.CamposDoObjetoAtual.isEmpty());
-    EXPECT_TRUE(Modelo.ImagemDaPagina.isNull());
+    EXPECT_TRUE(Modelo.Documento.ListaDePaginas.isEmpty());
+    EXPECT_TRUE(Modelo.Copias.CopiaDaListaDePaginas.isEmpty());
+    EXPECT_TRUE(Modelo.Documento.ListaDePropriedades.isEmpty());
+    EXPECT_TRUE(Modelo.Copias.CopiaDaListaDePropriedades.isEmpty());
+    EXPECT_TRUE(Modelo.Vista.CamposDoObjetoAtual.isEmpty());
+    EXPECT_TRUE(Modelo.Vista.ImagemDaPagina.isNull());
     EXPECT_EQ(ObterCursor(17780).shape(), Qt::ArrowCursor);
 }
 
@@ -94,13 +95,13 @@ TEST_F(ObjetosGlobais, PlatformCursorNumbersAndUnknownOnes) {
 TEST_F(ObjetosGlobais, ThePageBitmapIsSizedAsANewWhiteRgb32Picture) {
     DimensionarImagemDaPagina(40, 30);
     {
-        QPainter pintor(&Modelo.ImagemDaPagina);
+        QPainter pintor(&Modelo.Vista.ImagemDaPagina);
         pintor.fillRect(0, 0, 40, 30, Qt::red);
     }
     DimensionarImagemDaPagina(64, 48);
-    EXPECT_EQ(Modelo.ImagemDaPagina.size(), QSize(64, 48));
-    EXPECT_EQ(Modelo.ImagemDaPagina.format(), QImage::Format_RGB32);
-    EXPECT_TRUE(testing_images::AreaIs(Modelo.ImagemDaPagina, {}, Qt::white));
+    EXPECT_EQ(Modelo.Vista.ImagemDaPagina.size(), QSize(64, 48));
+    EXPECT_EQ(Modelo.Vista.ImagemDaPagina.format(), QImage::Format_RGB32);
+    EXPECT_TRUE(testing_images::AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::white));
 }
 
 }  // namespace

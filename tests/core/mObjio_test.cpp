@@ -54,9 +54,9 @@ QList<QByteArray> Fixture() {
 
 // Everything of the model that a load may change, as text.
 QStringList RetratoDoModelo() {
-    const TEstrutPropPrj& p = Modelo.PropriedadesDoProjeto;
-    QStringList retrato = Modelo.ListaDePaginas;
-    retrato << "--" << Modelo.ListaDePropriedades << "--";
+    const TEstrutPropPrj& p = Modelo.Documento.PropriedadesDoProjeto;
+    QStringList retrato = Modelo.Documento.ListaDePaginas;
+    retrato << "--" << Modelo.Documento.ListaDePropriedades << "--";
     retrato << p.ArquivoDoProjeto << p.PastaDoProjeto << p.PastaDeDados << p.PastaBase
             << p.TituloDaJanela << QString::number(p.EstiloDaJanela) << p.ImagemDaJanela
             << p.CorDaJanela << p.ArquivosDeFontes << p.FamiliasDeFontes;
@@ -66,12 +66,12 @@ QStringList RetratoDoModelo() {
     retrato << QStringLiteral("%1x%2 %3x%4 %5x%6 p%7")
                    .arg(p.Largura)
                    .arg(p.Altura)
-                   .arg(Modelo.LarguraDaPagina)
-                   .arg(Modelo.AlturaDaPagina)
-                   .arg(Modelo.ImagemDaPagina.width())
-                   .arg(Modelo.ImagemDaPagina.height())
-                   .arg(Modelo.PaginaAtual);
-    retrato << Modelo.TabelasDePropriedades[TipoTexto].value(1).Maximo;
+                   .arg(Modelo.Vista.LarguraDaPagina)
+                   .arg(Modelo.Vista.AlturaDaPagina)
+                   .arg(Modelo.Vista.ImagemDaPagina.width())
+                   .arg(Modelo.Vista.ImagemDaPagina.height())
+                   .arg(Modelo.Vista.PaginaAtual);
+    retrato << Modelo.Catalogo.TabelasDePropriedades[TipoTexto].value(1).Maximo;
     return retrato;
 }
 
@@ -115,9 +115,9 @@ protected:
         return CarregarProjeto(projeto());
     }
     QStringList campos(int pagina, const QString& nome) {
-        Modelo.PaginaAtual = pagina;
+        Modelo.Vista.PaginaAtual = pagina;
         EXPECT_TRUE(LerCamposDoObjeto(nome)) << nome.toStdString();
-        return Modelo.CamposDoObjetoAtual;
+        return Modelo.Vista.CamposDoObjetoAtual;
     }
     QStringList textos() const {
         QStringList lista;
@@ -133,13 +133,13 @@ protected:
 };
 
 TEST_F(ArquivoDeProjeto, ReadsPagesObjectsAndSettingsAndWritesTheSameBytesBack) {
-    Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = "definido pelo chamador";
+    Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = "definido pelo chamador";
     ASSERT_TRUE(carregar(Fixture()));
     EXPECT_TRUE(caixas.asked.isEmpty());
 
-    EXPECT_EQ(Modelo.ListaDePaginas,
+    EXPECT_EQ(Modelo.Documento.ListaDePaginas,
               QStringList({"slide;texto0001;shape0001;", "slide;browser0001;list0001;"}));
-    const TEstrutPropPrj& p = Modelo.PropriedadesDoProjeto;
+    const TEstrutPropPrj& p = Modelo.Documento.PropriedadesDoProjeto;
     EXPECT_EQ(p.ArquivoDoProjeto, "definido pelo chamador");
     EXPECT_EQ(p.TituloDaJanela, QString::fromUtf8("Demostración"));
     EXPECT_EQ(p.ImagemDaJanela, dados() + "forma.bmp");
@@ -150,10 +150,10 @@ TEST_F(ArquivoDeProjeto, ReadsPagesObjectsAndSettingsAndWritesTheSameBytesBack) 
     EXPECT_FALSE(p.IgnorarAvisos || p.SempreVisivel);
     EXPECT_EQ(p.Largura, 800);
     EXPECT_EQ(p.Altura, 600);
-    EXPECT_EQ(Modelo.LarguraDaPagina, 800);
-    EXPECT_EQ(Modelo.AlturaDaPagina, 600);
-    EXPECT_EQ(Modelo.ImagemDaPagina.size(), QSize(800, 600));
-    EXPECT_EQ(Modelo.TabelasDePropriedades[TipoTexto][1].Maximo, "800");
+    EXPECT_EQ(Modelo.Vista.LarguraDaPagina, 800);
+    EXPECT_EQ(Modelo.Vista.AlturaDaPagina, 600);
+    EXPECT_EQ(Modelo.Vista.ImagemDaPagina.size(), QSize(800, 600));
+    EXPECT_EQ(Modelo.Catalogo.TabelasDePropriedades[TipoTexto][1].Maximo, "800");
 
     const QStringList texto = campos(0, "texto0001");
     EXPECT_EQ(texto[0], "Hola\r\nmundo");
@@ -163,7 +163,7 @@ TEST_F(ArquivoDeProjeto, ReadsPagesObjectsAndSettingsAndWritesTheSameBytesBack) 
     EXPECT_EQ(campos(1, "browser0001")[0], "%data%\\pagina.htm");
     EXPECT_EQ(campos(1, "list0001")[14], dados() + "lista.vxs");
 
-    Modelo.PaginaAtual = 1;
+    Modelo.Vista.PaginaAtual = 1;
     const QStringList antes = RetratoDoModelo();
     ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
     EXPECT_EQ(ler(projeto()), Juntar(Fixture()));
@@ -188,7 +188,7 @@ TEST_F(ArquivoDeProjeto, ASaveWritesTheScreensSettingsAndDropsWhatTheReaderSkips
 TEST_F(ArquivoDeProjeto, LineEndsOfEveryKindReadAlike) {
     for (const QByteArray fim : {"\r\n", "\n", "\r"}) {
         ASSERT_TRUE(carregar(Fixture(), fim));
-        EXPECT_EQ(Modelo.ListaDePropriedades.size(), 6);
+        EXPECT_EQ(Modelo.Documento.ListaDePropriedades.size(), 6);
         EXPECT_EQ(campos(0, "texto0001")[0], "Hola\r\nmundo");
     }
 }
@@ -207,11 +207,11 @@ TEST_F(ArquivoDeProjeto, AFourthLineIsSkippedOnlyWhenItIsTheProtectionKey) {
         QList<QByteArray> linhas = Fixture();
         linhas.insert(3, chave);
         ASSERT_TRUE(carregar(linhas)) << chave.constData();
-        EXPECT_EQ(Modelo.ListaDePaginas.front(), "slide;texto0001;shape0001;");
+        EXPECT_EQ(Modelo.Documento.ListaDePaginas.front(), "slide;texto0001;shape0001;");
     }
     // Without the key the fourth line is the first object line.
     ASSERT_TRUE(carregar(Fixture()));
-    EXPECT_EQ(Modelo.ListaDePropriedades.front().left(12), "00000:slide=");
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades.front().left(12), "00000:slide=");
 }
 
 struct CasoDeVersao {
@@ -275,7 +275,7 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
         {"no fonts line", Juntar(Fixture().mid(0, 2)), nullptr},
     };
     ASSERT_TRUE(carregar(Fixture()));
-    Modelo.PaginaAtual = 1;
+    Modelo.Vista.PaginaAtual = 1;
     const QStringList antes = RetratoDoModelo();
     for (const auto& [caso, bytes, mensagem] : casos) {
         caixas.asked.clear();
@@ -371,8 +371,8 @@ TEST_F(ArquivoDeProjeto, TheWriterStoresDataFolderPathsOnlyInDataFolderFields) {
     escrever(caminho("fora/Forma.bmp"), "x");
     const QString invertido = QString(dados()).replace(u'/', u'\\');
     const QString semMaiusculas = caminho("Demo__%DATA%/");
-    Modelo.ListaDePaginas = {"slide;texto0001;list0001;prog0001;"};
-    Modelo.ListaDePropriedades = {
+    Modelo.Documento.ListaDePaginas = {"slide;texto0001;list0001;prog0001;"};
+    Modelo.Documento.ListaDePropriedades = {
         "00000:slide=FFFFFF|FFFFFF|0|" + semMaiusculas +
             "x.jpg|2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|"
             "5|0|" +
@@ -388,7 +388,7 @@ TEST_F(ArquivoDeProjeto, TheWriterStoresDataFolderPathsOnlyInDataFolderFields) {
         {"", ""},
     };
     for (const auto& [imagem, gravada] : imagens) {
-        Modelo.PropriedadesDoProjeto.ImagemDaJanela = imagem;
+        Modelo.Documento.PropriedadesDoProjeto.ImagemDaJanela = imagem;
         ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
         const QList<QByteArray> linhas = ler(projeto()).split('\n');
         ASSERT_EQ(linhas.size(), 8);
@@ -403,11 +403,11 @@ TEST_F(ArquivoDeProjeto, TheWriterStoresDataFolderPathsOnlyInDataFolderFields) {
 }
 
 TEST_F(ArquivoDeProjeto, NoTextCanBreakALineOrAddAField) {
-    Modelo.PropriedadesDoProjeto.TituloDaJanela = "a|b\r\nc\nd\re";
-    Modelo.PropriedadesDoProjeto.CorDaJanela = "00|000";
-    Modelo.PropriedadesDoProjeto.ArquivosDeFontes = "a.ttf|\nb.ttf|";
-    Modelo.ListaDePaginas = {"slide;texto0001;"};
-    Modelo.ListaDePropriedades = {"00000:slide=|", "00000:texto0001=x\ny\rz\r\nw|1|2|"};
+    Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela = "a|b\r\nc\nd\re";
+    Modelo.Documento.PropriedadesDoProjeto.CorDaJanela = "00|000";
+    Modelo.Documento.PropriedadesDoProjeto.ArquivosDeFontes = "a.ttf|\nb.ttf|";
+    Modelo.Documento.ListaDePaginas = {"slide;texto0001;"};
+    Modelo.Documento.ListaDePropriedades = {"00000:slide=|", "00000:texto0001=x\ny\rz\r\nw|1|2|"};
     ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
     const QByteArray bytes = ler(projeto());
     const QList<QByteArray> linhas = bytes.split('\n');
@@ -466,16 +466,17 @@ TEST_F(ArquivoDeProjeto, ThePlayerFitsALargerPageToTheScreen) {
         const QString contexto = QStringLiteral("%1 style %2 fit %3 player %4")
                                      .arg(caso.tamanho, caso.estilo, caso.ajustar)
                                      .arg(caso.player);
-        EXPECT_EQ(QSize(Modelo.LarguraDaPagina, Modelo.AlturaDaPagina), caso.pagina)
+        EXPECT_EQ(QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina), caso.pagina)
             << contexto.toStdString();
-        EXPECT_EQ(QSize(Modelo.PropriedadesDoProjeto.Largura, Modelo.PropriedadesDoProjeto.Altura),
+        EXPECT_EQ(QSize(Modelo.Documento.PropriedadesDoProjeto.Largura,
+                        Modelo.Documento.PropriedadesDoProjeto.Altura),
                   caso.pagina);
-        EXPECT_EQ(Modelo.ImagemDaPagina.size(), caso.pagina);
-        EXPECT_EQ(Modelo.TabelasDePropriedades[TipoShape][3].Maximo,
+        EXPECT_EQ(Modelo.Vista.ImagemDaPagina.size(), caso.pagina);
+        EXPECT_EQ(Modelo.Catalogo.TabelasDePropriedades[TipoShape][3].Maximo,
                   QString::number(caso.pagina.width()));
-        EXPECT_EQ(Modelo.ListaDePropriedades[2], "00000:shape0001=" + QString(caso.forma))
+        EXPECT_EQ(Modelo.Documento.ListaDePropriedades[2], "00000:shape0001=" + QString(caso.forma))
             << contexto.toStdString();
-        EXPECT_EQ(Modelo.ListaDePropriedades[0].left(12), "00000:slide=");
+        EXPECT_EQ(Modelo.Documento.ListaDePropriedades[0].left(12), "00000:slide=");
     }
 }
 
@@ -547,9 +548,9 @@ TEST_F(ArquivoDeProjeto, ProjectFontsAreBareNamesRegisteredForThisRunOnly) {
 
 TEST_F(ArquivoDeProjeto, CollectsEachFontFamilyOnceWithItsInstalledFiles) {
     testing_fakes::TemporaryHome casa;
-    Modelo.ListaDePaginas = {"slide;texto0001;label0001;memo0001;shape0001;",
-                             "slide;button0001;texto0001;"};
-    Modelo.ListaDePropriedades = {
+    Modelo.Documento.ListaDePaginas = {"slide;texto0001;label0001;memo0001;shape0001;",
+                                       "slide;button0001;texto0001;"};
+    Modelo.Documento.ListaDePropriedades = {
         "00000:slide=|",
         "00000:texto0001=a|10|10|DejaVu Sans|10|",
         "00000:label0001=a|10|10|dejavu sans|10|",
@@ -560,11 +561,11 @@ TEST_F(ArquivoDeProjeto, CollectsEachFontFamilyOnceWithItsInstalledFiles) {
         "00001:texto0001=a|10|10|DejaVu Sans Mono|10|",
         "00001:edit0009=|10|10|150|25|Liberation Mono|10|",  // on no page
     };
-    Modelo.PaginaAtual = 1;
+    Modelo.Vista.PaginaAtual = 1;
     ColetarFontesDoProjeto();
-    const TEstrutPropPrj& p = Modelo.PropriedadesDoProjeto;
+    const TEstrutPropPrj& p = Modelo.Documento.PropriedadesDoProjeto;
     EXPECT_EQ(p.FamiliasDeFontes, "DejaVu Sans|Liberation Serif|DejaVu Sans Mono|");
-    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
 
     QStringList arquivos = p.ArquivosDeFontes.split(u'|');
     ASSERT_TRUE(arquivos.isEmpty() || arquivos.takeLast().isEmpty());

@@ -91,33 +91,33 @@ TEST_F(PastaDeDados, MovingAFileIntoAFolderNeedsTheFileToExist) {
 }
 
 TEST_F(PastaDeDados, TheEditorNamesTheDataFolderAfterTheProjectFile) {
-    Modelo.PropriedadesDoProjeto.PastaBase = dir.path() + u'/';
-    Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = caminho("Demo.vxp");
+    Modelo.Documento.PropriedadesDoProjeto.PastaBase = dir.path() + u'/';
+    Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = caminho("Demo.vxp");
     ASSERT_TRUE(CriarPastaDeDados(dir.path()));
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.PastaDeDados, caminho("Demo__%data%/"));
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.PastaDeDados, caminho("Demo__%data%/"));
     EXPECT_TRUE(QFileInfo(caminho("Demo__%data%")).isDir());
     EXPECT_EQ(PastaDeDadosDoEditor("/p", "/q/show.vxt"), "/p/show__%data%/");
 
     EXPECT_FALSE(CriarPastaDeDados(caminho("nao_existe")));
     escrever("arquivo", "x");
-    Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = caminho("arquivo/x.vxp");
-    Modelo.PropriedadesDoProjeto.PastaBase = caminho("arquivo");
+    Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = caminho("arquivo/x.vxp");
+    Modelo.Documento.PropriedadesDoProjeto.PastaBase = caminho("arquivo");
     EXPECT_FALSE(CriarPastaDeDados(dir.path()));  // a file stands where the folder would go
 }
 
 TEST_F(PastaDeDados, ThePlayersDataFolderStaysOnceItHoldsTheToken) {
     PastasDoPrograma.ModoPlayer = true;
-    Modelo.PropriedadesDoProjeto.PastaBase = dir.path() + u'/';
+    Modelo.Documento.PropriedadesDoProjeto.PastaBase = dir.path() + u'/';
     ASSERT_TRUE(CriarPastaDeDados(dir.path()));
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.PastaDeDados, caminho("%data%/"));
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.PastaDeDados, caminho("%data%/"));
     EXPECT_TRUE(QFileInfo(caminho("%data%")).isDir());
 
     // A project reached by a jump lives in another folder; the data folder
     // of the published application stays.
     QDir().mkpath(caminho("outro"));
-    Modelo.PropriedadesDoProjeto.PastaBase = caminho("outro/");
+    Modelo.Documento.PropriedadesDoProjeto.PastaBase = caminho("outro/");
     ASSERT_TRUE(CriarPastaDeDados(caminho("outro")));
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.PastaDeDados, caminho("%data%/"));
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.PastaDeDados, caminho("%data%/"));
 }
 
 TEST_F(PastaDeDados, UniqueNamesTakeTheFirstFreeCounterInAnyLetterCase) {
@@ -141,11 +141,11 @@ TEST_F(PastaDeDados, OwnedFilesCarryTwentyCharactersOfTheProjectNameAndTheirKind
         {TArquivoProprio::Script, "um_projeto_de_nome_l_scr00001.vxs"},
         {TArquivoProprio::Imagem, "um_projeto_de_nome_l_img00001.jpg"},
     };
-    Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = "/p/um_projeto_de_nome_longo.vxp";
+    Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = "/p/um_projeto_de_nome_longo.vxp";
     for (const auto& [tipo, esperado] : casos)
         EXPECT_EQ(GerarNomeDeArquivoProprio(tipo, dir.path()), caminho(esperado));
 
-    Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = "/p/demo.vxp";
+    Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = "/p/demo.vxp";
     escrever("demo_mem00001.txt", "");
     EXPECT_EQ(PrefixoDoArquivoProprio(TArquivoProprio::Memo), "demo_mem");
     EXPECT_EQ(GerarNomeDeArquivoProprio(TArquivoProprio::Memo, dir.path()),

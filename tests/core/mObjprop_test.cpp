@@ -15,7 +15,7 @@ protected:
     void TearDown() override { LiberarObjetosGlobais(); }
 
     const TEstrutPropObj& linha(TTipoDeObjeto tipo, int indice) {
-        return Modelo.TabelasDePropriedades[tipo].at(indice);
+        return Modelo.Catalogo.TabelasDePropriedades[tipo].at(indice);
     }
     void esperarLimites(TTipoDeObjeto tipo, int indice, const char* minimo, const char* maximo) {
         EXPECT_EQ(linha(tipo, indice).Minimo, minimo) << tipo << "/" << indice;
@@ -27,7 +27,7 @@ protected:
 
 // A model left over from an open project with a presentation behind it.
 void SujarModelo() {
-    TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     projeto.ArquivoDoProjeto = "/p/demo.vxp";
     projeto.PastaDoProjeto = "/p/";
     projeto.PastaDeDados = "/p/demo__%data%/";
@@ -52,23 +52,23 @@ void SujarModelo() {
     projeto.MenuDoFlash = false;
     projeto.InicioDaApresentacao = QDateTime::currentDateTime();
     projeto.DuracaoDaApresentacao = std::chrono::milliseconds{5000};
-    Modelo.ListaDePaginas = {"slide;texto0001;", "slide;"};
-    Modelo.CopiaDaListaDePaginas = {"slide;"};
-    Modelo.ListaDePropriedades = {"00000:slide=|", "00000:texto0001=a|"};
-    Modelo.CopiaDaListaDePropriedades = {"00000:slide=|"};
-    Modelo.PaginaAtual = 1;
-    Modelo.ObjetoSelecionado = "texto0001";
-    Modelo.RetanguloDoObjetoSelecionado = {1, 2, 3, 4};
-    Modelo.LarguraDaPagina = 640;
-    Modelo.AlturaDaPagina = 480;
-    Modelo.TabelasDePropriedades[TipoTexto].clear();
+    Modelo.Documento.ListaDePaginas = {"slide;texto0001;", "slide;"};
+    Modelo.Copias.CopiaDaListaDePaginas = {"slide;"};
+    Modelo.Documento.ListaDePropriedades = {"00000:slide=|", "00000:texto0001=a|"};
+    Modelo.Copias.CopiaDaListaDePropriedades = {"00000:slide=|"};
+    Modelo.Vista.PaginaAtual = 1;
+    Modelo.Vista.ObjetoSelecionado = "texto0001";
+    Modelo.Vista.RetanguloDoObjetoSelecionado = {1, 2, 3, 4};
+    Modelo.Vista.LarguraDaPagina = 640;
+    Modelo.Vista.AlturaDaPagina = 480;
+    Modelo.Catalogo.TabelasDePropriedades[TipoTexto].clear();
 }
 
 TEST_F(Catalogo, NewProjectResetsTheRecordTheListsAndThePage) {
     SujarModelo();
     InicializarNovoProjeto();
 
-    const TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
+    const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     EXPECT_TRUE(projeto.ArquivoDoProjeto.isEmpty());
     EXPECT_EQ(projeto.PastaDoProjeto, QCoreApplication::applicationDirPath() + u'/');
     EXPECT_TRUE(projeto.PastaDeDados.isEmpty());
@@ -94,35 +94,35 @@ TEST_F(Catalogo, NewProjectResetsTheRecordTheListsAndThePage) {
     EXPECT_FALSE(projeto.InicioDaApresentacao.isValid());
     EXPECT_EQ(projeto.DuracaoDaApresentacao.count(), 0);
 
-    EXPECT_EQ(Modelo.ListaDePaginas, QStringList{QString()});
-    EXPECT_EQ(Modelo.CopiaDaListaDePaginas, QStringList{QString()});
-    EXPECT_TRUE(Modelo.ListaDePropriedades.isEmpty());
-    EXPECT_TRUE(Modelo.CopiaDaListaDePropriedades.isEmpty());
-    EXPECT_EQ(Modelo.PaginaAtual, 0);
-    EXPECT_TRUE(Modelo.ObjetoSelecionado.isEmpty());
-    EXPECT_EQ(Modelo.RetanguloDoObjetoSelecionado, TRetangulo{});
-    EXPECT_EQ(Modelo.LarguraDaPagina, 1024);
-    EXPECT_EQ(Modelo.AlturaDaPagina, 768);
-    EXPECT_EQ(Modelo.LarguraDaTela, 1024);
-    EXPECT_EQ(Modelo.AlturaDaTela, 768);
-    EXPECT_EQ(Modelo.ImagemDaPagina.size(), QSize(1024, 768));
+    EXPECT_EQ(Modelo.Documento.ListaDePaginas, QStringList{QString()});
+    EXPECT_EQ(Modelo.Copias.CopiaDaListaDePaginas, QStringList{QString()});
+    EXPECT_TRUE(Modelo.Documento.ListaDePropriedades.isEmpty());
+    EXPECT_TRUE(Modelo.Copias.CopiaDaListaDePropriedades.isEmpty());
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
+    EXPECT_TRUE(Modelo.Vista.ObjetoSelecionado.isEmpty());
+    EXPECT_EQ(Modelo.Vista.RetanguloDoObjetoSelecionado, TRetangulo{});
+    EXPECT_EQ(Modelo.Vista.LarguraDaPagina, 1024);
+    EXPECT_EQ(Modelo.Vista.AlturaDaPagina, 768);
+    EXPECT_EQ(Modelo.Vista.LarguraDaTela, 1024);
+    EXPECT_EQ(Modelo.Vista.AlturaDaTela, 768);
+    EXPECT_EQ(Modelo.Vista.ImagemDaPagina.size(), QSize(1024, 768));
 }
 
 TEST_F(Catalogo, NewProjectKeepsWhatItDoesNotOwn) {
-    Modelo.PropriedadesDoProjeto.UltimaTecla = 27;
-    Modelo.PropriedadesDoProjeto.TeclaPendente = 13;
-    Modelo.PropriedadesDoProjeto.ModoProtetorDeTela = true;
+    Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = 27;
+    Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = 13;
+    Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela = true;
     InicializarNovoProjeto();
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.UltimaTecla, 27);
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 13);
-    EXPECT_TRUE(Modelo.PropriedadesDoProjeto.ModoProtetorDeTela);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.UltimaTecla, 27);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 13);
+    EXPECT_TRUE(Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela);
 }
 
 TEST_F(Catalogo, EveryTableHasOneRowPerField) {
     InicializarNovoProjeto();
     for (int tipo = 0; tipo < QuantidadeDeTipos; ++tipo) {
         const std::span<const TCampoDoTipo> campos = CamposDoTipo(tipo);
-        const TTabelaDePropriedades& tabela = Modelo.TabelasDePropriedades[tipo];
+        const TTabelaDePropriedades& tabela = Modelo.Catalogo.TabelasDePropriedades[tipo];
         ASSERT_EQ(tabela.size(), static_cast<qsizetype>(campos.size())) << tipo;
         for (int i = 0; i < tabela.size(); ++i) {
             EXPECT_EQ(tabela[i].Legenda, QString::fromUtf8(campos[i].Legenda));
@@ -151,8 +151,8 @@ TEST_F(Catalogo, BoundsFollowThePageOfANewProjectAndOfARebuild) {
     esperarLimites(TipoImage, 3, "0", "1024");
     esperarLimites(TipoImage, 4, "0", "768");
 
-    Modelo.LarguraDaPagina = 640;
-    Modelo.AlturaDaPagina = 480;
+    Modelo.Vista.LarguraDaPagina = 640;
+    Modelo.Vista.AlturaDaPagina = 480;
     PreencherTabelasDePropriedades();
     esperarLimites(TipoTexto, 1, "-640", "640");
     esperarLimites(TipoTexto, 2, "-480", "480");
@@ -169,8 +169,8 @@ TEST_F(Catalogo, BoundsFollowThePageOfANewProjectAndOfARebuild) {
 
 TEST_F(Catalogo, RefillingPutsTheStartingValuesBack) {
     InicializarNovoProjeto();
-    Modelo.TabelasDePropriedades[TipoShape][12].Valor = "7";
-    Modelo.TabelasDePropriedades[TipoTexto][0].Valor = "Hola";
+    Modelo.Catalogo.TabelasDePropriedades[TipoShape][12].Valor = "7";
+    Modelo.Catalogo.TabelasDePropriedades[TipoTexto][0].Valor = "Hola";
     PreencherTabelasDePropriedades();
     EXPECT_EQ(linha(TipoShape, 12).Valor, "1");
     EXPECT_EQ(linha(TipoTexto, 0).Valor, "");
@@ -179,7 +179,7 @@ TEST_F(Catalogo, RefillingPutsTheStartingValuesBack) {
 TEST_F(Catalogo, RowWriterCutsCaptionAndBounds) {
     GravarLinhaProp(TipoVideo, 9, "Una leyenda mucho mas larga que treinta", 'E', 2, 0, 5, "7",
                     "-123456789", "1234567890", 0, 0, 0);
-    ASSERT_EQ(Modelo.TabelasDePropriedades[TipoVideo].size(), 10);
+    ASSERT_EQ(Modelo.Catalogo.TabelasDePropriedades[TipoVideo].size(), 10);
     const TEstrutPropObj& escrita = linha(TipoVideo, 9);
     EXPECT_EQ(escrita.Legenda, "Una leyenda mucho mas larga qu");
     EXPECT_EQ(escrita.Minimo, "-1234567");

@@ -12,8 +12,8 @@ class ArmazemDeObjetos : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(CriarObjetosGlobais());
-        Modelo.ListaDePaginas = {"slide;texto0001;image0001;", "slide;texto0001;"};
-        Modelo.ListaDePropriedades = {
+        Modelo.Documento.ListaDePaginas = {"slide;texto0001;image0001;", "slide;texto0001;"};
+        Modelo.Documento.ListaDePropriedades = {
             "00000:Slide=FFFFB7||3|", "00000:texto0001=p0|10|20|", "00000:image0001=a.jpg|5|",
             "00001:slide=000000|",    "00001:texto0001=p1|30|40|",
         };
@@ -26,37 +26,37 @@ protected:
 
 TEST_F(ArmazemDeObjetos, ReadsTheCurrentPagesObjectWithKeysComparedIgnoringCase) {
     ASSERT_TRUE(LerCamposDoObjeto("slide"));
-    EXPECT_EQ(Modelo.CamposDoObjetoAtual, QStringList({"FFFFB7", "", "3"}));
+    EXPECT_EQ(Modelo.Vista.CamposDoObjetoAtual, QStringList({"FFFFB7", "", "3"}));
     ASSERT_TRUE(LerCamposDoObjeto("texto0001"));
     EXPECT_EQ(CampoDoObjeto(0), "p0");
-    Modelo.PaginaAtual = 1;
+    Modelo.Vista.PaginaAtual = 1;
     ASSERT_TRUE(LerCamposDoObjeto("TEXTO0001"));
-    EXPECT_EQ(Modelo.CamposDoObjetoAtual, QStringList({"p1", "30", "40"}));
+    EXPECT_EQ(Modelo.Vista.CamposDoObjetoAtual, QStringList({"p1", "30", "40"}));
 }
 
 TEST_F(ArmazemDeObjetos, WritingBackChangesOnlyThatObjectsLine) {
-    Modelo.PaginaAtual = 1;
+    Modelo.Vista.PaginaAtual = 1;
     ASSERT_TRUE(LerCamposDoObjeto("texto0001"));
     DefinirCampoDoObjeto(1, "35");
     ASSERT_TRUE(GravarCamposDoObjeto("texto0001"));
-    EXPECT_EQ(Modelo.ListaDePropriedades[4], "00001:texto0001=p1|35|40|");
-    EXPECT_EQ(Modelo.ListaDePropriedades[1], "00000:texto0001=p0|10|20|");
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades[4], "00001:texto0001=p1|35|40|");
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades[1], "00000:texto0001=p0|10|20|");
     ASSERT_TRUE(LerCamposDoObjeto("texto0001"));
     EXPECT_EQ(CampoDoObjeto(1), "35");
 
-    Modelo.PaginaAtual = 0;
+    Modelo.Vista.PaginaAtual = 0;
     ASSERT_TRUE(LerCamposDoObjeto("slide"));
     ASSERT_TRUE(GravarCamposDoObjeto("slide"));
-    EXPECT_EQ(Modelo.ListaDePropriedades[0], "00000:slide=FFFFB7||3|");
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades[0], "00000:slide=FFFFB7||3|");
 }
 
 TEST_F(ArmazemDeObjetos, AMissedReadLeavesNoFieldsOfThePreviousObject) {
     ASSERT_TRUE(LerCamposDoObjeto("texto0001"));
     EXPECT_FALSE(LerCamposDoObjeto("texto0002"));
-    EXPECT_TRUE(Modelo.CamposDoObjetoAtual.isEmpty());
+    EXPECT_TRUE(Modelo.Vista.CamposDoObjetoAtual.isEmpty());
     EXPECT_EQ(CampoDoObjeto(0), "");
     EXPECT_FALSE(LerCamposDoObjeto("texto000"));  // a prefix of a name is not the name
-    EXPECT_TRUE(Modelo.CamposDoObjetoAtual.isEmpty());
+    EXPECT_TRUE(Modelo.Vista.CamposDoObjetoAtual.isEmpty());
 }
 
 TEST_F(ArmazemDeObjetos, FieldsPastTheEndReadEmptyAndWritingPadsUpToThem) {
@@ -65,16 +65,16 @@ TEST_F(ArmazemDeObjetos, FieldsPastTheEndReadEmptyAndWritingPadsUpToThem) {
     EXPECT_EQ(CampoDoObjeto(-1), "");
     DefinirCampoDoObjeto(4, "1");
     ASSERT_TRUE(GravarCamposDoObjeto("image0001"));
-    EXPECT_EQ(Modelo.ListaDePropriedades[2], "00000:image0001=a.jpg|5|||1|");
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades[2], "00000:image0001=a.jpg|5|||1|");
 }
 
 TEST_F(ArmazemDeObjetos, WritingNeverAddsAnObject) {
-    const QStringList antes = Modelo.ListaDePropriedades;
-    Modelo.CamposDoObjetoAtual = {"x"};
+    const QStringList antes = Modelo.Documento.ListaDePropriedades;
+    Modelo.Vista.CamposDoObjetoAtual = {"x"};
     EXPECT_FALSE(GravarCamposDoObjeto("memo0001"));
-    Modelo.PaginaAtual = 1;
+    Modelo.Vista.PaginaAtual = 1;
     EXPECT_FALSE(GravarCamposDoObjeto("image0001"));
-    EXPECT_EQ(Modelo.ListaDePropriedades, antes);
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades, antes);
 }
 
 TEST_F(ArmazemDeObjetos, PageEntriesMatchWholeNamesOnly) {
@@ -141,27 +141,28 @@ TEST_F(ArmazemDeObjetos, VisibilityIsTheVisibleFieldOfTheDrawnKinds) {
     for (const Caso& caso : casos) {
         QStringList campos(caso.campoVisivel + 2, "7");
         campos[caso.campoVisivel] = "1";
-        Modelo.ListaDePropriedades.append(ChaveDoObjeto(0, caso.nome) + "=" + campos.join('|') +
-                                          "|");
+        Modelo.Documento.ListaDePropriedades.append(ChaveDoObjeto(0, caso.nome) + "=" +
+                                                    campos.join('|') + "|");
         EXPECT_EQ(VerificarObjetoVisivel(caso.nome), 1) << caso.nome;
     }
     EXPECT_EQ(VerificarObjetoVisivel("shape0002"), 0);  // not on the page
-    Modelo.ListaDePropriedades.append("00000:memo0001=1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|");
+    Modelo.Documento.ListaDePropriedades.append(
+        "00000:memo0001=1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|");
     EXPECT_EQ(VerificarObjetoVisivel("memo0001"), 0);
 }
 
 TEST(AjusteNaTela, FullScreenStyleCentresThePageOthersLeaveValuesAlone) {
     ASSERT_TRUE(CriarObjetosGlobais());
-    Modelo.LarguraDaTela = 1024;
-    Modelo.AlturaDaTela = 768;
-    Modelo.PropriedadesDoProjeto.Largura = 800;
-    Modelo.PropriedadesDoProjeto.Altura = 601;
-    Modelo.PropriedadesDoProjeto.EstiloDaJanela = 4;
+    Modelo.Vista.LarguraDaTela = 1024;
+    Modelo.Vista.AlturaDaTela = 768;
+    Modelo.Documento.PropriedadesDoProjeto.Largura = 800;
+    Modelo.Documento.PropriedadesDoProjeto.Altura = 601;
+    Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = 4;
     EXPECT_EQ(AjustarEsquerdaNaTela(10), 122);
     EXPECT_EQ(AjustarTopoNaTela(10), 93);  // 167 / 2 truncated
-    Modelo.PropriedadesDoProjeto.Largura = 1025;
+    Modelo.Documento.PropriedadesDoProjeto.Largura = 1025;
     EXPECT_EQ(AjustarEsquerdaNaTela(10), 10);  // -1 / 2 truncates toward zero, not down
-    Modelo.PropriedadesDoProjeto.EstiloDaJanela = 1;
+    Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = 1;
     EXPECT_EQ(AjustarEsquerdaNaTela(10), 10);
     EXPECT_EQ(AjustarTopoNaTela(10), 10);
     LiberarObjetosGlobais();
@@ -180,7 +181,7 @@ TEST_F(ArmazemDeObjetos, TheProjectFolderKeepsItsCaseAndFallsBackToTheProgramFol
         {"   ", programa},
     };
     for (const Caso& caso : casos) {
-        Modelo.PropriedadesDoProjeto.PastaDoProjeto = caso.pastaDoProjeto;
+        Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto = caso.pastaDoProjeto;
         EXPECT_EQ(ObterPastaDoProjeto(), caso.esperado) << caso.pastaDoProjeto;
     }
 }
@@ -201,7 +202,7 @@ class MacrosDeCaminho : public ArmazemDeObjetos {
 protected:
     void SetUp() override {
         ArmazemDeObjetos::SetUp();
-        Modelo.PropriedadesDoProjeto.PastaDoProjeto = "/home/Ana/Proj/";
+        Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto = "/home/Ana/Proj/";
         LigacoesDoArmazem.PastasDoSistema = [] {
             return TPastasDoSistema{"/home/Ana/.local/share/vextrona/windows/",
                                     "/home/Ana/.local/share/vextrona/system/",
@@ -255,7 +256,7 @@ TEST_F(MacrosDeCaminho, AValueHoldingItsOwnReferenceIsLookedUpOnce) {
 }
 
 TEST_F(MacrosDeCaminho, WindowsMadeProjectFolder) {
-    Modelo.PropriedadesDoProjeto.PastaDoProjeto = "c:\\p\\";
+    Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto = "c:\\p\\";
     QString texto = "@ProjectDir@\\img\\a.jpg";
     ExpandirMacros(texto, true);
     EXPECT_EQ(texto, "c:\\p\\img\\a.jpg");
@@ -273,22 +274,24 @@ protected:
     void SetUp() override {
         ArmazemDeObjetos::SetUp();
         for (const char* legenda : {"Texto", "Izquierda", "Arriba", "Fuente", "Tamaño"})
-            Modelo.TabelasDePropriedades[TipoTexto].append(
+            Modelo.Catalogo.TabelasDePropriedades[TipoTexto].append(
                 TEstrutPropObj{legenda, u'X', 0, 0, 0, 250, "padrao", "", "", 0, 0});
     }
-    const TTabelaDePropriedades& tabela() { return Modelo.TabelasDePropriedades[TipoTexto]; }
+    const TTabelaDePropriedades& tabela() {
+        return Modelo.Catalogo.TabelasDePropriedades[TipoTexto];
+    }
 };
 
 TEST_F(CatalogoDoObjeto, TheDescriptorIsACopyOfTheKindsRowKeepingThePreviousValue) {
-    Modelo.DescritorAtual.ValorAnterior = "antes";
+    Modelo.Catalogo.DescritorAtual.ValorAnterior = "antes";
     ASSERT_TRUE(ObterDescritorDePropriedade("texto0001", 1));
-    EXPECT_EQ(Modelo.DescritorAtual.Legenda, "Izquierda");
-    EXPECT_EQ(Modelo.DescritorAtual.TamanhoMaximo, 250);
-    EXPECT_EQ(Modelo.DescritorAtual.ValorAnterior, "antes");
+    EXPECT_EQ(Modelo.Catalogo.DescritorAtual.Legenda, "Izquierda");
+    EXPECT_EQ(Modelo.Catalogo.DescritorAtual.TamanhoMaximo, 250);
+    EXPECT_EQ(Modelo.Catalogo.DescritorAtual.ValorAnterior, "antes");
     EXPECT_FALSE(ObterDescritorDePropriedade("texto0001", 5));
     EXPECT_FALSE(ObterDescritorDePropriedade("image0001", 0));  // its table is not filled
     EXPECT_FALSE(ObterDescritorDePropriedade("nada", 0));
-    EXPECT_EQ(Modelo.DescritorAtual.Legenda, "Izquierda");
+    EXPECT_EQ(Modelo.Catalogo.DescritorAtual.Legenda, "Izquierda");
 }
 
 TEST_F(CatalogoDoObjeto, LoadingAnObjectFillsAsManyRowsAsItHasFields) {
@@ -297,8 +300,8 @@ TEST_F(CatalogoDoObjeto, LoadingAnObjectFillsAsManyRowsAsItHasFields) {
                                  tabela()[3].Valor, tabela()[4].Valor};
     EXPECT_EQ(valores, QStringList({"p0", "10", "20", "padrao", "padrao"}));
 
-    Modelo.TabelasDePropriedades[TipoTexto].resize(2);
-    Modelo.PaginaAtual = 1;
+    Modelo.Catalogo.TabelasDePropriedades[TipoTexto].resize(2);
+    Modelo.Vista.PaginaAtual = 1;
     CarregarPropriedadesDoObjeto("texto0001");
     EXPECT_EQ(tabela()[0].Valor, "p1");
     EXPECT_EQ(tabela()[1].Valor, "30");

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,9 +12,7 @@ using Mode = platform::MediaPlayer::Mode;
 
 // The sample project's sounds: one of each kind the sound channels play.
 QString SampleSound(const QString& name) {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../resources/sample/%data%/") + name);
+    return QStringLiteral(VEX_PASTA_DO_PROJETO "resources/sample/%data%/") + name;
 }
 
 constexpr int kWaitMs = 10000;

@@ -102,8 +102,8 @@ protected:
     void Registrar() {
         Apresentacao vista;
         vista.pastaAtual = QDir::currentPath();
-        vista.projeto = Modelo.PropriedadesDoProjeto;
-        vista.paginas = Modelo.ListaDePaginas;
+        vista.projeto = Modelo.Documento.PropriedadesDoProjeto;
+        vista.paginas = Modelo.Documento.ListaDePaginas;
         vista.titulo = QCoreApplication::applicationName();
         const QFileInfoList extracoes =
             QDir(temporaria).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -107,11 +107,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(CriarObjetosGlobais());
         ASSERT_TRUE(pasta.isValid());
-        Modelo.ListaDePaginas = {"slide;image0001;"};
-        Modelo.ListaDePropriedades = {"00000:slide=FFFFFF|",
-                                      "00000:image0001=|10|10|150|150|0|0|FFFFFF|0|FFFFFF||10|"
-                                      "FFFFB7|0|0|3|000000|0||0|1||||"};
-        Modelo.ImagemDaPagina = Pagina();
+        Modelo.Documento.ListaDePaginas = {"slide;image0001;"};
+        Modelo.Documento.ListaDePropriedades = {
+            "00000:slide=FFFFFF|",
+            "00000:image0001=|10|10|150|150|0|0|FFFFFF|0|FFFFFF||10|"
+            "FFFFB7|0|0|3|000000|0||0|1||||"};
+        Modelo.Vista.ImagemDaPagina = Pagina();
     }
     void TearDown() override { LiberarObjetosGlobais(); }
 
@@ -146,11 +147,11 @@ protected:
     // As the page composition does: the fields are read, then painted.
     QImage Desenhar(TModoDaImagem modo = {}) {
         EXPECT_TRUE(LerCamposDoObjeto(kNome));
-        DesenharObjetoImage(kNome, Modelo.ImagemDaPagina, modo);
-        return Modelo.ImagemDaPagina;
+        DesenharObjetoImage(kNome, Modelo.Vista.ImagemDaPagina, modo);
+        return Modelo.Vista.ImagemDaPagina;
     }
     QImage DesenharDeNovo(TModoDaImagem modo = {}) {
-        Modelo.ImagemDaPagina = Pagina();
+        Modelo.Vista.ImagemDaPagina = Pagina();
         return Desenhar(modo);
     }
 
@@ -211,7 +212,7 @@ TEST_F(ObjetoImage, AGifShowsItsFirstFrame) {
 
 TEST_F(ObjetoImage, FolderMacrosAndLetterCaseFindThePicture) {
     Salvar("foto.bmp", Quadrantes(2));
-    Modelo.PropriedadesDoProjeto.PastaDoProjeto = pasta.path() + "/";
+    Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto = pasta.path() + "/";
     Campo(CampoImage::Arquivo, "@projectdir@\\FOTO.BMP");
     Retangulo({4, 6, 20, 10});
     EXPECT_TRUE(ImagesMatch(Desenhar(), PaginaComQuadrantes({4, 6, 20, 10})));

@@ -26,8 +26,8 @@ class ObjetoLabel : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(CriarObjetosGlobais());
-        Modelo.ListaDePaginas = {"slide;label0001;"};
-        Modelo.ListaDePropriedades = {
+        Modelo.Documento.ListaDePaginas = {"slide;label0001;"};
+        Modelo.Documento.ListaDePropriedades = {
             "00000:slide=FFFFFF|",
             "00000:label0001=Hola|150|150|Tahoma|20|1|0000FF|0|3|00FF00|0|0|FF0000|1|",
         };

@@ -65,7 +65,7 @@ TEST_F(ObjetoProg, TheFirstProgBoundToTheKeyGivesItsFile) {
     EXPECT_EQ(ObterArquivoDeAcaoDaTecla(0), "");
     // G is bound only on the other page.
     EXPECT_EQ(ObterArquivoDeAcaoDaTecla(kCodigoG), "");
-    Modelo.PaginaAtual = 1;
+    Modelo.Vista.PaginaAtual = 1;
     EXPECT_EQ(ObterArquivoDeAcaoDaTecla(kCodigoG), "/a/outra.vxs");
     EXPECT_EQ(ObterArquivoDeAcaoDaTecla(kCodigoF), "");
 }
@@ -98,7 +98,7 @@ TEST_F(ObjetoProg, ProgExecLinesTakeTheTrimmedTextOfTheNamedProg) {
 
 TEST_F(ObjetoProg, APageWithoutProgsExpandsNothing) {
     DefinirPaginas({{Slide(), Prog("prog0001", 0, Script("um.vxs", "a = 1"))}, {Slide()}});
-    Modelo.PaginaAtual = 1;
+    Modelo.Vista.PaginaAtual = 1;
     QStringList linhas = {"ProgExec(\"prog0001\")"};
     ExpandirChamadasProgExec(linhas);
     EXPECT_EQ(linhas, QStringList{"ProgExec(\"prog0001\")"});
@@ -123,9 +123,9 @@ TEST_F(ObjetoProg, TheMarkerIsTheNameWhiteOnABlackBoxAtThePosition) {
     MedirLegendaDoProg("prog0001", largura, altura);
     ASSERT_GT(largura, 0);
     ASSERT_GT(altura, 0);
-    Modelo.CamposDoObjetoAtual = QString("1|7|9|0||").split('|');
+    Modelo.Vista.CamposDoObjetoAtual = QString("1|7|9|0||").split('|');
     DesenharMarcadorProg("prog0001");
-    const QImage& pagina = Modelo.ImagemDaPagina;
+    const QImage& pagina = Modelo.Vista.ImagemDaPagina;
     const QRect caixa(7, 9, largura + 1, altura);
     EXPECT_TRUE(AreaIs(pagina, QRect(7, 9, 1, altura), Qt::black));
     EXPECT_TRUE(AreaIs(pagina, QRect(caixa.right() + 1, 9, 10, altura), Qt::white));
@@ -137,9 +137,9 @@ TEST_F(ObjetoProg, TheMarkerIsTheNameWhiteOnABlackBoxAtThePosition) {
     EXPECT_GT(brancos, 10);  // the letters
 
     DefinirPaginas({{Slide()}}, 120, 60);
-    Modelo.CamposDoObjetoAtual = QString("0|7|9|0||").split('|');
+    Modelo.Vista.CamposDoObjetoAtual = QString("0|7|9|0||").split('|');
     DesenharMarcadorProg("prog0001");
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, {}, Qt::white));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::white));
 }
 
 }  // namespace

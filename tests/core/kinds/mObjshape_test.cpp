@@ -23,10 +23,11 @@ class ObjetoShape : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(CriarObjetosGlobais());
-        Modelo.ListaDePaginas = {"slide;shape0001;"};
-        Modelo.ListaDePropriedades = {"00000:slide=FFFFFF|",
-                                      "00000:shape0001=3|10|10|150|150|0|1|000000|0000FF|0|3|"
-                                      "00FFFF|3|3|1|"};
+        Modelo.Documento.ListaDePaginas = {"slide;shape0001;"};
+        Modelo.Documento.ListaDePropriedades = {
+            "00000:slide=FFFFFF|",
+            "00000:shape0001=3|10|10|150|150|0|1|000000|0000FF|0|3|"
+            "00FFFF|3|3|1|"};
     }
     void TearDown() override { LiberarObjetosGlobais(); }
 

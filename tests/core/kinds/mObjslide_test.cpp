@@ -32,11 +32,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(CriarObjetosGlobais());
         ASSERT_TRUE(pasta.isValid());
-        Modelo.LarguraDaPagina = kLargura;
-        Modelo.AlturaDaPagina = kAltura;
+        Modelo.Vista.LarguraDaPagina = kLargura;
+        Modelo.Vista.AlturaDaPagina = kAltura;
         DimensionarImagemDaPagina(kLargura, kAltura);
-        Modelo.ImagemDaPagina.fill(Qt::magenta);  // the background replaces everything
-        Modelo.CamposDoObjetoAtual =
+        Modelo.Vista.ImagemDaPagina.fill(Qt::magenta);  // the background replaces everything
+        Modelo.Vista.CamposDoObjetoAtual =
             QString("0000FF|0000FF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0||").split('|');
     }
     void TearDown() override { LiberarObjetosGlobais(); }
@@ -64,12 +64,13 @@ TEST_F(FundoDaPagina, TheGradientOfTheFieldsCoversThePage) {
         Campo(CampoSlide::CorInicial, c.inicial);
         Campo(CampoSlide::CorFinal, c.final);
         Campo(CampoSlide::EstiloDoGradiente, QString::number(c.estilo));
-        Modelo.ImagemDaPagina.fill(Qt::magenta);
+        Modelo.Vista.ImagemDaPagina.fill(Qt::magenta);
         DesenharFundoDaPagina(false);
         QImage esperada = filled(kLargura, kAltura, Qt::white);
         DesenharDegrade(esperada, c.estilo, kLargura, kAltura, ConverterTextoEmCor(c.inicial),
                         ConverterTextoEmCor(c.final), 128);
-        EXPECT_TRUE(ImagesMatch(Modelo.ImagemDaPagina, esperada)) << c.inicial << " " << c.estilo;
+        EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina, esperada))
+            << c.inicial << " " << c.estilo;
     }
 }
 
@@ -78,7 +79,7 @@ TEST_F(FundoDaPagina, AMissingWallpaperLeavesTheGradientAlone) {
          {pasta.filePath("nada.png"), QString(" "), QString("@projectdir@")}) {
         Campo(CampoSlide::PapelDeParede, nome);
         DesenharFundoDaPagina(false);
-        EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, {}, kAzul)) << nome.toStdString();
+        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul)) << nome.toStdString();
     }
     // A file that is no picture.
     QFile lixo(pasta.filePath("lixo.png"));
@@ -87,29 +88,29 @@ TEST_F(FundoDaPagina, AMissingWallpaperLeavesTheGradientAlone) {
     lixo.close();
     Campo(CampoSlide::PapelDeParede, lixo.fileName());
     DesenharFundoDaPagina(false);
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, {}, kAzul));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul));
 }
 
 TEST_F(FundoDaPagina, TheWallpaperIsPlacedOnTheGradientByItsStyle) {
     Papel(filled(5, 4, Qt::red), kCimaIzquierda);
     DesenharFundoDaPagina(false);
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, QRect(10, 10, 5, 4), Qt::red));
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, QRect(0, 0, kLargura, 10), kAzul));
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, QRect(15, 10, 45, 30), kAzul));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 5, 4), Qt::red));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(0, 0, kLargura, 10), kAzul));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(15, 10, 45, 30), kAzul));
 
     Campo(CampoSlide::EstiloDoPapel, QString::number(kEstirado));
     DesenharFundoDaPagina(false);
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, {}, Qt::red));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::red));
 }
 
 TEST_F(FundoDaPagina, TheWallpaperPathIsResolvedAfterItsMacros) {
     ASSERT_TRUE(QDir(pasta.path()).mkdir("Fundos"));
     ASSERT_TRUE(filled(5, 4, Qt::red).save(pasta.filePath("Fundos/Papel.PNG")));
-    Modelo.PropriedadesDoProjeto.PastaDoProjeto = pasta.path() + "/projeto.vxp";
+    Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto = pasta.path() + "/projeto.vxp";
     Campo(CampoSlide::PapelDeParede, "@projectdir@\\fundos\\papel.png");
     Campo(CampoSlide::EstiloDoPapel, QString::number(kEstirado));
     DesenharFundoDaPagina(false);
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, {}, Qt::red));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::red));
 }
 
 TEST_F(FundoDaPagina, FlipEffectsTurnTheWallpaper) {
@@ -127,7 +128,7 @@ TEST_F(FundoDaPagina, FlipEffectsTurnTheWallpaper) {
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 2; ++x) {
                 const QRgb esperada = cores[c.vertical ? 1 - y : y][c.horizontal ? 1 - x : x];
-                EXPECT_TRUE(PixelIs(Modelo.ImagemDaPagina, 10 + x, 10 + y, QColor(esperada)))
+                EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 10 + x, 10 + y, QColor(esperada)))
                     << "efeito " << c.efeito;
             }
     }
@@ -146,10 +147,10 @@ TEST_F(FundoDaPagina, EffectsThenInversionThenWatermarkInItsOwnColour) {
     AplicarRelevo(esperada);
     InverterCores(esperada);
     AplicarTramaDeCor(esperada, 1, platformColour(0, 255, 0));
-    EXPECT_TRUE(ImagesMatch(Modelo.ImagemDaPagina.copy(10, 10, 6, 6), esperada));
+    EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina.copy(10, 10, 6, 6), esperada));
     // The dots are painted after the inversion, so they keep their colour.
-    EXPECT_TRUE(PixelIs(Modelo.ImagemDaPagina, 10, 10, QColor(0, 255, 0)));
-    EXPECT_TRUE(PixelIs(Modelo.ImagemDaPagina, 12, 14, QColor(0, 255, 0)));
+    EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 10, 10, QColor(0, 255, 0)));
+    EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 12, 14, QColor(0, 255, 0)));
 }
 
 TEST_F(FundoDaPagina, GreyAndSepiaEffectsUseTheHelpers) {
@@ -165,7 +166,8 @@ TEST_F(FundoDaPagina, GreyAndSepiaEffectsUseTheHelpers) {
         DesenharFundoDaPagina(false);
         QImage esperada = figura.convertToFormat(QImage::Format_RGB32);
         c.aplicar(esperada);
-        EXPECT_TRUE(ImagesMatch(Modelo.ImagemDaPagina.copy(10, 10, 4, 3), esperada)) << c.efeito;
+        EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina.copy(10, 10, 4, 3), esperada))
+            << c.efeito;
     }
 }
 
@@ -176,12 +178,12 @@ TEST_F(FundoDaPagina, TheTransparentColourLetsTheGradientThrough) {
     Campo(CampoSlide::Transparente, "1");
     Campo(CampoSlide::CorTransparente, "FFFFFF");
     DesenharFundoDaPagina(false);
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, QRect(10, 10, 2, 2), kAzul));
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, QRect(12, 10, 2, 2), Qt::red));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 2, 2), kAzul));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(12, 10, 2, 2), Qt::red));
 
     Campo(CampoSlide::Transparente, "0");  // "0" is off
     DesenharFundoDaPagina(false);
-    EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, QRect(10, 10, 2, 2), Qt::white));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 2, 2), Qt::white));
 }
 
 TEST_F(FundoDaPagina, WatermarkDotsOfTheTransparentColourBecomeHoles) {
@@ -189,16 +191,16 @@ TEST_F(FundoDaPagina, WatermarkDotsOfTheTransparentColourBecomeHoles) {
     Campo(CampoSlide::MarcaDAgua, "2");
     Campo(CampoSlide::CorDaMarcaDAgua, "00FF00");
     DesenharFundoDaPagina(false);  // drawn though the wallpaper is not transparent
-    EXPECT_TRUE(PixelIs(Modelo.ImagemDaPagina, 10, 10, QColor(0, 255, 0)));
-    EXPECT_TRUE(PixelIs(Modelo.ImagemDaPagina, 11, 11, QColor(0, 255, 0)));
-    EXPECT_TRUE(PixelIs(Modelo.ImagemDaPagina, 11, 10, Qt::red));
+    EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 10, 10, QColor(0, 255, 0)));
+    EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 11, 11, QColor(0, 255, 0)));
+    EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 11, 10, Qt::red));
 
     Campo(CampoSlide::Transparente, "1");
     Campo(CampoSlide::CorTransparente, "00FF00");
     DesenharFundoDaPagina(false);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            EXPECT_TRUE(PixelIs(Modelo.ImagemDaPagina, 10 + x, 10 + y,
+            EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 10 + x, 10 + y,
                                 (x + y) % 2 == 0 ? kAzul : QColor(Qt::red)));
 }
 
@@ -210,7 +212,7 @@ protected:
         const QImage forma = imageFrom(
             6, 4, [](int x, int) { return x < 3 ? qRgb(255, 0, 255) : qRgb(10, 20, 30); });
         ASSERT_TRUE(forma.save(pasta.filePath("forma.bmp")));
-        TEstrutPropPrj& p = Modelo.PropriedadesDoProjeto;
+        TEstrutPropPrj& p = Modelo.Documento.PropriedadesDoProjeto;
         p.ImagemDaJanela = pasta.filePath("forma.bmp");
         p.CorDaJanela = "FF00FF";
         p.EstiloDaJanela = 2;
@@ -219,10 +221,12 @@ protected:
 
 TEST_F(MolduraDaJanela, TheEditorBlacksOutWhereTheShapedWindowIsCut) {
     for (int estilo : {2, 3}) {
-        Modelo.PropriedadesDoProjeto.EstiloDaJanela = estilo;
+        Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = estilo;
         DesenharFundoDaPagina(true);
-        EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, QRect(0, 0, 30, kAltura), Qt::black)) << estilo;
-        EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, QRect(30, 0, 30, kAltura), kAzul)) << estilo;
+        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(0, 0, 30, kAltura), Qt::black))
+            << estilo;
+        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(30, 0, 30, kAltura), kAzul))
+            << estilo;
     }
 }
 
@@ -241,36 +245,36 @@ TEST_F(MolduraDaJanela, NoOverlayInThePlayerOtherStylesOrOnTop) {
         {true, 2, false, ""},
     };
     for (const Caso& c : casos) {
-        TEstrutPropPrj& p = Modelo.PropriedadesDoProjeto;
+        TEstrutPropPrj& p = Modelo.Documento.PropriedadesDoProjeto;
         p.EstiloDaJanela = c.estilo;
         p.SempreVisivel = c.sempreVisivel;
         p.ImagemDaJanela = c.imagem;
         DesenharFundoDaPagina(c.comMoldura);
-        EXPECT_TRUE(AreaIs(Modelo.ImagemDaPagina, {}, kAzul)) << c.estilo << c.sempreVisivel;
+        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul)) << c.estilo << c.sempreVisivel;
     }
 }
 
 TEST_F(FundoDaPagina, AnEmptyPageDrawsNothing) {
-    const QImage antes = Modelo.ImagemDaPagina.copy();
+    const QImage antes = Modelo.Vista.ImagemDaPagina.copy();
     for (QSize tamanho : {QSize(0, 40), QSize(60, 0), QSize(-5, 10)}) {
-        Modelo.LarguraDaPagina = tamanho.width();
-        Modelo.AlturaDaPagina = tamanho.height();
+        Modelo.Vista.LarguraDaPagina = tamanho.width();
+        Modelo.Vista.AlturaDaPagina = tamanho.height();
         DesenharFundoDaPagina(true);
-        EXPECT_TRUE(ImagesMatch(Modelo.ImagemDaPagina, antes));
+        EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina, antes));
     }
-    Modelo.LarguraDaPagina = kLargura;
-    Modelo.AlturaDaPagina = kAltura;
-    Modelo.ImagemDaPagina = QImage();
+    Modelo.Vista.LarguraDaPagina = kLargura;
+    Modelo.Vista.AlturaDaPagina = kAltura;
+    Modelo.Vista.ImagemDaPagina = QImage();
     DesenharFundoDaPagina(false);  // no page bitmap yet
-    EXPECT_TRUE(Modelo.ImagemDaPagina.isNull());
+    EXPECT_TRUE(Modelo.Vista.ImagemDaPagina.isNull());
 }
 
 TEST(CaixaHachurada, AFramedCrossHatchWithTheCaptionCentredOnIt) {
     ASSERT_TRUE(CriarObjetosGlobais());
     DimensionarImagemDaPagina(200, 120);
-    Modelo.CamposDoObjetoAtual = {"", "20", "10", "150", "90"};
+    Modelo.Vista.CamposDoObjetoAtual = {"", "20", "10", "150", "90"};
     DesenharCaixaHachurada("memo0001");
-    const QImage& p = Modelo.ImagemDaPagina;
+    const QImage& p = Modelo.Vista.ImagemDaPagina;
     EXPECT_TRUE(AreaIs(p, QRect(20, 10, 150, 1), Qt::black));
     EXPECT_TRUE(AreaIs(p, QRect(20, 99, 150, 1), Qt::black));
     EXPECT_TRUE(AreaIs(p, QRect(20, 10, 1, 90), Qt::black));
@@ -303,9 +307,9 @@ class NumeroDaPagina : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(CriarObjetosGlobais());
-        Modelo.ListaDePaginas = {"slide;", "slide;", "slide;"};
-        Modelo.PaginaAtual = 1;
-        Modelo.PropriedadesDoProjeto.PaginaMarcada = -1;
+        Modelo.Documento.ListaDePaginas = {"slide;", "slide;", "slide;"};
+        Modelo.Vista.PaginaAtual = 1;
+        Modelo.Documento.PropriedadesDoProjeto.PaginaMarcada = -1;
     }
     void TearDown() override { LiberarObjetosGlobais(); }
     testing_fakes::FakeModalHost host;
@@ -314,8 +318,8 @@ protected:
 TEST_F(NumeroDaPagina, AValidNumberMakesThatPageCurrentAndMarksTheOneLeft) {
     host.answers = {{1, "3"}};
     EXPECT_TRUE(PerguntarNumeroDaPagina("Ir a", "¿Qué página?"));
-    EXPECT_EQ(Modelo.PaginaAtual, 2);
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.PaginaMarcada, 1);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 2);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.PaginaMarcada, 1);
     ASSERT_EQ(host.asked.size(), 1);
     EXPECT_EQ(host.asked[0].title, "Ir a");
     EXPECT_TRUE(host.asked[0].isInput);
@@ -333,8 +337,8 @@ TEST_F(NumeroDaPagina, OutOfRangeOrCancelledAnswersChangeNothing) {
         host.answers = {resposta};
         EXPECT_FALSE(PerguntarNumeroDaPagina("Ir a", "¿Qué página?"))
             << resposta.text.toStdString();
-        EXPECT_EQ(Modelo.PaginaAtual, 1);
-        EXPECT_EQ(Modelo.PropriedadesDoProjeto.PaginaMarcada, -1);
+        EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
+        EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.PaginaMarcada, -1);
     }
 }
 

@@ -147,11 +147,11 @@ class ObjetoTexto : public ComVariaveis {
 protected:
     void SetUp() override {
         ComVariaveis::SetUp();
-        Modelo.ListaDePaginas = {"slide;texto0001;label0001;"};
+        Modelo.Documento.ListaDePaginas = {"slide;texto0001;label0001;"};
         Definir("Hola|20|30|Tahoma|20|1|0|0000FF|0|2|00FF00||10|FFFFB7|0|FF0000|1||||");
     }
     void Definir(const QString& campos) {
-        Modelo.ListaDePropriedades = {"00000:slide=FFFFFF|", "00000:texto0001=" + campos};
+        Modelo.Documento.ListaDePropriedades = {"00000:slide=FFFFFF|", "00000:texto0001=" + campos};
         ASSERT_TRUE(LerCamposDoObjeto("texto0001"));
     }
     void Campo(int indice, const QString& valor) {
@@ -221,8 +221,8 @@ class Datilografia : public ComVariaveis {
 protected:
     void SetUp() override {
         ComVariaveis::SetUp();
-        Modelo.ListaDePaginas = {"slide;texto0001;label0001;"};
-        Modelo.ListaDePropriedades = {
+        Modelo.Documento.ListaDePaginas = {"slide;texto0001;label0001;"};
+        Modelo.Documento.ListaDePropriedades = {
             "00000:slide=FFFFFF|",
             "00000:texto0001=ab#13cd|20|30|Tahoma|20|1|0|0000FF|2|2|00FF00||10|FFFFB7|0|FF0000|0|",
             "00000:label0001=Hola|40|150|Tahoma|26|1|0000FF|1|3|0080FF|30|1|00FFFF|0|",
@@ -267,25 +267,25 @@ TEST_F(Datilografia, EscStopsAtOnceAndClearsTheStoredKeys) {
         relogio.totalSlept = 0;
         bomba.onPump = [&] {
             if (bomba.count == 2) {
-                Modelo.PropriedadesDoProjeto.UltimaTecla = 27;
-                Modelo.PropriedadesDoProjeto.TeclaPendente = 27;
+                Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = 27;
+                Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = 27;
             }
         };
         imagem.fill(Qt::white);
         t.datilografar(t.nome, controle, imagem, 10);
         EXPECT_EQ(bomba.count, 2) << t.nome;
         EXPECT_EQ(relogio.totalSlept, 10) << t.nome;
-        EXPECT_EQ(Modelo.PropriedadesDoProjeto.UltimaTecla, 0);
-        EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 0);
+        EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.UltimaTecla, 0);
+        EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 0);
         EXPECT_FALSE(Tinta(imagem).isEmpty());  // the typed part stays until the redraw
     }
 }
 
 TEST_F(Datilografia, OtherKeysDoNotStopIt) {
-    bomba.onPump = [] { Modelo.PropriedadesDoProjeto.UltimaTecla = 13; };
+    bomba.onPump = [] { Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = 13; };
     DatilografarObjetoTexto("texto0001", controle, imagem, 5);
     EXPECT_EQ(bomba.count, 4);
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.UltimaTecla, 13);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.UltimaTecla, 13);
 }
 
 // A picture control that owns the picture it shows.
@@ -315,7 +315,7 @@ TEST_F(Datilografia, TypesTheFieldsReadAtTheStartWhateverMessagesLoadMeanwhile) 
 
         imagem.fill(Qt::white);
         bomba.onPump = [] {  // a script command reads another object
-            Modelo.CamposDoObjetoAtual = {"outro texto", "0", "0", "Arial", "8"};
+            Modelo.Vista.CamposDoObjetoAtual = {"outro texto", "0", "0", "Arial", "8"};
         };
         t.datilografar(t.nome, controle, imagem, 0);
         EXPECT_TRUE(ImagesMatch(imagem, sossegado)) << t.nome;
@@ -334,15 +334,15 @@ TEST_F(Datilografia, OnlyObjectsOfTheCurrentPageAndOfTheKind) {
         c.datilografar(c.nome, controle, imagem, 10);
         EXPECT_EQ(bomba.count, 0) << c.nome;
     }
-    Modelo.ListaDePaginas.append("slide;");
-    Modelo.PaginaAtual = 1;
+    Modelo.Documento.ListaDePaginas.append("slide;");
+    Modelo.Vista.PaginaAtual = 1;
     DatilografarObjetoTexto("texto0001", controle, imagem, 10);
     EXPECT_EQ(bomba.count, 0);
     EXPECT_TRUE(AreaIs(imagem, {}, Qt::white));
 }
 
 TEST_F(Datilografia, ABlankTextTypesNothing) {
-    Modelo.ListaDePropriedades[1] = "00000:texto0001=:[nada]  |20|30|Tahoma|20|";
+    Modelo.Documento.ListaDePropriedades[1] = "00000:texto0001=:[nada]  |20|30|Tahoma|20|";
     DatilografarObjetoTexto("texto0001", controle, imagem, 10);
     EXPECT_EQ(bomba.count, 0);
 }

@@ -26,7 +26,7 @@ protected:
         RedefinirObjetoAtivo();
         modoAnterior = PastasDoPrograma.ModoPlayer;
         PastasDoPrograma.ModoPlayer = true;
-        Modelo.PropriedadesDoProjeto.PermitirEsc = true;
+        Modelo.Documento.PropriedadesDoProjeto.PermitirEsc = true;
     }
     void TearDown() override {
         janela.reset();

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QString>
 
 using testing_images::ImagesMatch;
@@ -35,9 +33,9 @@ TEST_F(Composicao, TheSamplePagesComeOutAsTheyAlwaysHave) {
     Abrir();
     for (int pagina = 0; pagina < 3; ++pagina) {
         SCOPED_TRACE(pagina);
-        Modelo.PaginaAtual = pagina;
+        Modelo.Vista.PaginaAtual = pagina;
         janela->MontarPaginaAtual(TodosOsTipos);
-        EXPECT_TRUE(ImagesMatch(Modelo.ImagemDaPagina, QImage(Referencia(pagina))));
+        EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina, QImage(Referencia(pagina))));
     }
 }
 

@@ -114,12 +114,12 @@ protected:
     // picture a copy of it.
     void Compor() {
         MontarAreasDosObjetos();
-        for (const QString& nome :
-             Modelo.ListaDePaginas[Modelo.PaginaAtual].split(';', Qt::SkipEmptyParts)) {
+        for (const QString& nome : Modelo.Documento.ListaDePaginas[Modelo.Vista.PaginaAtual].split(
+                 ';', Qt::SkipEmptyParts)) {
             if (!nome.startsWith("texto") || !LerCamposDoObjeto(nome)) continue;
-            DesenharObjetoTexto(nome, Modelo.ImagemDaPagina);
+            DesenharObjetoTexto(nome, Modelo.Vista.ImagemDaPagina);
         }
-        tela = Modelo.ImagemDaPagina.copy();
+        tela = Modelo.Vista.ImagemDaPagina.copy();
         original = tela.copy();
     }
     void Passo(int x, int y) { ProcessarObjetoSobOMouse(tela, x, y, acoes); }
@@ -167,10 +167,10 @@ TEST_F(ObjetosAtivos, TheTableHoldsEveryObjectTopmostFirstWithItsKindsBounds) {
         {"texto0001", {5, 6, 5 + texto.width(), 6 + texto.height()}},
         {"slide", {-1, -1, -1, -1}},
     };
-    ASSERT_EQ(Modelo.AreasDosObjetos.size(), std::size(esperados));
+    ASSERT_EQ(Modelo.Vista.AreasDosObjetos.size(), std::size(esperados));
     for (size_t i = 0; i < std::size(esperados); ++i) {
-        EXPECT_EQ(Modelo.AreasDosObjetos[i].Nome, esperados[i].nome) << i;
-        EXPECT_EQ(Modelo.AreasDosObjetos[i].Retangulo, esperados[i].retangulo) << i;
+        EXPECT_EQ(Modelo.Vista.AreasDosObjetos[i].Nome, esperados[i].nome) << i;
+        EXPECT_EQ(Modelo.Vista.AreasDosObjetos[i].Retangulo, esperados[i].retangulo) << i;
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(ObjetosAtivos, ThePointFindsTheTopmostObjectEdgesIncluded) {
     for (const Caso& caso : casos) {
         EXPECT_EQ(ObterObjetoNaPosicao(caso.ponto.x(), caso.ponto.y()), caso.nome)
             << caso.ponto.x() << "," << caso.ponto.y();
-        EXPECT_EQ(Modelo.RetanguloDoObjetoSelecionado, caso.retangulo);
+        EXPECT_EQ(Modelo.Vista.RetanguloDoObjetoSelecionado, caso.retangulo);
     }
 }
 
@@ -294,7 +294,7 @@ TEST_F(ObjetosAtivos, AHighlightShowsOnThePictureUntilTheObjectIsLeft) {
     ASSERT_EQ(PixelsVermelhos(tela, tela.rect()), 0);
     Passo(15, 15);
     EXPECT_TRUE(ObjetoAtivo.DestaqueVisivel);
-    const TRetangulo r = Modelo.RetanguloDoObjetoSelecionado;
+    const TRetangulo r = Modelo.Vista.RetanguloDoObjetoSelecionado;
     const QRect area(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     EXPECT_EQ(ObjetoAtivo.RetanguloDoDestaque, area);
     EXPECT_GT(PixelsVermelhos(tela, area), 10);
@@ -304,7 +304,7 @@ TEST_F(ObjetosAtivos, AHighlightShowsOnThePictureUntilTheObjectIsLeft) {
     EXPECT_FALSE(ObjetoAtivo.DestaqueVisivel);
     EXPECT_TRUE(ImagesMatch(tela, original));
     // The page bitmap keeps the highlighted paint until the page is composed again.
-    EXPECT_GT(PixelsVermelhos(Modelo.ImagemDaPagina, area), 10);
+    EXPECT_GT(PixelsVermelhos(Modelo.Vista.ImagemDaPagina, area), 10);
 
     // Without the switch nothing changes.
     Passo(62, 12);
@@ -362,7 +362,7 @@ TEST_F(ObjetosAtivos, TheBalloonStaysOnThePage) {
         RedefinirObjetoAtivo();
         ASSERT_TRUE(LerCamposDoObjeto("texto0001"));
         DefinirCampoDoObjeto(Texto::Dica, caso.dica);
-        SalvarFundoDaDica(Modelo.ImagemDaPagina, "texto0001", caso.ponto.x(), caso.ponto.y());
+        SalvarFundoDaDica(Modelo.Vista.ImagemDaPagina, "texto0001", caso.ponto.x(), caso.ponto.y());
         EXPECT_EQ(ObjetoAtivo.RetanguloDaDica, QRect(caso.canto, caso.tamanho));
     }
 }
@@ -402,8 +402,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(CriarObjetosGlobais());
         InicializarNovoProjeto();
-        Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = "/x/Mi Proyecto Largo De Verdad.vxp";
-        Modelo.PropriedadesDoProjeto.PastaDeDados = dados.path() + "/";
+        Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto =
+            "/x/Mi Proyecto Largo De Verdad.vxp";
+        Modelo.Documento.PropriedadesDoProjeto.PastaDeDados = dados.path() + "/";
         projetosAnteriores = PastasDoPrograma.PastaDeProjetos;
         PastasDoPrograma.PastaDeProjetos = projetos.path() + "/";
     }
@@ -461,7 +462,7 @@ TEST_F(ArquivosDeAcao, NewOwnedFilesTakeConsecutiveCounters) {
 }
 
 TEST_F(ArquivosDeAcao, WithoutADataFolderTheProjectsFolderIsUsed) {
-    Modelo.PropriedadesDoProjeto.PastaDeDados = dados.path() + "/falta/";
+    Modelo.Documento.PropriedadesDoProjeto.PastaDeDados = dados.path() + "/falta/";
     const QString caminho = GravarArquivoDeAcao("solo", "x = 1", false);
     EXPECT_EQ(caminho, projetos.path() + "/solo.vxs");
     EXPECT_EQ(Bytes(caminho), "x = 1\r\n");
@@ -551,7 +552,7 @@ TEST_F(JanelaComObjetosAtivos, ANewPageForgetsTheObjectUnderThePointer) {
     janela->Laco.DirecaoSolicitada = 1;
     janela->Apresentar();
     janela->Apresentar();
-    ASSERT_EQ(Modelo.PaginaAtual, 1);
+    ASSERT_EQ(Modelo.Vista.PaginaAtual, 1);
     Mover(QPoint(15, 15));
     EXPECT_EQ(Valor("entradas"), "2");
 }
@@ -559,7 +560,7 @@ TEST_F(JanelaComObjetosAtivos, ANewPageForgetsTheObjectUnderThePointer) {
 // On a full screen the page is centred; the pointer over it is in page
 // coordinates all the same.
 TEST_F(JanelaComObjetosAtivos, OnACentredPageThePointerHitsInPageCoordinates) {
-    Modelo.PropriedadesDoProjeto.EstiloDaJanela = 4;
+    Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = 4;
     DefinirPaginas({{Slide(), TextoContador()}}, 64, 48);
     Abrir();
     janela->show();
@@ -582,12 +583,12 @@ TEST_F(JanelaComObjetosAtivos, AHotKeyRunsTheScriptOfItsProg) {
     QTest::keyClick(janela.get(), Qt::Key_F);
     janela->Apresentar();
     EXPECT_EQ(Valor("f"), "1");
-    EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 0);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 0);
     // The same key on a page without the prog does nothing.
     janela->Laco.DirecaoSolicitada = 1;
     janela->Apresentar();
     janela->Apresentar();
-    ASSERT_EQ(Modelo.PaginaAtual, 1);
+    ASSERT_EQ(Modelo.Vista.PaginaAtual, 1);
     QTest::keyClick(janela.get(), Qt::Key_F);
     janela->Apresentar();
     EXPECT_EQ(Valor("f"), "1");

@@ -34,8 +34,8 @@ protected:
 
 TEST_F(EstadoDaApresentacao_, AStartResetsTheRunAndAnEndGivesTheListsBack) {
     DefinirPaginas({{Slide(), {"texto0001", {}}}, {Slide()}});
-    const QStringList paginas = Modelo.ListaDePaginas;
-    const QStringList propriedades = Modelo.ListaDePropriedades;
+    const QStringList paginas = Modelo.Documento.ListaDePaginas;
+    const QStringList propriedades = Modelo.Documento.ListaDePropriedades;
     Apresentacao.FimDaApresentacao = Apresentacao.SaidaSolicitada = true;
     Apresentacao.NavegacaoSolicitada = Apresentacao.PaginaMudou = true;
     Apresentacao.RepetirSomCanal = {true, true, true};
@@ -52,15 +52,15 @@ TEST_F(EstadoDaApresentacao_, AStartResetsTheRunAndAnEndGivesTheListsBack) {
     EXPECT_EQ(Apresentacao.PortaSMTP, 25);
 
     // What scripts do to objects during the run.
-    Modelo.ListaDePropriedades[1] = "00000:texto0001=movido|";
-    Modelo.ListaDePaginas.removeLast();
+    Modelo.Documento.ListaDePropriedades[1] = "00000:texto0001=movido|";
+    Modelo.Documento.ListaDePaginas.removeLast();
     Apresentacao.PilhaDeProjetos << "00002:/p/outro.vxp";
     Apresentacao.PilhaDeRetorno << "001|00004";
     Apresentacao.TextosDosControles << "00000:memo0001=hola";
 
     FinalizarApresentacao();
-    EXPECT_EQ(Modelo.ListaDePaginas, paginas);
-    EXPECT_EQ(Modelo.ListaDePropriedades, propriedades);
+    EXPECT_EQ(Modelo.Documento.ListaDePaginas, paginas);
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades, propriedades);
     EXPECT_TRUE(Apresentacao.FimDaApresentacao);
     EXPECT_TRUE(Apresentacao.PilhaDeProjetos.isEmpty());
     EXPECT_TRUE(Apresentacao.PilhaDeRetorno.isEmpty());
@@ -70,9 +70,9 @@ TEST_F(EstadoDaApresentacao_, AStartResetsTheRunAndAnEndGivesTheListsBack) {
 
 TEST_F(EstadoDaApresentacao_, AnEndWithoutARunLeavesTheProjectAlone) {
     DefinirPaginas({{Slide()}});
-    const QStringList propriedades = Modelo.ListaDePropriedades;
+    const QStringList propriedades = Modelo.Documento.ListaDePropriedades;
     FinalizarApresentacao();
-    EXPECT_EQ(Modelo.ListaDePropriedades, propriedades);
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades, propriedades);
 }
 
 // The controls of the typed-text store, as the script services show them.
@@ -169,8 +169,8 @@ TEST(EstiloDaJanela, EachStyleFramesAndPlacesTheWindow) {
 class FormatoDaJanela_ : public EstadoDaApresentacao_ {
 protected:
     void Preparar(int estilo, const QString& titulo = {}) {
-        Modelo.PropriedadesDoProjeto.EstiloDaJanela = estilo;
-        Modelo.PropriedadesDoProjeto.TituloDaJanela = titulo;
+        Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = estilo;
+        Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela = titulo;
         DefinirPaginas({{Slide()}}, 40, 20);
         PrepararJanelaDeApresentacao(janela, *imagem, false);
     }
@@ -190,7 +190,7 @@ TEST_F(FormatoDaJanela_, TheTitleBarAndTheStayOnTopSettingReachTheWindow) {
          {Caso{1, "Demo", false, false, true}, Caso{0, "Demo", true, false, false},
           Caso{1, "", false, true, false}, Caso{4, "Demo", true, true, false}}) {
         SCOPED_TRACE(caso.estilo);
-        Modelo.PropriedadesDoProjeto.SempreVisivel = caso.sempreVisivel;
+        Modelo.Documento.PropriedadesDoProjeto.SempreVisivel = caso.sempreVisivel;
         Preparar(caso.estilo, caso.titulo);
         const Qt::WindowFlags bandeiras = janela.windowFlags();
         EXPECT_EQ(bandeiras.testFlag(Qt::FramelessWindowHint), caso.semBorda);
@@ -216,7 +216,7 @@ TEST_F(FormatoDaJanela_, AShapedWindowLosesThePixelsOfTheProjectColour) {
     const QImage figura =
         imageFrom(4, 2, [](int x, int) { return x < 2 ? qRgb(255, 0, 255) : qRgb(0, 0, 0); });
     ASSERT_TRUE(figura.save(pasta.filePath("forma.png")));
-    Modelo.PropriedadesDoProjeto.CorDaJanela = "FF00FF";
+    Modelo.Documento.PropriedadesDoProjeto.CorDaJanela = "FF00FF";
     struct Caso {
         QString arquivo;
         QRegion regiao;
@@ -229,7 +229,7 @@ TEST_F(FormatoDaJanela_, AShapedWindowLosesThePixelsOfTheProjectColour) {
     for (const Caso& caso : casos) {
         for (int estilo : {2, 3}) {
             SCOPED_TRACE(testing::Message() << estilo << caso.arquivo.toStdString());
-            Modelo.PropriedadesDoProjeto.ImagemDaJanela = caso.arquivo;
+            Modelo.Documento.PropriedadesDoProjeto.ImagemDaJanela = caso.arquivo;
             Preparar(estilo);
             EXPECT_EQ(Apresentacao.RegiaoDaJanela, caso.regiao);
             EXPECT_EQ(janela.mask(), caso.regiao);
@@ -241,7 +241,7 @@ TEST_F(FormatoDaJanela_, AShapedWindowLosesThePixelsOfTheProjectColour) {
 }
 
 TEST_F(FormatoDaJanela_, FullScreenCentresThePageOnTheProjectColour) {
-    Modelo.PropriedadesDoProjeto.CorDaJanela = "0000FF";
+    Modelo.Documento.PropriedadesDoProjeto.CorDaJanela = "0000FF";
     Preparar(4, "Demo");
     EXPECT_EQ(janela.pos(), QPoint(0, 0));
     EXPECT_EQ(janela.size(), QSize(100, 60));

@@ -15,9 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -64,7 +62,7 @@ TEST_F(LacoDaPagina, APageWithoutDurationWaits) {
     Tique();
     relogio.advance(24 * 3600 * 1000);
     Tique(5);
-    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
     EXPECT_FALSE(Apresentacao.PrepararPaginaPendente);
     EXPECT_FALSE(Terminou());
 }
@@ -75,15 +73,15 @@ TEST_F(LacoDaPagina, ADurationAdvancesOnceWhenItHasPassed) {
     Tique();
     relogio.advance(2999);
     Tique();
-    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
     relogio.advance(1);
     Tique();
-    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
     EXPECT_TRUE(Apresentacao.PrepararPaginaPendente);
     Tique();
     relogio.advance(100000);
     Tique(3);
-    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
     EXPECT_FALSE(Apresentacao.PrepararPaginaPendente);
 }
 
@@ -110,11 +108,11 @@ TEST_F(LacoDaPagina, TheSignalChannelAdvancesTheOthersDoNot) {
     ASSERT_TRUE(Canal(2).isOpen());
     Canal(1).finish();
     Tique(3);
-    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
     EXPECT_EQ(Canal(1).plays, 1);
     Canal(2).finish();
     Tique();
-    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
     EXPECT_FALSE(Canal(2).isOpen());
     EXPECT_FALSE(Apresentacao.RepetirSomCanal[1]);
 }
@@ -155,7 +153,7 @@ TEST_F(LacoDaPagina, AnEmptyChannelGoesOnUnlessItsModeStopsIt) {
         Tique();
         relogio.advance(10);
         Tique(2);
-        ASSERT_EQ(Modelo.PaginaAtual, 1);
+        ASSERT_EQ(Modelo.Vista.PaginaAtual, 1);
         EXPECT_EQ(Canal(1).mode() == platform::MediaPlayer::Mode::Playing, caso.tocando);
         EXPECT_EQ(Canal(1).opened.size(), 1);
         janela.reset();
@@ -196,7 +194,7 @@ TEST_F(LacoDaPagina, TheTransitionFieldChoosesTheEngineRun) {
             EXPECT_EQ(motor.EfeitoDeTransicao, kNenhum);
             EXPECT_EQ(bomba.count - bombasAntes, 1);  // only the tick's own pump
         }
-        EXPECT_TRUE(ImagesMatch(janela->Img1->Controle.Imagem, Modelo.ImagemDaPagina));
+        EXPECT_TRUE(ImagesMatch(janela->Img1->Controle.Imagem, Modelo.Vista.ImagemDaPagina));
         EXPECT_TRUE(PixelIs(janela->Img1->Controle.Imagem, 10, 10, QColor(0, 255, 0)));
         janela.reset();
     }
@@ -210,11 +208,11 @@ TEST_F(LacoDaPagina, EscDuringTheTransitionEndsWithoutPuttingThePageUp) {
     Abrir();
     bomba.onPump = [this] {
         if (EstadoDasTransicoes().TransicaoEmAndamento)
-            Modelo.PropriedadesDoProjeto.TeclaPendente = 27;
+            Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = 27;
     };
     Tique();
     EXPECT_TRUE(Terminou());
-    EXPECT_FALSE(ImagesMatch(janela->Img1->Controle.Imagem, Modelo.ImagemDaPagina));
+    EXPECT_FALSE(ImagesMatch(janela->Img1->Controle.Imagem, Modelo.Vista.ImagemDaPagina));
 }
 
 TEST_F(LacoDaPagina, ClosingTheWindowDuringTheTransitionEndsTheRunQuietly) {
@@ -249,7 +247,7 @@ TEST_F(LacoDaPagina, EnterAndExitActionsRunThroughTheInterpreter) {
     relogio.advance(5);
     Tique();
     EXPECT_EQ(ObterValorDaVariavel("saidas"), "1");
-    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
 }
 
 TEST_F(LacoDaPagina, ADirectionLeavesThePageToItsNeighbourOnce) {
@@ -269,15 +267,15 @@ TEST_F(LacoDaPagina, ADirectionLeavesThePageToItsNeighbourOnce) {
     Tique();
     janela->Laco.DirecaoSolicitada = 1;
     Tique(2);
-    EXPECT_EQ(Modelo.PaginaAtual, 1);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
     janela->Laco.DirecaoSolicitada = 255;
     Tique(2);
-    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
     // Nothing lies before the first page: the exit action runs once and the
     // page stays.
     janela->Laco.DirecaoSolicitada = 255;
     Tique(5);
-    EXPECT_EQ(Modelo.PaginaAtual, 0);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
     EXPECT_EQ(ObterValorDaVariavel("saidas"), "1");
     EXPECT_FALSE(Apresentacao.PrepararPaginaPendente);
 }
@@ -292,23 +290,23 @@ TEST_F(LacoDaPagina, EscEndsWhereTheProjectAllowsIt) {
          {Caso{true, true, true}, Caso{true, false, false}, Caso{false, false, true}}) {
         SCOPED_TRACE(testing::Message() << caso.player << caso.permitirEsc);
         PastasDoPrograma.ModoPlayer = caso.player;
-        Modelo.PropriedadesDoProjeto.PermitirEsc = caso.permitirEsc;
+        Modelo.Documento.PropriedadesDoProjeto.PermitirEsc = caso.permitirEsc;
         DefinirPaginas({{Slide()}});
         Abrir();
         Tique();
         QTest::keyClick(janela.get(), Qt::Key_Escape);
-        EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 27);
+        EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 27);
         Tique();
         EXPECT_EQ(Terminou(), caso.termina);
         if (!caso.termina) {
-            EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 0);
+            EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 0);
         }
         janela.reset();
     }
 }
 
 TEST_F(LacoDaPagina, ThePlayerClosesOnlyWhenEscIsAllowedOrAScriptAskedToLeave) {
-    Modelo.PropriedadesDoProjeto.PermitirEsc = false;
+    Modelo.Documento.PropriedadesDoProjeto.PermitirEsc = false;
     DefinirPaginas({{Slide()}});
     Abrir();
     Tique();
@@ -329,22 +327,22 @@ TEST_F(LacoDaPagina, TheProjectIsGivenBackOnEveryWayOut) {
          {Saida::Esc, Saida::UltimaPagina, Saida::JanelaDestruida, Saida::NuncaExibida}) {
         SCOPED_TRACE(int(saida));
         DefinirPaginas({{Slide({{Campo::Duracao, "100"}}), {"texto0001", {}}}});
-        Modelo.PropriedadesDoProjeto.TituloDaJanela = "Demo";
-        const QStringList paginas = Modelo.ListaDePaginas;
-        const QStringList propriedades = Modelo.ListaDePropriedades;
+        Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela = "Demo";
+        const QStringList paginas = Modelo.Documento.ListaDePaginas;
+        const QStringList propriedades = Modelo.Documento.ListaDePropriedades;
         if (saida == Saida::NuncaExibida) {
             janela = std::make_unique<TfrmPlayMain>();
         } else {
             Abrir();
             Tique();
         }
-        Modelo.ListaDePropriedades[1].replace("|10|10|", "|90|90|");
-        Modelo.ListaDePaginas[0] += "label0001;";
-        Modelo.PropriedadesDoProjeto.TituloDaJanela = "Otro";
-        Modelo.LarguraDaPagina = 999;
+        Modelo.Documento.ListaDePropriedades[1].replace("|10|10|", "|90|90|");
+        Modelo.Documento.ListaDePaginas[0] += "label0001;";
+        Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela = "Otro";
+        Modelo.Vista.LarguraDaPagina = 999;
         switch (saida) {
             case Saida::Esc:
-                Modelo.PropriedadesDoProjeto.TeclaPendente = 27;
+                Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = 27;
                 Tique();
                 break;
             case Saida::UltimaPagina:
@@ -358,11 +356,11 @@ TEST_F(LacoDaPagina, TheProjectIsGivenBackOnEveryWayOut) {
         }
         EXPECT_TRUE(Terminou());
         if (saida != Saida::NuncaExibida) {
-            EXPECT_EQ(Modelo.ListaDePaginas, paginas);
-            EXPECT_EQ(Modelo.ListaDePropriedades, propriedades);
+            EXPECT_EQ(Modelo.Documento.ListaDePaginas, paginas);
+            EXPECT_EQ(Modelo.Documento.ListaDePropriedades, propriedades);
         }
-        EXPECT_EQ(Modelo.PropriedadesDoProjeto.TituloDaJanela, "Demo");
-        EXPECT_EQ(Modelo.LarguraDaPagina, 64);
+        EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela, "Demo");
+        EXPECT_EQ(Modelo.Vista.LarguraDaPagina, 64);
         EXPECT_EQ(Apresentacao.JanelaDeApresentacao, nullptr);
         janela.reset();
     }
@@ -375,7 +373,7 @@ TEST(PropriedadesDaPagina, FieldsElevenToTwentyFiveAsTheLoopReadsThem) {
     };
     for (const Caso caso : {Caso{"0", false, false}, Caso{"1", true, false}, Caso{"2", false, true},
                             Caso{"3", true, true}}) {
-        Modelo.CamposDoObjetoAtual =
+        Modelo.Vista.CamposDoObjetoAtual =
             QString(
                 "FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|175|4|2500|%1|12|5|3|"
                 "@projectdir@/a.wav|1|b.wav|2|c.mid|0|in.vxs|out.vxs|")
@@ -429,11 +427,11 @@ TEST(ExecutarApresentacao, RunsModallyUntilThePresentationEnds) {
     InicializarNovoProjeto();
     RedefinirApresentacao();
     DefinirPaginas({{Slide({{Campo::Duracao, "30"}})}, {Slide({{Campo::Duracao, "30"}})}});
-    const QStringList propriedades = Modelo.ListaDePropriedades;
+    const QStringList propriedades = Modelo.Documento.ListaDePropriedades;
     ExecutarApresentacao();
     EXPECT_FALSE(Apresentacao.EmExecucao);
-    EXPECT_EQ(Modelo.PaginaAtual, 1);
-    EXPECT_EQ(Modelo.ListaDePropriedades, propriedades);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades, propriedades);
     LiberarObjetosGlobais();
 }
 
@@ -468,13 +466,12 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
     RedefinirApresentacao();
     const bool modoAnterior = PastasDoPrograma.ModoPlayer;
     PastasDoPrograma.ModoPlayer = true;
-    const QString pasta = QFileInfo(QStringLiteral(__FILE__))
-                              .dir()
-                              .absoluteFilePath(QStringLiteral("../../../resources/sample/"));
+    const QString pasta = QStringLiteral(VEX_PASTA_DO_PROJETO "resources/sample/");
     const QString arquivo = pasta + QStringLiteral("demo.vxp");
     ASSERT_TRUE(CarregarProjeto(arquivo));
-    Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = arquivo;
-    Modelo.PropriedadesDoProjeto.PastaDoProjeto = Modelo.PropriedadesDoProjeto.PastaBase = pasta;
+    Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = arquivo;
+    Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto =
+        Modelo.Documento.PropriedadesDoProjeto.PastaBase = pasta;
     ASSERT_TRUE(CriarPastaDeDados(pasta));
 
     {
@@ -487,7 +484,7 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
         if (qEnvironmentVariableIsSet("VEX_SAMPLE_FRAME"))
             pagina.save(qEnvironmentVariable("VEX_SAMPLE_FRAME"));
         ASSERT_EQ(pagina.size(), QSize(640, 480));
-        EXPECT_TRUE(ImagesMatch(pagina, Modelo.ImagemDaPagina));
+        EXPECT_TRUE(ImagesMatch(pagina, Modelo.Vista.ImagemDaPagina));
         // A vertical gradient from 003366 at the top to 66CCFF at the bottom.
         EXPECT_TRUE(PixelIs(pagina, 620, 2, QColor(0x00, 0x33, 0x66), 8));
         EXPECT_TRUE(PixelIs(pagina, 620, 477, QColor(0x66, 0xCC, 0xFF), 8));

@@ -42,21 +42,21 @@ inline QString CamposDoObjeto(const TObjeto& objeto) {
 // Replaces the project's pages; the page size and bitmap become the given
 // size and the first page is current.
 inline void DefinirPaginas(const QList<TPagina>& paginas, int largura = 64, int altura = 48) {
-    Modelo.ListaDePaginas.clear();
-    Modelo.ListaDePropriedades.clear();
+    Modelo.Documento.ListaDePaginas.clear();
+    Modelo.Documento.ListaDePropriedades.clear();
     for (int p = 0; p < paginas.size(); ++p) {
         QString entrada;
         for (const TObjeto& objeto : paginas[p]) {
             entrada += objeto.Nome + QLatin1Char(';');
-            Modelo.ListaDePropriedades.append(ChaveDoObjeto(p, objeto.Nome) + QLatin1Char('=') +
-                                              CamposDoObjeto(objeto));
+            Modelo.Documento.ListaDePropriedades.append(ChaveDoObjeto(p, objeto.Nome) +
+                                                        QLatin1Char('=') + CamposDoObjeto(objeto));
         }
-        Modelo.ListaDePaginas.append(entrada);
+        Modelo.Documento.ListaDePaginas.append(entrada);
     }
-    Modelo.PropriedadesDoProjeto.Largura = Modelo.LarguraDaPagina = largura;
-    Modelo.PropriedadesDoProjeto.Altura = Modelo.AlturaDaPagina = altura;
+    Modelo.Documento.PropriedadesDoProjeto.Largura = Modelo.Vista.LarguraDaPagina = largura;
+    Modelo.Documento.PropriedadesDoProjeto.Altura = Modelo.Vista.AlturaDaPagina = altura;
     DimensionarImagemDaPagina(largura, altura);
-    Modelo.PaginaAtual = 0;
+    Modelo.Vista.PaginaAtual = 0;
 }
 
 }  // namespace projeto_de_teste
