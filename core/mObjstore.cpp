@@ -83,47 +83,85 @@ int AjusteNaTela(int tela, int pagina) {
 
 }  // namespace
 
+int TCamposDoObjeto::Inteiro(int indice) const { return ConverterTextoEmInteiro(Campo(indice)); }
+
+QColor TCamposDoObjeto::Cor(int indice) const { return QColor(RgbDaCor(CorDaPlataforma(indice))); }
+
+uint32_t TCamposDoObjeto::CorDaPlataforma(int indice) const {
+    return ConverterTextoEmCor(Campo(indice));
+}
+
+bool TCamposDoObjeto::Ligado(int indice) const { return VerificarCampoLigado(Campo(indice)); }
+
+void TCamposDoObjeto::Definir(int indice, const QString& valor) {
+    if (indice < 0) return;
+    while (campos_.size() <= indice) campos_.append(QString());
+    campos_[indice] = valor;
+}
+
 QString ChaveDoObjeto(int pagina, const QString& nome) {
     return PreencherAEsquerda(QString::number(pagina), 5, u'0') + u':' + nome;
 }
 
-int LocalizarLinhaDoObjeto(const QString& nome) {
-    const QString inicio = ChaveDoObjeto(Modelo.Vista.PaginaAtual, nome) + u'=';
+namespace {
+
+int LinhaNaPagina(int pagina, const QString& nome) {
+    const QString inicio = ChaveDoObjeto(pagina, nome) + u'=';
     const QStringList& linhas = Modelo.Documento.ListaDePropriedades;
     for (qsizetype i = 0; i < linhas.size(); ++i)
         if (linhas[i].startsWith(inicio, Qt::CaseInsensitive)) return int(i);
     return -1;
 }
 
-bool LerCamposDoObjeto(const QString& nome) {
-    const int linha = LocalizarLinhaDoObjeto(nome);
-    if (linha < 0) {
-        Modelo.Vista.CamposDoObjetoAtual.clear();
-        return false;
-    }
+}  // namespace
+
+std::optional<TCamposDoObjeto> LerObjeto(int pagina, const QString& nome) {
+    const int linha = LinhaNaPagina(pagina, nome);
+    if (linha < 0) return std::nullopt;
     const QString& texto = Modelo.Documento.ListaDePropriedades[linha];
-    SepararTexto(texto.mid(texto.indexOf(u'=') + 1), QStringLiteral("|"),
-                 Modelo.Vista.CamposDoObjetoAtual);
+    QStringList campos;
+    SepararTexto(texto.mid(texto.indexOf(u'=') + 1), QStringLiteral("|"), campos);
+    return TCamposDoObjeto(std::move(campos));
+}
+
+bool GravarObjeto(int pagina, const QString& nome, const TCamposDoObjeto& campos) {
+    const int linha = LinhaNaPagina(pagina, nome);
+    if (linha < 0) return false;
+    QStringList lista = campos.Lista();
+    QString texto;
+    JuntarLista(&lista, QStringLiteral("|"), texto);
+    Modelo.Documento.ListaDePropriedades[linha] = ChaveDoObjeto(pagina, nome) + u'=' + texto;
     return true;
 }
 
-bool GravarCamposDoObjeto(const QString& nome) {
-    const int linha = LocalizarLinhaDoObjeto(nome);
-    if (linha < 0) return false;
-    QString campos;
-    JuntarLista(&Modelo.Vista.CamposDoObjetoAtual, QStringLiteral("|"), campos);
-    Modelo.Documento.ListaDePropriedades[linha] =
-        ChaveDoObjeto(Modelo.Vista.PaginaAtual, nome) + u'=' + campos;
-    return true;
+int CampoVisivel(const QString& nome, const TCamposDoObjeto& campos) {
+    const int tipo = ObterTipoDoObjeto(nome);
+    if (tipo < 0 || CampoVisivelDoTipo[tipo] < 0) return 0;
+    return campos.Inteiro(CampoVisivelDoTipo[tipo]);
 }
+
+int LocalizarLinhaDoObjeto(const QString& nome) {
+    return LinhaNaPagina(Modelo.Vista.PaginaAtual, nome);
+}
+
+bool LerCamposDoObjeto(const QString& nome) {
+    const std::optional<TCamposDoObjeto> campos = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    Modelo.Vista.CamposDoObjetoAtual = campos ? campos->Lista() : QStringList();
+    return campos.has_value();
+}
+
+bool GravarCamposDoObjeto(const QString& nome) {
+    return GravarObjeto(Modelo.Vista.PaginaAtual, nome, CamposDoObjetoAtual());
+}
+
+TCamposDoObjeto CamposDoObjetoAtual() { return TCamposDoObjeto(Modelo.Vista.CamposDoObjetoAtual); }
 
 QString CampoDoObjeto(int indice) { return Modelo.Vista.CamposDoObjetoAtual.value(indice); }
 
 void DefinirCampoDoObjeto(int indice, const QString& valor) {
-    if (indice < 0) return;
-    QStringList& campos = Modelo.Vista.CamposDoObjetoAtual;
-    while (campos.size() <= indice) campos.append(QString());
-    campos[indice] = valor;
+    TCamposDoObjeto campos = CamposDoObjetoAtual();
+    campos.Definir(indice, valor);
+    Modelo.Vista.CamposDoObjetoAtual = campos.Lista();
 }
 
 bool VerificarObjetoNaPagina(int pagina, const QString& nome) {
@@ -154,7 +192,7 @@ int VerificarObjetoVisivel(const QString& nome) {
     const int tipo = ObterTipoDoObjeto(nome);
     if (tipo < 0 || CampoVisivelDoTipo[tipo] < 0) return 0;
     LerCamposDoObjeto(nome);
-    return ConverterTextoEmInteiro(CampoDoObjeto(CampoVisivelDoTipo[tipo]));
+    return CampoVisivel(nome, CamposDoObjetoAtual());
 }
 
 int AjustarEsquerdaNaTela(int esquerda) {
@@ -199,9 +237,9 @@ void CarregarPropriedadesDoObjeto(const QString& nome) {
     for (qsizetype i = 0; i < linhas; ++i) tabela[i].Valor = Modelo.Vista.CamposDoObjetoAtual[i];
 }
 
-int InteiroDoCampo(int campo) { return ConverterTextoEmInteiro(CampoDoObjeto(campo)); }
+int InteiroDoCampo(int campo) { return CamposDoObjetoAtual().Inteiro(campo); }
 
-QColor CorDoCampo(int campo) { return QColor(RgbDaCor(ConverterTextoEmCor(CampoDoObjeto(campo)))); }
+QColor CorDoCampo(int campo) { return CamposDoObjetoAtual().Cor(campo); }
 
 bool VerificarCampoLigado(const QString& campo) {
     return QString::compare(campo, QLatin1String("0")) > 0;

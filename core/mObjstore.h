@@ -1,18 +1,27 @@
 #pragma once
 // The object store: every other unit reads and writes objects through these
-// routines, which work on `Modelo` (core/mObjdef.h) and on its current page.
+// routines, which work on `Modelo` (core/mObjdef.h).
 //
 // A property line is the key (page as five digits, ":", object name), "="
-// and the fields, each followed by "|". Calling order: set PaginaAtual when
-// the object is on another page, LerCamposDoObjeto, read or change fields
-// by index, then GravarCamposDoObjeto with the same name before any other
-// object is read.
+// and the fields, each followed by "|".
+//
+// Objects are read and written by value: LerObjeto gives a copy of an
+// object's fields by page and name and GravarObjeto writes a copy back, so
+// two readers never share fields. The cursor routines below them (the field
+// list CamposDoObjetoAtual of the current page) remain for the routines that
+// work the system's way: set PaginaAtual when the object is on another page,
+// LerCamposDoObjeto, read or change fields by index, then
+// GravarCamposDoObjeto with the same name before any other object is read.
 
 #include "core/mObjdef.h"
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 // The system folders the folder macros stand for, each ending in a
 // separator (or empty when the platform has none).
@@ -35,8 +44,39 @@ struct TLigacoesDoArmazem {
 };
 extern TLigacoesDoArmazem LigacoesDoArmazem;
 
+// The fields of one object, held by value. A field past the end reads as
+// "", and setting one adds empty fields up to it.
+class TCamposDoObjeto {
+public:
+    TCamposDoObjeto() = default;
+    explicit TCamposDoObjeto(QStringList campos) : campos_(std::move(campos)) {}
+
+    QString Campo(int indice) const { return campos_.value(indice); }
+    int Inteiro(int indice) const;
+    // Colour text RRGGBB as a colour, and as the platform's 0x00BBGGRR value.
+    QColor Cor(int indice) const;
+    uint32_t CorDaPlataforma(int indice) const;
+    // Set when its text compares greater than "0" (VerificarCampoLigado).
+    bool Ligado(int indice) const;
+    void Definir(int indice, const QString& valor);
+    const QStringList& Lista() const { return campos_; }
+
+private:
+    QStringList campos_;
+};
+
 // Property lines and fields
 QString ChaveDoObjeto(int pagina, const QString& nome);
+// The object's fields on the page (keys compared ignoring case); nothing when
+// the page has no such line.
+[[nodiscard]] std::optional<TCamposDoObjeto> LerObjeto(int pagina, const QString& nome);
+// Writes the fields as the object's line on the page; never adds a line
+// (false when there is none).
+[[nodiscard]] bool GravarObjeto(int pagina, const QString& nome, const TCamposDoObjeto& campos);
+// The visible field of the object's kind read as a number (see
+// VerificarObjetoVisivel).
+int CampoVisivel(const QString& nome, const TCamposDoObjeto& campos);
+
 // Index of the current page's object in the object table, -1 when absent.
 int LocalizarLinhaDoObjeto(const QString& nome);
 // Splits the object's line into CamposDoObjetoAtual. A miss returns false
@@ -90,6 +130,8 @@ void CarregarPropriedadesDoObjeto(const QString& nome);
 // text RRGGBB).
 int InteiroDoCampo(int campo);
 QColor CorDoCampo(int campo);
+// The cursor's fields as a value.
+TCamposDoObjeto CamposDoObjetoAtual();
 
 // A flag field is set when its text compares greater than "0" as text, so
 // "0" and "" are off and "00" is on.

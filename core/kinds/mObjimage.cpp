@@ -62,7 +62,7 @@ const TEfeitoDaImagem* EfeitoDoValor(int valor) {
     return nullptr;
 }
 
-// What painting reads of the field list.
+// What painting reads of the fields.
 struct TCamposDaImagem {
     QString Arquivo, Mascara;  // expanded
     QRect Retangulo;
@@ -80,34 +80,31 @@ struct TCamposDaImagem {
     bool MascaraMonocromatica = true;
 };
 
-QString CaminhoDoCampo(int campo) {
-    QString caminho = CampoDoObjeto(campo);
+QString CaminhoDoCampo(const TCamposDoObjeto& o, int campo) {
+    QString caminho = o.Campo(campo);
     ExpandirMacros(caminho, true);
     return caminho;
 }
 
-uint32_t CorDaPlataforma(int campo) { return ConverterTextoEmCor(CampoDoObjeto(campo)); }
-bool Ligado(int campo) { return VerificarCampoLigado(CampoDoObjeto(campo)); }
-
-TCamposDaImagem CopiarCamposDaImagem() {
+TCamposDaImagem CopiarCamposDaImagem(const TCamposDoObjeto& o) {
     namespace C = CampoImage;
     TCamposDaImagem c;
-    c.Arquivo = CaminhoDoCampo(C::Arquivo);
-    c.Mascara = CaminhoDoCampo(C::MascaraAlfa);
-    c.Retangulo = QRect(InteiroDoCampo(C::Esquerda), InteiroDoCampo(C::Topo),
-                        InteiroDoCampo(C::Largura), InteiroDoCampo(C::Altura));
-    c.Efeito = InteiroDoCampo(C::Efeito);
-    c.Transparente = InteiroDoCampo(C::Transparente) != 0;
-    c.CorTransparente = CorDaPlataforma(C::CorTransparente);
-    c.MarcaDAgua = Ligado(C::Transparente) && Ligado(C::MarcaDAgua);
-    c.DensidadeDaMarca = InteiroDoCampo(C::MarcaDAgua);
-    c.CorDaMarca = CorDaPlataforma(C::CorDaMarcaDAgua);
-    c.Contorno = Ligado(C::Contorno);
-    c.ContornoRetangular = CampoDoObjeto(C::Contorno) == QLatin1String("1");
-    c.EspessuraDoContorno = InteiroDoCampo(C::EspessuraDoContorno);
-    c.CorDoContorno = CorDoCampo(C::CorDoContorno).rgb();
-    c.Rotacao = InteiroDoCampo(C::Rotacao);
-    c.MascaraMonocromatica = CampoDoObjeto(C::MascaraTransparente) == QLatin1String("0");
+    c.Arquivo = CaminhoDoCampo(o, C::Arquivo);
+    c.Mascara = CaminhoDoCampo(o, C::MascaraAlfa);
+    c.Retangulo = QRect(o.Inteiro(C::Esquerda), o.Inteiro(C::Topo), o.Inteiro(C::Largura),
+                        o.Inteiro(C::Altura));
+    c.Efeito = o.Inteiro(C::Efeito);
+    c.Transparente = o.Inteiro(C::Transparente) != 0;
+    c.CorTransparente = o.CorDaPlataforma(C::CorTransparente);
+    c.MarcaDAgua = o.Ligado(C::Transparente) && o.Ligado(C::MarcaDAgua);
+    c.DensidadeDaMarca = o.Inteiro(C::MarcaDAgua);
+    c.CorDaMarca = o.CorDaPlataforma(C::CorDaMarcaDAgua);
+    c.Contorno = o.Ligado(C::Contorno);
+    c.ContornoRetangular = o.Campo(C::Contorno) == QLatin1String("1");
+    c.EspessuraDoContorno = o.Inteiro(C::EspessuraDoContorno);
+    c.CorDoContorno = o.Cor(C::CorDoContorno).rgb();
+    c.Rotacao = o.Inteiro(C::Rotacao);
+    c.MascaraMonocromatica = o.Campo(C::MascaraTransparente) == QLatin1String("0");
     return c;
 }
 
@@ -165,7 +162,7 @@ void ReduzirAPretoEBranco(QImage& bitmap) {
 // White mask areas show the page under the rectangle, black ones the
 // picture, greys a mix. A mask that cannot be read leaves the picture as it
 // is.
-void AplicarMascara(QImage& trabalho, const TCamposDaImagem& c) {
+void AplicarMascara(QImage& trabalho, const TCamposDaImagem& c, const QImage& fundo) {
     const std::optional<TFiguraLida> mascara = LerFigura(c.Mascara);
     if (!mascara) return;
     QImage pesos = Esticada(mascara->Imagem, trabalho.size());
@@ -173,8 +170,7 @@ void AplicarMascara(QImage& trabalho, const TCamposDaImagem& c) {
     if (pesos.isNull() || pagina.isNull()) return;
     if (c.MascaraMonocromatica) ReduzirAPretoEBranco(pesos);
     pagina.fill(Qt::white);
-    const QImage& imagemDaPagina = Modelo.Vista.ImagemDaPagina;
-    EsticarImagem(pagina, QRect(-c.Retangulo.topLeft(), imagemDaPagina.size()), imagemDaPagina);
+    EsticarImagem(pagina, QRect(-c.Retangulo.topLeft(), fundo.size()), fundo);
     MesclarComMascara(0, 0, pagina, trabalho, &pesos);
 }
 
@@ -193,7 +189,7 @@ void DesenharBitmap(QImage& tela, const TCamposDaImagem& c, const QImage& figura
     QImage trabalho = Esticada(figura, tamanho);
     if (trabalho.isNull()) return;
     AplicarEfeito(trabalho, figura, c.Efeito);
-    AplicarMascara(trabalho, c);
+    AplicarMascara(trabalho, c, tela);
     // The turned bitmap is larger; it is stretched into the same rectangle.
     if (c.Rotacao != 0) GirarImagem(trabalho, kBranco, kGrausPorPasso * c.Rotacao);
     uint32_t corTransparente = c.CorTransparente;
@@ -215,9 +211,9 @@ void DesenharPng(QImage& tela, const TCamposDaImagem& c, QImage png, bool invert
 
 }  // namespace
 
-void DesenharObjetoImage(const QString& nome, QImage& tela, TModoDaImagem modo) {
-    if (!modo.Forcar && VerificarObjetoVisivel(nome) == 0) return;
-    const TCamposDaImagem campos = CopiarCamposDaImagem();
+void DesenharObjetoImage(const TCamposDoObjeto& objeto, QImage& tela, TModoDaImagem modo) {
+    if (!modo.Forcar && objeto.Inteiro(CampoImage::Visivel) == 0) return;
+    const TCamposDaImagem campos = CopiarCamposDaImagem(objeto);
     std::optional<TFiguraLida> figura = LerFigura(campos.Arquivo);
     if (!figura) return;
     if (figura->Png)

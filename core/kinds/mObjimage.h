@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QString>
 
+class TCamposDoObjeto;
+
 // Fields of an "image" line. 10 to 13 (hint and highlight switch) and 21 to
 // 23 (actions) belong to the active objects.
 namespace CampoImage {
@@ -44,7 +46,6 @@ struct TModoDaImagem {
     bool Invertida = false;  // inverted colours (the hover highlight)
 };
 
-// Paints the "image" object whose fields are in CamposDoObjetoAtual (the
-// visibility test reads them again by name). The alpha mask blends in the
-// page bitmap's own pixels under the rectangle, whatever canvas is painted.
-void DesenharObjetoImage(const QString& nome, QImage& tela, TModoDaImagem modo = {});
+// Paints an "image" object from its fields. The alpha mask blends in the
+// canvas's own pixels under the rectangle: the page drawn so far.
+void DesenharObjetoImage(const TCamposDoObjeto& objeto, QImage& tela, TModoDaImagem modo = {});

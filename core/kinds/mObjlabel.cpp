@@ -10,8 +10,7 @@
 
 namespace {
 
-// What painting and typing read of the field list, copied at once: typing
-// lets messages run, and their handlers may read other objects into it.
+// What painting and typing read of the fields.
 struct TCamposDoLabel {
     QString Texto;
     QPoint Origem;
@@ -22,17 +21,17 @@ struct TCamposDoLabel {
     int Contorno = 0;
 };
 
-TCamposDoLabel CopiarCamposDoLabel() {
+TCamposDoLabel CopiarCamposDoLabel(const TCamposDoObjeto& o) {
     namespace C = CampoLabel;
-    return {CampoDoObjeto(C::Texto),
-            QPoint(InteiroDoCampo(C::Esquerda), InteiroDoCampo(C::Topo)),
-            FonteDosCampos(C::Fonte),
-            CorDoCampo(C::Cor),
-            CorDoCampo(C::CorDaSombra),
-            CorDoCampo(C::CorDoContorno),
-            DeslocamentoDaSombra(CampoDoObjeto(C::Sombra), InteiroDoCampo(C::TamanhoDaSombra)),
-            InteiroDoCampo(C::Angulo),
-            InteiroDoCampo(C::Contorno)};
+    return {o.Campo(C::Texto),
+            QPoint(o.Inteiro(C::Esquerda), o.Inteiro(C::Topo)),
+            FonteDosCampos(o, C::Fonte),
+            o.Cor(C::Cor),
+            o.Cor(C::CorDaSombra),
+            o.Cor(C::CorDoContorno),
+            DeslocamentoDaSombra(o.Campo(C::Sombra), o.Inteiro(C::TamanhoDaSombra)),
+            o.Inteiro(C::Angulo),
+            o.Inteiro(C::Contorno)};
 }
 
 void EscreverGirado(QPainter& tela, const TCamposDoLabel& campos, const QString& texto,
@@ -56,10 +55,10 @@ void DesenharMarcadorDeOrigem(QPainter& tela, QPoint origem) {
 
 }  // namespace
 
-void DesenharObjetoLabel(const QString& nome, QImage& tela, TModoDoLabel modo) {
-    if (TextoEmBranco(CampoDoObjeto(CampoLabel::Texto))) return;
-    if (!modo.Forcar && InteiroDoCampo(CampoLabel::Visivel) == 0) return;
-    TCamposDoLabel campos = CopiarCamposDoLabel();
+void DesenharObjetoLabel(const TCamposDoObjeto& objeto, QImage& tela, TModoDoLabel modo) {
+    if (TextoEmBranco(objeto.Campo(CampoLabel::Texto))) return;
+    if (!modo.Forcar && objeto.Inteiro(CampoLabel::Visivel) == 0) return;
+    TCamposDoLabel campos = CopiarCamposDoLabel(objeto);
     if (!modo.ModoEdicao) {
         ExpandirMacros(campos.Texto, false);
         if (TextoEmBranco(campos.Texto)) return;
@@ -76,8 +75,9 @@ void DesenharObjetoLabel(const QString& nome, QImage& tela, TModoDoLabel modo) {
 void DatilografarObjetoLabel(const QString& nome, QWidget& controle, QImage& imagem, int atrasoMs) {
     if (!VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome)) return;
     if (!nome.contains(QLatin1String("label"), Qt::CaseInsensitive)) return;
-    if (!LerCamposDoObjeto(nome)) return;
-    TCamposDoLabel campos = CopiarCamposDoLabel();
+    const std::optional<TCamposDoObjeto> objeto = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    if (!objeto) return;
+    TCamposDoLabel campos = CopiarCamposDoLabel(*objeto);
     ExpandirMacros(campos.Texto, false);
     if (TextoEmBranco(campos.Texto)) return;
     TDatilografo datilografo(controle, imagem, atrasoMs);

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QWidget;
+class TCamposDoObjeto;
 
 // Fields of a "label" line.
 namespace CampoLabel {
@@ -36,8 +37,8 @@ struct TModoDoLabel {
     bool ModoEdicao = false;  // the stored text, and the origin marker
 };
 
-// Paints the "label" object whose fields are in CamposDoObjetoAtual.
-void DesenharObjetoLabel(const QString& nome, QImage& tela, TModoDoLabel modo = {});
+// Paints a "label" object from its fields.
+void DesenharObjetoLabel(const TCamposDoObjeto& objeto, QImage& tela, TModoDoLabel modo = {});
 
 // Types a "label" object of the current page onto the picture that the
 // control shows, prefix after prefix, pausing atrasoMs after each character;

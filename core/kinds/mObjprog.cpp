@@ -50,8 +50,8 @@ bool NomeChamadoPorProgExec(const QString& linha, QString& nome) {
 bool TextoDoProg(const QString& nome, QString& texto) {
     if (ObterTipoDoObjeto(nome) != TipoProg) return false;
     if (!VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome)) return false;
-    if (!LerCamposDoObjeto(nome)) return false;
-    if (!ansi::readText(CampoDoObjeto(CampoProg::Acoes), texto)) return false;
+    const std::optional<TCamposDoObjeto> objeto = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    if (!objeto || !ansi::readText(objeto->Campo(CampoProg::Acoes), texto)) return false;
     texto = AparaTexto(texto);
     return true;
 }
@@ -72,9 +72,11 @@ QString ObterArquivoDeAcaoDaTecla(int codigoDaTecla) {
     const QString entrada = EntradaDaPaginaAtual();
     if (codigoDaTecla == 0 || !ContemProg(entrada)) return QString();
     for (const QString& nome : entrada.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (!ContemProg(nome) || !LerCamposDoObjeto(nome)) continue;
-        if (CodigoDaTeclaDeAtalho(InteiroDoCampo(CampoProg::TeclaDeAtalho)) == codigoDaTecla)
-            return CampoDoObjeto(CampoProg::Acoes);
+        if (!ContemProg(nome)) continue;
+        const std::optional<TCamposDoObjeto> objeto = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+        if (!objeto) continue;
+        if (CodigoDaTeclaDeAtalho(objeto->Inteiro(CampoProg::TeclaDeAtalho)) == codigoDaTecla)
+            return objeto->Campo(CampoProg::Acoes);
     }
     return QString();
 }
@@ -93,12 +95,12 @@ void MedirLegendaDoProg(const QString& legenda, int& largura, int& altura) {
     MedirTexto(legenda, QStringLiteral("Tahoma"), 8, 0, largura, altura);
 }
 
-void DesenharMarcadorProg(const QString& legenda) {
-    if (InteiroDoCampo(CampoProg::MostrarObjeto) <= 0) return;
-    QPainter tela(&Modelo.Vista.ImagemDaPagina);
+void DesenharMarcadorProg(QImage& pagina, const TCamposDoObjeto& objeto, const QString& legenda) {
+    if (objeto.Inteiro(CampoProg::MostrarObjeto) <= 0) return;
+    QPainter tela(&pagina);
     if (!tela.isActive()) return;
     int largura = 0, altura = 0;
     MedirLegendaDoProg(legenda, largura, altura);
-    const QPoint origem(InteiroDoCampo(CampoProg::Esquerda), InteiroDoCampo(CampoProg::Topo));
+    const QPoint origem(objeto.Inteiro(CampoProg::Esquerda), objeto.Inteiro(CampoProg::Topo));
     EscreverLegendaDeDesenho(tela, origem, QSize(largura, altura), legenda);
 }

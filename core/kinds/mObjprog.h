@@ -4,8 +4,11 @@
 // include with ProgExec("name"). The editor's design view shows it as a
 // small marker with its name.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+
+class TCamposDoObjeto;
 
 // Fields of a "prog" line. The object has a position (of its marker) but
 // no size.
@@ -41,8 +44,7 @@ void ExpandirChamadasProgExec(QStringList& linhas);
 // The object's hit-test extent: its name measured in Tahoma 8 regular.
 void MedirLegendaDoProg(const QString& legenda, int& largura, int& altura);
 
-// Editor only: the design-view marker of the prog object whose fields are in
-// CamposDoObjetoAtual, drawn on Modelo.Vista.ImagemDaPagina when its marker field
-// is on: the legend white on a black box that starts at the object's
-// position.
-void DesenharMarcadorProg(const QString& legenda);
+// Editor only: the design-view marker of a prog object, drawn from its
+// fields into the page picture when its marker field is on: the legend
+// white on a black box that starts at the object's position.
+void DesenharMarcadorProg(QImage& pagina, const TCamposDoObjeto& objeto, const QString& legenda);

@@ -413,7 +413,7 @@ TCaixa CaixaDaFigura(const TFigura& f) {
             f.SemPreenchimento};
 }
 
-// What painting reads of the field list.
+// What painting reads of the fields.
 struct TCamposDoShape {
     TFigura Figura;  // transparent: unfilled
     int Espessura = 1;
@@ -421,19 +421,17 @@ struct TCamposDoShape {
     std::optional<QPoint> Sombra;
 };
 
-TCamposDoShape CopiarCamposDoShape() {
+TCamposDoShape CopiarCamposDoShape(const TCamposDoObjeto& o) {
     namespace C = CampoShape;
     TCamposDoShape campos;
-    campos.Figura = {InteiroDoCampo(C::Tipo),   InteiroDoCampo(C::Esquerda),
-                     InteiroDoCampo(C::Topo),   InteiroDoCampo(C::Largura),
-                     InteiroDoCampo(C::Altura), InteiroDoCampo(C::Colunas),
-                     InteiroDoCampo(C::Linhas), InteiroDoCampo(C::Transparente) != 0};
-    campos.Espessura = InteiroDoCampo(C::Espessura);
-    campos.CorDoContorno = CorDoCampo(C::CorDoContorno).rgb();
-    campos.CorDoShape = CorDoCampo(C::CorDoShape).rgb();
-    campos.CorDaSombra = CorDoCampo(C::CorDaSombra).rgb();
-    campos.Sombra =
-        DeslocamentoDaSombra(CampoDoObjeto(C::Sombra), InteiroDoCampo(C::TamanhoDaSombra));
+    campos.Figura = {o.Inteiro(C::Tipo),    o.Inteiro(C::Esquerda),         o.Inteiro(C::Topo),
+                     o.Inteiro(C::Largura), o.Inteiro(C::Altura),           o.Inteiro(C::Colunas),
+                     o.Inteiro(C::Linhas),  o.Inteiro(C::Transparente) != 0};
+    campos.Espessura = o.Inteiro(C::Espessura);
+    campos.CorDoContorno = o.Cor(C::CorDoContorno).rgb();
+    campos.CorDoShape = o.Cor(C::CorDoShape).rgb();
+    campos.CorDaSombra = o.Cor(C::CorDaSombra).rgb();
+    campos.Sombra = DeslocamentoDaSombra(o.Campo(C::Sombra), o.Inteiro(C::TamanhoDaSombra));
     return campos;
 }
 
@@ -489,9 +487,9 @@ void DesenharRetangulo(QImage& tela, const TCanetaEPincel& caneta, TRetangulo re
            RegiaoArredondada(tela, externa), &furo);
 }
 
-void DesenharObjetoShape(const QString& nome, QImage& tela, TModoDoShape modo) {
-    if (!modo.Forcar && VerificarObjetoVisivel(nome) == 0) return;
-    const TCamposDoShape campos = CopiarCamposDoShape();
+void DesenharObjetoShape(const TCamposDoObjeto& objeto, QImage& tela, TModoDoShape modo) {
+    if (!modo.Forcar && objeto.Inteiro(CampoShape::Visivel) == 0) return;
+    const TCamposDoShape campos = CopiarCamposDoShape(objeto);
     if (campos.Sombra) {
         // A transparent figure still casts a solid shadow.
         TFigura sombra = campos.Figura;

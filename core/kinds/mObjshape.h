@@ -23,6 +23,8 @@
 #include <QString>
 #include <optional>
 
+class TCamposDoObjeto;
+
 // Fields of a "shape" line.
 namespace CampoShape {
 enum : int {
@@ -89,6 +91,5 @@ struct TModoDoShape {
     bool Forcar = false;  // paint it even when hidden
 };
 
-// Paints the "shape" object whose fields are in CamposDoObjetoAtual (the
-// visibility test reads them again by name): its shadow, then the figure.
-void DesenharObjetoShape(const QString& nome, QImage& tela, TModoDoShape modo = {});
+// Paints a "shape" object from its fields: its shadow, then the figure.
+void DesenharObjetoShape(const TCamposDoObjeto& objeto, QImage& tela, TModoDoShape modo = {});

@@ -19,9 +19,6 @@ constexpr int kFaixasDoDegrade = 128;
 constexpr int kQuantidadeDeSepia = 20;
 constexpr uint32_t kBranco = 0xFFFFFF;
 
-uint32_t CorDaPlataforma(int campo) { return ConverterTextoEmCor(CampoDoObjeto(campo)); }
-bool Ligado(int campo) { return VerificarCampoLigado(CampoDoObjeto(campo)); }
-
 // The wallpaper effects by the text of the effect field.
 struct TEfeitoDoPapel {
     const char* Valor;
@@ -69,16 +66,16 @@ QImage ComCorTransparente(const QImage& bitmap, uint32_t cor) {
     return figura;
 }
 
-void PrepararPapel(QImage& papel) {
-    const QString efeito = CampoDoObjeto(CampoSlide::Efeito);
+void PrepararPapel(QImage& papel, const TCamposDoObjeto& slide) {
+    const QString efeito = slide.Campo(CampoSlide::Efeito);
     for (const TEfeitoDoPapel& e : kEfeitosDoPapel)
         if (efeito == QLatin1String(e.Valor)) e.Aplicar(papel);
-    if (Ligado(CampoSlide::Inverter)) InverterCores(papel);
-    if (Ligado(CampoSlide::MarcaDAgua))
-        AplicarTramaDeCor(papel, InteiroDoCampo(CampoSlide::MarcaDAgua),
-                          CorDaPlataforma(CampoSlide::CorDaMarcaDAgua));
-    if (Ligado(CampoSlide::Transparente))
-        papel = ComCorTransparente(papel, CorDaPlataforma(CampoSlide::CorTransparente));
+    if (slide.Ligado(CampoSlide::Inverter)) InverterCores(papel);
+    if (slide.Ligado(CampoSlide::MarcaDAgua))
+        AplicarTramaDeCor(papel, slide.Inteiro(CampoSlide::MarcaDAgua),
+                          slide.CorDaPlataforma(CampoSlide::CorDaMarcaDAgua));
+    if (slide.Ligado(CampoSlide::Transparente))
+        papel = ComCorTransparente(papel, slide.CorDaPlataforma(CampoSlide::CorTransparente));
 }
 
 // Black where the window colour lies in the shaping picture, white (left
@@ -97,15 +94,14 @@ QImage MascaraDaJanela(const QImage& figura, uint32_t corDaJanela) {
     return mascara;
 }
 
-void CobrirOQueAJanelaCorta() {
+void CobrirOQueAJanelaCorta(QImage& pagina) {
     const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (projeto.EstiloDaJanela != 2 && projeto.EstiloDaJanela != 3) return;
     if (projeto.SempreVisivel) return;
     const QImage figura = CarregarFigura(projeto.ImagemDaJanela);
     if (figura.isNull()) return;
     const QImage mascara = MascaraDaJanela(figura, ConverterTextoEmCor(projeto.CorDaJanela));
-    DesenharImagemEsticada(Modelo.Vista.ImagemDaPagina, Modelo.Vista.ImagemDaPagina.rect(), mascara,
-                           true, kBranco);
+    DesenharImagemEsticada(pagina, pagina.rect(), mascara, true, kBranco);
 }
 
 // A 1-pixel frame on the edge pixels of the box.
@@ -118,31 +114,30 @@ void DesenharMoldura(QPainter& tela, const QRect& caixa) {
 
 }  // namespace
 
-void DesenharFundoDaPagina(bool comMolduraDaJanela) {
+void DesenharFundoDaPagina(QImage& pagina, const TCamposDoObjeto& slide, bool comMolduraDaJanela) {
     const int largura = Modelo.Vista.LarguraDaPagina, altura = Modelo.Vista.AlturaDaPagina;
     if (largura <= 0 || altura <= 0) return;
     QImage trabalho(largura, altura, QImage::Format_RGB32);
     if (trabalho.isNull()) return;
     trabalho.fill(Qt::white);
-    DesenharDegrade(trabalho, InteiroDoCampo(CampoSlide::EstiloDoGradiente), largura, altura,
-                    CorDaPlataforma(CampoSlide::CorInicial), CorDaPlataforma(CampoSlide::CorFinal),
-                    kFaixasDoDegrade);
-    QImage papel = CarregarFigura(CampoDoObjeto(CampoSlide::PapelDeParede));
+    DesenharDegrade(trabalho, slide.Inteiro(CampoSlide::EstiloDoGradiente), largura, altura,
+                    slide.CorDaPlataforma(CampoSlide::CorInicial),
+                    slide.CorDaPlataforma(CampoSlide::CorFinal), kFaixasDoDegrade);
+    QImage papel = CarregarFigura(slide.Campo(CampoSlide::PapelDeParede));
     if (!papel.isNull()) {
-        PrepararPapel(papel);
-        DesenharPapelDeParede(trabalho, papel, InteiroDoCampo(CampoSlide::EstiloDoPapel));
+        PrepararPapel(papel, slide);
+        DesenharPapelDeParede(trabalho, papel, slide.Inteiro(CampoSlide::EstiloDoPapel));
     }
-    EsticarImagem(Modelo.Vista.ImagemDaPagina, trabalho.rect(), trabalho);
-    if (comMolduraDaJanela) CobrirOQueAJanelaCorta();
+    EsticarImagem(pagina, trabalho.rect(), trabalho);
+    if (comMolduraDaJanela) CobrirOQueAJanelaCorta(pagina);
 }
 
-void DesenharCaixaHachurada(const QString& rotulo) {
-    QImage& pagina = Modelo.Vista.ImagemDaPagina;
+void DesenharCaixaHachurada(QImage& pagina, const TCamposDoObjeto& objeto, const QString& rotulo) {
     QPainter tela(&pagina);
     if (!tela.isActive()) return;
-    const QRect caixa(InteiroDoCampo(CampoJanelado::Esquerda), InteiroDoCampo(CampoJanelado::Topo),
-                      InteiroDoCampo(CampoJanelado::Largura),
-                      InteiroDoCampo(CampoJanelado::Altura));
+    const QRect caixa(objeto.Inteiro(CampoJanelado::Esquerda), objeto.Inteiro(CampoJanelado::Topo),
+                      objeto.Inteiro(CampoJanelado::Largura),
+                      objeto.Inteiro(CampoJanelado::Altura));
     if (caixa.width() > 0 && caixa.height() > 0) {
         tela.fillRect(caixa, QBrush(Qt::black, Qt::DiagCrossPattern));
         DesenharMoldura(tela, caixa);

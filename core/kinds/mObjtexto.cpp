@@ -28,8 +28,7 @@ constexpr std::array<TDirecaoDaSombra, 4> kDirecoesDaSombra = {{
     {+1, -1},  // 4 Cima/Derecha
 }};
 
-// What painting and typing read of the field list, copied at once: typing
-// lets messages run, and their handlers may read other objects into it.
+// What painting and typing read of the fields.
 struct TCamposDoTexto {
     QString Texto;
     QPoint Origem;
@@ -39,16 +38,16 @@ struct TCamposDoTexto {
     std::optional<QPoint> Sombra;
 };
 
-TCamposDoTexto CopiarCamposDoTexto() {
+TCamposDoTexto CopiarCamposDoTexto(const TCamposDoObjeto& o) {
     namespace C = CampoTexto;
-    return {CampoDoObjeto(C::Texto),
-            QPoint(InteiroDoCampo(C::Esquerda), InteiroDoCampo(C::Topo)),
-            FonteDosCampos(C::Fonte),
-            InteiroDoCampo(C::Alinhamento),
-            CorDoCampo(C::Cor),
-            CorDoCampo(C::CorDeDestaque),
-            CorDoCampo(C::CorDaSombra),
-            DeslocamentoDaSombra(CampoDoObjeto(C::Sombra), InteiroDoCampo(C::TamanhoDaSombra))};
+    return {o.Campo(C::Texto),
+            QPoint(o.Inteiro(C::Esquerda), o.Inteiro(C::Topo)),
+            FonteDosCampos(o, C::Fonte),
+            o.Inteiro(C::Alinhamento),
+            o.Cor(C::Cor),
+            o.Cor(C::CorDeDestaque),
+            o.Cor(C::CorDaSombra),
+            DeslocamentoDaSombra(o.Campo(C::Sombra), o.Inteiro(C::TamanhoDaSombra))};
 }
 
 TDisposicaoDoTexto DisporCampos(const TCamposDoTexto& campos, const QImage& tela) {
@@ -73,9 +72,9 @@ void EscreverComSombra(QPainter& tela, const TCamposDoTexto& campos, const QColo
 
 bool TextoEmBranco(const QString& texto) { return RemoverEspacosDosLados(texto).isEmpty(); }
 
-QFont FonteDosCampos(int campoDaFamilia) {
-    return CriarFonte(CampoDoObjeto(campoDaFamilia), InteiroDoCampo(campoDaFamilia + 1),
-                      InteiroDoCampo(campoDaFamilia + 2));
+QFont FonteDosCampos(const TCamposDoObjeto& objeto, int campoDaFamilia) {
+    return CriarFonte(objeto.Campo(campoDaFamilia), objeto.Inteiro(campoDaFamilia + 1),
+                      objeto.Inteiro(campoDaFamilia + 2));
 }
 
 std::optional<QPoint> DeslocamentoDaSombra(const QString& campoDaDirecao, int distancia) {
@@ -155,10 +154,10 @@ QString PrepararTextoParaExibir(QString texto) {
     return texto.replace(QLatin1String("#13"), QLatin1String("\r\n"));
 }
 
-void DesenharObjetoTexto(const QString& nome, QImage& tela, TModoDoTexto modo) {
-    if (TextoEmBranco(CampoDoObjeto(CampoTexto::Texto))) return;
-    if (!modo.Forcar && VerificarObjetoVisivel(nome) == 0) return;
-    TCamposDoTexto campos = CopiarCamposDoTexto();
+void DesenharObjetoTexto(const TCamposDoObjeto& objeto, QImage& tela, TModoDoTexto modo) {
+    if (TextoEmBranco(objeto.Campo(CampoTexto::Texto))) return;
+    if (!modo.Forcar && objeto.Inteiro(CampoTexto::Visivel) == 0) return;
+    TCamposDoTexto campos = CopiarCamposDoTexto(objeto);
     if (!modo.TextoCru) {
         campos.Texto = PrepararTextoParaExibir(campos.Texto);
         if (TextoEmBranco(campos.Texto)) return;
@@ -173,8 +172,9 @@ void DesenharObjetoTexto(const QString& nome, QImage& tela, TModoDoTexto modo) {
 void DatilografarObjetoTexto(const QString& nome, QWidget& controle, QImage& imagem, int atrasoMs) {
     if (!VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome)) return;
     if (!nome.contains(QLatin1String("texto"), Qt::CaseInsensitive)) return;
-    if (!LerCamposDoObjeto(nome)) return;
-    TCamposDoTexto campos = CopiarCamposDoTexto();
+    const std::optional<TCamposDoObjeto> objeto = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    if (!objeto) return;
+    TCamposDoTexto campos = CopiarCamposDoTexto(*objeto);
     campos.Texto = PrepararTextoParaExibir(campos.Texto);
     if (TextoEmBranco(campos.Texto) || imagem.isNull()) return;
     const TDisposicaoDoTexto disposicao = DisporCampos(campos, imagem);

@@ -22,6 +22,7 @@
 
 class QPainter;
 class QWidget;
+class TCamposDoObjeto;
 
 // Fields of a "texto" line. 11 to 14 (hint, highlight switch) and 17 to 19
 // (actions) belong to the active objects.
@@ -46,8 +47,8 @@ enum : int {
 // Nothing but blanks: such a text is not painted.
 bool TextoEmBranco(const QString& texto);
 
-// The font named by three fields of the field list (family, size, style).
-QFont FonteDosCampos(int campoDaFamilia);
+// The font named by three fields (family, size, style).
+QFont FonteDosCampos(const TCamposDoObjeto& objeto, int campoDaFamilia);
 
 // Where a shadow goes: nothing when the direction field is off; 1 (-s, +s),
 // 2 (+s, +s), 3 (-s, -s), 4 (+s, -s); any other direction lies under the
@@ -113,9 +114,8 @@ struct TModoDoTexto {
     bool TextoCru = false;   // the stored text: no variables, "#13" is no break
 };
 
-// Paints the "texto" object whose fields are in CamposDoObjetoAtual (the
-// visibility test reads them again by name).
-void DesenharObjetoTexto(const QString& nome, QImage& tela, TModoDoTexto modo = {});
+// Paints a "texto" object from its fields.
+void DesenharObjetoTexto(const TCamposDoObjeto& objeto, QImage& tela, TModoDoTexto modo = {});
 
 // Types a "texto" object of the current page onto the picture that the
 // control shows, prefix after prefix, pausing atrasoMs after each character;

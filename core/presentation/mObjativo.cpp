@@ -107,20 +107,22 @@ namespace {
 constexpr qsizetype TamanhoDoNomeNaArea = 15;
 constexpr TRetangulo EmParteAlguma{-1, -1, -1, -1};
 
-// The bounds of an object, its fields read into CamposDoObjetoAtual.
+// The bounds of an object of the current page.
 TRetangulo LimitesDoObjeto(const QString& nome) {
-    if (!LerCamposDoObjeto(nome)) return EmParteAlguma;
-    const int esquerda = InteiroDoCampo(CampoJanelado::Esquerda);
-    const int topo = InteiroDoCampo(CampoJanelado::Topo);
+    const std::optional<TCamposDoObjeto> objeto = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    if (!objeto) return EmParteAlguma;
+    const TCamposDoObjeto& o = *objeto;
+    const int esquerda = o.Inteiro(CampoJanelado::Esquerda);
+    const int topo = o.Inteiro(CampoJanelado::Topo);
     if (VerificarObjetoComTamanho(nome))
-        return {esquerda, topo, esquerda + InteiroDoCampo(CampoJanelado::Largura),
-                topo + InteiroDoCampo(CampoJanelado::Altura)};
+        return {esquerda, topo, esquerda + o.Inteiro(CampoJanelado::Largura),
+                topo + o.Inteiro(CampoJanelado::Altura)};
     int largura = 0, altura = 0;
     switch (ObterTipoDoObjeto(nome)) {
         case TipoTexto:
-            MedirTexto(CampoDoObjeto(CampoTexto::Texto), CampoDoObjeto(CampoTexto::Fonte),
-                       InteiroDoCampo(CampoTexto::Tamanho), InteiroDoCampo(CampoTexto::Estilo),
-                       largura, altura);
+            MedirTexto(o.Campo(CampoTexto::Texto), o.Campo(CampoTexto::Fonte),
+                       o.Inteiro(CampoTexto::Tamanho), o.Inteiro(CampoTexto::Estilo), largura,
+                       altura);
             break;
         case TipoLabel:
             largura = altura = kLadoDoMarcadorDoLabelPx;
@@ -174,9 +176,8 @@ struct TCamposAtivos {
     int Dica, TamanhoDaDica, CorDaDica;
 };
 
-// Paints the object whose fields are loaded highlighted, forced, into the
-// page bitmap.
-using TPinturaDestacada = void (*)(const QString& nome);
+// Paints the object highlighted, forced, into the page picture.
+using TPinturaDestacada = void (*)(const TCamposDoObjeto& objeto, QImage& pagina);
 
 struct TTipoAtivo {
     TTipoDeObjeto Tipo;
@@ -189,15 +190,13 @@ struct TTipoAtivo {
 constexpr TTipoAtivo TiposAtivos[] = {
     {TipoTexto,
      {17, 18, 19, 14, 11, 12, 13},
-     [](const QString& nome) {
-         DesenharObjetoTexto(nome, Modelo.Vista.ImagemDaPagina,
-                             {.Forcar = true, .Destacado = true});
+     [](const TCamposDoObjeto& objeto, QImage& pagina) {
+         DesenharObjetoTexto(objeto, pagina, {.Forcar = true, .Destacado = true});
      }},
     {TipoImage,
      {21, 22, 23, 13, 10, 11, 12},
-     [](const QString& nome) {
-         DesenharObjetoImage(nome, Modelo.Vista.ImagemDaPagina,
-                             {.Forcar = true, .Invertida = true});
+     [](const TCamposDoObjeto& objeto, QImage& pagina) {
+         DesenharObjetoImage(objeto, pagina, {.Forcar = true, .Invertida = true});
      }},
     {TipoLink, {15, 16, 17, 9, 6, 7, 8}, nullptr},
     {TipoButton, {20, 21, 22, 18, 15, 16, 17}, nullptr},
@@ -210,8 +209,7 @@ const TTipoAtivo* TipoAtivo(const QString& nome) {
     return nullptr;
 }
 
-// What the hover step reads of the entered object, copied at once: the
-// highlighted painting may read fields again.
+// What the hover step reads of the entered object.
 struct TCamposDoObjetoAtivo {
     QString Clique, Entrada, Saida;
     bool Destacar = false;
@@ -219,19 +217,21 @@ struct TCamposDoObjetoAtivo {
     int TamanhoDaDica = 0;
 };
 
-TCamposDoObjetoAtivo CopiarCamposAtivos(const TCamposAtivos& c) {
-    return {CampoDoObjeto(c.Clique),        CampoDoObjeto(c.Entrada),
-            CampoDoObjeto(c.Saida),         VerificarCampoLigado(CampoDoObjeto(c.Destaque)),
-            CampoDoObjeto(c.Dica),          CampoDoObjeto(c.CorDaDica),
-            InteiroDoCampo(c.TamanhoDaDica)};
+TCamposDoObjetoAtivo CopiarCamposAtivos(const TCamposAtivos& c, const TCamposDoObjeto& o) {
+    return {o.Campo(c.Clique),         o.Campo(c.Entrada), o.Campo(c.Saida),
+            o.Ligado(c.Destaque),      o.Campo(c.Dica),    o.Campo(c.CorDaDica),
+            o.Inteiro(c.TamanhoDaDica)};
 }
 
-// The row of the object under the point when it is an active object (its
-// fields then loaded), else nothing.
-const TTipoAtivo* ObjetoAtivoNoPonto(int x, int y, QString& nome) {
+// The row of the object under the point when it is a visible active object
+// (its fields then read), else nothing.
+const TTipoAtivo* ObjetoAtivoNoPonto(int x, int y, QString& nome,
+                                     std::optional<TCamposDoObjeto>& campos) {
     nome = ObterObjetoNaPosicao(x, y);
     const TTipoAtivo* tipo = TipoAtivo(nome);
-    if (!tipo || VerificarObjetoVisivel(nome) == 0) return nullptr;
+    if (!tipo) return nullptr;
+    campos = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    if (!campos || CampoVisivel(nome, *campos) == 0) return nullptr;
     return tipo;
 }
 
@@ -248,8 +248,9 @@ void RestaurarFundo(QImage& tela, bool& visivel, const QRect& retangulo, const Q
     if (pintor.isActive() && !fundo.isNull()) pintor.drawImage(retangulo.topLeft(), fundo);
 }
 
-void MostrarDestacado(QImage& tela, const QString& nome, const TTipoAtivo& tipo) {
-    if (tipo.PintarDestacado) tipo.PintarDestacado(nome);
+// The highlight stays in the page picture, which a later hover copies from.
+void MostrarDestacado(QImage& tela, const TCamposDoObjeto& objeto, const TTipoAtivo& tipo) {
+    if (tipo.PintarDestacado) tipo.PintarDestacado(objeto, Modelo.Vista.ImagemDaPagina);
     const QRect area = PixelsDe(Modelo.Vista.RetanguloDoObjetoSelecionado);
     QPainter pintor(&tela);
     if (pintor.isActive()) pintor.drawImage(area.topLeft(), Modelo.Vista.ImagemDaPagina, area);
@@ -267,7 +268,8 @@ void RedefinirObjetoAtivo() { ObjetoAtivo = TObjetoAtivo(); }
 void ProcessarObjetoSobOMouse(QImage& tela, int x, int y, TAcoesDoMouse& acoes) {
     TObjetoAtivo& ativo = ObjetoAtivo;
     QString nome;
-    const TTipoAtivo* tipo = ObjetoAtivoNoPonto(x, y, nome);
+    std::optional<TCamposDoObjeto> objeto;
+    const TTipoAtivo* tipo = ObjetoAtivoNoPonto(x, y, nome, objeto);
     if (!tipo) {
         DeixarObjetoAtivo(tela);
         ativo.NovoObjetoAtivo = false;
@@ -289,13 +291,13 @@ void ProcessarObjetoSobOMouse(QImage& tela, int x, int y, TAcoesDoMouse& acoes) 
     ativo.SaidaPendente = ativo.NomeDoObjetoAtivo != NomeDaPagina;
     if (ativo.SaidaPendente) acoes.Saida = ativo.AcaoDeSaidaDoObjetoAtivo;
     ativo.NomeDoObjetoAtivo = nome;
-    const TCamposDoObjetoAtivo campos = CopiarCamposAtivos(tipo->Campos);
-    SalvarFundoDoDestaque(tela, nome);
-    SalvarFundoDaDica(tela, nome, x + 10, y + 10);
+    const TCamposDoObjetoAtivo campos = CopiarCamposAtivos(tipo->Campos, *objeto);
+    SalvarFundoDoDestaque(tela, nome, *objeto);
+    SalvarFundoDaDica(tela, nome, *objeto, x + 10, y + 10);
     acoes.Clique = campos.Clique;
     acoes.Entrada = campos.Entrada;
     ativo.AcaoDeSaidaDoObjetoAtivo = campos.Saida;
-    if (campos.Destacar) MostrarDestacado(tela, nome, *tipo);
+    if (campos.Destacar) MostrarDestacado(tela, *objeto, *tipo);
     if (!TextoEmBranco(campos.Dica)) {
         const QPoint canto = ativo.RetanguloDaDica.topLeft() + QPoint(2, 2);
         DesenharDica(tela, canto.x(), canto.y(), campos.Dica, campos.CorDaDica,
@@ -303,16 +305,17 @@ void ProcessarObjetoSobOMouse(QImage& tela, int x, int y, TAcoesDoMouse& acoes) 
     }
 }
 
-void SalvarFundoDaDica(QImage& tela, const QString& nome, int x, int y) {
+void SalvarFundoDaDica(QImage& tela, const QString& nome, const TCamposDoObjeto& objeto, int x,
+                       int y) {
     const TTipoAtivo* tipo = TipoAtivo(nome);
     if (!tipo) return;
-    const QString dica = CampoDoObjeto(tipo->Campos.Dica);
+    const QString dica = objeto.Campo(tipo->Campos.Dica);
     if (TextoEmBranco(dica)) return;
     TObjetoAtivo& ativo = ObjetoAtivo;
     ativo.DicaVisivel = true;
     int largura = 0, altura = 0;
     MedirTexto(PrepararTextoDaDica(dica), QStringLiteral("Tahoma"),
-               InteiroDoCampo(tipo->Campos.TamanhoDaDica), 0, largura, altura);
+               objeto.Inteiro(tipo->Campos.TamanhoDaDica), 0, largura, altura);
     largura += 4;
     altura += 4;
     int esquerda = x, topo = y;
@@ -346,9 +349,9 @@ void RestaurarFundoDaDica(QImage& tela) {
     RestaurarFundo(tela, ativo.DicaVisivel, ativo.RetanguloDaDica, ativo.FundoDaDica);
 }
 
-void SalvarFundoDoDestaque(QImage& tela, const QString& nome) {
+void SalvarFundoDoDestaque(QImage& tela, const QString& nome, const TCamposDoObjeto& objeto) {
     const TTipoAtivo* tipo = TipoAtivo(nome);
-    if (!tipo || !VerificarCampoLigado(CampoDoObjeto(tipo->Campos.Destaque))) return;
+    if (!tipo || !objeto.Ligado(tipo->Campos.Destaque)) return;
     TObjetoAtivo& ativo = ObjetoAtivo;
     ativo.DestaqueVisivel = true;
     ativo.RetanguloDoDestaque = PixelsDe(Modelo.Vista.RetanguloDoObjetoSelecionado);

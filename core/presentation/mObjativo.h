@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QString>
 
+class TCamposDoObjeto;
+
 // Action files
 
 // Runs an action file: clears NavegacaoSolicitada (so the caller can tell
@@ -102,10 +104,10 @@ struct TAcoesDoMouse {
 // the leave action when SaidaPendente is.
 void ProcessarObjetoSobOMouse(QImage& tela, int x, int y, TAcoesDoMouse& acoes);
 
-// The balloon, for the object whose fields are in CamposDoObjetoAtual:
-// placed at (x, y), kept on the page, its pixels saved; only when the
-// object has a hint.
-void SalvarFundoDaDica(QImage& tela, const QString& nome, int x, int y);
+// The balloon, for the object of the fields: placed at (x, y), kept on the
+// page, its pixels saved; only when the object has a hint.
+void SalvarFundoDaDica(QImage& tela, const QString& nome, const TCamposDoObjeto& objeto, int x,
+                       int y);
 // Draws RetanguloDaDica in the colour (RRGGBB text) with a black frame and
 // the text ("#13" a line break, macros and variables expanded) in black
 // Tahoma of the size, from (x, y).
@@ -114,7 +116,7 @@ void DesenharDica(QImage& tela, int x, int y, const QString& texto, const QStrin
 void RestaurarFundoDaDica(QImage& tela);
 // Saves the pixels under the object (the bounds in
 // Modelo.Vista.RetanguloDoObjetoSelecionado) when its highlight switch is on.
-void SalvarFundoDoDestaque(QImage& tela, const QString& nome);
+void SalvarFundoDoDestaque(QImage& tela, const QString& nome, const TCamposDoObjeto& objeto);
 void RestaurarFundoDoDestaque(QImage& tela);
 // The presentation window's closing frees the saved pixels; nothing is
 // shown as saved any more.

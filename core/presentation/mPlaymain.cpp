@@ -1,14 +1,12 @@
 #include "core/presentation/mPlaymain.h"
 
-#include "core/kinds/mObjimage.h"
-#include "core/kinds/mObjlabel.h"
 #include "core/kinds/mObjprog.h"
-#include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
+#include "core/presentation/mComposicao.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/clock.h"
@@ -49,26 +47,26 @@ void TImagemDePagina::paintEvent(QPaintEvent*) {
 
 // Page properties
 
-TPropriedadesDaPagina LerPropriedadesDaPagina() {
+TPropriedadesDaPagina LerPropriedadesDaPagina(const TCamposDoObjeto& slide) {
     using namespace CampoSlide;
     TPropriedadesDaPagina pagina;
-    pagina.TransicaoDaPagina = InteiroDoCampo(Transicao);
-    pagina.VelocidadeDaPagina = InteiroDoCampo(Velocidade);
-    pagina.DuracaoDaPagina = InteiroDoCampo(Duracao);
-    const int navegacao = InteiroDoCampo(Navegacao);
+    pagina.TransicaoDaPagina = slide.Inteiro(Transicao);
+    pagina.VelocidadeDaPagina = slide.Inteiro(Velocidade);
+    pagina.DuracaoDaPagina = slide.Inteiro(Duracao);
+    const int navegacao = slide.Inteiro(Navegacao);
     pagina.PermiteVoltar = navegacao == 1 || navegacao == 3;
     pagina.PermiteAvancar = navegacao == 2 || navegacao == 3;
-    pagina.CursorPrincipal = NumeroDoCursor(InteiroDoCampo(CursorPrincipal));
-    pagina.CursorHiperenlace = NumeroDoCursor(InteiroDoCampo(CursorHiperenlace));
-    pagina.SinalDeAvanco = InteiroDoCampo(SinalDeAvanco);
+    pagina.CursorPrincipal = NumeroDoCursor(slide.Inteiro(CursorPrincipal));
+    pagina.CursorHiperenlace = NumeroDoCursor(slide.Inteiro(CursorHiperenlace));
+    pagina.SinalDeAvanco = slide.Inteiro(SinalDeAvanco);
     for (int canal = 0; canal < 3; ++canal) {
-        QString arquivo = CampoDoObjeto(PrimeiroCanal + 2 * canal);
+        QString arquivo = slide.Campo(PrimeiroCanal + 2 * canal);
         ExpandirMacros(arquivo, true);
         pagina.ArquivosDosCanais[canal] = arquivo;
-        pagina.ModosDosCanais[canal] = InteiroDoCampo(PrimeiroCanal + 2 * canal + 1);
+        pagina.ModosDosCanais[canal] = slide.Inteiro(PrimeiroCanal + 2 * canal + 1);
     }
-    pagina.AcaoAoEntrar = CampoDoObjeto(AcaoAoEntrar);
-    pagina.AcaoAoSair = CampoDoObjeto(AcaoAoSair);
+    pagina.AcaoAoEntrar = slide.Campo(AcaoAoEntrar);
+    pagina.AcaoAoSair = slide.Campo(AcaoAoSair);
     return pagina;
 }
 
@@ -105,34 +103,6 @@ const QString TodosOsTipos = QStringLiteral(
 void DefinirCursorDaTela(int numero) {
     platform::setBusyCursor(false);
     if (numero != 0) QGuiApplication::setOverrideCursor(ObterCursor(numero));
-}
-
-// The kinds that are painted into the page bitmap, by kind.
-using TDesenhoDoTipo = void (*)(const QString& nome);
-struct TTipoDesenhado {
-    TTipoDeObjeto Tipo;
-    TDesenhoDoTipo Desenhar;
-};
-constexpr TTipoDesenhado TiposDesenhados[] = {
-    {TipoTexto,
-     [](const QString& nome) { DesenharObjetoTexto(nome, Modelo.Vista.ImagemDaPagina); }},
-    {TipoLabel,
-     [](const QString& nome) { DesenharObjetoLabel(nome, Modelo.Vista.ImagemDaPagina); }},
-    {TipoShape,
-     [](const QString& nome) { DesenharObjetoShape(nome, Modelo.Vista.ImagemDaPagina); }},
-    {TipoImage,
-     [](const QString& nome) { DesenharObjetoImage(nome, Modelo.Vista.ImagemDaPagina); }},
-};
-
-TDesenhoDoTipo DesenhoDoTipo(int tipo) {
-    for (const TTipoDesenhado& desenhado : TiposDesenhados)
-        if (desenhado.Tipo == tipo) return desenhado.Desenhar;
-    return nullptr;
-}
-
-QStringList ObjetosDaPagina(int pagina) {
-    if (pagina < 0 || pagina >= Modelo.Documento.ListaDePaginas.size()) return {};
-    return Modelo.Documento.ListaDePaginas[pagina].split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
 int UltimaPagina() { return int(Modelo.Documento.ListaDePaginas.size()) - 1; }
@@ -288,8 +258,8 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
     a.NavegacaoSolicitada = false;
     a.PrepararPaginaPendente = true;
 
-    LerCamposDoObjeto(QStringLiteral("slide"));
-    Pagina = LerPropriedadesDaPagina();
+    Pagina = LerPropriedadesDaPagina(
+        LerObjeto(Modelo.Vista.PaginaAtual, QStringLiteral("slide")).value_or(TCamposDoObjeto()));
     Img1->setCursor(ObterCursor(Pagina.CursorPrincipal));
     DefinirCursorDaTela(Pagina.CursorPrincipal);
 
@@ -337,18 +307,9 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 
 void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
     MontarAreasDosObjetos();
-    const QStringList tiposPedidos = tipos.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& nome : ObjetosDaPagina(Modelo.Vista.PaginaAtual)) {
-        if (!LerCamposDoObjeto(nome)) continue;
-        if (nome.compare(QLatin1String("slide"), Qt::CaseInsensitive) == 0) {
-            DesenharFundoDaPagina(false);
-            continue;
-        }
-        const int tipo = ObterTipoDoObjeto(nome);
-        if (tipo < 0 || !tiposPedidos.contains(QLatin1String(NomesDosTiposDeObjeto[tipo])))
-            continue;
-        if (const TDesenhoDoTipo desenhar = DesenhoDoTipo(tipo)) desenhar(nome);
-    }
+    ComporPagina(Modelo.Vista.ImagemDaPagina, Modelo.Vista.PaginaAtual,
+                 TModoDeComposicao::Apresentacao,
+                 tipos.split(QLatin1Char(','), Qt::SkipEmptyParts));
     *EstadoDasTransicoes().ImagemNovaDaTransicao = Modelo.Vista.ImagemDaPagina;
 }
 

@@ -24,6 +24,7 @@
 #include <memory>
 
 class QTimer;
+class TCamposDoObjeto;
 
 // Img1: shows the page picture at the window's top-left corner (centred on
 // a full screen). The transition engine draws its frames into Controle.
@@ -55,8 +56,8 @@ struct TPropriedadesDaPagina {
     QString AcaoAoEntrar;
     QString AcaoAoSair;
 };
-// From the page fields in CamposDoObjetoAtual.
-TPropriedadesDaPagina LerPropriedadesDaPagina();
+// From the page's "slide" fields.
+TPropriedadesDaPagina LerPropriedadesDaPagina(const TCamposDoObjeto& slide);
 
 // The transition engine's effect for a transition field above 0: 1 and 2
 // (next in sequence, random) become -1 and -2, 3 and up the index less 3.

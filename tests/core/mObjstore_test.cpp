@@ -77,6 +77,39 @@ TEST_F(ArmazemDeObjetos, WritingNeverAddsAnObject) {
     EXPECT_EQ(Modelo.Documento.ListaDePropriedades, antes);
 }
 
+// Two readers holding objects at once (a canvas and a property grid) keep
+// each other's changes, whatever order they write back in, and neither
+// goes through the cursor.
+TEST_F(ArmazemDeObjetos, ObjectsReadByValueKeepEveryChangeInEitherWriteOrder) {
+    const QStringList original = Modelo.Documento.ListaDePropriedades;
+    for (const bool primeiroAntes : {true, false}) {
+        SCOPED_TRACE(primeiroAntes);
+        Modelo.Documento.ListaDePropriedades = original;
+        Modelo.Vista.CamposDoObjetoAtual = {"cursor"};
+        std::optional<TCamposDoObjeto> texto = LerObjeto(1, "texto0001");
+        std::optional<TCamposDoObjeto> imagem = LerObjeto(0, "IMAGE0001");
+        ASSERT_TRUE(texto && imagem);
+        EXPECT_EQ(texto->Campo(0), "p1");
+        EXPECT_EQ(imagem->Inteiro(1), 5);
+        texto->Definir(1, "35");
+        imagem->Definir(3, "1");
+        if (primeiroAntes) {
+            ASSERT_TRUE(GravarObjeto(1, "texto0001", *texto));
+            ASSERT_TRUE(GravarObjeto(0, "image0001", *imagem));
+        } else {
+            ASSERT_TRUE(GravarObjeto(0, "image0001", *imagem));
+            ASSERT_TRUE(GravarObjeto(1, "texto0001", *texto));
+        }
+        EXPECT_EQ(Modelo.Documento.ListaDePropriedades[4], "00001:texto0001=p1|35|40|");
+        EXPECT_EQ(Modelo.Documento.ListaDePropriedades[2], "00000:image0001=a.jpg|5||1|");
+        EXPECT_EQ(Modelo.Documento.ListaDePropriedades[1], "00000:texto0001=p0|10|20|");
+        EXPECT_EQ(Modelo.Vista.CamposDoObjetoAtual, QStringList({"cursor"}));
+    }
+    EXPECT_FALSE(LerObjeto(0, "texto0002").has_value());
+    EXPECT_FALSE(LerObjeto(2, "slide").has_value());
+    EXPECT_FALSE(GravarObjeto(1, "image0001", TCamposDoObjeto({"x"})));
+}
+
 TEST_F(ArmazemDeObjetos, PageEntriesMatchWholeNamesOnly) {
     struct Caso {
         int pagina;

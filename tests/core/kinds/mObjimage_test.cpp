@@ -147,7 +147,7 @@ protected:
     // As the page composition does: the fields are read, then painted.
     QImage Desenhar(TModoDaImagem modo = {}) {
         EXPECT_TRUE(LerCamposDoObjeto(kNome));
-        DesenharObjetoImage(kNome, Modelo.Vista.ImagemDaPagina, modo);
+        DesenharObjetoImage(CamposDoObjetoAtual(), Modelo.Vista.ImagemDaPagina, modo);
         return Modelo.Vista.ImagemDaPagina;
     }
     QImage DesenharDeNovo(TModoDaImagem modo = {}) {

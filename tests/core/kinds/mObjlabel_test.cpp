@@ -43,7 +43,7 @@ protected:
     void Campo(int indice, const QString& valor) { DefinirCampoDoObjeto(indice, valor); }
     QImage Pintar(TModoDoLabel modo = {}) {
         QImage tela = filled(300, 300, Qt::white);
-        DesenharObjetoLabel("label0001", tela, modo);
+        DesenharObjetoLabel(CamposDoObjetoAtual(), tela, modo);
         return tela;
     }
     // The text's box turned about the origin as the label is: its top-left

@@ -124,7 +124,7 @@ TEST_F(ObjetoProg, TheMarkerIsTheNameWhiteOnABlackBoxAtThePosition) {
     ASSERT_GT(largura, 0);
     ASSERT_GT(altura, 0);
     Modelo.Vista.CamposDoObjetoAtual = QString("1|7|9|0||").split('|');
-    DesenharMarcadorProg("prog0001");
+    DesenharMarcadorProg(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), "prog0001");
     const QImage& pagina = Modelo.Vista.ImagemDaPagina;
     const QRect caixa(7, 9, largura + 1, altura);
     EXPECT_TRUE(AreaIs(pagina, QRect(7, 9, 1, altura), Qt::black));
@@ -138,7 +138,7 @@ TEST_F(ObjetoProg, TheMarkerIsTheNameWhiteOnABlackBoxAtThePosition) {
 
     DefinirPaginas({{Slide()}}, 120, 60);
     Modelo.Vista.CamposDoObjetoAtual = QString("0|7|9|0||").split('|');
-    DesenharMarcadorProg("prog0001");
+    DesenharMarcadorProg(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), "prog0001");
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::white));
 }
 

@@ -53,7 +53,7 @@ protected:
     QImage Desenhar(int largura, int altura, TModoDoShape modo = {}) {
         QImage tela = filled(largura, altura, kBranco);
         EXPECT_TRUE(LerCamposDoObjeto(kNome));
-        DesenharObjetoShape(kNome, tela, modo);
+        DesenharObjetoShape(CamposDoObjetoAtual(), tela, modo);
         return tela;
     }
 };

@@ -65,7 +65,7 @@ TEST_F(FundoDaPagina, TheGradientOfTheFieldsCoversThePage) {
         Campo(CampoSlide::CorFinal, c.final);
         Campo(CampoSlide::EstiloDoGradiente, QString::number(c.estilo));
         Modelo.Vista.ImagemDaPagina.fill(Qt::magenta);
-        DesenharFundoDaPagina(false);
+        DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
         QImage esperada = filled(kLargura, kAltura, Qt::white);
         DesenharDegrade(esperada, c.estilo, kLargura, kAltura, ConverterTextoEmCor(c.inicial),
                         ConverterTextoEmCor(c.final), 128);
@@ -78,7 +78,7 @@ TEST_F(FundoDaPagina, AMissingWallpaperLeavesTheGradientAlone) {
     for (const QString& nome :
          {pasta.filePath("nada.png"), QString(" "), QString("@projectdir@")}) {
         Campo(CampoSlide::PapelDeParede, nome);
-        DesenharFundoDaPagina(false);
+        DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
         EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul)) << nome.toStdString();
     }
     // A file that is no picture.
@@ -87,19 +87,19 @@ TEST_F(FundoDaPagina, AMissingWallpaperLeavesTheGradientAlone) {
     lixo.write("not a picture");
     lixo.close();
     Campo(CampoSlide::PapelDeParede, lixo.fileName());
-    DesenharFundoDaPagina(false);
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul));
 }
 
 TEST_F(FundoDaPagina, TheWallpaperIsPlacedOnTheGradientByItsStyle) {
     Papel(filled(5, 4, Qt::red), kCimaIzquierda);
-    DesenharFundoDaPagina(false);
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 5, 4), Qt::red));
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(0, 0, kLargura, 10), kAzul));
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(15, 10, 45, 30), kAzul));
 
     Campo(CampoSlide::EstiloDoPapel, QString::number(kEstirado));
-    DesenharFundoDaPagina(false);
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::red));
 }
 
@@ -109,7 +109,7 @@ TEST_F(FundoDaPagina, TheWallpaperPathIsResolvedAfterItsMacros) {
     Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto = pasta.path() + "/projeto.vxp";
     Campo(CampoSlide::PapelDeParede, "@projectdir@\\fundos\\papel.png");
     Campo(CampoSlide::EstiloDoPapel, QString::number(kEstirado));
-    DesenharFundoDaPagina(false);
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::red));
 }
 
@@ -124,7 +124,7 @@ TEST_F(FundoDaPagina, FlipEffectsTurnTheWallpaper) {
     Papel(figura, kCimaIzquierda);
     for (const Caso& c : casos) {
         Campo(CampoSlide::Efeito, c.efeito);
-        DesenharFundoDaPagina(false);
+        DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 2; ++x) {
                 const QRgb esperada = cores[c.vertical ? 1 - y : y][c.horizontal ? 1 - x : x];
@@ -141,7 +141,7 @@ TEST_F(FundoDaPagina, EffectsThenInversionThenWatermarkInItsOwnColour) {
     Campo(CampoSlide::Inverter, "1");
     Campo(CampoSlide::MarcaDAgua, "1");
     Campo(CampoSlide::CorDaMarcaDAgua, "00FF00");
-    DesenharFundoDaPagina(false);
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
 
     QImage esperada = figura.convertToFormat(QImage::Format_RGB32);
     AplicarRelevo(esperada);
@@ -163,7 +163,7 @@ TEST_F(FundoDaPagina, GreyAndSepiaEffectsUseTheHelpers) {
     Papel(figura, kCimaIzquierda);
     for (const Caso& c : casos) {
         Campo(CampoSlide::Efeito, c.efeito);
-        DesenharFundoDaPagina(false);
+        DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
         QImage esperada = figura.convertToFormat(QImage::Format_RGB32);
         c.aplicar(esperada);
         EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina.copy(10, 10, 4, 3), esperada))
@@ -177,12 +177,12 @@ TEST_F(FundoDaPagina, TheTransparentColourLetsTheGradientThrough) {
     Papel(figura, kCimaIzquierda);
     Campo(CampoSlide::Transparente, "1");
     Campo(CampoSlide::CorTransparente, "FFFFFF");
-    DesenharFundoDaPagina(false);
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 2, 2), kAzul));
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(12, 10, 2, 2), Qt::red));
 
     Campo(CampoSlide::Transparente, "0");  // "0" is off
-    DesenharFundoDaPagina(false);
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 2, 2), Qt::white));
 }
 
@@ -190,14 +190,15 @@ TEST_F(FundoDaPagina, WatermarkDotsOfTheTransparentColourBecomeHoles) {
     Papel(filled(4, 4, Qt::red), kCimaIzquierda);
     Campo(CampoSlide::MarcaDAgua, "2");
     Campo(CampoSlide::CorDaMarcaDAgua, "00FF00");
-    DesenharFundoDaPagina(false);  // drawn though the wallpaper is not transparent
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(),
+                          false);  // drawn though the wallpaper is not transparent
     EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 10, 10, QColor(0, 255, 0)));
     EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 11, 11, QColor(0, 255, 0)));
     EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 11, 10, Qt::red));
 
     Campo(CampoSlide::Transparente, "1");
     Campo(CampoSlide::CorTransparente, "00FF00");
-    DesenharFundoDaPagina(false);
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 10 + x, 10 + y,
@@ -222,7 +223,7 @@ protected:
 TEST_F(MolduraDaJanela, TheEditorBlacksOutWhereTheShapedWindowIsCut) {
     for (int estilo : {2, 3}) {
         Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = estilo;
-        DesenharFundoDaPagina(true);
+        DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), true);
         EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(0, 0, 30, kAltura), Qt::black))
             << estilo;
         EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(30, 0, 30, kAltura), kAzul))
@@ -249,7 +250,7 @@ TEST_F(MolduraDaJanela, NoOverlayInThePlayerOtherStylesOrOnTop) {
         p.EstiloDaJanela = c.estilo;
         p.SempreVisivel = c.sempreVisivel;
         p.ImagemDaJanela = c.imagem;
-        DesenharFundoDaPagina(c.comMoldura);
+        DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), c.comMoldura);
         EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul)) << c.estilo << c.sempreVisivel;
     }
 }
@@ -259,13 +260,14 @@ TEST_F(FundoDaPagina, AnEmptyPageDrawsNothing) {
     for (QSize tamanho : {QSize(0, 40), QSize(60, 0), QSize(-5, 10)}) {
         Modelo.Vista.LarguraDaPagina = tamanho.width();
         Modelo.Vista.AlturaDaPagina = tamanho.height();
-        DesenharFundoDaPagina(true);
+        DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), true);
         EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina, antes));
     }
     Modelo.Vista.LarguraDaPagina = kLargura;
     Modelo.Vista.AlturaDaPagina = kAltura;
     Modelo.Vista.ImagemDaPagina = QImage();
-    DesenharFundoDaPagina(false);  // no page bitmap yet
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(),
+                          false);  // no page bitmap yet
     EXPECT_TRUE(Modelo.Vista.ImagemDaPagina.isNull());
 }
 
@@ -273,7 +275,7 @@ TEST(CaixaHachurada, AFramedCrossHatchWithTheCaptionCentredOnIt) {
     ASSERT_TRUE(CriarObjetosGlobais());
     DimensionarImagemDaPagina(200, 120);
     Modelo.Vista.CamposDoObjetoAtual = {"", "20", "10", "150", "90"};
-    DesenharCaixaHachurada("memo0001");
+    DesenharCaixaHachurada(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), "memo0001");
     const QImage& p = Modelo.Vista.ImagemDaPagina;
     EXPECT_TRUE(AreaIs(p, QRect(20, 10, 150, 1), Qt::black));
     EXPECT_TRUE(AreaIs(p, QRect(20, 99, 150, 1), Qt::black));

@@ -160,7 +160,7 @@ protected:
     }
     QImage Pintar(TModoDoTexto modo = {}) {
         QImage tela = filled(300, 200, Qt::white);
-        DesenharObjetoTexto("texto0001", tela, modo);
+        DesenharObjetoTexto(CamposDoObjetoAtual(), tela, modo);
         return tela;
     }
 };

@@ -117,7 +117,7 @@ protected:
         for (const QString& nome : Modelo.Documento.ListaDePaginas[Modelo.Vista.PaginaAtual].split(
                  ';', Qt::SkipEmptyParts)) {
             if (!nome.startsWith("texto") || !LerCamposDoObjeto(nome)) continue;
-            DesenharObjetoTexto(nome, Modelo.Vista.ImagemDaPagina);
+            DesenharObjetoTexto(CamposDoObjetoAtual(), Modelo.Vista.ImagemDaPagina);
         }
         tela = Modelo.Vista.ImagemDaPagina.copy();
         original = tela.copy();
@@ -362,7 +362,8 @@ TEST_F(ObjetosAtivos, TheBalloonStaysOnThePage) {
         RedefinirObjetoAtivo();
         ASSERT_TRUE(LerCamposDoObjeto("texto0001"));
         DefinirCampoDoObjeto(Texto::Dica, caso.dica);
-        SalvarFundoDaDica(Modelo.Vista.ImagemDaPagina, "texto0001", caso.ponto.x(), caso.ponto.y());
+        SalvarFundoDaDica(Modelo.Vista.ImagemDaPagina, "texto0001", CamposDoObjetoAtual(),
+                          caso.ponto.x(), caso.ponto.y());
         EXPECT_EQ(ObjetoAtivo.RetanguloDaDica, QRect(caso.canto, caso.tamanho));
     }
 }

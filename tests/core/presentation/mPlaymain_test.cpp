@@ -379,7 +379,7 @@ TEST(PropriedadesDaPagina, FieldsElevenToTwentyFiveAsTheLoopReadsThem) {
                 "@projectdir@/a.wav|1|b.wav|2|c.mid|0|in.vxs|out.vxs|")
                 .arg(caso.navegacao)
                 .split('|');
-        const TPropriedadesDaPagina pagina = LerPropriedadesDaPagina();
+        const TPropriedadesDaPagina pagina = LerPropriedadesDaPagina(CamposDoObjetoAtual());
         EXPECT_EQ(pagina.TransicaoDaPagina, 175);
         EXPECT_EQ(pagina.VelocidadeDaPagina, 4);
         EXPECT_EQ(pagina.DuracaoDaPagina, 2500);
