@@ -80,7 +80,7 @@ void BM_PrepararPagina(benchmark::State& state) {
     DefinirPaginas({PaginaComTrintaObjetos()}, W, H);
     {
         TfrmPlayMain janela;
-        PrepararJanelaDeApresentacao(janela, *janela.Img1, false);
+        PrepararJanelaDeApresentacao(janela, false);
         janela.FormShow();
         double total = 0;
         int paginas = 0;

@@ -5,6 +5,7 @@
 // engine pays it once per step whatever the routine.
 
 #include "support/fImg_effect.h"
+#include "support/fImg_fx.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,20 +1,17 @@
 #pragma once
 // The system's contact points with the machine: its system folders, registry
 // values, copying a file with questions on trouble, deleting a folder tree,
-// measuring and drawing text, the caret of a memo, rectangle tests, moving
-// and clicking the pointer for scripts, and machine facts. Paths may use "/"
+// the caret of a memo, rectangle tests, moving and clicking the pointer for
+// scripts, and machine facts. Paths may use "/"
 // or "\"; folders end with "/".
 
 #include "platform/registry.h"
 
-#include <QColor>
-#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 
-class QPainter;
 class QPlainTextEdit;
 class QWidget;
 
@@ -52,18 +49,6 @@ int64_t ObterTamanhoDoArquivo(const QString& caminho);
 // unidade: 0 the current drive, 1 A:, 2 B:, ... (see platform/machine.h).
 bool TestarGravacaoNoDisco(int unidade);
 
-// Text. Sizes are points (pixels = size x 96 / 72); estilo 0 normal, 1 bold,
-// 2 italic, 3 underline, 4 bold italic, 5 bold underline, 6 all three. Lines
-// end at CR; LF is ignored. Height = lines x height of "A".
-QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo);
-void MedirTexto(const QString& texto, const QString& nomeDaFonte, int tamanho, int estilo,
-                int& largura, int& altura);
-// Draws one line with its top-left at (x, y), turned counter-clockwise by
-// angulo degrees, in the canvas's font and pen colour (the text colour);
-// with an outline width above 0 the letters are edged in corDoContorno.
-// The canvas's pen, brush and font are left as they were.
-void DesenharTextoGirado(QPainter& canvas, const QString& texto, int x, int y, int angulo,
-                         int larguraDoContorno, const QColor& corDoContorno);
 // Zero-based line and column of the selection start. Editor only.
 void ObterPosicaoNoMemo(const QPlainTextEdit& memo, int& linha, int& coluna);
 

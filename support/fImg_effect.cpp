@@ -1,28 +1,12 @@
 #include "support/fImg_effect.h"
 
 #include "platform/rtl.h"
-#include "support/fImg_blocos.h"
-#include "support/fImg_curvas.h"
-#include "support/fImg_formas.h"
-#include "support/fImg_pixels.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-const TTabelaDeTransicoes& RotinasDeTransicao() {
-    static const TTabelaDeTransicoes tabela = [] {
-        TTabelaDeTransicoes montada{};
-        for (std::span<const TLinhaDeTransicao> familia :
-             {TransicoesDeBlocos(), TransicoesDeCurvasEBarras(), TransicoesDePixels(),
-              TransicoesDeFormas()})
-            for (const TLinhaDeTransicao& linha : familia) montada[linha.efeito - 1] = linha.rotina;
-        return montada;
-    }();
-    return tabela;
-}
 
 TTamanhoEscalado TamanhoEscalado(int W, int H, int p) {
     if (W >= H) {

@@ -16,12 +16,9 @@ using TRotinaDeTransicao = void (*)(QImage& exibicao, const QImage& destino, int
                                     int sh, int p);
 
 constexpr int NumeroDeRotinasDeTransicao = 171;
-// Entry n - 1 holds the routine of effect n; an empty entry is a routine that
-// is not built yet.
-using TTabelaDeTransicoes = std::array<TRotinaDeTransicao, NumeroDeRotinasDeTransicao>;
-const TTabelaDeTransicoes& RotinasDeTransicao();
 
-// One row of a family of routines: its effect number and its routine.
+// One row of a family of routines: its effect number and its routine. The
+// engine (support/fImg_fx.h) assembles the families into its table.
 struct TLinhaDeTransicao {
     int efeito;
     TRotinaDeTransicao rotina;

@@ -3,7 +3,10 @@
 #include "platform/clock.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
-#include "support/fImg_effect.h"
+#include "support/fImg_blocos.h"
+#include "support/fImg_curvas.h"
+#include "support/fImg_formas.h"
+#include "support/fImg_pixels.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -12,6 +15,18 @@
 TEstadoDasTransicoes& EstadoDasTransicoes() {
     static TEstadoDasTransicoes estado;
     return estado;
+}
+
+const TTabelaDeTransicoes& RotinasDeTransicao() {
+    static const TTabelaDeTransicoes tabela = [] {
+        TTabelaDeTransicoes montada{};
+        for (std::span<const TLinhaDeTransicao> familia :
+             {TransicoesDeBlocos(), TransicoesDeCurvasEBarras(), TransicoesDePixels(),
+              TransicoesDeFormas()})
+            for (const TLinhaDeTransicao& linha : familia) montada[linha.efeito - 1] = linha.rotina;
+        return montada;
+    }();
+    return tabela;
 }
 
 namespace {

@@ -5,10 +5,18 @@
 // the GUI thread and pumps window messages between steps, so everything it
 // does is guarded against being entered again from there.
 
+#include "support/fImg_effect.h"
+
 #include <QImage>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+// The routines of every family by effect: entry n - 1 holds the routine of
+// effect n; an empty entry is a routine that is not built yet.
+using TTabelaDeTransicoes = std::array<TRotinaDeTransicao, NumeroDeRotinasDeTransicao>;
+const TTabelaDeTransicoes& RotinasDeTransicao();
 
 // The image control the engine draws into: its picture, the size of the
 // control. The widget that shows it is told to repaint after every frame.

@@ -3,7 +3,7 @@
 #include "platform/pointer.h"
 #include "platform/rtl.h"
 #include "platform/screen.h"
-#include "support/fIOlib.h"
+#include "support/fFontlib.h"
 
 #include <QApplication>
 #include <QComboBox>

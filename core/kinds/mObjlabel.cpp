@@ -2,7 +2,7 @@
 
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjstore.h"
-#include "support/fIOlib.h"
+#include "support/fFontlib.h"
 
 #include <QLatin1String>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "core/script/mPlaycmd.h"
 #include "core/script/mPlayexpr.h"
 #include "platform/ansi.h"
-#include "support/fIOlib.h"
+#include "support/fFontlib.h"
 
 #include <QLatin1String>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include "platform/clock.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
+#include "support/fFontlib.h"
 #include "support/fGraphlib.h"
-#include "support/fIOlib.h"
 #include "support/fStrlib.h"
 
 #include <QLatin1String>

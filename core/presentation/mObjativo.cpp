@@ -11,6 +11,7 @@
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
+#include "support/fFontlib.h"
 #include "support/fGraphlib.h"
 #include "support/fIOlib.h"
 #include "support/fStrlib.h"

@@ -2,7 +2,6 @@
 
 #include "core/mObjdef.h"
 #include "core/mObjstore.h"
-#include "core/presentation/mPlaymain.h"
 #include "platform/paths.h"
 #include "platform/screen.h"
 #include "support/fGraphdraw.h"
@@ -18,7 +17,7 @@ TLigacoesDaApresentacao LigacoesDaApresentacao;
 
 void RedefinirApresentacao() { Apresentacao = TEstadoDaApresentacao{}; }
 
-void IniciarApresentacao(TfrmPlayMain* janela) {
+void IniciarApresentacao(TJanelaDaApresentacao* janela) {
     TEstadoDaApresentacao& a = Apresentacao;
     a.JanelaDeApresentacao = janela;
     a.RegiaoDaJanela = QRegion();
@@ -121,7 +120,8 @@ QSize TamanhoDaPagina() { return QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vist
 
 }  // namespace
 
-void PrepararJanelaDeApresentacao(QWidget& janela, TImagemDePagina& imagem, bool exibir) {
+void PrepararJanelaDeApresentacao(TJanelaDaApresentacao& apresentacao, bool exibir) {
+    QWidget& janela = apresentacao.Formulario();
     const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     janela.hide();
     janela.setWindowState(Qt::WindowNoState);
@@ -130,8 +130,8 @@ void PrepararJanelaDeApresentacao(QWidget& janela, TImagemDePagina& imagem, bool
     janela.setWindowFlags(BandeirasDaJanela(formato, projeto.SempreVisivel));
     janela.setWindowTitle(formato.Legenda);
     janela.move(formato.Posicao);
-    imagem.setGeometry(formato.AreaDaImagem);
-    imagem.Limpar();
+    apresentacao.QuadroDaPagina().setGeometry(formato.AreaDaImagem);
+    apresentacao.LimparQuadroDaPagina();
     AplicarFormatoDaJanela(janela);
     if (exibir) janela.show();
 }

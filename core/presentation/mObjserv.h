@@ -20,13 +20,25 @@
 #include <functional>
 
 class QWidget;
-class TfrmPlayMain;
-class TImagemDePagina;
 struct TEstrutPropPrj;
 
+// What the run state and the script services ask of the presentation
+// window. The window implements it, so this unit never reaches the window's
+// class.
+class TJanelaDaApresentacao {
+public:
+    virtual ~TJanelaDaApresentacao() = default;
+    // The window itself; the services find its controls by name.
+    virtual QWidget& Formulario() = 0;
+    // The control that shows the page picture.
+    virtual QWidget& QuadroDaPagina() = 0;
+    // The page picture's control shows nothing until a page is put up.
+    virtual void LimparQuadroDaPagina() = 0;
+};
+
 struct TEstadoDaApresentacao {
-    // The window of the current run; the services find its controls by name.
-    TfrmPlayMain* JanelaDeApresentacao = nullptr;
+    // The window of the current run.
+    TJanelaDaApresentacao* JanelaDeApresentacao = nullptr;
     // The shape of a window of style 2 or 3; empty otherwise.
     QRegion RegiaoDaJanela;
     // "key=text" lines, the key being ChaveDoObjeto of the control's object.
@@ -73,7 +85,7 @@ void RedefinirApresentacao();
 
 // Start of a run, from the window's first showing: resets the flags and the
 // mail settings and copies the page list and the object table.
-void IniciarApresentacao(TfrmPlayMain* janela);
+void IniciarApresentacao(TJanelaDaApresentacao* janela);
 // End of a run: puts the page list and the object table back as they were
 // at its start, so nothing a script changed reaches the project, and
 // empties the run's lists. Without a run in progress it changes nothing.
@@ -105,7 +117,7 @@ TFormatoDaJanela CalcularFormatoDaJanela(const TEstrutPropPrj& projeto, QSize te
 // Hides the window and gives it the border, caption, place and size of the
 // project's window style (with the page picture cleared and placed), its
 // shape and the stay-on-top setting; shows it again when asked.
-void PrepararJanelaDeApresentacao(QWidget& janela, TImagemDePagina& imagem, bool exibir);
+void PrepararJanelaDeApresentacao(TJanelaDaApresentacao& janela, bool exibir);
 // The window's shape and size for its style: the whole client area, the
 // shaped-window picture without the pixels of the project colour (kept in
 // RegiaoDaJanela), or the whole screen in the project colour.

@@ -478,7 +478,7 @@ void TfrmPlayMain::IrParaProximaPagina() { IrParaPagina(Modelo.Vista.PaginaAtual
 
 void ExecutarApresentacao() {
     TfrmPlayMain janela;
-    PrepararJanelaDeApresentacao(janela, *janela.Img1, false);
+    PrepararJanelaDeApresentacao(janela, false);
     DefinirCursorDaTela(0);
     janela.exec();
 }

@@ -11,6 +11,7 @@
 
 #include "core/mObjdef.h"
 #include "core/presentation/mObjativo.h"
+#include "core/presentation/mObjserv.h"
 #include "platform/media.h"
 #include "support/fImg_fx.h"
 
@@ -85,11 +86,15 @@ struct TEstadoDoLaco {
     bool PreparacaoInterrompida = false;  // Esc came while the page was being prepared
 };
 
-class TfrmPlayMain final : public QDialog {
+class TfrmPlayMain final : public QDialog, public TJanelaDaApresentacao {
     Q_OBJECT
 public:
     explicit TfrmPlayMain(QWidget* parent = nullptr);
     ~TfrmPlayMain() override;
+
+    QWidget& Formulario() override { return *this; }
+    QWidget& QuadroDaPagina() override { return *Img1; }
+    void LimparQuadroDaPagina() override { Img1->Limpar(); }
 
     TImagemDePagina* Img1;
     QTimer* Timer1;

@@ -1,5 +1,6 @@
 #include "support/fImg_blocos.h"
 
+#include "support/fImg_fx.h"
 #include "tests/common/imagecompare.h"
 #include "tests/support/fImg_testing.h"
 

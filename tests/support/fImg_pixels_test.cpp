@@ -1,6 +1,7 @@
 #include "support/fImg_pixels.h"
 
 #include "platform/rtl.h"
+#include "support/fImg_fx.h"
 #include "tests/common/imagecompare.h"
 #include "tests/support/fImg_testing.h"
 

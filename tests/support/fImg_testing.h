@@ -3,6 +3,7 @@
 // at progress p, on a copy of the origin picture.
 
 #include "support/fImg_effect.h"
+#include "support/fImg_fx.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "support/fMsgdlg.h"
 
-#include "support/fIOlib.h"
+#include "support/fFontlib.h"
 #include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjstore.h"
-#include "support/fIOlib.h"
+#include "support/fFontlib.h"
 #include "tests/common/imagecompare.h"
 
 #include <gtest/gtest.h>

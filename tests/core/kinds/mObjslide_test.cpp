@@ -2,9 +2,9 @@
 
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjstore.h"
+#include "support/fFontlib.h"
 #include "support/fGraphdraw.h"
 #include "support/fGraphlib.h"
-#include "support/fIOlib.h"
 #include "support/fStrlib.h"
 #include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"

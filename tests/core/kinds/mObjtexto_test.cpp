@@ -2,7 +2,7 @@
 
 #include "core/kinds/mObjlabel.h"
 #include "core/mObjstore.h"
-#include "support/fIOlib.h"
+#include "support/fFontlib.h"
 #include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"
 

@@ -38,7 +38,7 @@ protected:
     // Creates the window for the project in the model and shows it.
     void Abrir() {
         janela = std::make_unique<TfrmPlayMain>();
-        PrepararJanelaDeApresentacao(*janela, *janela->Img1, false);
+        PrepararJanelaDeApresentacao(*janela, false);
         janela->FormShow();
     }
 

@@ -9,7 +9,7 @@
 #include "core/presentation/mPlaymain.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
-#include "support/fIOlib.h"
+#include "support/fFontlib.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
 #include "tests/common/imagecompare.h"

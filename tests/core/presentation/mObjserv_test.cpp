@@ -165,6 +165,15 @@ TEST(EstiloDaJanela, EachStyleFramesAndPlacesTheWindow) {
     }
 }
 
+// A plain window with a page picture, as the run state sees a window.
+struct JanelaSimples final : TJanelaDaApresentacao {
+    QWidget& Formulario() override { return janela; }
+    QWidget& QuadroDaPagina() override { return *imagem; }
+    void LimparQuadroDaPagina() override { imagem->Limpar(); }
+    QWidget janela;
+    TImagemDePagina* imagem = new TImagemDePagina(&janela);
+};
+
 // A window and its page picture shaped for the project settings.
 class FormatoDaJanela_ : public EstadoDaApresentacao_ {
 protected:
@@ -172,11 +181,12 @@ protected:
         Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = estilo;
         Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela = titulo;
         DefinirPaginas({{Slide()}}, 40, 20);
-        PrepararJanelaDeApresentacao(janela, *imagem, false);
+        PrepararJanelaDeApresentacao(simples, false);
     }
     testing_fakes::FakeScreen tela{QSize(100, 60)};
-    QWidget janela;
-    TImagemDePagina* imagem = new TImagemDePagina(&janela);
+    JanelaSimples simples;
+    QWidget& janela = simples.janela;
+    TImagemDePagina* imagem = simples.imagem;
 };
 
 TEST_F(FormatoDaJanela_, TheTitleBarAndTheStayOnTopSettingReachTheWindow) {

@@ -476,7 +476,7 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
 
     {
         TfrmPlayMain janela;
-        PrepararJanelaDeApresentacao(janela, *janela.Img1, false);
+        PrepararJanelaDeApresentacao(janela, false);
         EXPECT_EQ(janela.windowTitle(), " Demo de Quillor");
         janela.FormShow();
         janela.Apresentar();

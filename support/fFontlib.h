@@ -1,0 +1,23 @@
+#pragma once
+// Fonts as the system names them and the text measures built on them: a
+// font from a family, a size in points and a style code, the extent of a
+// multi-line text, and one line drawn turned about its corner.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+// Sizes are points (pixels = size x 96 / 72); estilo 0 normal, 1 bold,
+// 2 italic, 3 underline, 4 bold italic, 5 bold underline, 6 all three. Lines
+// end at CR; LF is ignored. Height = lines x height of "A".
+QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo);
+void MedirTexto(const QString& texto, const QString& nomeDaFonte, int tamanho, int estilo,
+                int& largura, int& altura);
+// Draws one line with its top-left at (x, y), turned counter-clockwise by
+// angulo degrees, in the canvas's font and pen colour (the text colour);
+// with an outline width above 0 the letters are edged in corDoContorno.
+// The canvas's pen, brush and font are left as they were.
+void DesenharTextoGirado(QPainter& canvas, const QString& texto, int x, int y, int angulo,
+                         int larguraDoContorno, const QColor& corDoContorno);

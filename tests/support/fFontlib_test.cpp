@@ -1,0 +1,109 @@
+#include "support/fFontlib.h"
+
+#include "tests/common/imagecompare.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+TEST(MedirTexto, WidestLineByLinesEndingAtCr) {
+    QFont fonte("MS Sans Serif");
+    fonte.setPixelSize(11);  // 8 points
+    fonte.setBold(true);
+    const QFontMetrics m(fonte);
+    struct Caso {
+        QString texto;
+        int largura, linhas;
+    } casos[] = {
+        {"", 0, 1},
+        {"abc\rdefghij", m.horizontalAdvance("defghij"), 2},
+        {"defghij\r\nabc", m.horizontalAdvance("defghij"), 2},
+        {"abc\ndef", m.horizontalAdvance("abcdef"), 1},
+        {"um\rdois\rtres\r", m.horizontalAdvance("dois"), 4},
+    };
+    for (const Caso& c : casos) {
+        int largura = -1, altura = -1;
+        MedirTexto(c.texto, "MS Sans Serif", 8, 1, largura, altura);
+        EXPECT_EQ(largura, c.largura) << c.texto.toStdString();
+        EXPECT_EQ(altura, c.linhas * m.height()) << c.texto.toStdString();
+    }
+}
+
+TEST(MedirTexto, StyleCodesPickTheirFonts) {
+    int normal, h, negrito, italico, sublinhado;
+    const QString t = "Texto de prova";
+    MedirTexto(t, "Arial", 12, 0, normal, h);
+    MedirTexto(t, "Arial", 12, 1, negrito, h);
+    MedirTexto(t, "Arial", 12, 2, italico, h);
+    MedirTexto(t, "Arial", 12, 3, sublinhado, h);
+    EXPECT_GT(negrito, normal);
+    EXPECT_EQ(sublinhado, normal);
+    QFont f("Arial");
+    f.setPixelSize(16);  // 12 points
+    EXPECT_EQ(normal, QFontMetrics(f).horizontalAdvance(t));
+    f.setItalic(true);
+    EXPECT_EQ(italico, QFontMetrics(f).horizontalAdvance(t));
+}
+
+namespace {
+
+struct Tela {
+    QImage imagem{200, 200, QImage::Format_RGB32};
+    Tela() { imagem.fill(Qt::white); }
+};
+
+}  // namespace
+
+TEST(DesenharTextoGirado, TurnsCounterClockwiseAboutTheTopLeft) {
+    struct Caso {
+        int angulo;
+        QRect tinta, branco1, branco2;
+    } casos[] = {
+        {0, {100, 100, 100, 30}, {0, 0, 200, 98}, {0, 0, 98, 200}},
+        {90, {100, 0, 30, 100}, {0, 103, 200, 97}, {0, 0, 98, 200}},
+        {180, {0, 70, 100, 30}, {0, 103, 200, 97}, {103, 0, 97, 200}},
+        {270, {70, 100, 30, 100}, {0, 0, 200, 98}, {103, 0, 97, 200}},
+    };
+    for (const Caso& c : casos) {
+        Tela tela;
+        QPainter canvas(&tela.imagem);
+        QFont fonte("DejaVu Sans");
+        fonte.setPixelSize(20);
+        canvas.setFont(fonte);
+        canvas.setPen(Qt::black);
+        canvas.setBrush(Qt::green);
+        DesenharTextoGirado(canvas, "HHHH", 100, 100, c.angulo, 0, Qt::red);
+        EXPECT_EQ(canvas.pen().color(), QColor(Qt::black));
+        EXPECT_EQ(canvas.brush().color(), QColor(Qt::green));
+        EXPECT_EQ(canvas.font(), fonte);
+        EXPECT_TRUE(canvas.transform().isIdentity());
+        canvas.end();
+        EXPECT_FALSE(testing_images::AreaIs(tela.imagem, c.tinta, Qt::white)) << c.angulo;
+        EXPECT_TRUE(testing_images::AreaIs(tela.imagem, c.branco1, Qt::white)) << c.angulo;
+        EXPECT_TRUE(testing_images::AreaIs(tela.imagem, c.branco2, Qt::white)) << c.angulo;
+    }
+}
+
+TEST(DesenharTextoGirado, OutlineEdgesLettersFilledInTheTextColour) {
+    Tela tela;
+    QPainter canvas(&tela.imagem);
+    QFont fonte("DejaVu Sans");
+    fonte.setPixelSize(60);
+    canvas.setFont(fonte);
+    canvas.setPen(Qt::blue);
+    const QString bloco = QString(QChar(0x2588));  // a full block: one solid shape
+    DesenharTextoGirado(canvas, bloco, 40, 40, 0, 4, Qt::red);
+    canvas.end();
+
+    QPainterPath forma;
+    forma.addText(QPointF(40, 40 + QFontMetricsF(fonte, &tela.imagem).ascent()), fonte, bloco);
+    const QRect contorno = forma.boundingRect().toAlignedRect();
+    const QPoint meio = contorno.center();
+    EXPECT_TRUE(testing_images::PixelIs(tela.imagem, meio.x(), meio.y(), Qt::blue));
+    EXPECT_TRUE(testing_images::PixelIs(tela.imagem, contorno.left(), meio.y(), Qt::red));
+    EXPECT_TRUE(testing_images::PixelIs(tela.imagem, contorno.left() - 5, meio.y(), Qt::white));
+}
