@@ -1,6 +1,7 @@
 #include "core/mObjdef.h"
 
 TModeloDoProjeto Modelo;
+TRegrasDoPrograma RegrasDoPrograma;
 
 namespace {
 

@@ -188,6 +188,27 @@ struct TModeloDoProjeto {
 };
 extern TModeloDoProjeto Modelo;
 
+// What the core does differently in the two programs. Each program sets
+// RegrasDoPrograma at start-up; the default value is the editor's.
+enum class TRegraDaPastaDeDados {
+    // "<name>__%data%" beside the project file.
+    DoEditor,
+    // "%data%" in the base folder, kept once it holds the token, so a
+    // published application and every project it jumps to share one.
+    DoPlayer,
+};
+struct TRegrasDoPrograma {
+    TRegraDaPastaDeDados PastaDeDados = TRegraDaPastaDeDados::DoEditor;
+    // A page larger than the screen is fitted to it when the project allows.
+    bool AjustarPaginaATela = false;
+    // The project's setting may silence the warning about the font size.
+    bool AvisosConformeOProjeto = false;
+    // Esc and closing the window end a presentation only when the project
+    // allows Esc (or a script asked to leave).
+    bool EscConformeOProjeto = false;
+};
+extern TRegrasDoPrograma RegrasDoPrograma;
+
 // Gives the model its start-up state (which also resets it for tests),
 // registers the custom cursors and resolves the system folders through the
 // given routine, which throws on failure. False when any step throws.

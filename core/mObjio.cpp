@@ -174,7 +174,8 @@ QString NomeDaLinha(const QString& linha, qsizetype igual) {
 // project jumps to) against that folder itself.
 QString PastaDeDadosParaLeitura(const QString& arquivo) {
     const QString pasta = paths::folderOf(arquivo);
-    if (!PastasDoPrograma.ModoPlayer) return PastaDeDadosDoEditor(pasta, arquivo);
+    if (RegrasDoPrograma.PastaDeDados == TRegraDaPastaDeDados::DoEditor)
+        return PastaDeDadosDoEditor(pasta, arquivo);
     if (arquivo.contains(QLatin1String(MarcaDaPastaDeDados), Qt::CaseInsensitive)) return pasta;
     return pasta + QLatin1String(MarcaDaPastaDeDados) + u'/';
 }
@@ -246,7 +247,7 @@ bool LerConfiguracao(const QString& linha, TProjetoLido& lido) {
     LerCamposDaConfiguracao(campos, lido.PastaDeDados, lido.Projeto);
     const int doArquivo = ConverterTextoEmInteiro(campos[CfgPontosPorPolegada]);
     const int daTela = platform::screen().pixelsPerInch();
-    const bool avisar = !PastasDoPrograma.ModoPlayer || !lido.Projeto.IgnorarAvisos;
+    const bool avisar = !RegrasDoPrograma.AvisosConformeOProjeto || !lido.Projeto.IgnorarAvisos;
     if (doArquivo != daTela && avisar) AvisarTamanhoDeFonte(doArquivo, daTela);
     return true;
 }
@@ -319,7 +320,8 @@ bool LerObjetos(const QStringList& linhas, qsizetype inicio, TProjetoLido& lido)
 // the screen size squared over the page size, when the project allows it.
 void AjustarPaginaATela(TProjetoLido& lido) {
     TEstrutPropPrj& projeto = lido.Projeto;
-    if (!PastasDoPrograma.ModoPlayer || !projeto.AjustarATela || projeto.EstiloDaJanela >= 4)
+    if (!RegrasDoPrograma.AjustarPaginaATela || !projeto.AjustarATela ||
+        projeto.EstiloDaJanela >= 4)
         return;
     const QSize tela = platform::screen().size();
     if (tela.width() >= projeto.Largura || tela.height() >= projeto.Altura) return;

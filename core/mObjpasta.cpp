@@ -141,7 +141,7 @@ QString PastaDeDadosDoEditor(const QString& pasta, const QString& arquivoDoProje
 bool CriarPastaDeDados(const QString& pastaDoProjeto) {
     if (!QFileInfo(paths::resolve(pastaDoProjeto)).isDir()) return false;
     TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
-    if (!PastasDoPrograma.ModoPlayer)
+    if (RegrasDoPrograma.PastaDeDados == TRegraDaPastaDeDados::DoEditor)
         projeto.PastaDeDados = PastaDeDadosDoEditor(projeto.PastaBase, projeto.ArquivoDoProjeto);
     else if (!projeto.PastaDeDados.contains(QLatin1String(MarcaDaPastaDeDados),
                                             Qt::CaseInsensitive))

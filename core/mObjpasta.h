@@ -11,11 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-// The folder globals of the programs and the rule that names the data
-// folder. The editor's start-up sets the folders; the player sets
-// ModoPlayer.
+// The folder globals of the programs, which the editor's start-up sets.
+// The rule that names the data folder is RegrasDoPrograma.PastaDeDados.
 struct TPastasDoPrograma {
-    bool ModoPlayer = false;   // selects the player's data-folder rule
     QString PastaDoPrograma;   // ends with a separator
     QString PastaDeProjetos;   // "projs" under the program folder, or the program folder
     QString PastaDeClipart;    // "clipart" under the program folder, or the program folder
@@ -33,7 +31,7 @@ QString PastaDeDadosDoEditor(const QString& pasta, const QString& arquivoDoProje
 
 // Sets PropriedadesDoProjeto.PastaDeDados by the program's rule and creates
 // it with its missing parents. False when the given folder does not exist
-// or the data folder cannot be made. In the player a data folder that
+// or the data folder cannot be made. Under the player's rule a data folder that
 // already contains "%data%" stays for the rest of the run, so a published
 // application and every project it jumps to share one.
 bool CriarPastaDeDados(const QString& pastaDoProjeto);

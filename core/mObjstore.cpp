@@ -2,6 +2,7 @@
 
 #include "core/mObjcampos.h"
 #include "support/fGraphlib.h"
+#include "support/fIOlib.h"
 #include "support/fStrlib.h"
 
 #include <QCoreApplication>
@@ -49,13 +50,10 @@ QString SemSeparadorFinal(const QString& pasta) {
 }
 
 void SubstituirMacrosDePastas(QString& texto) {
-    const TPastasDoSistema pastas = LigacoesDoArmazem.PastasDoSistema
-                                        ? LigacoesDoArmazem.PastasDoSistema()
-                                        : TPastasDoSistema{};
     const std::pair<const char*, QString> macros[] = {
-        {"@projectdir@", ObterPastaDoProjeto()},     {"@windowsdir@", pastas.PastaDoWindows},
-        {"@systemdir@", pastas.PastaDoSistema},      {"@mydocsdir@", pastas.PastaDeDocumentos},
-        {"@progfilesdir@", pastas.PastaDeProgramas},
+        {"@projectdir@", ObterPastaDoProjeto()}, {"@windowsdir@", PastaDoWindows},
+        {"@systemdir@", PastaDoSistema},         {"@mydocsdir@", PastaDeDocumentos},
+        {"@progfilesdir@", PastaDeProgramas},
     };
     for (const auto& [macro, pasta] : macros)
         texto.replace(QLatin1String(macro), SemSeparadorFinal(pasta), Qt::CaseInsensitive);

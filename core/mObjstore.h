@@ -23,20 +23,9 @@
 #include <optional>
 #include <utility>
 
-// The system folders the folder macros stand for, each ending in a
-// separator (or empty when the platform has none).
-struct TPastasDoSistema {
-    QString PastaDoWindows;
-    QString PastaDoSistema;
-    QString PastaDeDocumentos;
-    QString PastaDeProgramas;
-};
-
-// What the store takes from units that are not below it. Both are left
-// empty until their owner connects them.
+// What the store takes from a unit above it, left empty until its owner
+// connects it.
 struct TLigacoesDoArmazem {
-    // The current system folders (the file and system helpers).
-    std::function<TPastasDoSistema()> PastasDoSistema;
     // The interpreter's variable store, set while it exists (only while a
     // presentation runs) and cleared when it is freed: the value of the
     // named variable, names compared ignoring case, "" for an undefined one.
@@ -114,7 +103,8 @@ int AjustarTopoNaTela(int topo);
 QString ObterPastaDoProjeto();
 // With comPastas, replaces "@projectdir@", "@windowsdir@", "@systemdir@",
 // "@mydocsdir@" and "@progfilesdir@" (any case) by their folders without
-// the final separator; while a variable store is connected, replaces every
+// the final separator (the system folders as support/fIOlib.h resolved
+// them); while a variable store is connected, replaces every
 // ":[name]" by the variable's value. An inserted value is not scanned again.
 void ExpandirMacros(QString& texto, bool comPastas);
 

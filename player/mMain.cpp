@@ -31,6 +31,16 @@ TLigacoesDoPlayer LigacoesDoPlayer{ExecutarApresentacao};
 
 namespace {
 
+// The player presents projects made elsewhere: their data folder is the
+// shared "%data%", the page fits a smaller screen, and the project decides
+// whether Esc ends it and whether the font-size warning shows.
+constexpr TRegrasDoPrograma RegrasDoPlayer{
+    .PastaDeDados = TRegraDaPastaDeDados::DoPlayer,
+    .AjustarPaginaATela = true,
+    .AvisosConformeOProjeto = true,
+    .EscConformeOProjeto = true,
+};
+
 constexpr int MensagemDeInformacao = 5;
 constexpr int MensagemDeErro = 6;
 
@@ -72,17 +82,9 @@ void DefinirTituloDoAplicativo(const QString& titulo) {
     QCoreApplication::setApplicationName(titulo);
 }
 
-void ConectarPastasDoSistema() {
-    LigacoesDoArmazem.PastasDoSistema = [] {
-        return TPastasDoSistema{PastaDoWindows, PastaDoSistema, PastaDeDocumentos,
-                                PastaDeProgramas};
-    };
-}
-
 void ResolverPastasDoSistema() {
     QString erro;
     if (!InicializarPastasDoSistema(&erro)) throw std::runtime_error(erro.toStdString());
-    ConectarPastasDoSistema();
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ void TfrmMain::FormCreate() {
                              QStringLiteral("&Sí"), QStringLiteral("&No"),
                              QStringLiteral("&Repetir"));
     DefinirLegendasDoSeletorDeArquivos(LegendasDoSistema());
-    PastasDoPrograma.ModoPlayer = true;
+    RegrasDoPrograma = RegrasDoPlayer;
     const QString textoDeEspera = PrepararTextoDeEspera(Executavel);
     InicializarPastasDoSistema();
     Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela = VerificarProtetorDeTela(Executavel);

@@ -184,7 +184,8 @@ void TfrmPlayMain::closeEvent(QCloseEvent* evento) {
 
 bool TfrmPlayMain::FormCloseQuery() {
     const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
-    if (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc || Apresentacao.SaidaSolicitada)
+    if (!RegrasDoPrograma.EscConformeOProjeto || projeto.PermitirEsc ||
+        Apresentacao.SaidaSolicitada)
         return true;
     Apresentacao.FimDaApresentacao = false;
     Apresentacao.NavegacaoSolicitada = false;
@@ -386,7 +387,7 @@ void TfrmPlayMain::FecharMidias() {
 void TfrmPlayMain::ProcessarTeclaPressionada() {
     TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (projeto.TeclaPendente == TeclaEsc &&
-        (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc)) {
+        (!RegrasDoPrograma.EscConformeOProjeto || projeto.PermitirEsc)) {
         Laco.PreparacaoInterrompida = true;
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
         transicao.InterromperTransicao = transicao.TransicaoEmAndamento;

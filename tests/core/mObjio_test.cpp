@@ -8,6 +8,7 @@
 #include "support/fMsgdlg.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
+#include "tests/core/regrasdoplayer.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ protected:
         ASSERT_TRUE(CriarObjetosGlobais());
         InicializarNovoProjeto();
         PastasDoPrograma = {};
+        RegrasDoPrograma = {};
         pastaDeFontesAntes = PastaDeFontes;
         PastaDeFontes.clear();
         caixas.inspect = [this](QDialog& dialogo) {
@@ -94,6 +96,7 @@ protected:
     void TearDown() override {
         LiberarObjetosGlobais();
         PastasDoPrograma = {};
+        RegrasDoPrograma = {};
         PastaDeFontes = pastaDeFontesAntes;
     }
 
@@ -307,7 +310,7 @@ TEST_F(ArquivoDeProjeto, AnotherFontSizeIsWarnedAboutUnlessThePlayerIsToldNotTo)
     for (const CasoDeTamanhoDeFonte& caso : casos) {
         caixas.asked.clear();
         icones.clear();
-        PastasDoPrograma.ModoPlayer = caso.player;
+        RegrasDoPrograma = RegrasDoPlayerOuDoEditor(caso.player);
         QList<QByteArray> linhas = Fixture();
         linhas[1] = "config=2|2|" + QByteArray::number(caso.doArquivo) + "|800|600|1|1|" +
                     caso.ignorar + "|1|1|0|0|1|1|Demo|1||000000|";
@@ -353,7 +356,7 @@ TEST_F(ArquivoDeProjeto, TheReaderExpandsOnlyALeadingDataFolderToken) {
 }
 
 TEST_F(ArquivoDeProjeto, ThePlayerReadsAgainstTheDataFolderBesideOrAroundTheFile) {
-    PastasDoPrograma.ModoPlayer = true;
+    RegrasDoPrograma = RegrasDoPlayer();
     const std::pair<QString, QString> casos[] = {
         {caminho("show.vxp"), caminho("%data%/")},
         {caminho("%data%/salto.vxp"), caminho("%data%/")},
@@ -457,7 +460,7 @@ TEST_F(ArquivoDeProjeto, ThePlayerFitsALargerPageToTheScreen) {
         {"1024|768|", "1", "1", false, {1024, 768}, "3|100|100|200|200|0|1|"},
     };
     for (const CasoDeAjuste& caso : casos) {
-        PastasDoPrograma.ModoPlayer = caso.player;
+        RegrasDoPrograma = RegrasDoPlayerOuDoEditor(caso.player);
         QList<QByteArray> linhas = Fixture();
         linhas[1] = QByteArray("config=2|2|96|") + caso.tamanho + caso.ajustar +
                     "|1|0|1|1|0|0|1|1|Demo|" + caso.estilo + "||000000|";

@@ -2,6 +2,7 @@
 
 #include "core/mObjdef.h"
 #include "tests/common/fakes.h"
+#include "tests/core/regrasdoplayer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,12 @@ protected:
         ASSERT_TRUE(CriarObjetosGlobais());
         ASSERT_TRUE(dir.isValid());
         PastasDoPrograma = {};
+        RegrasDoPrograma = {};
     }
     void TearDown() override {
         LiberarObjetosGlobais();
         PastasDoPrograma = {};
+        RegrasDoPrograma = {};
     }
     QString caminho(const QString& nome) const { return dir.path() + u'/' + nome; }
     void escrever(const QString& nome, const QByteArray& conteudo) {
@@ -106,7 +109,7 @@ TEST_F(PastaDeDados, TheEditorNamesTheDataFolderAfterTheProjectFile) {
 }
 
 TEST_F(PastaDeDados, ThePlayersDataFolderStaysOnceItHoldsTheToken) {
-    PastasDoPrograma.ModoPlayer = true;
+    RegrasDoPrograma = RegrasDoPlayer();
     Modelo.Documento.PropriedadesDoProjeto.PastaBase = dir.path() + u'/';
     ASSERT_TRUE(CriarPastaDeDados(dir.path()));
     EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.PastaDeDados, caminho("%data%/"));

@@ -1,5 +1,7 @@
 #include "core/mObjstore.h"
 
+#include "support/fIOlib.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -236,13 +238,16 @@ protected:
     void SetUp() override {
         ArmazemDeObjetos::SetUp();
         Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto = "/home/Ana/Proj/";
-        LigacoesDoArmazem.PastasDoSistema = [] {
-            return TPastasDoSistema{"/home/Ana/.local/share/vextrona/windows/",
-                                    "/home/Ana/.local/share/vextrona/system/",
-                                    "/home/Ana/Documentos/", "/opt/"};
-        };
+        PastaDoWindows = "/home/Ana/.local/share/vextrona/windows/";
+        PastaDoSistema = "/home/Ana/.local/share/vextrona/system/";
+        PastaDeDocumentos = "/home/Ana/Documentos/";
+        PastaDeProgramas = "/opt/";
         variaveis.valores = {{"n", "7"}, {"pasta", "/tmp/Fotos"}, {"eco", "x:[eco]y"}};
         variaveis.Ligar();
+    }
+    void TearDown() override {
+        FinalizarPastasDoSistema();
+        ArmazemDeObjetos::TearDown();
     }
     ArmazemDeVariaveis variaveis;
 };

@@ -93,9 +93,9 @@ protected:
         QDir::setCurrent(pastaAnterior);
         QCoreApplication::setApplicationName(nomeAnterior);
         LigacoesDoPlayer = {ExecutarApresentacao};
-        LigacoesDoArmazem.PastasDoSistema = nullptr;
         LegendasDosBotoes = {};
         PastasDoPrograma = {};
+        RegrasDoPrograma = {};
         FinalizarPastasDoSistema();
     }
 

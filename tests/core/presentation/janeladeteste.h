@@ -12,6 +12,7 @@
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
 #include "tests/common/mediafake.h"
+#include "tests/core/regrasdoplayer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,15 @@ protected:
         InicializarNovoProjeto();
         RedefinirApresentacao();
         RedefinirObjetoAtivo();
-        modoAnterior = PastasDoPrograma.ModoPlayer;
-        PastasDoPrograma.ModoPlayer = true;
+        regrasAnteriores = RegrasDoPrograma;
+        RegrasDoPrograma = RegrasDoPlayer();
         Modelo.Documento.PropriedadesDoProjeto.PermitirEsc = true;
     }
     void TearDown() override {
         janela.reset();
         RedefinirApresentacao();
         RedefinirObjetoAtivo();
-        PastasDoPrograma.ModoPlayer = modoAnterior;
+        RegrasDoPrograma = regrasAnteriores;
         LiberarObjetosGlobais();
     }
     // Creates the window for the project in the model and shows it.
@@ -48,5 +49,5 @@ protected:
     testing_fakes::FakeScreen tela{QSize(800, 600)};
     testing_fakes::FakeMediaFactory midia;
     std::unique_ptr<TfrmPlayMain> janela;
-    bool modoAnterior = false;
+    TRegrasDoPrograma regrasAnteriores;
 };

@@ -216,7 +216,7 @@ TEST_F(LacoDaPagina, EscDuringTheTransitionEndsWithoutPuttingThePageUp) {
 }
 
 TEST_F(LacoDaPagina, ClosingTheWindowDuringTheTransitionEndsTheRunQuietly) {
-    PastasDoPrograma.ModoPlayer = false;
+    RegrasDoPrograma = {};
     DefinirPaginas({{Slide({{Campo::Transicao, "4"}, {Campo::Velocidade, "0"}})}});
     Abrir();
     bomba.onPump = [this] {
@@ -289,7 +289,7 @@ TEST_F(LacoDaPagina, EscEndsWhereTheProjectAllowsIt) {
     for (const Caso caso :
          {Caso{true, true, true}, Caso{true, false, false}, Caso{false, false, true}}) {
         SCOPED_TRACE(testing::Message() << caso.player << caso.permitirEsc);
-        PastasDoPrograma.ModoPlayer = caso.player;
+        RegrasDoPrograma = RegrasDoPlayerOuDoEditor(caso.player);
         Modelo.Documento.PropriedadesDoProjeto.PermitirEsc = caso.permitirEsc;
         DefinirPaginas({{Slide()}});
         Abrir();
@@ -464,8 +464,8 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
     ASSERT_TRUE(CriarObjetosGlobais());
     InicializarNovoProjeto();
     RedefinirApresentacao();
-    const bool modoAnterior = PastasDoPrograma.ModoPlayer;
-    PastasDoPrograma.ModoPlayer = true;
+    const TRegrasDoPrograma regrasAnteriores = RegrasDoPrograma;
+    RegrasDoPrograma = RegrasDoPlayer();
     const QString pasta = QStringLiteral(VEX_PASTA_DO_PROJETO "resources/sample/");
     const QString arquivo = pasta + QStringLiteral("demo.vxp");
     ASSERT_TRUE(CarregarProjeto(arquivo));
@@ -496,7 +496,7 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
         EXPECT_EQ(midia.made[0]->mode(), platform::MediaPlayer::Mode::Playing);
         EXPECT_TRUE(Apresentacao.RepetirSomCanal[0]);
     }
-    PastasDoPrograma.ModoPlayer = modoAnterior;
+    RegrasDoPrograma = regrasAnteriores;
     RedefinirApresentacao();
     LiberarObjetosGlobais();
 }
