@@ -3,9 +3,31 @@
 function(vex_unit_sources out)
   set(files)
   foreach(dir IN LISTS ARGN)
-    file(GLOB found CONFIGURE_DEPENDS
-         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    cmake_path(SET folder NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    string(REGEX REPLACE "/$" "" folder "${folder}")
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(APPEND files ${found})
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# A library of the units in the given folders (relative to the current
+# source folder) with an include root of its own: its headers are linked
+# under their source paths in a folder of the build, so a unit reaches the
+# headers of its own library and of the libraries it links, and no others.
+function(vex_library target kind)
+  vex_unit_sources(sources ${ARGN})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${target} ${kind} ${sources})
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  foreach(file IN LISTS sources)
+    if(file MATCHES "\\.h$")
+      file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${file})
+      get_filename_component(folder ${root}/${name} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      file(CREATE_LINK ${file} ${root}/${name} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()
