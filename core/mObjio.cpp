@@ -38,8 +38,6 @@ const QString TituloDasMensagens = QStringLiteral("Atención");
 
 constexpr int CamposDaConfiguracao = 18;
 constexpr int VersaoDoFormato = VersaoPrincipalDoFormato * 10 + VersaoSecundariaDoFormato;
-constexpr int MensagemDeInformacao = 5;
-constexpr int MensagemDeAviso = 4;
 constexpr int TamanhoDoTitulo = 100;
 constexpr int TamanhoDaImagem = 200;
 constexpr int TamanhoDaCor = 6;
@@ -196,7 +194,7 @@ void AvisarTamanhoDeFonte(int doArquivo, int daTela) {
             "del fuentes usado en esta presentación. Esto puede hacerse a través\r"
             "de las configuraciones de video del Tablero de Controle.")
             .arg(NomeDoTamanhoDeFonte(doArquivo), NomeDoTamanhoDeFonte(daTela));
-    ExibirMensagem(TituloDasMensagens, texto, MensagemDeAviso);
+    ExibirMensagem(TituloDasMensagens, texto, TTipoDeMensagem::Aviso);
 }
 
 bool LerCabecalho(const QStringList& linhas) {
@@ -204,7 +202,7 @@ bool LerCabecalho(const QStringList& linhas) {
         return true;
     ExibirMensagem(TituloDasMensagens,
                    QStringLiteral("Esta presentación no fue hecha con Vextrona."),
-                   MensagemDeInformacao);
+                   TTipoDeMensagem::Informacao);
     return false;
 }
 
@@ -220,7 +218,7 @@ bool LerVersao(const QStringList& campos, int& versao) {
                                   "v%1.%2 o superior.")
                        .arg(ConverterTextoEmInteiro(principal))
                        .arg(ConverterTextoEmInteiro(secundaria)),
-                   MensagemDeInformacao);
+                   TTipoDeMensagem::Informacao);
     return false;
 }
 

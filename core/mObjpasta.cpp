@@ -197,10 +197,13 @@ QString GerarNomeDeArquivoUnico(const QString& prefixo, const QString& extensao,
     }
 }
 
-QString PrefixoDoArquivoProprio(TArquivoProprio tipo) {
+QString PrefixoDoProjeto() {
     return NomeSemExtensao(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto)
-               .left(TamanhoDoPrefixoProprio) +
-           QLatin1String(NomeProprio(tipo).Sufixo);
+        .left(TamanhoDoPrefixoProprio);
+}
+
+QString PrefixoDoArquivoProprio(TArquivoProprio tipo) {
+    return PrefixoDoProjeto() + QLatin1String(NomeProprio(tipo).Sufixo);
 }
 
 QString ExtensaoDoArquivoProprio(TArquivoProprio tipo) {

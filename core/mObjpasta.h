@@ -70,8 +70,11 @@ QString GerarNomeDeArquivoUnico(const QString& prefixo, const QString& extensao,
 
 // The files the editor creates for objects, in the data folder.
 enum class TArquivoProprio { Memo, Dados, Rtf, Script, Imagem };
-// The first 20 characters of the project file's name without extension,
-// followed by the kind's suffix: the prefix of GerarNomeDeArquivoUnico.
+// The first 20 characters of the project file's name without extension:
+// where the name of every file the editor makes for the project starts.
+QString PrefixoDoProjeto();
+// PrefixoDoProjeto followed by the kind's suffix: the prefix of
+// GerarNomeDeArquivoUnico.
 QString PrefixoDoArquivoProprio(TArquivoProprio tipo);
 // ".txt", ".rtf", ".vxs" or ".jpg".
 QString ExtensaoDoArquivoProprio(TArquivoProprio tipo);

@@ -15,30 +15,30 @@ struct Row {
 // Rows of a code after its first are other keys Qt reports for it (Enter,
 // Backtab, shifted symbols); a code reads back as its first row.
 constexpr Row kNamedRows[] = {
-    {Qt::Key_Backspace, false, 8},
-    {Qt::Key_Tab, false, 9},
-    {Qt::Key_Backtab, false, 9},
-    {Qt::Key_Return, false, 13},
-    {Qt::Key_Enter, false, 13},
-    {Qt::Key_Shift, false, 16},
-    {Qt::Key_Control, false, 17},
-    {Qt::Key_Alt, false, 18},
-    {Qt::Key_AltGr, false, 18},
-    {Qt::Key_Pause, false, 19},
-    {Qt::Key_CapsLock, false, 20},
-    {Qt::Key_Escape, false, 27},
-    {Qt::Key_Space, false, 32},
-    {Qt::Key_PageUp, false, 33},
-    {Qt::Key_PageDown, false, 34},
-    {Qt::Key_End, false, 35},
-    {Qt::Key_Home, false, 36},
-    {Qt::Key_Left, false, 37},
-    {Qt::Key_Up, false, 38},
-    {Qt::Key_Right, false, 39},
-    {Qt::Key_Down, false, 40},
-    {Qt::Key_Print, false, 44},
-    {Qt::Key_Insert, false, 45},
-    {Qt::Key_Delete, false, 46},
+    {Qt::Key_Backspace, false, Backspace},
+    {Qt::Key_Tab, false, Tab},
+    {Qt::Key_Backtab, false, Tab},
+    {Qt::Key_Return, false, Return},
+    {Qt::Key_Enter, false, Return},
+    {Qt::Key_Shift, false, Shift},
+    {Qt::Key_Control, false, Control},
+    {Qt::Key_Alt, false, Alt},
+    {Qt::Key_AltGr, false, Alt},
+    {Qt::Key_Pause, false, Pause},
+    {Qt::Key_CapsLock, false, CapsLock},
+    {Qt::Key_Escape, false, Escape},
+    {Qt::Key_Space, false, Space},
+    {Qt::Key_PageUp, false, PageUp},
+    {Qt::Key_PageDown, false, PageDown},
+    {Qt::Key_End, false, End},
+    {Qt::Key_Home, false, Home},
+    {Qt::Key_Left, false, Left},
+    {Qt::Key_Up, false, Up},
+    {Qt::Key_Right, false, Right},
+    {Qt::Key_Down, false, Down},
+    {Qt::Key_Print, false, Print},
+    {Qt::Key_Insert, false, Insert},
+    {Qt::Key_Delete, false, Delete},
     {Qt::Key_ParenRight, false, 48},
     {Qt::Key_Exclam, false, 49},
     {Qt::Key_At, false, 50},
@@ -55,8 +55,8 @@ constexpr Row kNamedRows[] = {
     {Qt::Key_Period, true, 110},
     {Qt::Key_Comma, true, 110},
     {Qt::Key_Slash, true, 111},
-    {Qt::Key_NumLock, false, 144},
-    {Qt::Key_ScrollLock, false, 145},
+    {Qt::Key_NumLock, false, NumLock},
+    {Qt::Key_ScrollLock, false, ScrollLock},
     {Qt::Key_Semicolon, false, 186},
     {Qt::Key_Colon, false, 186},
     {Qt::Key_Equal, false, 187},
@@ -89,10 +89,10 @@ struct Run {
 };
 
 constexpr Run kRuns[] = {
-    {Qt::Key_0, false, 48, 10},    // digits
-    {Qt::Key_A, false, 65, 26},    // letters
-    {Qt::Key_0, true, 96, 10},     // keypad digits
-    {Qt::Key_F1, false, 112, 24},  // F1-F24
+    {Qt::Key_0, false, Digit0, 10},
+    {Qt::Key_A, false, A, 26},
+    {Qt::Key_0, true, Keypad0, 10},
+    {Qt::Key_F1, false, F1, 24},  // F1-F24
 };
 
 const std::vector<Row>& table() {

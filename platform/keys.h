@@ -9,6 +9,38 @@
 
 namespace keys {
 
+// The virtual-key codes the system names. Letters and digits run on from A
+// and Digit0, the keypad digits from Keypad0 and the function keys from F1.
+enum Code : int {
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Shift = 16,
+    Control = 17,
+    Alt = 18,
+    Pause = 19,
+    CapsLock = 20,
+    Escape = 27,
+    Space = 32,
+    PageUp = 33,
+    PageDown = 34,
+    End = 35,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    Print = 44,
+    Insert = 45,
+    Delete = 46,
+    Digit0 = 48,
+    A = 65,
+    Keypad0 = 96,
+    F1 = 112,
+    NumLock = 144,
+    ScrollLock = 145,
+};
+
 // The code of a key as Qt reports it; Qt::KeypadModifier picks the numeric
 // keypad's codes (96-111). 0 for a key with no code.
 int vkFromQtKey(int key, Qt::KeyboardModifiers modifiers);

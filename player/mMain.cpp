@@ -41,9 +41,6 @@ constexpr TRegrasDoPrograma RegrasDoPlayer{
     .EscConformeOProjeto = true,
 };
 
-constexpr int MensagemDeInformacao = 5;
-constexpr int MensagemDeErro = 6;
-
 const char* const SemPrivilegio =
     "Usted necesita privilegio de Administrador para abrir este proyecto.";
 
@@ -69,7 +66,7 @@ QString TextoDeUso() {
 }
 
 void ExibirErro(const QString& texto) {
-    ExibirMensagem(QStringLiteral("Error"), texto, MensagemDeErro);
+    ExibirMensagem(QStringLiteral("Error"), texto, TTipoDeMensagem::Erro);
 }
 
 // The system separates lines with CR, which a label does not break at.
@@ -215,7 +212,7 @@ bool TfrmMain::ExtrairProjeto(const QString& pastaDeDados) {
         },
         FormaDoPacote::Anexado, ModoDeNome::SomenteNome);
     if (resultado == ResultadoDoPacote::SemPacote) {
-        ExibirMensagem(QStringLiteral("Quillor"), TextoDeUso(), MensagemDeInformacao);
+        ExibirMensagem(QStringLiteral("Quillor"), TextoDeUso(), TTipoDeMensagem::Informacao);
         return false;
     }
     for (const TFalhaDaExtracao& falha : FalhasDaExtracao) {

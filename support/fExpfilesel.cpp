@@ -147,8 +147,6 @@ QString PastaDeInicio() {
     return paths::resolve(pasta);
 }
 
-QString SemAcelerador(QString legenda) { return legenda.remove(u'&'); }
-
 // Up to and with the separator before the last component; "" at a root.
 QString PastaAcima(const QString& caminho) {
     QString pasta = caminho;
@@ -426,11 +424,11 @@ platform::ModalPrompt TfrmExpFileSel::Pergunta() const {
     pergunta.text = PastaDeInicio();
     if (e.ArquivoInicialDoSeletor.trimmed().isEmpty()) {
         pergunta.defaultResult = 2;
-        pergunta.defaultCaption = SemAcelerador(e.Legendas.Cancelar);
+        pergunta.defaultCaption = LegendaSemAcelerador(e.Legendas.Cancelar);
         return pergunta;
     }
     pergunta.defaultResult = QDialog::Accepted;
-    pergunta.defaultCaption = SemAcelerador(e.Legendas.Ok);
+    pergunta.defaultCaption = LegendaSemAcelerador(e.Legendas.Ok);
     pergunta.isInput = true;
     pergunta.initialText =
         e.ModoDoSeletor == msPasta
@@ -817,7 +815,7 @@ void TfrmExpFileSel::btnBrowseClick() {
     pergunta.title = e.Legendas.TituloDoSeletorDePastas;
     pergunta.text = e.CaminhoDoSeletor;
     pergunta.defaultResult = 2;
-    pergunta.defaultCaption = SemAcelerador(e.Legendas.Cancelar);
+    pergunta.defaultCaption = LegendaSemAcelerador(e.Legendas.Cancelar);
     const platform::ModalOutcome resposta = platform::modalHost().run(dialogo, pergunta);
     if (resposta.result != QDialog::Accepted) return;
     const QString pasta = resposta.shown ? dialogo.selectedFiles().value(0) : resposta.text;

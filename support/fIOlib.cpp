@@ -47,8 +47,6 @@ bool LerPastaDoRegistro(platform::RegistryRoot raiz, const QString& chave, const
 // --- copying ----------------------------------------------------------------
 
 constexpr int kTamanhoDoBloco = 10240;
-constexpr int kRespostaSim = 6;
-constexpr int kTipoErroSimNao = 10;
 
 const QString kErroFonte =
     QStringLiteral("Problemas ao abrir o arquivo fonte. Deseja repetir a operação ???");
@@ -60,7 +58,8 @@ const QString kErroGravacao =
     QStringLiteral("Problemas durante a gravação do arquivo. Deseja repetir a operação ???");
 
 bool Repetir(const QString& pergunta) {
-    return ExibirMensagem(QStringLiteral("Erro"), pergunta, kTipoErroSimNao) == kRespostaSim;
+    return ExibirMensagem(QStringLiteral("Erro"), pergunta, TTipoDeMensagem::ErroSimNao) ==
+           TRespostaDaMensagem::Sim;
 }
 
 // Paths on the floppy drives are probed first, asking until the disk

@@ -41,8 +41,9 @@ QString TextoDoRotulo(QString texto) {
     return texto;
 }
 
-// "&Sí" -> "Sí", "&&" -> "&": the caption as the user reads it.
-QString SemAcelerador(const QString& legenda) {
+}  // namespace
+
+QString LegendaSemAcelerador(const QString& legenda) {
     QString texto;
     for (qsizetype i = 0; i < legenda.size(); ++i) {
         if (legenda[i] == u'&') {
@@ -53,8 +54,6 @@ QString SemAcelerador(const QString& legenda) {
     }
     return texto;
 }
-
-}  // namespace
 
 QFont FonteDosDialogos(int pixels, bool negrito) {
     QFont fonte(kFonteDoForm);
@@ -218,13 +217,14 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
 
 namespace {
 
-struct TTipoDeMensagem {
+struct TFormaDaMensagem {
     Botao botoes[3];  // what bbtSim, bbtNao and bbtCanc carry
     Icone icone;
     bool focoNoCancelar;  // Enter answers Cancel or No
 };
 
-const TTipoDeMensagem kTipos[13] = {
+// By TTipoDeMensagem.
+const TFormaDaMensagem kTipos[13] = {
     {{SIM, NAO, CANC}, Icone::Pergunta, false}, {{SIM, NAO, CANC}, Icone::Aviso, false},
     {{REP, N, CANC}, Icone::Aviso, false},      {{REP, N, CANC}, Icone::Erro, true},
     {{OK, N, N}, Icone::Aviso, false},          {{OK, N, N}, Icone::Informacao, false},
@@ -235,20 +235,21 @@ const TTipoDeMensagem kTipos[13] = {
 };
 // Kinds are validated by the callers; anything else is shown as a plain
 // information box rather than read out of the table.
-constexpr int kTipoSeguro = 5;
+constexpr int kTipoSeguro = int(TTipoDeMensagem::Informacao);
 
 struct TDadosDoBotao {
     QString TLegendasDosBotoes::*legenda;
     int resultado;
     QStyle::StandardPixmap glifo;
 };
+using enum TRespostaDaMensagem;
 const TDadosDoBotao kBotoes[] = {
     {nullptr, 0, QStyle::SP_CustomBase},  // N: hidden
-    {&TLegendasDosBotoes::Ok, 1, QStyle::SP_DialogOkButton},
-    {&TLegendasDosBotoes::Cancelar, 2, QStyle::SP_DialogCancelButton},
-    {&TLegendasDosBotoes::Sim, 6, QStyle::SP_DialogYesButton},
-    {&TLegendasDosBotoes::Nao, 7, QStyle::SP_DialogNoButton},
-    {&TLegendasDosBotoes::Repetir, 4, QStyle::SP_BrowserReload},
+    {&TLegendasDosBotoes::Ok, int(Ok), QStyle::SP_DialogOkButton},
+    {&TLegendasDosBotoes::Cancelar, int(Cancelar), QStyle::SP_DialogCancelButton},
+    {&TLegendasDosBotoes::Sim, int(Sim), QStyle::SP_DialogYesButton},
+    {&TLegendasDosBotoes::Nao, int(Nao), QStyle::SP_DialogNoButton},
+    {&TLegendasDosBotoes::Repetir, int(Repetir), QStyle::SP_BrowserReload},
 };
 
 }  // namespace
@@ -270,10 +271,11 @@ void TfrmMsgDlg::DefinirBotao(QPushButton* controle, int botao, int posicao, int
     controle->show();
 }
 
-void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto, int tipo) {
-    Tipo = tipo >= 0 && tipo <= 12 ? tipo : kTipoSeguro;
+void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto,
+                                  TTipoDeMensagem tipo) {
+    Tipo = int(tipo) >= 0 && int(tipo) < int(std::size(kTipos)) ? int(tipo) : kTipoSeguro;
     ModoEntrada = false;
-    const TTipoDeMensagem& k = kTipos[Tipo];
+    const TFormaDaMensagem& k = kTipos[Tipo];
 
     int largura = 0, altura = 0;
     MedirTexto(texto, kFonteDoForm, 8, 1, largura, altura);
@@ -338,7 +340,7 @@ platform::ModalPrompt TfrmMsgDlg::Pergunta() const {
     pergunta.text = lblMsg->text();
     QPushButton* padrao = BotaoComFoco();
     pergunta.defaultResult = resultados_[padrao == bbtSim ? 0 : 2];
-    pergunta.defaultCaption = SemAcelerador(padrao->text());
+    pergunta.defaultCaption = LegendaSemAcelerador(padrao->text());
     pergunta.isInput = ModoEntrada;
     pergunta.initialText = ModoEntrada ? edtValor->text() : QString();
     return pergunta;
@@ -373,15 +375,16 @@ void TfrmMsgDlg::keyPressEvent(QKeyEvent* evento) {
 }
 
 // The close box.
-void TfrmMsgDlg::reject() { done(2); }
+void TfrmMsgDlg::reject() { done(int(TRespostaDaMensagem::Cancelar)); }
 
 // --- the two boxes ------------------------------------------------------------------
 
-int ExibirMensagem(const QString& titulo, const QString& texto, int tipo) {
+TRespostaDaMensagem ExibirMensagem(const QString& titulo, const QString& texto,
+                                   TTipoDeMensagem tipo) {
     TfrmMsgDlg form;
     form.PrepararMensagem(titulo, texto, tipo);
     platform::setBusyCursor(false);
-    return platform::modalHost().run(form, form.Pergunta()).result;
+    return TRespostaDaMensagem(platform::modalHost().run(form, form.Pergunta()).result);
 }
 
 void SolicitarValor(const QString& titulo, const QString& prompt, QString& valor, bool& ok) {
@@ -389,7 +392,7 @@ void SolicitarValor(const QString& titulo, const QString& prompt, QString& valor
     TfrmMsgDlg form;
     form.PrepararEntrada(titulo, prompt, valor);
     const platform::ModalOutcome resposta = platform::modalHost().run(form, form.Pergunta());
-    if (resposta.result != 1) return;
+    if (resposta.result != int(TRespostaDaMensagem::Ok)) return;
     ok = true;
     valor = resposta.shown ? form.edtValor->text() : resposta.text;
 }

@@ -34,9 +34,33 @@ QFont FonteDosDialogos(int pixels = 11, bool negrito = false);
 void DefinirLegendasDosBotoes(const QString& ok, const QString& cancelar, const QString& sim,
                               const QString& nao, const QString& repetir);
 
-// Kinds 0 to 12; results 1 OK, 2 Cancel (also the close box), 4 Retry,
-// 6 Yes, 7 No.
-int ExibirMensagem(const QString& titulo, const QString& texto, int tipo);
+// A button caption as the user reads it: "&Sí" gives "Sí", "&&" gives "&".
+QString LegendaSemAcelerador(const QString& legenda);
+
+// The kinds of message box by their buttons (left to right) and icon; the
+// numbers are those that scripts pass.
+enum class TTipoDeMensagem : int {
+    PerguntaSimNaoCancelar = 0,
+    AvisoSimNaoCancelar = 1,
+    AvisoRepetirCancelar = 2,
+    ErroRepetirCancelar = 3,  // Enter answers Cancel
+    Aviso = 4,                // one OK button
+    Informacao = 5,
+    Erro = 6,
+    PerguntaSimNao = 7,
+    AvisoSimNao = 8,  // Enter answers No
+    InformacaoSimNao = 9,
+    ErroSimNao = 10,       // Enter answers No
+    AvisoOkCancelar = 11,  // Enter answers Cancel
+    InformacaoOkCancelar = 12,
+};
+
+// The answers, as modal results (the close box answers Cancel).
+enum class TRespostaDaMensagem : int { Ok = 1, Cancelar = 2, Repetir = 4, Sim = 6, Nao = 7 };
+
+// A kind outside the 13 shows as an information box.
+TRespostaDaMensagem ExibirMensagem(const QString& titulo, const QString& texto,
+                                   TTipoDeMensagem tipo);
 // On OK sets ok and replaces valor with the typed text; otherwise ok is
 // false and valor stays.
 void SolicitarValor(const QString& titulo, const QString& prompt, QString& valor, bool& ok);
@@ -78,7 +102,7 @@ public:
     explicit TfrmMsgDlg(QWidget* parent = nullptr);
 
     // Lays the form out for ExibirMensagem / SolicitarValor.
-    void PrepararMensagem(const QString& titulo, const QString& texto, int tipo);
+    void PrepararMensagem(const QString& titulo, const QString& texto, TTipoDeMensagem tipo);
     void PrepararEntrada(const QString& titulo, const QString& prompt, const QString& valor);
     // What the modal seam needs to know: the answer that Enter gives as the
     // form opens (the focused button's).

@@ -146,7 +146,7 @@ platform::ModalPrompt TfrmSelCor::Pergunta() const {
     pergunta.title = windowTitle();
     pergunta.text = clpCorAtual->Text();
     pergunta.defaultResult = QDialog::Accepted;
-    pergunta.defaultCaption = QString(bbtOk->text()).remove(u'&');
+    pergunta.defaultCaption = LegendaSemAcelerador(bbtOk->text());
     pergunta.isInput = true;
     pergunta.initialText = clpCorAtual->Text();
     return pergunta;

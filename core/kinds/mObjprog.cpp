@@ -5,6 +5,7 @@
 #include "core/script/mPlaycmd.h"
 #include "core/script/mPlayexpr.h"
 #include "platform/ansi.h"
+#include "platform/keys.h"
 #include "support/fFontlib.h"
 
 #include <QLatin1String>
@@ -15,11 +16,8 @@ namespace {
 
 // Hot-key entries 37 to 48.
 constexpr std::array<int, 12> CodigosDasTeclasEspeciais = {
-    38, 40, 37, 39,  // Up, Down, Left, Right
-    36, 35,          // Home, End
-    16, 17, 18,      // Shift, Ctrl, Alt
-    45, 46,          // Ins, Del
-    32,              // SpaceBar
+    keys::Up,    keys::Down,    keys::Left, keys::Right,  keys::Home,   keys::End,
+    keys::Shift, keys::Control, keys::Alt,  keys::Insert, keys::Delete, keys::Space,
 };
 constexpr int PrimeiraLetra = 1, PrimeiroDigito = 27, PrimeiraEspecial = 37;
 
@@ -59,9 +57,10 @@ bool TextoDoProg(const QString& nome, QString& texto) {
 }  // namespace
 
 int CodigoDaTeclaDeAtalho(int entrada) {
-    if (entrada >= PrimeiraLetra && entrada < PrimeiroDigito) return 'A' + entrada - PrimeiraLetra;
+    if (entrada >= PrimeiraLetra && entrada < PrimeiroDigito)
+        return keys::A + entrada - PrimeiraLetra;
     if (entrada >= PrimeiroDigito && entrada < PrimeiraEspecial)
-        return '0' + entrada - PrimeiroDigito;
+        return keys::Digit0 + entrada - PrimeiroDigito;
     const int especial = entrada - PrimeiraEspecial;
     if (especial >= 0 && especial < int(CodigosDasTeclasEspeciais.size()))
         return CodigosDasTeclasEspeciais[especial];

@@ -2,6 +2,7 @@
 
 #include "core/mObjstore.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
 #include "support/fFontlib.h"
@@ -15,8 +16,6 @@
 #include <array>
 
 namespace {
-
-constexpr uint16_t kTeclaEsc = 27;
 
 struct TDirecaoDaSombra {
     int Dx, Dy;  // signs of the offset
@@ -114,7 +113,7 @@ bool TDatilografo::Passo(const std::function<void(QPainter&)>& desenhar) {
     platform::processMessages();
     if (!controle_) return false;
     TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
-    if (projeto.UltimaTecla == kTeclaEsc) {
+    if (projeto.UltimaTecla == keys::Escape) {
         projeto.UltimaTecla = 0;
         projeto.TeclaPendente = 0;
         return false;

@@ -28,7 +28,6 @@ TObjetoAtivo ObjetoAtivo;
 
 namespace {
 
-constexpr int TamanhoDoPrefixoProprio = 20;
 const QString NomeDaPagina = QStringLiteral("slide");
 
 bool ArquivoExiste(const QString& caminho) { return QFileInfo(paths::resolve(caminho)).isFile(); }
@@ -94,10 +93,8 @@ QString CopiarArquivoParaPastaDeDados(const QString& origem, const QString& sufi
                                       const QString& extensao) {
     const QString fonte = RemoverEspacosDosLados(origem);
     if (fonte.isEmpty() || !ArquivoExiste(fonte)) return fonte;
-    const QString projeto = paths::changeExtension(
-        paths::fileName(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto), QString());
-    const QString destino = GerarNomeDeArquivoUnico(projeto.left(TamanhoDoPrefixoProprio) + sufixo,
-                                                    extensao, PastaDosArquivosDoEditor());
+    const QString destino =
+        GerarNomeDeArquivoUnico(PrefixoDoProjeto() + sufixo, extensao, PastaDosArquivosDoEditor());
     return CopiarArquivo(fonte, destino) ? destino : fonte;
 }
 

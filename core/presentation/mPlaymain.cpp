@@ -92,7 +92,6 @@ bool TTemporizadorDaPagina::Venceu() const {
 
 namespace {
 
-constexpr uint16_t TeclaEsc = 27;
 constexpr uint8_t DirecaoAnterior = 255;
 
 const QString TodosOsTipos = QStringLiteral(
@@ -386,7 +385,7 @@ void TfrmPlayMain::FecharMidias() {
 
 void TfrmPlayMain::ProcessarTeclaPressionada() {
     TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
-    if (projeto.TeclaPendente == TeclaEsc &&
+    if (projeto.TeclaPendente == keys::Escape &&
         (!RegrasDoPrograma.EscConformeOProjeto || projeto.PermitirEsc)) {
         Laco.PreparacaoInterrompida = true;
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();

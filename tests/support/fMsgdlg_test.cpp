@@ -78,7 +78,7 @@ TEST_F(MensagemTest, EveryKindShowsItsButtonsIconAndFocus) {
     for (const TipoEsperado& k : kTipos) {
         SCOPED_TRACE(k.tipo);
         TfrmMsgDlg form;
-        form.PrepararMensagem("Título", "Mensagem curta", k.tipo);
+        form.PrepararMensagem("Título", "Mensagem curta", TTipoDeMensagem(k.tipo));
         const std::pair<const char*, Visto> botoes[] = {
             {"bbtSim", k.sim}, {"bbtNao", k.nao}, {"bbtCanc", k.canc}};
         const int quantos = int(std::count_if(std::begin(botoes), std::end(botoes),
@@ -116,7 +116,7 @@ TEST_F(MensagemTest, EachButtonAnswersWithItsResult) {
         for (const auto& [nome, visto] : botoes) {
             if (visto.legenda.isEmpty()) continue;
             TfrmMsgDlg form;
-            form.PrepararMensagem("T", "M", k.tipo);
+            form.PrepararMensagem("T", "M", TTipoDeMensagem(k.tipo));
             EXPECT_EQ(Responder(form,
                                 [&](TfrmMsgDlg& f) {
                                     QTest::mouseClick(Botao(f, nome), Qt::LeftButton);
@@ -139,7 +139,7 @@ TEST_F(MensagemTest, EscAndEnterFollowTheCancelButtonAndTheFocus) {
     };
     for (const Caso& c : casos) {
         TfrmMsgDlg form;
-        form.PrepararMensagem("T", "M", c.tipo);
+        form.PrepararMensagem("T", "M", TTipoDeMensagem(c.tipo));
         EXPECT_EQ(Responder(form,
                             [&](TfrmMsgDlg& f) {
                                 QTest::keyClick(QApplication::focusWidget(), c.tecla);
@@ -148,13 +148,13 @@ TEST_F(MensagemTest, EscAndEnterFollowTheCancelButtonAndTheFocus) {
             << c.tipo << " key " << c.tecla;
     }
     TfrmMsgDlg form;  // the close box of the single-button box
-    form.PrepararMensagem("T", "M", 4);
+    form.PrepararMensagem("T", "M", TTipoDeMensagem::Aviso);
     EXPECT_EQ(Responder(form, [](TfrmMsgDlg& f) { f.close(); }), 2);
 }
 
 TEST_F(MensagemTest, WideLinesWidenTheBoxAndMoreLinesLowerTheButtons) {
     TfrmMsgDlg curta;
-    curta.PrepararMensagem("T", "Uma linha", 0);
+    curta.PrepararMensagem("T", "Uma linha", TTipoDeMensagem::PerguntaSimNaoCancelar);
     EXPECT_EQ(curta.width(), 320);
 
     const QString larga(60, u'W');
@@ -162,14 +162,14 @@ TEST_F(MensagemTest, WideLinesWidenTheBoxAndMoreLinesLowerTheButtons) {
     MedirTexto(larga, "MS Sans Serif", 8, 1, largura, altura);
     ASSERT_GT(largura, 192);
     TfrmMsgDlg longa;
-    longa.PrepararMensagem("T", larga, 0);
+    longa.PrepararMensagem("T", larga, TTipoDeMensagem::PerguntaSimNaoCancelar);
     EXPECT_EQ(longa.width(), largura + 128);
     EXPECT_EQ(longa.bbtSim->x(), (longa.width() - 3 * 99) / 2);
 
     const int linha = QFontMetrics(curta.lblMsg->font()).lineSpacing();
     for (const QString tres : {"um\rdois\rtres", "um\r\ndois\r\ntres"}) {
         TfrmMsgDlg form;
-        form.PrepararMensagem("T", tres, 0);
+        form.PrepararMensagem("T", tres, TTipoDeMensagem::PerguntaSimNaoCancelar);
         EXPECT_EQ(form.bbtSim->y() - curta.bbtSim->y(), 2 * linha);
         EXPECT_EQ(form.height() - curta.height(), 2 * linha);
         EXPECT_EQ(form.width(), 320);
@@ -179,7 +179,7 @@ TEST_F(MensagemTest, WideLinesWidenTheBoxAndMoreLinesLowerTheButtons) {
 
 TEST_F(MensagemTest, AcceleratorsShowLiterallyInTheMessage) {
     TfrmMsgDlg form;
-    form.PrepararMensagem("T", "Salvar & sair <b>já</b>", 5);
+    form.PrepararMensagem("T", "Salvar & sair <b>já</b>", TTipoDeMensagem::Informacao);
     EXPECT_EQ(form.lblMsg->text(), "Salvar & sair <b>já</b>");
     EXPECT_EQ(form.lblMsg->textFormat(), Qt::PlainText);
 }
@@ -193,7 +193,8 @@ TEST_F(MensagemTest, ExibirMensagemAsksTheModalHostWithTheEnterAnswer) {
         EXPECT_EQ(d.findChild<QLabel*>("lblMsg")->text(), "Sair\nagora?");
     };
     host.answers = {{6, {}}};
-    EXPECT_EQ(ExibirMensagem("Atención", "Sair\r\nagora?", 8), 6);
+    EXPECT_EQ(ExibirMensagem("Atención", "Sair\r\nagora?", TTipoDeMensagem::AvisoSimNao),
+              TRespostaDaMensagem::Sim);
     EXPECT_TRUE(formVisto);
     ASSERT_EQ(host.asked.size(), 1);
     EXPECT_EQ(host.asked[0].title, "Atención");
@@ -202,14 +203,16 @@ TEST_F(MensagemTest, ExibirMensagemAsksTheModalHostWithTheEnterAnswer) {
     EXPECT_FALSE(host.asked[0].isInput);
 
     host.inspect = nullptr;
-    EXPECT_EQ(ExibirMensagem("Erro", "x", 2), 4);  // no answer queued: the default
+    EXPECT_EQ(ExibirMensagem("Erro", "x", TTipoDeMensagem::AvisoRepetirCancelar),
+              TRespostaDaMensagem::Repetir);  // no answer queued: the default
     EXPECT_EQ(host.asked[1].defaultCaption, "Repetir");
 }
 
 TEST_F(MensagemTest, UnattendedRunsLogTheQuestionAndTakeTheDefault) {
     qputenv("VEX_DIALOGS", "auto");
     ::testing::internal::CaptureStderr();
-    const int resposta = ExibirMensagem("Atención", "¿Salvar?\r\nSí o no", 8);
+    const int resposta =
+        int(ExibirMensagem("Atención", "¿Salvar?\r\nSí o no", TTipoDeMensagem::AvisoSimNao));
     const std::string linha = ::testing::internal::GetCapturedStderr();
     qunsetenv("VEX_DIALOGS");
     EXPECT_EQ(resposta, 7);
@@ -337,7 +340,8 @@ TEST(BotoesDosDialogos, ShadowIsABandRightOfAndBelowTheButton) {
 
 TEST_F(MensagemTest, FormPaintsAShadowUnderEachVisibleButton) {
     TfrmMsgDlg form;
-    form.PrepararMensagem("T", "um\rdois\rtres", 7);  // bbtNao hidden at its design place
+    form.PrepararMensagem("T", "um\rdois\rtres",
+                          TTipoDeMensagem::PerguntaSimNao);  // bbtNao hidden at its design place
     QImage imagem(form.size(), QImage::Format_RGB32);
     form.render(&imagem);
     const QColor fundo = imagem.pixelColor(2, 2);
@@ -374,7 +378,7 @@ void MoverSobre(QWidget* w) {
 
 TEST_F(MensagemTest, CaptionsTurnLimeOverConfirmingRedOverCancellingBlackElsewhere) {
     TfrmMsgDlg msg;
-    msg.PrepararMensagem("T", "M", 0);
+    msg.PrepararMensagem("T", "M", TTipoDeMensagem::PerguntaSimNaoCancelar);
     // Any other dialog installs the same look over its own buttons.
     QDialog outro;
     auto* ok = new QPushButton("&Aceptar", &outro);
