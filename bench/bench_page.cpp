@@ -75,7 +75,10 @@ double SegundosDeUmaCopia() {
 
 void BM_PrepararPagina(benchmark::State& state) {
     testing_fakes::FakeMediaFactory midia;
-    CriarObjetosGlobais();
+    if (!CriarObjetosGlobais()) {
+        state.SkipWithError("the model could not be created");
+        return;
+    }
     InicializarNovoProjeto();
     DefinirPaginas({PaginaComTrintaObjetos()}, W, H);
     {

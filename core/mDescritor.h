@@ -21,5 +21,5 @@ struct TDescritorDeInicio {
 // False when the file cannot be read, has fewer than three lines, or its
 // line 1 does not come down to a file name: the name must stay inside the
 // folder the descriptor was found in.
-bool LerDescritorDeInicio(const QString& arquivo, TDescritorDeInicio& descritor);
+[[nodiscard]] bool LerDescritorDeInicio(const QString& arquivo, TDescritorDeInicio& descritor);
 bool VerificarMarcaDoDescritor(const TDescritorDeInicio& descritor);

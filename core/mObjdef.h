@@ -212,7 +212,8 @@ extern TRegrasDoPrograma RegrasDoPrograma;
 // Gives the model its start-up state (which also resets it for tests),
 // registers the custom cursors and resolves the system folders through the
 // given routine, which throws on failure. False when any step throws.
-bool CriarObjetosGlobais(const std::function<void()>& inicializarPastasDoSistema = {});
+[[nodiscard]] bool CriarObjetosGlobais(
+    const std::function<void()>& inicializarPastasDoSistema = {});
 // Frees the lists, the page bitmap and the cursors (at shut-down).
 void LiberarObjetosGlobais();
 

@@ -328,7 +328,8 @@ void AjustarPaginaATela(TProjetoLido& lido) {
     };
     const int largura = reduzir(tela.width(), projeto.Largura);
     const int altura = reduzir(tela.height(), projeto.Altura);
-    RedimensionarObjetos(lido.Propriedades, largura, altura, projeto.Largura, projeto.Altura);
+    if (!RedimensionarObjetos(lido.Propriedades, largura, altura, projeto.Largura, projeto.Altura))
+        return;
     projeto.Largura = largura;
     projeto.Altura = altura;
 }

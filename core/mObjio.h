@@ -26,13 +26,13 @@ inline constexpr int VersaoSecundariaDoFormato = 2;
 // project's folders and font lists are the callers'. A foreign or newer
 // file is refused with the system's message; any refusal or failure leaves
 // the model exactly as it was. True when the project was read.
-bool CarregarProjeto(const QString& arquivo);
+[[nodiscard]] bool CarregarProjeto(const QString& arquivo);
 
 // Writes the open project to the file, replacing it only once the whole
 // file is written; the model is not changed. The data folder of the file in
 // pastaDoProjeto is what data-folder fields are stored relative to. Editor
 // only.
-bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto);
+[[nodiscard]] bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto);
 
 // Appends to the fields of a line from an older file the trailing fields it
 // lacks, taken from its kind's default property string.

@@ -34,7 +34,7 @@ QString PastaDeDadosDoEditor(const QString& pasta, const QString& arquivoDoProje
 // or the data folder cannot be made. Under the player's rule a data folder that
 // already contains "%data%" stays for the rest of the run, so a published
 // application and every project it jumps to share one.
-bool CriarPastaDeDados(const QString& pastaDoProjeto);
+[[nodiscard]] bool CriarPastaDeDados(const QString& pastaDoProjeto);
 
 // A value that begins with the old folder gets the new one in its place
 // (letter case and the kind of separator ignored). Only a leading folder is
@@ -96,5 +96,5 @@ void PopularListaComArquivos(const QString& mascara, int caixa, bool comPasta, Q
 // one: positions, sizes and the font sizes and line thicknesses that follow
 // the page, rounded with halves to even. False, and nothing changed, when
 // the old size is 0 or less in either direction.
-bool RedimensionarObjetos(QStringList& tabela, int novaLargura, int novaAltura, int larguraAntiga,
-                          int alturaAntiga);
+[[nodiscard]] bool RedimensionarObjetos(QStringList& tabela, int novaLargura, int novaAltura,
+                                        int larguraAntiga, int alturaAntiga);

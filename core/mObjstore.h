@@ -74,7 +74,7 @@ int LocalizarLinhaDoObjeto(const QString& nome);
 bool LerCamposDoObjeto(const QString& nome);
 // Writes CamposDoObjetoAtual back as the object's line; never adds a line
 // (false when the object is not on the current page).
-bool GravarCamposDoObjeto(const QString& nome);
+[[nodiscard]] bool GravarCamposDoObjeto(const QString& nome);
 // A field of CamposDoObjetoAtual; "" past the end.
 QString CampoDoObjeto(int indice);
 // Sets a field, adding empty fields up to it when the list is shorter.

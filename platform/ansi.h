@@ -23,13 +23,13 @@ QByteArray encode(const QString& text);
 QStringList splitLines(const QString& text);
 
 // Reading gives false (and an empty result) when the file cannot be read.
-bool readTextFile(const QString& path, QStringList& lines);
-bool readText(const QString& path, QString& text);  // whole, line ends as stored
+[[nodiscard]] bool readTextFile(const QString& path, QStringList& lines);
+[[nodiscard]] bool readText(const QString& path, QString& text);  // whole, line ends as stored
 
 // Writing replaces the file only once all of it is written, so a failure
 // leaves the old file whole. Every line ends with CR LF.
-bool writeTextFile(const QString& path, const QStringList& lines);
+[[nodiscard]] bool writeTextFile(const QString& path, const QStringList& lines);
 // Whole text; its line ends, of whichever kind, are written as CR LF.
-bool writeText(const QString& path, const QString& text);
+[[nodiscard]] bool writeText(const QString& path, const QString& text);
 
 }  // namespace ansi

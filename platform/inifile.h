@@ -32,9 +32,11 @@ public:
     // A new key goes after the last entry of its section, a new section at
     // the end of the file. False when the file cannot be read or written;
     // the file on disk is then left as it was.
-    bool writeString(const QString& section, const QString& key, const QString& value);
-    bool writeInteger(const QString& section, const QString& key, int value);
-    bool writeBool(const QString& section, const QString& key, bool value);  // "1" / "0"
+    [[nodiscard]] bool writeString(const QString& section, const QString& key,
+                                   const QString& value);
+    [[nodiscard]] bool writeInteger(const QString& section, const QString& key, int value);
+    [[nodiscard]] bool writeBool(const QString& section, const QString& key,
+                                 bool value);  // "1" / "0"
 
     // As the ini class did: a section exists when it holds at least one entry.
     bool sectionExists(const QString& section) const;
@@ -45,8 +47,8 @@ public:
     // plain lines in a section.
     QStringList readSectionLines(const QString& section) const;
 
-    bool eraseSection(const QString& section);  // header and all its lines
-    bool deleteKey(const QString& section, const QString& key);
+    [[nodiscard]] bool eraseSection(const QString& section);  // header and all its lines
+    [[nodiscard]] bool deleteKey(const QString& section, const QString& key);
 
 private:
     QString path_;

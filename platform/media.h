@@ -23,7 +23,7 @@ public:
     // Closes what was open, then opens the file. False (and the device
     // closed) when the file does not exist; a file that turns out not to be
     // playable closes the device a little later.
-    virtual bool open(const QString& path) = 0;
+    [[nodiscard]] virtual bool open(const QString& path) = 0;
     virtual void close() = 0;
     virtual void play() = 0;   // from the position; also resumes a pause
     virtual void pause() = 0;  // keeps the position

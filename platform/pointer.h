@@ -10,8 +10,9 @@ namespace platform {
 class Pointer {
 public:
     virtual ~Pointer() = default;
-    virtual QPoint position() = 0;              // screen coordinates
-    virtual bool moveTo(QPoint screenPos) = 0;  // false when the pointer could not be put there
+    virtual QPoint position() = 0;  // screen coordinates
+    [[nodiscard]] virtual bool moveTo(
+        QPoint screenPos) = 0;  // false when the pointer could not be put there
     // The primary button. Desktops already swap the buttons for left-handed
     // users before events reach us, so primary is always Qt's left button.
     virtual void pressPrimary() = 0;

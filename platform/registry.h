@@ -36,14 +36,14 @@ enum RegistryError : int {
 // The platform's message for a result code.
 QString registryErrorText(int code);
 
-int readRegistryValue(RegistryRoot root, const QString& key, const QString& name,
-                      RegistryValue& value);
+[[nodiscard]] int readRegistryValue(RegistryRoot root, const QString& key, const QString& name,
+                                    RegistryValue& value);
 // Names of the values of a key, in their order; an error code when the key
 // does not exist.
-int listRegistryValues(RegistryRoot root, const QString& key, QStringList& names);
+[[nodiscard]] int listRegistryValues(RegistryRoot root, const QString& key, QStringList& names);
 // Creates the key when missing. Values answered from Linux facts are read-only.
-int writeRegistryValue(RegistryRoot root, const QString& key, const QString& name,
-                       const RegistryValue& value);
+[[nodiscard]] int writeRegistryValue(RegistryRoot root, const QString& key, const QString& name,
+                                     const RegistryValue& value);
 
 // Where the store lives (under the user's config folder).
 QString registryStorePath();

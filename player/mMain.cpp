@@ -123,7 +123,9 @@ void TfrmMain::FormCreate() {
     DefinirLegendasDoSeletorDeArquivos(LegendasDoSistema());
     RegrasDoPrograma = RegrasDoPlayer;
     const QString textoDeEspera = PrepararTextoDeEspera(Executavel);
-    InicializarPastasDoSistema();
+    // Resolved again as the player starts; a failure was already reported
+    // when the model was created.
+    static_cast<void>(InicializarPastasDoSistema());
     Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela = VerificarProtetorDeTela(Executavel);
     if (EscolherModoDeInicio(Executavel, Parametros) == TModoDeInicio::AplicativoPublicado)
         ExecutarAplicativoPublicado(textoDeEspera);
@@ -169,7 +171,8 @@ void TfrmMain::ApresentarProjeto(const QString& caminho) {
     if (CarregarProjeto(caminho)) {
         TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
         projeto.ArquivoDoProjeto = caminho;
-        CriarPastaDeDados(paths::folderOf(caminho));
+        // Without its data folder the project still shows what it can.
+        static_cast<void>(CriarPastaDeDados(paths::folderOf(caminho)));
         QDir::setCurrent(projeto.PastaDoProjeto);
         if (LigacoesDoPlayer.ExecutarApresentacao) LigacoesDoPlayer.ExecutarApresentacao();
     }

@@ -46,7 +46,7 @@ private:
     void ExecutarArquivoDoProjeto();
     void MostrarJanelaDeEspera(const QString& titulo, const QString& textoDeEspera);
     void OcultarJanelaDeEspera();
-    bool ExtrairProjeto(const QString& pastaDeDados);
+    [[nodiscard]] bool ExtrairProjeto(const QString& pastaDeDados);
 
     QString Executavel;
     QStringList Parametros;

@@ -42,8 +42,9 @@ constexpr int SemFluxo = 255;
 // specification is a path whose file part may hold wildcards, optionally
 // followed by " /s" to take every sub-folder too. In the appended form the
 // archive goes at the end of the existing file, followed by its offset.
-bool CompactarArquivos(const QStringList& especificacoes, const QString& arquivoDoPacote,
-                       const ProgressoDoPacote& progresso, FormaDoPacote forma);
+[[nodiscard]] bool CompactarArquivos(const QStringList& especificacoes,
+                                     const QString& arquivoDoPacote,
+                                     const ProgressoDoPacote& progresso, FormaDoPacote forma);
 
 // Adds the files one specification names to the pack list (real paths, in
 // order of finding, each once), sub-folders first, never the archive itself.
@@ -55,13 +56,14 @@ void ExpandirEspecificacaoDeArquivos(const QString& especificacao, const QString
 // have been opened; a listed file that cannot be opened is left out. False
 // when there is no list, no name in it, no stream or a write failed, or when
 // a file holds 2 GiB or more.
-bool GravarPacote(const QStringList* lista, QIODevice* saida, const ProgressoDoPacote& progresso);
+[[nodiscard]] bool GravarPacote(const QStringList* lista, QIODevice* saida,
+                                const ProgressoDoPacote& progresso);
 
-int ExtrairPacoteDoArquivo(const QString& arquivo, const QString& pastaDestino,
-                           const ProgressoDoPacote& progresso, FormaDoPacote forma,
-                           ModoDeNome modo);
+[[nodiscard]] int ExtrairPacoteDoArquivo(const QString& arquivo, const QString& pastaDestino,
+                                         const ProgressoDoPacote& progresso, FormaDoPacote forma,
+                                         ModoDeNome modo);
 
 // Extracts the archive that begins at the stream's position; afterwards a
 // seekable stream stands right after the archive.
-int ExtrairPacoteDoFluxo(QIODevice* fluxo, const QString& pastaDestino,
-                         const ProgressoDoPacote& progresso, ModoDeNome modo);
+[[nodiscard]] int ExtrairPacoteDoFluxo(QIODevice* fluxo, const QString& pastaDestino,
+                                       const ProgressoDoPacote& progresso, ModoDeNome modo);

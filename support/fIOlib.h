@@ -28,18 +28,19 @@ extern QString PastaDeProgramas;
 
 // False when a registry value cannot be read (erro gets the reason); the
 // start-up of both programs treats that as a failure.
-bool InicializarPastasDoSistema(QString* erro = nullptr);
+[[nodiscard]] bool InicializarPastasDoSistema(QString* erro = nullptr);
 void FinalizarPastasDoSistema();
 
 // A text value (expandable ones unexpanded) as QString, a number as int,
 // raw bytes as a text of those bytes. False with the platform's message when
 // the key or the value cannot be read.
-bool LerValorDoRegistro(platform::RegistryRoot raiz, const QString& chave, const QString& nome,
-                        QVariant& resultado, QString* erro = nullptr);
+[[nodiscard]] bool LerValorDoRegistro(platform::RegistryRoot raiz, const QString& chave,
+                                      const QString& nome, QVariant& resultado,
+                                      QString* erro = nullptr);
 
 // Files and folders. A target ending in "/", "\" or ":" is a folder: the file
 // keeps its name there. The target is replaced only by a complete copy.
-bool CopiarArquivo(const QString& origem, const QString& destino);
+[[nodiscard]] bool CopiarArquivo(const QString& origem, const QString& destino);
 // Deletes the folder and everything in it, never following symbolic links
 // and never deleting "/", the home folder or a folder holding it.
 void ExcluirPasta(const QString& pasta);
@@ -47,7 +48,7 @@ void ExcluirPasta(const QString& pasta);
 // 0 when none does. Editor only.
 int64_t ObterTamanhoDoArquivo(const QString& caminho);
 // unidade: 0 the current drive, 1 A:, 2 B:, ... (see platform/machine.h).
-bool TestarGravacaoNoDisco(int unidade);
+[[nodiscard]] bool TestarGravacaoNoDisco(int unidade);
 
 // Zero-based line and column of the selection start. Editor only.
 void ObterPosicaoNoMemo(const QPlainTextEdit& memo, int& linha, int& coluna);
@@ -62,7 +63,7 @@ void TrocarInteiros(int32_t& a, int32_t& b);
 
 // Pointer, for the script commands. (x, y) are client coordinates of the
 // control (screen coordinates when it is null).
-bool MoverCursorDoMouse(QWidget* controle, int x, int y, int passo, int atrasoMs);
+[[nodiscard]] bool MoverCursorDoMouse(QWidget* controle, int x, int y, int passo, int atrasoMs);
 void SimularCliqueDoMouse(int esperaMs);
 
 // Machine facts.
@@ -76,8 +77,8 @@ struct TVersaoDoWindows {
     QString Complemento;      // the system's own description
 };
 // Linux answers as the NT family, whose Fonts key the registry layer serves.
-bool ObterVersaoDoWindows(TVersaoDoWindows& versao);  // editor only
-int ObterPlataformaDoWindows();                       // editor only
+[[nodiscard]] bool ObterVersaoDoWindows(TVersaoDoWindows& versao);  // editor only
+int ObterPlataformaDoWindows();                                     // editor only
 // Root of the first CD or DVD drive ("/media/cdrom/"); empty when none.
 QString ObterUnidadeDeCD();
 // unidade: a drive letter ("c", "C:", "c:\") or a folder path ("/media/cdrom/").

@@ -66,7 +66,10 @@ QString GravarArquivoDeAcao(const QString& nome, const QString& texto, bool cria
     const QString pasta = PastaDosArquivosDoEditor();
     QString caminho = CaminhoDoArquivoDeAcao(pasta, nome);
     if (criarNovo && !ArquivoExiste(caminho)) caminho = NovoArquivoDeAcao(pasta);
-    ansi::writeText(caminho, texto + QStringLiteral("\r\n"));
+    // The writers report nothing and give the path they meant either way; a
+    // failed write leaves any earlier file whole, since it is replaced only
+    // once the new one is wholly written.
+    static_cast<void>(ansi::writeText(caminho, texto + QStringLiteral("\r\n")));
     return caminho;
 }
 
@@ -75,7 +78,8 @@ QString InserirLinhaNoArquivoDeAcao(const QString& nome, const QString& linha, i
     QString caminho;
     if (TextoEmBranco(nome)) {
         caminho = NovoArquivoDeAcao(pasta);
-        ansi::writeTextFile(caminho, {});
+        // Without the new file there is nothing to add the line to.
+        if (!ansi::writeTextFile(caminho, {})) return caminho;
     } else {
         caminho = CaminhoDoArquivoDeAcao(pasta, nome);
     }
@@ -85,7 +89,8 @@ QString InserirLinhaNoArquivoDeAcao(const QString& nome, const QString& linha, i
         linhas.append(linha);
     else
         linhas.insert(indice, linha);
-    ansi::writeTextFile(caminho, linhas);
+    // As in GravarArquivoDeAcao: the file stays as it was when this fails.
+    static_cast<void>(ansi::writeTextFile(caminho, linhas));
     return caminho;
 }
 

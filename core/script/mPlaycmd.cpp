@@ -360,7 +360,7 @@ void RedefinirInterpretador() {
 void IniciarInterpretador() {
     // A folder that cannot be resolved stays empty; the programs' start-up
     // is where that is reported.
-    InicializarPastasDoSistema();
+    static_cast<void>(InicializarPastasDoSistema());
     rtl::randomize();
     Interpretador.Preparado = true;
     LigacoesDoArmazem.ValorDaVariavel = ObterValorDaVariavel;

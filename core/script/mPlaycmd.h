@@ -80,7 +80,7 @@ QString ChaveDoElemento(const QString& nomeAteColchete, const QString& expressao
 
 // Action files: Windows-1252 text, one statement per line. false when the
 // file cannot be read.
-bool CarregarArquivoDeScript(const QString& caminho, QStringList& linhas);
+[[nodiscard]] bool CarregarArquivoDeScript(const QString& caminho, QStringList& linhas);
 // Loads and runs an action file as one action: any failure inside it ends
 // the rest silently. false when the file could not be read or the action
 // ended early by an error.

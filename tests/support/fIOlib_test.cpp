@@ -94,10 +94,12 @@ TEST(LerValorDoRegistro, GivesTextsAndNumbersOrThePlatformMessage) {
     using platform::RegistryRoot;
     using Type = platform::RegistryValue::Type;
     const QString chave = QStringLiteral("Control Panel\\Desktop");
-    platform::writeRegistryValue(RegistryRoot::CurrentUser, chave, "Wallpaper",
-                                 {Type::String, "/img/a.bmp", 0, {}});
-    platform::writeRegistryValue(RegistryRoot::CurrentUser, chave, "Vezes",
-                                 {Type::Integer, {}, 12, {}});
+    ASSERT_EQ(platform::writeRegistryValue(RegistryRoot::CurrentUser, chave, "Wallpaper",
+                                           {Type::String, "/img/a.bmp", 0, {}}),
+              platform::RegistryOk);
+    ASSERT_EQ(platform::writeRegistryValue(RegistryRoot::CurrentUser, chave, "Vezes",
+                                           {Type::Integer, {}, 12, {}}),
+              platform::RegistryOk);
 
     QVariant valor;
     ASSERT_TRUE(LerValorDoRegistro(RegistryRoot::CurrentUser, chave, "Wallpaper", valor));
