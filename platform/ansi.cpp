@@ -10,7 +10,7 @@ namespace ansi {
 namespace {
 
 // Code points of bytes 0x80-0x9F; the undefined ones keep their own value.
-constexpr char16_t kHighRow[32] = {
+constexpr char16_t HighRow[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
@@ -18,13 +18,13 @@ constexpr char16_t kHighRow[32] = {
 };
 
 char16_t unicodeOf(uchar byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kHighRow[byte - 0x80] : char16_t(byte);
+    return byte >= 0x80 && byte < 0xA0 ? HighRow[byte - 0x80] : char16_t(byte);
 }
 
 char byteOf(char16_t unicode) {
     if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF)) return char(unicode);
     for (int i = 0; i < 32; ++i)
-        if (kHighRow[i] == unicode) return char(0x80 + i);
+        if (HighRow[i] == unicode) return char(0x80 + i);
     return '?';
 }
 

@@ -14,7 +14,7 @@ struct Row {
 
 // Rows of a code after its first are other keys Qt reports for it (Enter,
 // Backtab, shifted symbols); a code reads back as its first row.
-constexpr Row kNamedRows[] = {
+constexpr Row NamedRows[] = {
     {Qt::Key_Backspace, false, Backspace},
     {Qt::Key_Tab, false, Tab},
     {Qt::Key_Backtab, false, Tab},
@@ -88,7 +88,7 @@ struct Run {
     int firstVk, count;
 };
 
-constexpr Run kRuns[] = {
+constexpr Run Runs[] = {
     {Qt::Key_0, false, Digit0, 10},
     {Qt::Key_A, false, A, 26},
     {Qt::Key_0, true, Keypad0, 10},
@@ -98,10 +98,10 @@ constexpr Run kRuns[] = {
 const std::vector<Row>& table() {
     static const std::vector<Row> rows = [] {
         std::vector<Row> all;
-        for (const Run& run : kRuns)
+        for (const Run& run : Runs)
             for (int i = 0; i < run.count; ++i)
                 all.push_back({run.firstKey + i, run.keypad, run.firstVk + i});
-        all.insert(all.end(), std::begin(kNamedRows), std::end(kNamedRows));
+        all.insert(all.end(), std::begin(NamedRows), std::end(NamedRows));
         return all;
     }();
     return rows;

@@ -14,9 +14,9 @@
 namespace platform {
 namespace {
 
-constexpr int kDriveC = 3;
-const char* const kPublicPage = "http://www.debian.org/";
-constexpr long kPageTimeoutS = 10;
+constexpr int DriveC = 3;
+const char* const PublicPage = "http://www.debian.org/";
+constexpr long PageTimeoutS = 10;
 
 QString withSlash(QString path) {
     if (!path.endsWith(u'/')) path += u'/';
@@ -53,10 +53,10 @@ bool publicPageOpens() {
     CURL* curl = curl_easy_init();
     if (!curl) return false;
     const QByteArray agent = QCoreApplication::applicationName().toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, kPublicPage);
+    curl_easy_setopt(curl, CURLOPT_URL, PublicPage);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kPageTimeoutS);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, PageTimeoutS);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     const bool opened = curl_easy_perform(curl) == CURLE_OK;
     curl_easy_cleanup(curl);
@@ -75,7 +75,7 @@ public:
 
     QString driveRoot(int drive) override {
         if (drive == 0) return withSlash(QStorageInfo(QDir::currentPath()).rootPath());
-        return drive == kDriveC ? QStringLiteral("/") : QString();
+        return drive == DriveC ? QStringLiteral("/") : QString();
     }
 
     QString cdDriveRoot() override {

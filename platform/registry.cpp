@@ -27,9 +27,9 @@ bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 
 // --- values answered from Linux facts -------------------------------------
 
-const QString kShellFolders = QStringLiteral(
+const QString ShellFolders = QStringLiteral(
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-const QString kCurrentVersion =
+const QString CurrentVersion =
     QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion");
 
 struct FolderValue {
@@ -38,30 +38,30 @@ struct FolderValue {
     SystemFolder folder;
 };
 // Shell folders are stored without their closing separator, as Windows does.
-const FolderValue kFolderValues[] = {
-    {kShellFolders, "Fonts", SystemFolder::Fonts},
-    {kShellFolders, "Personal", SystemFolder::Documents},
-    {kCurrentVersion, "ProgramFilesDir", SystemFolder::ProgramFiles},
+const FolderValue FolderValues[] = {
+    {ShellFolders, "Fonts", SystemFolder::Fonts},
+    {ShellFolders, "Personal", SystemFolder::Documents},
+    {CurrentVersion, "ProgramFilesDir", SystemFolder::ProgramFiles},
 };
 
-const QString kFontKeys[] = {
+const QString FontKeys[] = {
     QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts"),
     QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Fonts"),
 };
 
 bool isFontKey(const QString& path) {
-    return std::any_of(std::begin(kFontKeys), std::end(kFontKeys),
+    return std::any_of(std::begin(FontKeys), std::end(FontKeys),
                        [&](const QString& k) { return same(k, path); });
 }
 
 const FolderValue* folderValue(const QString& path, const QString& name) {
-    for (const FolderValue& v : kFolderValues)
+    for (const FolderValue& v : FolderValues)
         if (same(v.key, path) && same(QLatin1String(v.name), name)) return &v;
     return nullptr;
 }
 
 bool hasFolderValues(const QString& path) {
-    return std::any_of(std::begin(kFolderValues), std::end(kFolderValues),
+    return std::any_of(std::begin(FolderValues), std::end(FolderValues),
                        [&](const FolderValue& v) { return same(v.key, path); });
 }
 
@@ -241,7 +241,7 @@ int listRegistryValues(RegistryRoot root, const QString& key, QStringList& names
         for (const FontEntry& font : installedFonts()) names.append(font.title);
         return RegistryOk;
     }
-    for (const FolderValue& v : kFolderValues)
+    for (const FolderValue& v : FolderValues)
         if (same(v.key, path)) names.append(QLatin1String(v.name));
     const IniFile ini = store();
     if (!ini.sectionExists(path)) return names.isEmpty() ? RegistryKeyNotFound : RegistryOk;

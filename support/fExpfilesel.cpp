@@ -26,7 +26,7 @@
 #include <QTreeWidget>
 
 TEstadoDoSeletor EstadoDoSeletor;
-const QString kListaDeUnidades = QStringLiteral("->");
+const QString ListaDeUnidades = QStringLiteral("->");
 
 namespace {
 
@@ -42,7 +42,7 @@ enum Icone : int {
     icProjeto = 14,
 };
 
-const char* const kExtensoesDeMidia =
+const char* const ExtensoesDeMidia =
     ".asf .asx .avi .mpa .mpe .mpg .mpeg .wmp .wmv .wmx .wav .mid .mp1 .mp2 .mp3 .wma .wax";
 
 // Later rows win: a file's extension takes the icon of the last row one of
@@ -52,10 +52,10 @@ struct TTipoDeArquivo {
     const char* extensoes;
     QRgb marca;  // the corner mark that tells the kind apart on the file glyph
 };
-const TTipoDeArquivo kTiposDeArquivo[] = {
+const TTipoDeArquivo TiposDeArquivo[] = {
     {6, ".txt .rtf .doc .log .ini .sys", qRgb(0x40, 0x40, 0x40)},
     {7, ".bmp .jpg .jpeg .wmf .emf .ico .gif .png .tiff", qRgb(0x00, 0xA0, 0x00)},
-    {8, kExtensoesDeMidia, qRgb(0x80, 0x00, 0x80)},
+    {8, ExtensoesDeMidia, qRgb(0x80, 0x00, 0x80)},
     {9, ".htm", qRgb(0x00, 0x60, 0xE0)},
     {10, ".hlp .chm .gid", qRgb(0xE0, 0xC0, 0x00)},
     {11, ".exe .com .scr .bat", qRgb(0xC0, 0x00, 0x00)},
@@ -64,8 +64,8 @@ const TTipoDeArquivo kTiposDeArquivo[] = {
     {icProjeto, ".vxp", qRgb(0x00, 0xB0, 0xB0)},
 };
 
-const char* const kExtensoesDeFigura = ".bmp .jpg .jpeg .wmf .emf .ico .gif .png";
-const char* const kExtensoesDeProjeto = ".vxp .vxt";
+const char* const ExtensoesDeFigura = ".bmp .jpg .jpeg .wmf .emf .ico .gif .png";
+const char* const ExtensoesDeProjeto = ".vxp .vxt";
 
 bool EstaNaLista(const char* lista, const QString& extensao) {
     return !extensao.isEmpty() &&
@@ -87,17 +87,17 @@ QList<QIcon> CriarIcones(const QStyle& estilo) {
          {QStyle::SP_DirIcon, QStyle::SP_DriveFDIcon, QStyle::SP_DriveHDIcon,
           QStyle::SP_DriveCDIcon, QStyle::SP_DriveNetIcon, QStyle::SP_FileIcon})
         icones.append(estilo.standardIcon(figura));
-    for (const TTipoDeArquivo& tipo : kTiposDeArquivo)
+    for (const TTipoDeArquivo& tipo : TiposDeArquivo)
         icones.append(ArquivoComMarca(icones[icArquivo], tipo.marca));
     return icones;
 }
 
 // --- list items ---------------------------------------------------------------------
 
-const QString kPastaNaLista = QStringLiteral("<DIR>");
-const QString kUnidadeNaLista = QStringLiteral("<DRIVE>");
-constexpr int kPapelDoIcone = Qt::UserRole;
-constexpr int kPapelDoNome = Qt::UserRole + 1;  // the name on disk, to tell a rename
+const QString PastaNaLista = QStringLiteral("<DIR>");
+const QString UnidadeNaLista = QStringLiteral("<DRIVE>");
+constexpr int PapelDoIcone = Qt::UserRole;
+constexpr int PapelDoNome = Qt::UserRole + 1;  // the name on disk, to tell a rename
 
 QString TextoDaData(const QFileInfo& info) {
     return info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -156,12 +156,12 @@ QString PastaAcima(const QString& caminho) {
 
 // --- layout -------------------------------------------------------------------------
 
-constexpr int kMargem = 4;
-constexpr int kLarguraDoPainelEsquerdo = 200;
-constexpr int kAlturaDaLinha = 28;
-constexpr int kLarguraDoBotao = 90;
-constexpr int kAlturaDaInformacao = 90;
-constexpr int kAlturaDoPlayer = 28;
+constexpr int Margem = 4;
+constexpr int LarguraDoPainelEsquerdo = 200;
+constexpr int AlturaDaLinha = 28;
+constexpr int LarguraDoBotao = 90;
+constexpr int AlturaDaInformacao = 90;
+constexpr int AlturaDoPlayer = 28;
 
 QToolButton* BotaoDeFerramenta(QWidget* dono, const char* nome, QStyle::StandardPixmap figura) {
     auto* botao = new QToolButton(dono);
@@ -203,7 +203,7 @@ void DefinirLegendasDoSeletorDeArquivos(const TLegendasDoSeletor& legendas) {
 int ObterIconeDoArquivo(const QString& arquivo) {
     const QString extensao = paths::extension(arquivo).toLower();
     int icone = icArquivo;
-    for (const TTipoDeArquivo& tipo : kTiposDeArquivo) {
+    for (const TTipoDeArquivo& tipo : TiposDeArquivo) {
         const QStringList textos = QString::fromLatin1(tipo.extensoes).split(u' ');
         for (const QString& texto : textos)
             if (extensao.contains(texto)) icone = tipo.icone;
@@ -349,48 +349,48 @@ void TfrmExpFileSel::CriarRodape() {
 
 void TfrmExpFileSel::FormResize() {
     const int w = width(), h = height();
-    const int l = kLarguraDoPainelEsquerdo;
+    const int l = LarguraDoPainelEsquerdo;
     panLeft->setGeometry(0, 0, l, h);
     QToolButton* ferramentas[] = {btnBrowse, btnBack, btnRefresh, btnCreateFolder};
-    for (int i = 0; i < 4; ++i) ferramentas[i]->setGeometry(kMargem + i * 28, kMargem, 26, 26);
-    chkPreview->setGeometry(kMargem, 34, l - 2 * kMargem, 20);
-    const int topoDaInformacao = h - kAlturaDaInformacao - kMargem;
-    panImageView->setGeometry(kMargem, 58, l - 2 * kMargem, topoDaInformacao - 58 - kMargem);
+    for (int i = 0; i < 4; ++i) ferramentas[i]->setGeometry(Margem + i * 28, Margem, 26, 26);
+    chkPreview->setGeometry(Margem, 34, l - 2 * Margem, 20);
+    const int topoDaInformacao = h - AlturaDaInformacao - Margem;
+    panImageView->setGeometry(Margem, 58, l - 2 * Margem, topoDaInformacao - 58 - Margem);
     imgImageView->setGeometry(panImageView->rect());
-    panFileInfo->setGeometry(kMargem, topoDaInformacao, l - 2 * kMargem, kAlturaDaInformacao);
+    panFileInfo->setGeometry(Margem, topoDaInformacao, l - 2 * Margem, AlturaDaInformacao);
 
-    const int x = l + kMargem, largura = w - x - kMargem;
-    const int larguraDosPaineis = largura - kLarguraDoBotao - 10;
-    const int xDosBotoes = w - kMargem - 4 - kLarguraDoBotao;
-    panPath->setGeometry(x, kMargem, largura, kAlturaDaLinha);
-    ListView->setGeometry(x, 34, largura, h - 34 - 2 * kAlturaDaLinha - 3 * kMargem - 4);
-    panFileName->setGeometry(x, h - 2 * kAlturaDaLinha - 2 * kMargem - 4, larguraDosPaineis,
-                             kAlturaDaLinha);
-    bbtOk->setGeometry(xDosBotoes, panFileName->y(), kLarguraDoBotao, kAlturaDaLinha);
-    panFilter->setGeometry(x, h - kAlturaDaLinha - kMargem - 4, larguraDosPaineis, kAlturaDaLinha);
-    bbtCancel->setGeometry(xDosBotoes, panFilter->y(), kLarguraDoBotao, kAlturaDaLinha);
+    const int x = l + Margem, largura = w - x - Margem;
+    const int larguraDosPaineis = largura - LarguraDoBotao - 10;
+    const int xDosBotoes = w - Margem - 4 - LarguraDoBotao;
+    panPath->setGeometry(x, Margem, largura, AlturaDaLinha);
+    ListView->setGeometry(x, 34, largura, h - 34 - 2 * AlturaDaLinha - 3 * Margem - 4);
+    panFileName->setGeometry(x, h - 2 * AlturaDaLinha - 2 * Margem - 4, larguraDosPaineis,
+                             AlturaDaLinha);
+    bbtOk->setGeometry(xDosBotoes, panFileName->y(), LarguraDoBotao, AlturaDaLinha);
+    panFilter->setGeometry(x, h - AlturaDaLinha - Margem - 4, larguraDosPaineis, AlturaDaLinha);
+    bbtCancel->setGeometry(xDosBotoes, panFilter->y(), LarguraDoBotao, AlturaDaLinha);
 }
 
 void TfrmExpFileSel::panPathResize() {
-    cmbPath->setGeometry(1, 2, panPath->width() - 2, kAlturaDaLinha - 4);
+    cmbPath->setGeometry(1, 2, panPath->width() - 2, AlturaDaLinha - 4);
 }
 
 void TfrmExpFileSel::panFilterResize() {
-    cmbFilterBox->setGeometry(1, 2, panFilter->width() - 2, kAlturaDaLinha - 4);
+    cmbFilterBox->setGeometry(1, 2, panFilter->width() - 2, AlturaDaLinha - 4);
 }
 
 void TfrmExpFileSel::panFileInfoResize() {
-    mmpVideoView->setGeometry(1, panFileInfo->height() - kAlturaDoPlayer - 1,
-                              panFileInfo->width() - 2, kAlturaDoPlayer);
+    mmpVideoView->setGeometry(1, panFileInfo->height() - AlturaDoPlayer - 1,
+                              panFileInfo->width() - 2, AlturaDoPlayer);
     QToolButton* botoes[] = {btPlay, btPause, btStop};
-    for (int i = 0; i < 3; ++i) botoes[i]->setGeometry(i * 30, 1, 28, kAlturaDoPlayer - 2);
+    for (int i = 0; i < 3; ++i) botoes[i]->setGeometry(i * 30, 1, 28, AlturaDoPlayer - 2);
 }
 
 void TfrmExpFileSel::panFileNameResize() {
     const int largura = panFileName->width();
     const int larguraDoEdit = int(rtl::round(0.711 * largura));
-    edtFileName->setGeometry(largura - larguraDoEdit, 2, larguraDoEdit, kAlturaDaLinha - 4);
-    lblFileName->setGeometry(0, 2, largura - larguraDoEdit - kMargem, kAlturaDaLinha - 4);
+    edtFileName->setGeometry(largura - larguraDoEdit, 2, larguraDoEdit, AlturaDaLinha - 4);
+    lblFileName->setGeometry(0, 2, largura - larguraDoEdit - Margem, AlturaDaLinha - 4);
 }
 
 void TfrmExpFileSel::Preparar(const QString& titulo, int modo, bool multiSelecao,
@@ -443,7 +443,7 @@ void TfrmExpFileSel::FecharPlayer() {
 }
 
 int TfrmExpFileSel::IconeDoItem(const QTreeWidgetItem& item) {
-    return item.data(0, kPapelDoIcone).toInt();
+    return item.data(0, PapelDoIcone).toInt();
 }
 
 QString TfrmExpFileSel::MascaraAtual() const { return cmbFilterBox->currentData().toString(); }
@@ -525,8 +525,8 @@ QTreeWidgetItem* TfrmExpFileSel::NovoItem(const QString& nome, const QStringList
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     if (icone >= 0) item->setIcon(0, Icones[icone]);
-    item->setData(0, kPapelDoIcone, icone);
-    item->setData(0, kPapelDoNome, nome);
+    item->setData(0, PapelDoIcone, icone);
+    item->setData(0, PapelDoNome, nome);
     ListViewCustomDrawItem(*item);
     ListView->addTopLevelItem(item);
     return item;
@@ -534,7 +534,7 @@ QTreeWidgetItem* TfrmExpFileSel::NovoItem(const QString& nome, const QStringList
 
 void TfrmExpFileSel::PopularListView(const QString& caminho) {
     ListView->clear();
-    if (caminho == kListaDeUnidades)
+    if (caminho == ListaDeUnidades)
         PopularListViewComDrives();
     else
         ListarPasta(caminho);
@@ -552,7 +552,7 @@ void TfrmExpFileSel::PopularListViewComDrives() {
     for (const QString& raiz : raizes) {
         QString nome = raiz;
         if (nome.size() > 1) nome.chop(1);  // "/" alone stays, it names the root
-        NovoItem(nome, {kUnidadeNaLista, QString(), QString()}, raiz == cd ? icCdRom : icDiscoFixo);
+        NovoItem(nome, {UnidadeNaLista, QString(), QString()}, raiz == cd ? icCdRom : icDiscoFixo);
     }
 }
 
@@ -563,7 +563,7 @@ void TfrmExpFileSel::ListarPasta(const QString& pasta) {
     const QDir::SortFlags ordem = QDir::Name | QDir::IgnoreCase;
     const QFileInfoList pastas = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, ordem);
     for (const QFileInfo& info : pastas)
-        NovoItem(info.fileName(), {kPastaNaLista, TextoDaData(info), LetrasDosAtributos(info)},
+        NovoItem(info.fileName(), {PastaNaLista, TextoDaData(info), LetrasDosAtributos(info)},
                  icPasta);
     // A folder choice lists folders only.
     if (EstadoDoSeletor.ModoDoSeletor == msPasta) return;
@@ -601,7 +601,7 @@ void TfrmExpFileSel::ListViewCustomDrawItem(QTreeWidgetItem& item) {
 }
 
 bool TfrmExpFileSel::IsFolder(const QTreeWidgetItem& item) const {
-    return item.text(1).contains(kPastaNaLista) || item.text(1).contains(kUnidadeNaLista);
+    return item.text(1).contains(PastaNaLista) || item.text(1).contains(UnidadeNaLista);
 }
 
 QTreeWidgetItem* TfrmExpFileSel::ItemSelecionado() const {
@@ -661,14 +661,14 @@ void TfrmExpFileSel::MostrarFigura(const QString& arquivo, bool comTamanho) {
 
 void TfrmExpFileSel::PreVisualizar(const QString& arquivo) {
     const QString extensao = paths::extension(arquivo);
-    if (EstaNaLista(kExtensoesDeFigura, extensao)) {
+    if (EstaNaLista(ExtensoesDeFigura, extensao)) {
         MostrarFigura(arquivo, true);
-    } else if (EstaNaLista(kExtensoesDeMidia, extensao)) {
+    } else if (EstaNaLista(ExtensoesDeMidia, extensao)) {
         mmpVideoView->show();
         mmpVideoView->setEnabled(true);
         imgImageView->hide();
         FecharPlayer();
-    } else if (EstaNaLista(kExtensoesDeProjeto, extensao)) {
+    } else if (EstaNaLista(ExtensoesDeProjeto, extensao)) {
         const QString miniatura = paths::resolve(paths::changeExtension(arquivo, ".jpg"));
         if (QFileInfo(miniatura).isFile()) MostrarFigura(miniatura, false);
     }
@@ -723,7 +723,7 @@ void TfrmExpFileSel::ListViewDblClick() {
         bbtOkClick();
         return;
     }
-    e.CaminhoDoSeletor = e.CaminhoDoSeletor == kListaDeUnidades
+    e.CaminhoDoSeletor = e.CaminhoDoSeletor == ListaDeUnidades
                              ? paths::withTrailingSeparator(item->text(0))
                              : MontarCaminho(e.CaminhoDoSeletor, item->text(0)) + u'/';
     PopularListView(e.CaminhoDoSeletor);
@@ -764,19 +764,19 @@ bool TfrmExpFileSel::ListViewKeyDown(QKeyEvent& tecla) {
 }
 
 bool TfrmExpFileSel::ListViewEditing() const {
-    return EstadoDoSeletor.CaminhoDoSeletor != kListaDeUnidades;
+    return EstadoDoSeletor.CaminhoDoSeletor != ListaDeUnidades;
 }
 
 // A new name must name an entry of the listed folder that is not there yet.
 void TfrmExpFileSel::ListViewEdited(QTreeWidgetItem& item) {
-    const QString antigo = item.data(0, kPapelDoNome).toString();
+    const QString antigo = item.data(0, PapelDoNome).toString();
     const QString novo = item.text(0);
     if (novo == antigo) return;
     const QString pasta = EstadoDoSeletor.CaminhoDoSeletor;
     const QString destino = MontarCaminho(pasta, novo);
     if (paths::isBareFileName(novo) && !QFileInfo::exists(destino) &&
         QDir().rename(MontarCaminho(pasta, antigo), destino)) {
-        item.setData(0, kPapelDoNome, novo);
+        item.setData(0, PapelDoNome, novo);
         return;
     }
     item.setText(0, antigo);
@@ -797,7 +797,7 @@ void TfrmExpFileSel::cmbPathKeyDown() {
     TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString texto = cmbPath->currentText();
     e.CaminhoDoSeletor =
-        texto == kListaDeUnidades ? texto : paths::withTrailingSeparator(paths::resolve(texto));
+        texto == ListaDeUnidades ? texto : paths::withTrailingSeparator(paths::resolve(texto));
     PopularListView(e.CaminhoDoSeletor);
     SetPath(e.CaminhoDoSeletor);
 }
@@ -830,8 +830,8 @@ void TfrmExpFileSel::btnBackClick() {
     TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString acima = PastaAcima(e.CaminhoDoSeletor);
     if (acima.isEmpty()) {
-        PopularListView(kListaDeUnidades);
-        SetPath(kListaDeUnidades);
+        PopularListView(ListaDeUnidades);
+        SetPath(ListaDeUnidades);
         Bipar();
         return;
     }
@@ -850,7 +850,7 @@ void TfrmExpFileSel::btnRefreshClick() {
 void TfrmExpFileSel::btnCreateFolderClick() {
     const TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString base = e.Legendas.NomeDaNovaPasta;
-    if (e.CaminhoDoSeletor == kListaDeUnidades || !paths::isBareFileName(base)) {
+    if (e.CaminhoDoSeletor == ListaDeUnidades || !paths::isBareFileName(base)) {
         Bipar();
         return;
     }
@@ -883,7 +883,7 @@ void TfrmExpFileSel::bbtOkClick() {
     TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString nome = edtFileName->text().trimmed();
     const QString pasta = paths::withTrailingSeparator(e.CaminhoDoSeletor);
-    const bool naListaDeUnidades = e.CaminhoDoSeletor == kListaDeUnidades;
+    const bool naListaDeUnidades = e.CaminhoDoSeletor == ListaDeUnidades;
     QString resultado;
     if (e.ModoDoSeletor == msAbrir) {
         // Only files answer an open; a folder selected beside them is left out.
@@ -909,7 +909,7 @@ void TfrmExpFileSel::bbtOkClick() {
         if (extensao.isEmpty()) extensao = ExtensaoDaMascara(mascara);
         resultado = pasta + paths::changeExtension(nome, extensao);
     } else {
-        if (nome.isEmpty() || nome == kListaDeUnidades) {
+        if (nome.isEmpty() || nome == ListaDeUnidades) {
             ListView->setFocus();
             return;
         }

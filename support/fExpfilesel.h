@@ -57,7 +57,7 @@ struct TEstadoDoSeletor {
 };
 extern TEstadoDoSeletor EstadoDoSeletor;
 
-extern const QString kListaDeUnidades;  // "->"
+extern const QString ListaDeUnidades;  // "->"
 
 // The captions both programs give the selector at start-up.
 TLegendasDoSeletor LegendasDoSistema();

@@ -13,11 +13,11 @@ QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo) {
     struct Estilo {
         bool negrito, italico, sublinhado;
     };
-    static const Estilo kEstilos[] = {
+    static const Estilo Estilos[] = {
         {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
         {true, true, false},   {true, false, true},  {true, true, true},
     };
-    const Estilo& e = kEstilos[estilo >= 0 && estilo <= 6 ? estilo : 0];
+    const Estilo& e = Estilos[estilo >= 0 && estilo <= 6 ? estilo : 0];
     QFont fonte(familia);
     fonte.setPixelSize(std::max(1, rtl::mulDiv(tamanhoPt, 96, 72)));
     fonte.setBold(e.negrito);

@@ -23,7 +23,7 @@ bool prepararTela(QImage& tela) {
 }
 
 bool telaAceita(const QImage& tela) {
-    return tela.width() <= kLadoMaximoPx && tela.height() <= kLadoMaximoPx;
+    return tela.width() <= LadoMaximoPx && tela.height() <= LadoMaximoPx;
 }
 
 // Pictures are read as 32-bit pixels with non-premultiplied alpha.
@@ -66,7 +66,7 @@ QRgb combinar(QRgb tela, QRgb fonte, ModoDeCopia modo, QRgb chave, bool telaOpac
 
 // ---- Wallpaper placements ---------------------------------------------------
 
-constexpr int kMargemPx = 10;
+constexpr int MargemPx = 10;
 
 // The canvas's clip rectangle and the picture's size.
 struct Geometria {
@@ -105,7 +105,7 @@ struct EstiloDePapel {
     Series (*series)(const Geometria&);
 };
 
-const EstiloDePapel kEstilosDePapel[] = {
+const EstiloDePapel EstilosDePapel[] = {
     {false,  // "Centralizado"
      [](const Geometria& g) -> Series {
          return {umaVez(g.L + rtl::divTrunc(g.R - g.pw, 2), g.T + rtl::divTrunc(g.B - g.ph, 2))};
@@ -113,30 +113,30 @@ const EstiloDePapel kEstilosDePapel[] = {
     {true, nullptr},     // "Estirado"
     {false, ladrilhos},  // "Azulejado"
     {false,              // "Cima/Izquierda"
-     [](const Geometria&) -> Series { return {umaVez(kMargemPx, kMargemPx)}; }},
+     [](const Geometria&) -> Series { return {umaVez(MargemPx, MargemPx)}; }},
     {false,  // "Cima/Derecha"
-     [](const Geometria& g) -> Series { return {umaVez(g.CW - g.pw - kMargemPx, kMargemPx)}; }},
+     [](const Geometria& g) -> Series { return {umaVez(g.CW - g.pw - MargemPx, MargemPx)}; }},
     {false,  // "Bajo/Izquierda"
-     [](const Geometria& g) -> Series { return {umaVez(kMargemPx, g.CH - g.ph - kMargemPx)}; }},
+     [](const Geometria& g) -> Series { return {umaVez(MargemPx, g.CH - g.ph - MargemPx)}; }},
     {false,  // "Bajo/Derecha"
      [](const Geometria& g) -> Series {
-         return {umaVez(g.CW - g.pw - kMargemPx, g.CH - g.ph - kMargemPx)};
+         return {umaVez(g.CW - g.pw - MargemPx, g.CH - g.ph - MargemPx)};
      }},
     {false,  // "Centro/Izquierda"
      [](const Geometria& g) -> Series {
-         return {umaVez(kMargemPx, rtl::divTrunc(g.CH - g.ph, 2))};
+         return {umaVez(MargemPx, rtl::divTrunc(g.CH - g.ph, 2))};
      }},
     {false,  // "Centro/Derecha"
      [](const Geometria& g) -> Series {
-         return {umaVez(g.CW - g.pw - kMargemPx, rtl::divTrunc(g.CH - g.ph, 2))};
+         return {umaVez(g.CW - g.pw - MargemPx, rtl::divTrunc(g.CH - g.ph, 2))};
      }},
     {false,  // "Centro/Cima"
      [](const Geometria& g) -> Series {
-         return {umaVez(rtl::divTrunc(g.CW - g.pw, 2), kMargemPx)};
+         return {umaVez(rtl::divTrunc(g.CW - g.pw, 2), MargemPx)};
      }},
     {false,  // "Centro/Bajo"
      [](const Geometria& g) -> Series {
-         return {umaVez(rtl::divTrunc(g.CW - g.pw, 2), g.CH - g.ph - kMargemPx)};
+         return {umaVez(rtl::divTrunc(g.CW - g.pw, 2), g.CH - g.ph - MargemPx)};
      }},
     {false,  // "Azulejado - Izquierda"
      [](const Geometria& g) -> Series { return {coluna(0, g)}; }},
@@ -148,7 +148,7 @@ const EstiloDePapel kEstilosDePapel[] = {
      [](const Geometria& g) -> Series { return {fila(g.CH - g.ph, g)}; }},
     {false, contorno},  // "Azulejado - Contorno"
 };
-constexpr int kEstiloLadrilhado = 2;
+constexpr int EstiloLadrilhado = 2;
 
 // ---- Gradient ---------------------------------------------------------------
 
@@ -291,18 +291,18 @@ void preencherFatia(QImage& img, const Elipse& e, Direcao inicio, Direcao fim, Q
 }
 
 void circular(QImage& img, const Degrade& d, int) {
-    constexpr int kElipses = 50;
+    constexpr int Elipses = 50;
     const double w = img.width(), h = img.height();
     double esquerda = -w / 4, topo = -h / 4, direita = w + w / 4, base = h + h / 4;
-    const double passoX = (w / 2 + w / 4) / kElipses, passoY = (h / 2 + h / 4) / kElipses;
-    for (int k = 0; k <= kElipses; ++k) {
+    const double passoX = (w / 2 + w / 4) / Elipses, passoY = (h / 2 + h / 4) / Elipses;
+    for (int k = 0; k <= Elipses; ++k) {
         esquerda += passoX;
         direita -= passoX;
         topo += passoY;
         base -= passoY;
         const Elipse e = elipseNaCaixa(int(rtl::trunc(esquerda)), int(rtl::trunc(topo)),
                                        int(rtl::trunc(direita)), int(rtl::trunc(base)));
-        preencherSetor(img, e, nullptr, nullptr, d.passo(k, kElipses));
+        preencherSetor(img, e, nullptr, nullptr, d.passo(k, Elipses));
     }
 }
 
@@ -363,7 +363,7 @@ void radar(QImage& img, const Degrade& d, int) {
 void nada(QImage&, const Degrade&, int) {}
 
 using Pintura = void (*)(QImage&, const Degrade&, int faixas);
-const Pintura kPinturas[] = {
+const Pintura Pinturas[] = {
     [](QImage& i, const Degrade& d, int n) { bandas(i, d, n, Eixo::X); },  // "Horizontal"
     [](QImage& i, const Degrade& d, int n) { bandas(i, d, n, Eixo::Y); },  // "Vertical"
     [](QImage& i, const Degrade& d, int) { doCentro(i, d, Eixo::X); },     // "Horizontal - Centro"
@@ -460,8 +460,8 @@ void DesenharPapelDeParede(QImage& tela, const QImage& figura, int estilo) {
     const QRect recorte = tela.rect();
     const Geometria g{recorte.left(),  recorte.top(),    recorte.right() + 1, recorte.bottom() + 1,
                       recorte.width(), recorte.height(), fonte.width(),       fonte.height()};
-    const bool conhecido = estilo >= 0 && estilo < int(std::size(kEstilosDePapel));
-    const EstiloDePapel& e = kEstilosDePapel[conhecido ? estilo : kEstiloLadrilhado];
+    const bool conhecido = estilo >= 0 && estilo < int(std::size(EstilosDePapel));
+    const EstiloDePapel& e = EstilosDePapel[conhecido ? estilo : EstiloLadrilhado];
     if (e.esticado) {
         EsticarImagem(tela, recorte, fonte, modo);
         return;
@@ -474,16 +474,16 @@ void DesenharPapelDeParede(QImage& tela, const QImage& figura, int estilo) {
 
 void DesenharDegrade(QImage& tela, int estilo, int largura, int altura, uint32_t corInicial,
                      uint32_t corFinal, int faixas) {
-    if (largura <= 0 || altura <= 0 || largura > kLadoMaximoPx || altura > kLadoMaximoPx) return;
+    if (largura <= 0 || altura <= 0 || largura > LadoMaximoPx || altura > LadoMaximoPx) return;
     QImage trabalho(largura, altura, QImage::Format_RGB32);
     if (trabalho.isNull()) return;
     trabalho.fill(Qt::white);
     if (corInicial == corFinal) {
         trabalho.fill(RgbDaCor(corInicial));
     } else {
-        const bool conhecido = estilo >= 0 && estilo < int(std::size(kPinturas));
-        kPinturas[conhecido ? estilo : 0](trabalho, {RgbDaCor(corInicial), RgbDaCor(corFinal)},
-                                          faixas);
+        const bool conhecido = estilo >= 0 && estilo < int(std::size(Pinturas));
+        Pinturas[conhecido ? estilo : 0](trabalho, {RgbDaCor(corInicial), RgbDaCor(corFinal)},
+                                         faixas);
     }
     EsticarImagem(tela, trabalho.rect(), trabalho);
 }
@@ -513,7 +513,7 @@ void MesclarComMascara(int x, int y, const QImage& origem, QImage& destino, cons
 }
 
 void DesenharImagemPng(QImage& tela, const QRect& retangulo, const QImage& png, bool ladrilhar) {
-    if (png.isNull() || retangulo.width() > kLadoMaximoPx || retangulo.height() > kLadoMaximoPx)
+    if (png.isNull() || retangulo.width() > LadoMaximoPx || retangulo.height() > LadoMaximoPx)
         return;
     if (!ladrilhar) {
         EsticarImagem(tela, retangulo, png, ModoDeCopia::Alfa);

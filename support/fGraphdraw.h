@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/fGraphlib.h"  // kLadoMaximoPx
+#include "support/fGraphlib.h"  // LadoMaximoPx
 
 // The one stretch rule of the drawing routines and the transitions, one axis
 // at a time: the source span [origem, origem + tamanhoOrigem) is stretched

@@ -25,11 +25,11 @@ bool pixel::NoFormato(QImage& imagem, QImage::Format formato) {
 
 namespace {
 
-constexpr QImage::Format kBitmap = QImage::Format_RGB32;
-constexpr QImage::Format kPng = QImage::Format_ARGB32;
+constexpr QImage::Format Bitmap = QImage::Format_RGB32;
+constexpr QImage::Format Png = QImage::Format_ARGB32;
 
 bool dentroDoLimite(const QImage& imagem) {
-    return imagem.width() <= kLadoMaximoPx && imagem.height() <= kLadoMaximoPx;
+    return imagem.width() <= LadoMaximoPx && imagem.height() <= LadoMaximoPx;
 }
 
 // Every effect below works on the colour bytes of a 32-bit picture and keeps
@@ -108,7 +108,7 @@ void difusao(QImage& imagem, int raio) {
 
 // The shift of the wave at column x, by kind.
 using FormaDaOnda = double (*)(int amplitude, int frequencia, double passo, int x);
-constexpr FormaDaOnda kFormasDaOnda[] = {
+constexpr FormaDaOnda FormasDaOnda[] = {
     [](int a, int, double e, int x) { return a * std::sin(e * x); },
     [](int a, int, double e, int x) { return a * std::sin(e * x) * std::cos(e * x); },
     [](int a, int f, double e, int x) { return a * std::sin(e * x) * std::sin(e * f * x); },
@@ -119,7 +119,7 @@ void ondulacao(QImage& imagem, int amplitude, int frequencia, int tipo) {
     const QImage copia = imagem.copy();
     if (copia.isNull()) return;
     const double passo = (std::numbers::pi / 2) / amplitude;
-    const bool tipoConhecido = tipo >= 0 && tipo < int(std::size(kFormasDaOnda));
+    const bool tipoConhecido = tipo >= 0 && tipo < int(std::size(FormasDaOnda));
     // The shift never exceeds the amplitude either way, so every row written
     // lies between `amplitude` and the last row.
     const int64_t primeiraLinha = int64_t(imagem.height()) - 2 * int64_t(amplitude) - 1;
@@ -130,8 +130,7 @@ void ondulacao(QImage& imagem, int amplitude, int frequencia, int tipo) {
             QRgb& alvo = Linha(imagem, int(amplitude + y + deslocamento))[x];
             alvo = ComCor(alvo, origem[x]);
             if (tipoConhecido)
-                deslocamento =
-                    int(rtl::round(kFormasDaOnda[tipo](amplitude, frequencia, passo, x)));
+                deslocamento = int(rtl::round(FormasDaOnda[tipo](amplitude, frequencia, passo, x)));
         }
     }
 }
@@ -205,13 +204,12 @@ QSize tamanhoGirado(QSize antigo, Rotacao r) {
 }  // namespace
 
 void GirarImagem(QImage& bitmap, uint32_t corDeFundo, double anguloGraus) {
-    if (!std::isfinite(anguloGraus) || !pixel::NoFormato(bitmap, kBitmap) ||
-        !dentroDoLimite(bitmap))
+    if (!std::isfinite(anguloGraus) || !pixel::NoFormato(bitmap, Bitmap) || !dentroDoLimite(bitmap))
         return;
     const Rotacao r = rotacaoDe(anguloGraus);
     const QSize tamanho = tamanhoGirado(bitmap.size(), r);
-    if (tamanho.width() > kLadoMaximoPx || tamanho.height() > kLadoMaximoPx) return;
-    QImage girada(tamanho, kBitmap);
+    if (tamanho.width() > LadoMaximoPx || tamanho.height() > LadoMaximoPx) return;
+    QImage girada(tamanho, Bitmap);
     if (girada.isNull()) return;
     girada.fill(RgbDaCor(corDeFundo));
     const double s = r.seno, c = r.cosseno;
@@ -240,45 +238,45 @@ void VirarImagem(QImage& bitmap, bool vertical, bool horizontal) {
 }
 
 void AplicarTramaDeCor(QImage& bitmap, int densidade, uint32_t cor) {
-    noFormato(bitmap, kBitmap, [&](QImage& b) { trama(b, densidade, RgbDaCor(cor)); });
+    noFormato(bitmap, Bitmap, [&](QImage& b) { trama(b, densidade, RgbDaCor(cor)); });
 }
-void ConverterEmTonsDeCinza(QImage& bitmap) { noFormato(bitmap, kBitmap, cinza); }
+void ConverterEmTonsDeCinza(QImage& bitmap) { noFormato(bitmap, Bitmap, cinza); }
 void AplicarTomSepia(QImage& bitmap, int quantidade) {
-    noFormato(bitmap, kBitmap, [&](QImage& b) { sepia(b, quantidade); });
+    noFormato(bitmap, Bitmap, [&](QImage& b) { sepia(b, quantidade); });
 }
-void InverterCores(QImage& bitmap) { noFormato(bitmap, kBitmap, negativo); }
-void AplicarRelevo(QImage& bitmap) { noFormato(bitmap, kBitmap, relevo); }
+void InverterCores(QImage& bitmap) { noFormato(bitmap, Bitmap, negativo); }
+void AplicarRelevo(QImage& bitmap) { noFormato(bitmap, Bitmap, relevo); }
 void AplicarDifusao(QImage& bitmap, int raio) {
-    noFormato(bitmap, kBitmap, [&](QImage& b) { difusao(b, raio); });
+    noFormato(bitmap, Bitmap, [&](QImage& b) { difusao(b, raio); });
 }
 void AplicarOndulacao(QImage& bitmap, int amplitude, int frequencia, int tipo) {
-    noFormato(bitmap, kBitmap, [&](QImage& b) { ondulacao(b, amplitude, frequencia, tipo); });
+    noFormato(bitmap, Bitmap, [&](QImage& b) { ondulacao(b, amplitude, frequencia, tipo); });
 }
 void EspelharMetade(QImage& bitmap, bool horizontal) {
-    noFormato(bitmap, kBitmap, [&](QImage& b) { espelhar(b, horizontal); });
+    noFormato(bitmap, Bitmap, [&](QImage& b) { espelhar(b, horizontal); });
 }
 void DesfocarImagem(QImage& bitmap, int distancia) {
-    noFormato(bitmap, kBitmap, [&](QImage& b) { desfoque(b, distancia); });
+    noFormato(bitmap, Bitmap, [&](QImage& b) { desfoque(b, distancia); });
 }
 
 void VirarImagemPng(QImage& png, bool vertical, bool horizontal) {
-    noFormato(png, kPng, [&](QImage& p) { virarCores(p, vertical, horizontal); });
+    noFormato(png, Png, [&](QImage& p) { virarCores(p, vertical, horizontal); });
 }
 void AplicarTramaDeCorPng(QImage& png, int densidade, uint32_t cor) {
-    noFormato(png, kPng, [&](QImage& p) { trama(p, densidade, RgbDaCor(cor)); });
+    noFormato(png, Png, [&](QImage& p) { trama(p, densidade, RgbDaCor(cor)); });
 }
-void ConverterEmTonsDeCinzaPng(QImage& png) { noFormato(png, kPng, cinza); }
+void ConverterEmTonsDeCinzaPng(QImage& png) { noFormato(png, Png, cinza); }
 void AplicarTomSepiaPng(QImage& png, int quantidade) {
-    noFormato(png, kPng, [&](QImage& p) { sepia(p, quantidade); });
+    noFormato(png, Png, [&](QImage& p) { sepia(p, quantidade); });
 }
-void InverterCoresPng(QImage& png) { noFormato(png, kPng, negativo); }
-void AplicarRelevoPng(QImage& png) { noFormato(png, kPng, relevo); }
+void InverterCoresPng(QImage& png) { noFormato(png, Png, negativo); }
+void AplicarRelevoPng(QImage& png) { noFormato(png, Png, relevo); }
 void AplicarDifusaoPng(QImage& png, int raio) {
-    noFormato(png, kPng, [&](QImage& p) { difusao(p, raio); });
+    noFormato(png, Png, [&](QImage& p) { difusao(p, raio); });
 }
 void AplicarOndulacaoPng(QImage& png, int amplitude, int frequencia, int tipo) {
-    noFormato(png, kPng, [&](QImage& p) { ondulacao(p, amplitude, frequencia, tipo); });
+    noFormato(png, Png, [&](QImage& p) { ondulacao(p, amplitude, frequencia, tipo); });
 }
 void DesfocarImagemPng(QImage& png, int distancia) {
-    noFormato(png, kPng, [&](QImage& p) { desfoque(p, distancia); });
+    noFormato(png, Png, [&](QImage& p) { desfoque(p, distancia); });
 }

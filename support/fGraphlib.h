@@ -17,7 +17,7 @@
 // The loops of the rotation, the dot pattern and the drawing routines were
 // sized for 16-bit counters: pictures and canvases larger than this either
 // way are refused (left as they are, or nothing is drawn).
-inline constexpr int kLadoMaximoPx = 32767;
+inline constexpr int LadoMaximoPx = 32767;
 
 // A platform colour (0x00BBGGRR) as an opaque QRgb.
 QRgb RgbDaCor(uint32_t cor);
@@ -57,7 +57,7 @@ void DesfocarImagemPng(QImage& png, int distancia);
 // named by their bit offset in a QRgb: 16 red, 8 green, 0 blue.
 namespace pixel {
 
-inline constexpr int kDeslocamentosDosCanais[] = {16, 8, 0};
+inline constexpr int DeslocamentosDosCanais[] = {16, 8, 0};
 
 inline int Canal(QRgb p, int deslocamento) { return (p >> deslocamento) & 0xFF; }
 
@@ -66,7 +66,7 @@ inline int Canal(QRgb p, int deslocamento) { return (p >> deslocamento) & 0xFF; 
 template <typename Valor>
 QRgb PorCanal(QRgb alvo, Valor valor) {
     QRgb resultado = alvo & 0xFF000000u;
-    for (int d : kDeslocamentosDosCanais) resultado |= QRgb(valor(d) & 0xFF) << d;
+    for (int d : DeslocamentosDosCanais) resultado |= QRgb(valor(d) & 0xFF) << d;
     return resultado;
 }
 

@@ -31,9 +31,9 @@ namespace {
 
 // --- system folders ---------------------------------------------------------
 
-const QString kPastasDoShell =
+const QString PastasDoShell =
     QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-const QString kVersaoAtual = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion");
+const QString VersaoAtual = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion");
 
 bool LerPastaDoRegistro(platform::RegistryRoot raiz, const QString& chave, const QString& nome,
                         QString& pasta, QString* erro) {
@@ -46,15 +46,15 @@ bool LerPastaDoRegistro(platform::RegistryRoot raiz, const QString& chave, const
 
 // --- copying ----------------------------------------------------------------
 
-constexpr int kTamanhoDoBloco = 10240;
+constexpr int TamanhoDoBloco = 10240;
 
-const QString kErroFonte =
+const QString ErroFonte =
     QStringLiteral("Problemas ao abrir o arquivo fonte. Deseja repetir a operação ???");
-const QString kErroDestino =
+const QString ErroDestino =
     QStringLiteral("Problemas ao criar o arquivo destino. Deseja repetir a operação ???");
-const QString kErroLeitura =
+const QString ErroLeitura =
     QStringLiteral("Problemas durante a leitura do arquivo. Deseja repetir a operação ???");
-const QString kErroGravacao =
+const QString ErroGravacao =
     QStringLiteral("Problemas durante a gravação do arquivo. Deseja repetir a operação ???");
 
 bool Repetir(const QString& pergunta) {
@@ -125,10 +125,10 @@ private:
 
 bool LerBloco(QFile& entrada, QByteArray& bloco) {
     for (;;) {
-        bloco = entrada.read(kTamanhoDoBloco);
+        bloco = entrada.read(TamanhoDoBloco);
         if (entrada.error() == QFileDevice::NoError) return true;
         entrada.unsetError();
-        if (!Repetir(kErroLeitura)) return false;
+        if (!Repetir(ErroLeitura)) return false;
     }
 }
 
@@ -139,7 +139,7 @@ bool GravarBloco(QFile& saida, const QByteArray& bloco) {
     for (;;) {
         if (aceito && saida.flush()) return true;
         saida.unsetError();
-        if (!Repetir(kErroGravacao)) return false;
+        if (!Repetir(ErroGravacao)) return false;
         if (!aceito) aceito = saida.write(bloco) == bloco.size();
     }
 }
@@ -198,11 +198,11 @@ bool InicializarPastasDoSistema(QString* erro) {
         if (erro) *erro = QStringLiteral("No se pudo determinar las carpetas del sistema.");
         return false;
     }
-    return LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Fonts"),
+    return LerPastaDoRegistro(RegistryRoot::CurrentUser, PastasDoShell, QStringLiteral("Fonts"),
                               PastaDeFontes, erro) &&
-           LerPastaDoRegistro(RegistryRoot::CurrentUser, kPastasDoShell, QStringLiteral("Personal"),
+           LerPastaDoRegistro(RegistryRoot::CurrentUser, PastasDoShell, QStringLiteral("Personal"),
                               PastaDeDocumentos, erro) &&
-           LerPastaDoRegistro(RegistryRoot::LocalMachine, kVersaoAtual,
+           LerPastaDoRegistro(RegistryRoot::LocalMachine, VersaoAtual,
                               QStringLiteral("ProgramFilesDir"), PastaDeProgramas, erro);
 }
 
@@ -241,7 +241,7 @@ bool CopiarArquivo(const QString& origem, const QString& destino) {
     const QString fonte = paths::resolve(origem);
     if (!QFileInfo(fonte).isFile()) return false;
     platform::BusyCursor ampulheta;
-    if (!DisqueteDisponivel(origem, kErroFonte) || !DisqueteDisponivel(destino, kErroDestino))
+    if (!DisqueteDisponivel(origem, ErroFonte) || !DisqueteDisponivel(destino, ErroDestino))
         return false;
     const QString alvo = ArquivoDestino(destino, origem);
     if (paths::sameFile(fonte, alvo)) return false;

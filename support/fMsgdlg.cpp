@@ -21,18 +21,18 @@ TLegendasDosBotoes LegendasDosBotoes;
 
 namespace {
 
-const QString kFonteDoForm = QStringLiteral("MS Sans Serif");
-constexpr int kLarguraMinima = 320;
-constexpr int kLarguraDoBotao = 89;
-constexpr int kAlturaDoBotao = 28;
-constexpr int kTopoDoBotao = 104;
-constexpr int kEspacoEntreBotoes = 10;
-constexpr int kMargemDaEntrada = 16;
-constexpr int kDeslocamentoDaSombra = 3;
+const QString FonteDoForm = QStringLiteral("MS Sans Serif");
+constexpr int LarguraMinima = 320;
+constexpr int LarguraDoBotao = 89;
+constexpr int AlturaDoBotao = 28;
+constexpr int TopoDoBotao = 104;
+constexpr int EspacoEntreBotoes = 10;
+constexpr int MargemDaEntrada = 16;
+constexpr int DeslocamentoDaSombra = 3;
 
-const QColor kCorConfirmar = QColor(0x00, 0xFF, 0x00);  // lime
-const QColor kCorCancelar = QColor(0xFF, 0x00, 0x00);
-const QColor kCorNormal = Qt::black;
+const QColor CorConfirmar = QColor(0x00, 0xFF, 0x00);  // lime
+const QColor CorCancelar = QColor(0xFF, 0x00, 0x00);
+const QColor CorNormal = Qt::black;
 
 // Lines of a message end at CR, with or without LF.
 QString TextoDoRotulo(QString texto) {
@@ -56,7 +56,7 @@ QString LegendaSemAcelerador(const QString& legenda) {
 }
 
 QFont FonteDosDialogos(int pixels, bool negrito) {
-    QFont fonte(kFonteDoForm);
+    QFont fonte(FonteDoForm);
     fonte.setPixelSize(pixels);
     fonte.setBold(negrito);
     return fonte;
@@ -121,8 +121,8 @@ void TAparenciaDosBotoes::Colorir(QAbstractButton* botao, const QColor& cor) {
 }
 
 void TAparenciaDosBotoes::DestacarBotao(QAbstractButton* botao) {
-    for (QAbstractButton* b : confirmam_) Colorir(b, b == botao ? kCorConfirmar : kCorNormal);
-    for (QAbstractButton* b : cancelam_) Colorir(b, b == botao ? kCorCancelar : kCorNormal);
+    for (QAbstractButton* b : confirmam_) Colorir(b, b == botao ? CorConfirmar : CorNormal);
+    for (QAbstractButton* b : cancelam_) Colorir(b, b == botao ? CorCancelar : CorNormal);
 }
 
 void TAparenciaDosBotoes::FormMouseMove() { DestacarBotao(nullptr); }
@@ -131,7 +131,7 @@ void TAparenciaDosBotoes::FormPaint(QPainter& canvas, const QWidget* superficie)
     for (const QList<QAbstractButton*>* grupo : {&confirmam_, &cancelam_})
         for (const QAbstractButton* b : *grupo)
             if (b->parentWidget() == superficie)
-                DesenharSombraDoBotao(canvas, *b, kDeslocamentoDaSombra, Qt::black);
+                DesenharSombraDoBotao(canvas, *b, DeslocamentoDaSombra, Qt::black);
 }
 
 bool TAparenciaDosBotoes::eventFilter(QObject* objeto, QEvent* evento) {
@@ -205,8 +205,8 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* botao = new QPushButton(this);
         botao->setObjectName(QLatin1String(nomes[i]));
-        botao->setGeometry(16 + i * (kLarguraDoBotao + kEspacoEntreBotoes), kTopoDoBotao,
-                           kLarguraDoBotao, kAlturaDoBotao);
+        botao->setGeometry(16 + i * (LarguraDoBotao + EspacoEntreBotoes), TopoDoBotao,
+                           LarguraDoBotao, AlturaDoBotao);
         botao->setFont(FonteDosDialogos(11, true));
         connect(botao, &QPushButton::clicked, this, [this, i] { done(resultados_[i]); });
         *controles[i] = botao;
@@ -224,7 +224,7 @@ struct TFormaDaMensagem {
 };
 
 // By TTipoDeMensagem.
-const TFormaDaMensagem kTipos[13] = {
+const TFormaDaMensagem Tipos[13] = {
     {{SIM, NAO, CANC}, Icone::Pergunta, false}, {{SIM, NAO, CANC}, Icone::Aviso, false},
     {{REP, N, CANC}, Icone::Aviso, false},      {{REP, N, CANC}, Icone::Erro, true},
     {{OK, N, N}, Icone::Aviso, false},          {{OK, N, N}, Icone::Informacao, false},
@@ -235,7 +235,7 @@ const TFormaDaMensagem kTipos[13] = {
 };
 // Kinds are validated by the callers; anything else is shown as a plain
 // information box rather than read out of the table.
-constexpr int kTipoSeguro = int(TTipoDeMensagem::Informacao);
+constexpr int TipoSeguro = int(TTipoDeMensagem::Informacao);
 
 struct TDadosDoBotao {
     QString TLegendasDosBotoes::*legenda;
@@ -243,7 +243,7 @@ struct TDadosDoBotao {
     QStyle::StandardPixmap glifo;
 };
 using enum TRespostaDaMensagem;
-const TDadosDoBotao kBotoes[] = {
+const TDadosDoBotao Botoes[] = {
     {nullptr, 0, QStyle::SP_CustomBase},  // N: hidden
     {&TLegendasDosBotoes::Ok, int(Ok), QStyle::SP_DialogOkButton},
     {&TLegendasDosBotoes::Cancelar, int(Cancelar), QStyle::SP_DialogCancelButton},
@@ -257,13 +257,13 @@ const TDadosDoBotao kBotoes[] = {
 void TfrmMsgDlg::DefinirBotao(QPushButton* controle, int botao, int posicao, int quantos,
                               int topo) {
     const int indice = controle == bbtSim ? 0 : controle == bbtNao ? 1 : 2;
-    const TDadosDoBotao& dados = kBotoes[botao];
+    const TDadosDoBotao& dados = Botoes[botao];
     resultados_[indice] = dados.resultado;
     if (botao == N) {
         controle->hide();
         return;
     }
-    const int passo = kLarguraDoBotao + kEspacoEntreBotoes;
+    const int passo = LarguraDoBotao + EspacoEntreBotoes;
     const int primeiro = rtl::divTrunc(width() - quantos * passo, 2);
     controle->setText(LegendasDosBotoes.*dados.legenda);
     controle->setIcon(style()->standardIcon(dados.glifo));
@@ -273,12 +273,12 @@ void TfrmMsgDlg::DefinirBotao(QPushButton* controle, int botao, int posicao, int
 
 void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto,
                                   TTipoDeMensagem tipo) {
-    Tipo = int(tipo) >= 0 && int(tipo) < int(std::size(kTipos)) ? int(tipo) : kTipoSeguro;
+    Tipo = int(tipo) >= 0 && int(tipo) < int(std::size(Tipos)) ? int(tipo) : TipoSeguro;
     ModoEntrada = false;
-    const TFormaDaMensagem& k = kTipos[Tipo];
+    const TFormaDaMensagem& k = Tipos[Tipo];
 
     int largura = 0, altura = 0;
-    MedirTexto(texto, kFonteDoForm, 8, 1, largura, altura);
+    MedirTexto(texto, FonteDoForm, 8, 1, largura, altura);
     lblMsg->move(64, 16);
     lblMsg->setText(TextoDoRotulo(texto));
     lblMsg->adjustSize();
@@ -287,8 +287,7 @@ void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto,
     setWindowTitle(titulo);
 
     const int topo = lblMsg->y() + lblMsg->height() + 20;
-    setFixedSize(std::max(kLarguraMinima, largura + 2 * lblMsg->x()),
-                 topo + 2 * kAlturaDoBotao + 15);
+    setFixedSize(std::max(LarguraMinima, largura + 2 * lblMsg->x()), topo + 2 * AlturaDoBotao + 15);
 
     const int quantos =
         int(std::count_if(std::begin(k.botoes), std::end(k.botoes), [](int b) { return b != N; }));
@@ -308,21 +307,21 @@ void TfrmMsgDlg::PrepararEntrada(const QString& titulo, const QString& prompt,
                                  const QString& valor) {
     ModoEntrada = true;
     int largura = 0, altura = 0;
-    MedirTexto(prompt, kFonteDoForm, 8, 1, largura, altura);
-    lblMsg->move(kMargemDaEntrada, 16);
+    MedirTexto(prompt, FonteDoForm, 8, 1, largura, altura);
+    lblMsg->move(MargemDaEntrada, 16);
     lblMsg->setText(TextoDoRotulo(prompt));
     lblMsg->adjustSize();
     lblMsg->show();
 
-    const int larguraDoForm = std::max(kLarguraMinima, largura + 2 * kMargemDaEntrada + 4);
+    const int larguraDoForm = std::max(LarguraMinima, largura + 2 * MargemDaEntrada + 4);
     const int topoDoEdit = lblMsg->y() + lblMsg->height() + 20;
-    edtValor->setGeometry(kMargemDaEntrada, topoDoEdit, larguraDoForm - 2 * kMargemDaEntrada - 4,
+    edtValor->setGeometry(MargemDaEntrada, topoDoEdit, larguraDoForm - 2 * MargemDaEntrada - 4,
                           edtValor->height());
     edtValor->setText(valor);
     edtValor->show();
 
     const int topo = topoDoEdit + edtValor->height() + 10;
-    setFixedSize(larguraDoForm, topo + 2 * kAlturaDoBotao + 15);
+    setFixedSize(larguraDoForm, topo + 2 * AlturaDoBotao + 15);
     setWindowTitle(titulo);
     DefinirBotao(bbtSim, OK, 0, 2, topo);
     DefinirBotao(bbtNao, N, 0, 2, topo);
@@ -331,7 +330,7 @@ void TfrmMsgDlg::PrepararEntrada(const QString& titulo, const QString& prompt,
 }
 
 QPushButton* TfrmMsgDlg::BotaoComFoco() const {
-    return !ModoEntrada && kTipos[Tipo].focoNoCancelar ? bbtCanc : bbtSim;
+    return !ModoEntrada && Tipos[Tipo].focoNoCancelar ? bbtCanc : bbtSim;
 }
 
 platform::ModalPrompt TfrmMsgDlg::Pergunta() const {

@@ -16,18 +16,18 @@
 #include <QPushButton>
 #include <QSlider>
 
-std::array<uint32_t, kCoresDaPaleta> PaletaDeCores{};
+std::array<uint32_t, CoresDaPaleta> PaletaDeCores{};
 
 namespace {
 
-const char* const kTextosDaPaleta[kCoresDaPaleta] = {
+const char* const TextosDaPaleta[CoresDaPaleta] = {
     "000000", "808080", "800000", "808000", "008000", "008080", "000080",
     "800080", "804000", "FF8040", "FF0080", "0080FF", "80AAC0", "E0E0AA",
     "FFFFFF", "C0C0C0", "FF0000", "FFFF00", "00FF00", "00FFFF", "0000FF",
     "FF00FF", "FFB4B4", "FFFFB7", "B3FFB3", "B7FFFF", "9BCDFF", "FFC1FF",
 };
 
-constexpr int kLinhasDaPaleta = kCoresDaPaleta / kColunasDaPaleta;
+constexpr int LinhasDaPaleta = CoresDaPaleta / ColunasDaPaleta;
 
 uint32_t Vermelho(uint32_t cor) { return cor & 0xFF; }
 uint32_t Verde(uint32_t cor) { return (cor >> 8) & 0xFF; }
@@ -71,8 +71,8 @@ QPushButton* Botao(QWidget* dono, const char* nome, QRect area) {
 }  // namespace
 
 void InicializarPaletaDeCores() {
-    for (int i = 0; i < kCoresDaPaleta; ++i)
-        PaletaDeCores[i] = ConverterTextoEmCor(QLatin1String(kTextosDaPaleta[i]));
+    for (int i = 0; i < CoresDaPaleta; ++i)
+        PaletaDeCores[i] = ConverterTextoEmCor(QLatin1String(TextosDaPaleta[i]));
 }
 
 TfrmSelCor::TfrmSelCor(QWidget* parent)
@@ -164,17 +164,17 @@ QImage TfrmSelCor::DesenharPaleta(QSize tamanho) {
     QImage imagem(tamanho, QImage::Format_RGB32);
     imagem.fill(QApplication::palette().color(QPalette::Button));
     QPainter canvas(&imagem);
-    const int largura = tamanho.width() / kColunasDaPaleta;
-    const int altura = tamanho.height() / kLinhasDaPaleta;
-    for (int r = 0; r < kLinhasDaPaleta; ++r) {
-        for (int c = 0; c < kColunasDaPaleta; ++c) {
+    const int largura = tamanho.width() / ColunasDaPaleta;
+    const int altura = tamanho.height() / LinhasDaPaleta;
+    for (int r = 0; r < LinhasDaPaleta; ++r) {
+        for (int c = 0; c < ColunasDaPaleta; ++c) {
             // The rectangle's right and bottom edges lie outside the cell,
             // which leaves one pixel of button face between neighbours.
             const QRect celula(QPoint(c * largura, r * altura),
                                QPoint((c + 1) * largura - 2, (r + 1) * altura - 2));
             canvas.fillRect(celula, Qt::black);
             canvas.fillRect(celula.adjusted(1, 1, -1, -1),
-                            QColor(RgbDaCor(PaletaDeCores[r * kColunasDaPaleta + c])));
+                            QColor(RgbDaCor(PaletaDeCores[r * ColunasDaPaleta + c])));
         }
     }
     return imagem;
@@ -183,11 +183,11 @@ QImage TfrmSelCor::DesenharPaleta(QSize tamanho) {
 // The two pixels right of the last column lie outside the palette; a click
 // there picks nothing.
 void TfrmSelCor::imgCoresMouseDown(QPoint ponto) {
-    const int coluna = ponto.x() / (imgCores->width() / kColunasDaPaleta);
-    const int linha = ponto.y() / (imgCores->height() / kLinhasDaPaleta);
-    if (ponto.x() < 0 || ponto.y() < 0 || coluna >= kColunasDaPaleta || linha >= kLinhasDaPaleta)
+    const int coluna = ponto.x() / (imgCores->width() / ColunasDaPaleta);
+    const int linha = ponto.y() / (imgCores->height() / LinhasDaPaleta);
+    if (ponto.x() < 0 || ponto.y() < 0 || coluna >= ColunasDaPaleta || linha >= LinhasDaPaleta)
         return;
-    CarregarCor(PaletaDeCores[linha * kColunasDaPaleta + coluna]);
+    CarregarCor(PaletaDeCores[linha * ColunasDaPaleta + coluna]);
     ComporNovaCor();
     if (DuploClique) accept();
 }

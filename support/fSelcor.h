@@ -16,12 +16,12 @@ class QPushButton;
 class QSlider;
 class TVexColorPanel;
 
-constexpr int kCoresDaPaleta = 28;
-constexpr int kColunasDaPaleta = 14;
+constexpr int CoresDaPaleta = 28;
+constexpr int ColunasDaPaleta = 14;
 
 // The palette as the system's colour values (0x00BBGGRR), row by row; all
 // black until InicializarPaletaDeCores runs at start-up.
-extern std::array<uint32_t, kCoresDaPaleta> PaletaDeCores;
+extern std::array<uint32_t, CoresDaPaleta> PaletaDeCores;
 void InicializarPaletaDeCores();
 
 // Shows the picker; resultado becomes the colour text (RRGGBB) of the new

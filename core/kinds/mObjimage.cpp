@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr int kEfeitoLadoALado = 4;
-constexpr int kPapelLadrilhado = 2;
-constexpr int kQuantidadeDeSepia = 20;
-constexpr int kRaioDaDifusao = 5;
-constexpr int kAmplitudeDaOnda = 5, kFrequenciaDaOnda = 1, kTipoDaOnda = 2;
-constexpr int kDistanciaDoDesfoque = 5;
-constexpr double kGrausPorPasso = 45;
-constexpr int kElipseDoContorno = 30;
-constexpr uint32_t kBranco = 0xFFFFFF, kPreto = 0;
+constexpr int EfeitoLadoALado = 4;
+constexpr int PapelLadrilhado = 2;
+constexpr int QuantidadeDeSepia = 20;
+constexpr int RaioDaDifusao = 5;
+constexpr int AmplitudeDaOnda = 5, FrequenciaDaOnda = 1, TipoDaOnda = 2;
+constexpr int DistanciaDoDesfoque = 5;
+constexpr double GrausPorPasso = 45;
+constexpr int ElipseDoContorno = 30;
+constexpr uint32_t Branco = 0xFFFFFF, Preto = 0;
 
 // The effects by the value of the effect field: the bitmap routine and the
 // PNG one (none where a PNG takes no such effect). Tiling is not here: it
@@ -34,7 +34,7 @@ struct TEfeitoDaImagem {
     void (*Bitmap)(QImage&);
     void (*Png)(QImage&);
 };
-const std::array<TEfeitoDaImagem, 12> kEfeitos = {{
+const std::array<TEfeitoDaImagem, 12> Efeitos = {{
     {1, [](QImage& b) { VirarImagem(b, false, true); },
      [](QImage& p) { VirarImagemPng(p, false, true); }},
     {2, [](QImage& b) { VirarImagem(b, true, false); },
@@ -42,22 +42,22 @@ const std::array<TEfeitoDaImagem, 12> kEfeitos = {{
     {3, [](QImage& b) { VirarImagem(b, true, true); },
      [](QImage& p) { VirarImagemPng(p, true, true); }},
     {5, ConverterEmTonsDeCinza, ConverterEmTonsDeCinzaPng},
-    {6, [](QImage& b) { AplicarTomSepia(b, kQuantidadeDeSepia); },
-     [](QImage& p) { AplicarTomSepiaPng(p, kQuantidadeDeSepia); }},
+    {6, [](QImage& b) { AplicarTomSepia(b, QuantidadeDeSepia); },
+     [](QImage& p) { AplicarTomSepiaPng(p, QuantidadeDeSepia); }},
     {7, InverterCores, InverterCoresPng},
     {8, AplicarRelevo, AplicarRelevoPng},
-    {9, [](QImage& b) { AplicarDifusao(b, kRaioDaDifusao); },
-     [](QImage& p) { AplicarDifusaoPng(p, kRaioDaDifusao); }},
-    {10, [](QImage& b) { AplicarOndulacao(b, kAmplitudeDaOnda, kFrequenciaDaOnda, kTipoDaOnda); },
-     [](QImage& p) { AplicarOndulacaoPng(p, kAmplitudeDaOnda, kFrequenciaDaOnda, kTipoDaOnda); }},
-    {11, [](QImage& b) { DesfocarImagem(b, kDistanciaDoDesfoque); },
-     [](QImage& p) { DesfocarImagemPng(p, kDistanciaDoDesfoque); }},
+    {9, [](QImage& b) { AplicarDifusao(b, RaioDaDifusao); },
+     [](QImage& p) { AplicarDifusaoPng(p, RaioDaDifusao); }},
+    {10, [](QImage& b) { AplicarOndulacao(b, AmplitudeDaOnda, FrequenciaDaOnda, TipoDaOnda); },
+     [](QImage& p) { AplicarOndulacaoPng(p, AmplitudeDaOnda, FrequenciaDaOnda, TipoDaOnda); }},
+    {11, [](QImage& b) { DesfocarImagem(b, DistanciaDoDesfoque); },
+     [](QImage& p) { DesfocarImagemPng(p, DistanciaDoDesfoque); }},
     {12, [](QImage& b) { EspelharMetade(b, true); }, nullptr},
     {13, [](QImage& b) { EspelharMetade(b, false); }, nullptr},
 }};
 
 const TEfeitoDaImagem* EfeitoDoValor(int valor) {
-    for (const TEfeitoDaImagem& e : kEfeitos)
+    for (const TEfeitoDaImagem& e : Efeitos)
         if (e.Valor == valor) return &e;
     return nullptr;
 }
@@ -68,10 +68,10 @@ struct TCamposDaImagem {
     QRect Retangulo;
     int Efeito = 0;
     bool Transparente = false;
-    uint32_t CorTransparente = kBranco;
+    uint32_t CorTransparente = Branco;
     bool MarcaDAgua = false;  // the transparent switch and the density both set
     int DensidadeDaMarca = 0;
-    uint32_t CorDaMarca = kBranco;
+    uint32_t CorDaMarca = Branco;
     bool Contorno = false;
     bool ContornoRetangular = false;
     int EspessuraDoContorno = 1;
@@ -141,8 +141,8 @@ QImage Esticada(const QImage& figura, QSize tamanho) {
 }
 
 void AplicarEfeito(QImage& trabalho, const QImage& figura, int efeito) {
-    if (efeito == kEfeitoLadoALado) {
-        DesenharPapelDeParede(trabalho, figura, kPapelLadrilhado);
+    if (efeito == EfeitoLadoALado) {
+        DesenharPapelDeParede(trabalho, figura, PapelLadrilhado);
         return;
     }
     if (const TEfeitoDaImagem* e = EfeitoDoValor(efeito)) e->Bitmap(trabalho);
@@ -176,7 +176,7 @@ void AplicarMascara(QImage& trabalho, const TCamposDaImagem& c, const QImage& fu
 
 void DesenharContorno(QImage& tela, const TCamposDaImagem& c) {
     const QRect& r = c.Retangulo;
-    const int elipse = c.ContornoRetangular ? 0 : kElipseDoContorno;
+    const int elipse = c.ContornoRetangular ? 0 : ElipseDoContorno;
     DesenharRetangulo(tela, {c.EspessuraDoContorno, c.CorDoContorno, std::nullopt},
                       {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, elipse,
                       elipse);
@@ -184,18 +184,18 @@ void DesenharContorno(QImage& tela, const TCamposDaImagem& c) {
 
 void DesenharBitmap(QImage& tela, const TCamposDaImagem& c, const QImage& figura, bool invertida) {
     const QSize tamanho = c.Retangulo.size();
-    if (tamanho.isEmpty() || tamanho.width() > kLadoMaximoPx || tamanho.height() > kLadoMaximoPx)
+    if (tamanho.isEmpty() || tamanho.width() > LadoMaximoPx || tamanho.height() > LadoMaximoPx)
         return;
     QImage trabalho = Esticada(figura, tamanho);
     if (trabalho.isNull()) return;
     AplicarEfeito(trabalho, figura, c.Efeito);
     AplicarMascara(trabalho, c, tela);
     // The turned bitmap is larger; it is stretched into the same rectangle.
-    if (c.Rotacao != 0) GirarImagem(trabalho, kBranco, kGrausPorPasso * c.Rotacao);
+    if (c.Rotacao != 0) GirarImagem(trabalho, Branco, GrausPorPasso * c.Rotacao);
     uint32_t corTransparente = c.CorTransparente;
     if (invertida) {
         InverterCores(trabalho);
-        corTransparente = kPreto;
+        corTransparente = Preto;
     }
     if (c.MarcaDAgua) AplicarTramaDeCor(trabalho, c.DensidadeDaMarca, c.CorDaMarca);
     DesenharImagemEsticada(tela, c.Retangulo, trabalho, c.Transparente, corTransparente);
@@ -206,7 +206,7 @@ void DesenharPng(QImage& tela, const TCamposDaImagem& c, QImage png, bool invert
     if (const TEfeitoDaImagem* e = EfeitoDoValor(c.Efeito); e && e->Png) e->Png(png);
     if (invertida) InverterCoresPng(png);
     if (c.MarcaDAgua) AplicarTramaDeCorPng(png, c.DensidadeDaMarca, c.CorDaMarca);
-    DesenharImagemPng(tela, c.Retangulo, png, c.Efeito == kEfeitoLadoALado);
+    DesenharImagemPng(tela, c.Retangulo, png, c.Efeito == EfeitoLadoALado);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void EscreverGirado(QPainter& tela, const TCamposDoLabel& campos, const QString&
 
 // A red disc in the marker box with a blue one in its middle.
 void DesenharMarcadorDeOrigem(QPainter& tela, QPoint origem) {
-    constexpr int lado = kLadoDoMarcadorDoLabelPx, margem = 5;
+    constexpr int lado = LadoDoMarcadorDoLabelPx, margem = 5;
     tela.setPen(QPen(Qt::black, 1));
     tela.setBrush(QColor(255, 0, 0));
     tela.drawEllipse(QRect(origem, QSize(lado - 1, lado - 1)));

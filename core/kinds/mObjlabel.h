@@ -30,7 +30,7 @@ enum : int {
 }
 
 // The editor's origin marker of a label is this box at the origin.
-inline constexpr int kLadoDoMarcadorDoLabelPx = 20;
+inline constexpr int LadoDoMarcadorDoLabelPx = 20;
 
 struct TModoDoLabel {
     bool Forcar = false;      // paint it even when hidden

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr int kElipseDoRetanguloRedondo = 20;
+constexpr int ElipseDoRetanguloRedondo = 20;
 // Wider pens (only a damaged or scripted field asks for one) are drawn this
 // wide: the pen's disc is stamped along every pixel of the path.
-constexpr int kEspessuraMaxima = 100;
+constexpr int EspessuraMaxima = 100;
 
 int EspessuraDaCaneta(const TCanetaEPincel& caneta) {
-    return std::clamp(caneta.Espessura, 1, kEspessuraMaxima);
+    return std::clamp(caneta.Espessura, 1, EspessuraMaxima);
 }
 
 // Where a figure goes: its edges, the halves that the straight lines take
@@ -143,8 +143,8 @@ public:
           ponta_(PontaDaCaneta(EspessuraDaCaneta(caneta))),
           // Only the part of a path that can reach the canvas is walked.
           area_(QRectF(tela.rect())
-                    .adjusted(-kEspessuraMaxima, -kEspessuraMaxima, kEspessuraMaxima,
-                              kEspessuraMaxima)) {}
+                    .adjusted(-EspessuraMaxima, -EspessuraMaxima, EspessuraMaxima,
+                              EspessuraMaxima)) {}
 
     void Linha(QPoint de, QPoint ate) {
         QPointF a = de, b = ate;
@@ -230,8 +230,8 @@ void Retangulo(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
 
 void Arredondado(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
                  const std::vector<QPoint>&) {
-    DesenharRetangulo(tela, caneta, {c.l, c.t, c.r, c.b}, kElipseDoRetanguloRedondo,
-                      kElipseDoRetanguloRedondo);
+    DesenharRetangulo(tela, caneta, {c.l, c.t, c.r, c.b}, ElipseDoRetanguloRedondo,
+                      ElipseDoRetanguloRedondo);
 }
 
 void Elipse(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
@@ -260,7 +260,7 @@ void Poligono(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
 
 // Figures by number; the points of a polygon in percent of its rectangle.
 // clang-format off
-const std::array<TForma, kQuantidadeDeFormas> kFormas = {{
+const std::array<TForma, QuantidadeDeFormas> Formas = {{
     {Diagonal1, {}},  // 0 "Línea Diagonal 1"
     {Diagonal2, {}},  // 1 "Línea Diagonal 2"
     {Retangulo, {}},  // 2 "Rectángulo"
@@ -397,8 +397,8 @@ const std::array<TForma, kQuantidadeDeFormas> kFormas = {{
 // clang-format on
 
 const TForma* FormaDoNumero(int numero) {
-    if (numero < 0 || numero >= kQuantidadeDeFormas) return nullptr;
-    return &kFormas[numero];
+    if (numero < 0 || numero >= QuantidadeDeFormas) return nullptr;
+    return &Formas[numero];
 }
 
 TCaixa CaixaDaFigura(const TFigura& f) {

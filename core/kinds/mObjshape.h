@@ -46,7 +46,7 @@ enum : int {
 };
 }
 
-inline constexpr int kQuantidadeDeFormas = 55;
+inline constexpr int QuantidadeDeFormas = 55;
 
 // The canvas's pen and brush: a solid pen, and a solid brush or none.
 struct TCanetaEPincel {

@@ -15,21 +15,21 @@
 
 namespace {
 
-constexpr int kFaixasDoDegrade = 128;
-constexpr int kQuantidadeDeSepia = 20;
-constexpr uint32_t kBranco = 0xFFFFFF;
+constexpr int FaixasDoDegrade = 128;
+constexpr int QuantidadeDeSepia = 20;
+constexpr uint32_t Branco = 0xFFFFFF;
 
 // The wallpaper effects by the text of the effect field.
 struct TEfeitoDoPapel {
     const char* Valor;
     void (*Aplicar)(QImage&);
 };
-const std::array<TEfeitoDoPapel, 6> kEfeitosDoPapel = {{
+const std::array<TEfeitoDoPapel, 6> EfeitosDoPapel = {{
     {"1", [](QImage& b) { VirarImagem(b, false, true); }},
     {"2", [](QImage& b) { VirarImagem(b, true, false); }},
     {"3", [](QImage& b) { VirarImagem(b, true, true); }},
     {"4", [](QImage& b) { ConverterEmTonsDeCinza(b); }},
-    {"5", [](QImage& b) { AplicarTomSepia(b, kQuantidadeDeSepia); }},
+    {"5", [](QImage& b) { AplicarTomSepia(b, QuantidadeDeSepia); }},
     {"6", [](QImage& b) { AplicarRelevo(b); }},
 }};
 
@@ -68,7 +68,7 @@ QImage ComCorTransparente(const QImage& bitmap, uint32_t cor) {
 
 void PrepararPapel(QImage& papel, const TCamposDoObjeto& slide) {
     const QString efeito = slide.Campo(CampoSlide::Efeito);
-    for (const TEfeitoDoPapel& e : kEfeitosDoPapel)
+    for (const TEfeitoDoPapel& e : EfeitosDoPapel)
         if (efeito == QLatin1String(e.Valor)) e.Aplicar(papel);
     if (slide.Ligado(CampoSlide::Inverter)) InverterCores(papel);
     if (slide.Ligado(CampoSlide::MarcaDAgua))
@@ -101,7 +101,7 @@ void CobrirOQueAJanelaCorta(QImage& pagina) {
     const QImage figura = CarregarFigura(projeto.ImagemDaJanela);
     if (figura.isNull()) return;
     const QImage mascara = MascaraDaJanela(figura, ConverterTextoEmCor(projeto.CorDaJanela));
-    DesenharImagemEsticada(pagina, pagina.rect(), mascara, true, kBranco);
+    DesenharImagemEsticada(pagina, pagina.rect(), mascara, true, Branco);
 }
 
 // A 1-pixel frame on the edge pixels of the box.
@@ -122,7 +122,7 @@ void DesenharFundoDaPagina(QImage& pagina, const TCamposDoObjeto& slide, bool co
     trabalho.fill(Qt::white);
     DesenharDegrade(trabalho, slide.Inteiro(CampoSlide::EstiloDoGradiente), largura, altura,
                     slide.CorDaPlataforma(CampoSlide::CorInicial),
-                    slide.CorDaPlataforma(CampoSlide::CorFinal), kFaixasDoDegrade);
+                    slide.CorDaPlataforma(CampoSlide::CorFinal), FaixasDoDegrade);
     QImage papel = CarregarFigura(slide.Campo(CampoSlide::PapelDeParede));
     if (!papel.isNull()) {
         PrepararPapel(papel, slide);

@@ -20,7 +20,7 @@ namespace {
 struct TDirecaoDaSombra {
     int Dx, Dy;  // signs of the offset
 };
-constexpr std::array<TDirecaoDaSombra, 4> kDirecoesDaSombra = {{
+constexpr std::array<TDirecaoDaSombra, 4> DirecoesDaSombra = {{
     {-1, +1},  // 1 Bajo/Izquierda
     {+1, +1},  // 2 Bajo/Derecha
     {-1, -1},  // 3 Cima/Izquierda
@@ -79,8 +79,8 @@ QFont FonteDosCampos(const TCamposDoObjeto& objeto, int campoDaFamilia) {
 std::optional<QPoint> DeslocamentoDaSombra(const QString& campoDaDirecao, int distancia) {
     if (!VerificarCampoLigado(campoDaDirecao)) return std::nullopt;
     const int direcao = ConverterTextoEmInteiro(campoDaDirecao);
-    if (direcao < 1 || direcao > int(kDirecoesDaSombra.size())) return QPoint(0, 0);
-    const TDirecaoDaSombra& d = kDirecoesDaSombra[direcao - 1];
+    if (direcao < 1 || direcao > int(DirecoesDaSombra.size())) return QPoint(0, 0);
+    const TDirecaoDaSombra& d = DirecoesDaSombra[direcao - 1];
     return QPoint(d.Dx * distancia, d.Dy * distancia);
 }
 

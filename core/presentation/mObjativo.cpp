@@ -128,7 +128,7 @@ TRetangulo LimitesDoObjeto(const QString& nome) {
                        altura);
             break;
         case TipoLabel:
-            largura = altura = kLadoDoMarcadorDoLabelPx;
+            largura = altura = LadoDoMarcadorDoLabelPx;
             break;
         case TipoProg:
             MedirLegendaDoProg(nome, largura, altura);

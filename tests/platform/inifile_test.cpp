@@ -12,7 +12,7 @@ namespace {
 
 // A file as the editor and scripts leave it: CR LF, Windows-1252 bytes,
 // blanks around "=", quotes, a comment, plain lines and an empty section.
-const QByteArray kSample =
+const QByteArray Sample =
     "; gerado pelo Vextrona\r\n"
     "[Preferencias]\r\n"
     "MostrarDicas=1\r\n"
@@ -40,7 +40,7 @@ protected:
 
     void SetUp() override {
         path = dir.filePath("vextrona.ini");
-        put(kSample);
+        put(Sample);
     }
     void put(const QByteArray& bytes) {
         QFile file(path);
@@ -54,11 +54,11 @@ protected:
     }
     // The sample with one stretch of it replaced.
     static std::string sampleWith(const QByteArray& before, const QByteArray& after) {
-        EXPECT_TRUE(kSample.contains(before));
-        QByteArray edited = kSample;
+        EXPECT_TRUE(Sample.contains(before));
+        QByteArray edited = Sample;
         return edited.replace(before, after).toStdString();
     }
-    static std::string sample(const char* tail = "") { return (kSample + tail).toStdString(); }
+    static std::string sample(const char* tail = "") { return (Sample + tail).toStdString(); }
 };
 
 }  // namespace
@@ -120,7 +120,7 @@ TEST_F(Ini, NewKeysEndTheirSectionAndNewSectionsEndTheFile) {
     IniFile ini(path);
     ASSERT_TRUE(ini.writeString("Projetos Recentes", "2", "/home/ana/Novo.vxp"));
     EXPECT_EQ(bytes(), sampleWith("Dois.vxp\r\n\r\n", "Dois.vxp\r\n2=/home/ana/Novo.vxp\r\n\r\n"));
-    put(kSample);
+    put(Sample);
     ASSERT_TRUE(ini.writeString("Vazia", "k", "v"));
     EXPECT_EQ(bytes(), sample("k=v\r\n"));
     ASSERT_TRUE(ini.writeString("Animacao - Config", "Espelhar", "0"));
@@ -151,7 +151,7 @@ TEST_F(Ini, DeletingKeysAndErasingSections) {
     ASSERT_TRUE(ini.deleteKey("Falta", "0"));
     EXPECT_EQ(bytes(), sampleWith("0=/home/ana/Um.vxp\r\n", ""));
 
-    put(kSample);
+    put(Sample);
     ASSERT_TRUE(ini.eraseSection("projetos recentes"));
     EXPECT_EQ(bytes(), sampleWith("[Projetos Recentes]\r\n"
                                   "0=/home/ana/Um.vxp\r\n"

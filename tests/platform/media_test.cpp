@@ -15,7 +15,7 @@ QString SampleSound(const QString& name) {
     return QStringLiteral(VEX_PASTA_DO_PROJETO "resources/sample/%data%/") + name;
 }
 
-constexpr int kWaitMs = 10000;
+constexpr int WaitMs = 10000;
 
 struct SoundCase {
     const char* file;
@@ -32,7 +32,7 @@ TEST_P(SoundFiles, PlayToTheEndAndRestart) {
     EXPECT_EQ(device->mode(), Mode::Stopped);
     device->play();
     EXPECT_EQ(device->mode(), Mode::Playing);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device->atEnd() || !device->isOpen(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->atEnd() || !device->isOpen(); }, WaitMs));
     if (!device->isOpen()) {
         EXPECT_TRUE(GetParam().mayBeUnplayable) << GetParam().file << " could not be played";
         return;
@@ -44,7 +44,7 @@ TEST_P(SoundFiles, PlayToTheEndAndRestart) {
     device->rewindAndPlay();
     EXPECT_FALSE(device->atEnd());
     EXPECT_EQ(device->mode(), Mode::Playing);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return device->atEnd(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device->atEnd(); }, WaitMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, SoundFiles,
@@ -83,7 +83,7 @@ TEST(Media, AFileThatIsNoMediumClosesQuietly) {
     auto device = platform::createMediaPlayer();
     ASSERT_TRUE(device->open(noise.fileName()));
     device->play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !device->isOpen(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !device->isOpen(); }, WaitMs));
     EXPECT_FALSE(device->atEnd());
 }
 
@@ -91,7 +91,7 @@ TEST(Media, PauseAndStopKeepThePositionAndCloseForgetsTheFile) {
     auto device = platform::createMediaPlayer();
     ASSERT_TRUE(device->open(SampleSound(QStringLiteral("musica.mp3"))));
     device->play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device->positionMs() > 100; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->positionMs() > 100; }, WaitMs));
     device->pause();
     EXPECT_EQ(device->mode(), Mode::Paused);
     QTest::qWait(50);

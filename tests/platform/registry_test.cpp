@@ -15,10 +15,10 @@ using Type = platform::RegistryValue::Type;
 
 namespace {
 
-const QString kDesktop = QStringLiteral("Control Panel\\Desktop\\");
-const QString kShellFolders =
+const QString Desktop = QStringLiteral("Control Panel\\Desktop\\");
+const QString ShellFolders =
     QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-const QString kFontsNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+const QString FontsNT = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
 
 RegistryValue text(const QString& t) { return {Type::String, t, 0, {}}; }
 
@@ -44,7 +44,7 @@ TEST(Registry, ValuesOfEveryTypeSurviveTheStoreFile) {
         {Type::Bytes, {}, 0, QByteArray("\x00\x01\xff", 3)},
     };
     const QString names[] = {"Wall=paper", ";Expand", " Number", "[Raw]"};
-    for (int i = 0; i < 4; ++i) ASSERT_EQ(write(kDesktop, names[i], values[i]), 0);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(write(Desktop, names[i], values[i]), 0);
     ASSERT_EQ(write(QStringLiteral("Software\\Outro"), "x", text("y")), 0);
 
     for (int i = 0; i < 4; ++i) {
@@ -70,21 +70,21 @@ TEST(Registry, ValuesOfEveryTypeSurviveTheStoreFile) {
 
 TEST(Registry, RewritingAValueKeepsItsPlaceAndTheOtherKeys) {
     testing_fakes::TemporaryHome home;
-    write(kDesktop, "TileWallpaper", text("0"));
-    write(kDesktop, "WallpaperStyle", text("0"));
+    write(Desktop, "TileWallpaper", text("0"));
+    write(Desktop, "WallpaperStyle", text("0"));
     write(QStringLiteral("Software\\Outro"), "x", text("y"));
-    write(kDesktop, "tilewallpaper", text("1"));
+    write(Desktop, "tilewallpaper", text("1"));
 
     QStringList names;
-    ASSERT_EQ(platform::listRegistryValues(RegistryRoot::CurrentUser, kDesktop, names), 0);
+    ASSERT_EQ(platform::listRegistryValues(RegistryRoot::CurrentUser, Desktop, names), 0);
     EXPECT_EQ(names, QStringList({"TileWallpaper", "WallpaperStyle"}));
-    EXPECT_EQ(read(kDesktop, "TileWallpaper").text, "1");
+    EXPECT_EQ(read(Desktop, "TileWallpaper").text, "1");
     EXPECT_EQ(read(QStringLiteral("Software\\Outro"), "x").text, "y");
 }
 
 TEST(Registry, MissingKeysValuesAndUnknownTypesGiveThePlatformCodes) {
     testing_fakes::TemporaryHome home;
-    write(kDesktop, "Wallpaper", text("a"));
+    write(Desktop, "Wallpaper", text("a"));
     QFile store(platform::registryStorePath());
     ASSERT_TRUE(store.open(QIODevice::Append));
     store.write("Estranho=qword:12\n");
@@ -95,9 +95,9 @@ TEST(Registry, MissingKeysValuesAndUnknownTypesGiveThePlatformCodes) {
         int code;
     } cases[] = {
         {"Software\\Nada", "x", platform::RegistryKeyNotFound},
-        {kDesktop, "Nada", platform::RegistryCannotRead},
-        {kDesktop, "Estranho", platform::RegistryCannotRead},
-        {kDesktop, "Wallpaper", platform::RegistryOk},
+        {Desktop, "Nada", platform::RegistryCannotRead},
+        {Desktop, "Estranho", platform::RegistryCannotRead},
+        {Desktop, "Wallpaper", platform::RegistryOk},
     };
     for (const Case& c : cases) {
         int code = -1;
@@ -115,16 +115,16 @@ TEST(Registry, ShellFoldersComeFromTheSystemFolderTableWithoutTheirClosingSlash)
         p.chop(1);
         return p;
     };
-    EXPECT_EQ(read(kShellFolders, "Fonts").text, folder(platform::SystemFolder::Fonts));
-    EXPECT_EQ(read(kShellFolders, "Personal").text, folder(platform::SystemFolder::Documents));
+    EXPECT_EQ(read(ShellFolders, "Fonts").text, folder(platform::SystemFolder::Fonts));
+    EXPECT_EQ(read(ShellFolders, "Personal").text, folder(platform::SystemFolder::Documents));
     RegistryValue programs;
     ASSERT_EQ(platform::readRegistryValue(RegistryRoot::LocalMachine,
                                           "\\Software\\Microsoft\\Windows\\CurrentVersion",
                                           "ProgramFilesDir", programs),
               0);
     EXPECT_EQ(programs.text, "/opt");
-    EXPECT_EQ(write(kShellFolders, "Fonts", text("/elsewhere")), platform::RegistryAccessDenied);
-    EXPECT_EQ(read(kShellFolders, "Fonts").text, folder(platform::SystemFolder::Fonts));
+    EXPECT_EQ(write(ShellFolders, "Fonts", text("/elsewhere")), platform::RegistryAccessDenied);
+    EXPECT_EQ(read(ShellFolders, "Fonts").text, folder(platform::SystemFolder::Fonts));
 }
 
 TEST(Registry, FontsKeyListsFontconfigFontsAsWindowsTitlesThem) {
@@ -136,12 +136,12 @@ TEST(Registry, FontsKeyListsFontconfigFontsAsWindowsTitlesThem) {
                             fonts + "MinhaFonte.ttf"));
 
     QStringList names;
-    ASSERT_EQ(platform::listRegistryValues(RegistryRoot::LocalMachine, kFontsNT, names), 0);
+    ASSERT_EQ(platform::listRegistryValues(RegistryRoot::LocalMachine, FontsNT, names), 0);
     EXPECT_TRUE(names.contains("DejaVu Sans (TrueType)"));
     EXPECT_TRUE(names.contains("DejaVu Sans Bold (TrueType)"));
 
     RegistryValue regular;
-    ASSERT_EQ(platform::readRegistryValue(RegistryRoot::LocalMachine, kFontsNT,
+    ASSERT_EQ(platform::readRegistryValue(RegistryRoot::LocalMachine, FontsNT,
                                           "dejavu sans (truetype)", regular),
               0);
     EXPECT_EQ(regular.text, system);  // outside the fonts folder: the full path
@@ -149,10 +149,10 @@ TEST(Registry, FontsKeyListsFontconfigFontsAsWindowsTitlesThem) {
     // A font in the user's fonts folder is named by its bare file name, and
     // wins over a system font of the same title.
     RegistryValue bold;
-    ASSERT_EQ(platform::readRegistryValue(RegistryRoot::LocalMachine, kFontsNT,
+    ASSERT_EQ(platform::readRegistryValue(RegistryRoot::LocalMachine, FontsNT,
                                           "DejaVu Sans Bold (TrueType)", bold),
               0);
     EXPECT_EQ(bold.text, "MinhaFonte.ttf");
-    EXPECT_EQ(platform::writeRegistryValue(RegistryRoot::LocalMachine, kFontsNT, "x", text("y")),
+    EXPECT_EQ(platform::writeRegistryValue(RegistryRoot::LocalMachine, FontsNT, "x", text("y")),
               platform::RegistryAccessDenied);
 }

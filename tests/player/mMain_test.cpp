@@ -33,7 +33,7 @@ using testing_fakes::FakeModalHost;
 namespace {
 
 // The usage text as the message box shows it, line by line.
-const QStringList kUso = {
+const QStringList Uso = {
     "Quillor lo permite ejecutar su proyecto desarrollado en el Vextrona.",
     "",
     "Sintaxis:",
@@ -177,7 +177,7 @@ protected:
     std::pair<int, int> progresso;
 };
 
-const QStringList kDescritorValido = {"  Demostración  ", "Demo.vxp", MarcaDoDescritorDeInicio};
+const QStringList DescritorValido = {"  Demostración  ", "Demo.vxp", MarcaDoDescritorDeInicio};
 
 TEST(JanelaDeEspera, ControlsSitAtTheirDesignPlaces) {
     TfrmMain form("/opt/q/quillor", {});
@@ -270,7 +270,7 @@ TEST_F(Inicio, PlayerWithoutArchiveShowsItsUsageAndLeavesNothingBehind) {
         Executar(nome, {});
         ASSERT_EQ(mensagens.size(), 1);
         EXPECT_EQ(mensagens[0].titulo, "Quillor");
-        EXPECT_EQ(mensagens[0].texto.split('\n'), kUso);
+        EXPECT_EQ(mensagens[0].texto.split('\n'), Uso);
         EXPECT_EQ(mensagens[0].icone, "imgInform");
         EXPECT_TRUE(janelaVisivel);  // the wait window stays up behind the message
         EXPECT_FALSE(apresentacao);
@@ -279,7 +279,7 @@ TEST_F(Inicio, PlayerWithoutArchiveShowsItsUsageAndLeavesNothingBehind) {
 }
 
 TEST_F(Inicio, PublishedProjectIsExtractedPresentedFromTheExecutablesFolderAndRemoved) {
-    Publicar("Mi Show", kDescritorValido);
+    Publicar("Mi Show", DescritorValido);
     Executar("Mi Show", {});
     EXPECT_TRUE(mensagens.isEmpty());
     ASSERT_TRUE(apresentacao);
@@ -368,7 +368,7 @@ TEST_F(Inicio, DamagedArchiveIsReportedAndNothingIsPresented) {
     for (const Estrago& estragar : estragos) {
         mensagens.clear();
         host.asked.clear();
-        Publicar("show", kDescritorValido);
+        Publicar("show", DescritorValido);
         QFile arquivo(pasta + "show");
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
         QByteArray bytes = arquivo.readAll();
@@ -387,7 +387,7 @@ TEST_F(Inicio, DamagedArchiveIsReportedAndNothingIsPresented) {
 }
 
 TEST_F(Inicio, NoTemporaryFolderMeansNoResourcesToRun) {
-    Publicar("show", kDescritorValido);
+    Publicar("show", DescritorValido);
     // A temporary folder that is a plain file holds no folder: the system
     // folders cannot be resolved, and nothing is extracted anywhere else.
     Escrever(casa.home + "/arquivo", "x");
@@ -400,7 +400,7 @@ TEST_F(Inicio, NoTemporaryFolderMeansNoResourcesToRun) {
 }
 
 TEST_F(Inicio, ScreensaverCopyRunsThePublishedProjectInScreensaverMode) {
-    Publicar("show.scr", kDescritorValido);
+    Publicar("show.scr", DescritorValido);
     Executar("show.scr", {"demo"});
     ASSERT_TRUE(apresentacao);
     EXPECT_TRUE(apresentacao->projeto.ModoProtetorDeTela);

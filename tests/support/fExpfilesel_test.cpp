@@ -38,7 +38,7 @@ using testing_fakes::FakeModalHost;
 
 namespace {
 
-const TLegendasDoSeletor kLegendas = {
+const TLegendasDoSeletor Legendas = {
     "Seleccione el directorio",
     "Nuevo Directorio",
     "Nombre",
@@ -55,7 +55,7 @@ const TLegendasDoSeletor kLegendas = {
     "&Cancelar",
 };
 
-const QString kFiltro = "Imágenes|*.jpg;*.bmp|Texto|*.txt|Todos|*.*";
+const QString FiltrosDoSeletor = "Imágenes|*.jpg;*.bmp|Texto|*.txt|Todos|*.*";
 enum Filtro { fImagens = 0, fTexto = 1, fTodos = 2 };
 
 void Gravar(const QString& caminho, const QByteArray& conteudo) {
@@ -75,7 +75,7 @@ public:
     void SetUp() override {
         ASSERT_TRUE(raiz.isValid());
         pastaAnterior = QDir::currentPath();
-        DefinirLegendasDoSeletorDeArquivos(kLegendas);
+        DefinirLegendasDoSeletorDeArquivos(Legendas);
         // The listing names the folder as the process sees it once entered.
         base = QDir(raiz.path()).canonicalPath() + '/';
         QDir pasta(base);
@@ -102,7 +102,7 @@ public:
     // folder.
     void Abrir(int modo, bool multi, int filtro, const QString& inicial, const QString& pasta) {
         form = std::make_unique<TfrmExpFileSel>();
-        form->Preparar("Abrir", modo, multi, filtro, kFiltro, inicial, pasta);
+        form->Preparar("Abrir", modo, multi, filtro, FiltrosDoSeletor, inicial, pasta);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -527,7 +527,7 @@ TEST_F(SeletorDeArquivosTest, ExibirAsksTheModalHostAndRestoresTheCurrentFolder)
         dialogo.show();  // showing enters the start folder
         dialogo.hide();
     };
-    EXPECT_EQ(ExibirSeletorDeArquivos("Abrir", msAbrir, false, 0, kFiltro, "", base), "");
+    EXPECT_EQ(ExibirSeletorDeArquivos("Abrir", msAbrir, false, 0, FiltrosDoSeletor, "", base), "");
     EXPECT_EQ(QDir::currentPath(), pastaAnterior);
     ASSERT_EQ(host.asked.size(), 1);
     EXPECT_EQ(host.asked[0].title, "Abrir");
@@ -547,14 +547,15 @@ TEST_F(SeletorDeArquivosTest, ExibirAsksTheModalHostAndRestoresTheCurrentFolder)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.inicial.toStdString());
-        EXPECT_EQ(ExibirSeletorDeArquivos("T", c.modo, false, 0, kFiltro, c.inicial, base),
+        EXPECT_EQ(ExibirSeletorDeArquivos("T", c.modo, false, 0, FiltrosDoSeletor, c.inicial, base),
                   c.esperado);
         EXPECT_EQ(host.asked.last().defaultResult, 1);
         EXPECT_EQ(host.asked.last().defaultCaption, "Aceptar");
     }
 
     host.answers = {{1, " /x/y.jpg "}};
-    EXPECT_EQ(ExibirSeletorDeArquivos("T", msAbrir, false, 0, kFiltro, "", base), "/x/y.jpg");
+    EXPECT_EQ(ExibirSeletorDeArquivos("T", msAbrir, false, 0, FiltrosDoSeletor, "", base),
+              "/x/y.jpg");
 }
 
 namespace {
@@ -575,13 +576,16 @@ TEST_F(SeletorDeArquivosTest, ExibirAnswersWhatTheShownDialogChose) {
     };
     {
         HostQueConduz conduz(escolher("e.mp3", true));
-        EXPECT_EQ(ExibirSeletorDeArquivos("Abrir", msAbrir, false, fTodos, kFiltro, "", base),
-                  base + "e.mp3");
+        EXPECT_EQ(
+            ExibirSeletorDeArquivos("Abrir", msAbrir, false, fTodos, FiltrosDoSeletor, "", base),
+            base + "e.mp3");
     }
     EXPECT_EQ(QDir::currentPath(), pastaAnterior);
     {
         HostQueConduz conduz(escolher("d.jpg", false));
-        EXPECT_EQ(ExibirSeletorDeArquivos("Abrir", msAbrir, false, fTodos, kFiltro, "", base), "");
+        EXPECT_EQ(
+            ExibirSeletorDeArquivos("Abrir", msAbrir, false, fTodos, FiltrosDoSeletor, "", base),
+            "");
     }
 }
 
@@ -647,7 +651,7 @@ TEST_F(SeletorDeArquivosTest, UnattendedRunsLogTheCancel) {
     qputenv("VEX_DIALOGS", "auto");
     ::testing::internal::CaptureStderr();
     const QString resultado =
-        ExibirSeletorDeArquivos("Abrir", msAbrir, false, 0, kFiltro, "", base);
+        ExibirSeletorDeArquivos("Abrir", msAbrir, false, 0, FiltrosDoSeletor, "", base);
     const std::string linha = ::testing::internal::GetCapturedStderr();
     qunsetenv("VEX_DIALOGS");
     EXPECT_EQ(resultado, "");

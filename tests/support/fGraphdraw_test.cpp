@@ -164,7 +164,7 @@ TEST(GraphDrawing, WallpaperOfAFailedLoadOrAHugeCanvasDrawsNothing) {
         DesenharPapelDeParede(tela, QImage(), estilo);
         EXPECT_TRUE(AreaIs(tela, {}, Qt::white)) << estilo;
     }
-    QImage larga = filled(kLadoMaximoPx + 1, 1, Qt::white);
+    QImage larga = filled(LadoMaximoPx + 1, 1, Qt::white);
     DesenharPapelDeParede(larga, filled(2, 1, Qt::red), 2);
     EXPECT_TRUE(AreaIs(larga, {}, Qt::white));
 }
@@ -378,7 +378,7 @@ TEST(GraphDrawing, GradientWithEqualColoursFillsPlainlyInEveryStyle) {
 
 TEST(GraphDrawing, GradientRefusesSizesBeyondSixteenBits) {
     QImage tela = filled(4, 4, Qt::white);
-    DesenharDegrade(tela, 0, kLadoMaximoPx + 1, 4, platformColour(0, 0, 0), platformColour(9, 9, 9),
+    DesenharDegrade(tela, 0, LadoMaximoPx + 1, 4, platformColour(0, 0, 0), platformColour(9, 9, 9),
                     128);
     DesenharDegrade(tela, 0, 0, 4, platformColour(0, 0, 0), platformColour(9, 9, 9), 128);
     EXPECT_TRUE(AreaIs(tela, {}, Qt::white));
@@ -471,7 +471,7 @@ TEST(GraphDrawing, PngRefusesRectanglesBeyondSixteenBitsAndEmptyPictures) {
     const QImage png = filled(2, 2, Qt::red, QImage::Format_ARGB32);
     QImage tela = filled(4, 4, Qt::white);
     for (bool ladrilhar : {false, true}) {
-        DesenharImagemPng(tela, QRect(0, 0, kLadoMaximoPx + 1, 4), png, ladrilhar);
+        DesenharImagemPng(tela, QRect(0, 0, LadoMaximoPx + 1, 4), png, ladrilhar);
         DesenharImagemPng(tela, QRect(0, 0, 4, 4), QImage(), ladrilhar);
     }
     EXPECT_TRUE(AreaIs(tela, {}, Qt::white));

@@ -115,15 +115,15 @@ TEST(GraphEffects, RotationBy45DegreesGrowsAndFillsCornersWithTheBackground) {
 }
 
 TEST(GraphEffects, RotationAndDotPatternRefusePicturesBeyondSixteenBits) {
-    QImage largo = filled(kLadoMaximoPx + 1, 1, QColor(255, 0, 0));
+    QImage largo = filled(LadoMaximoPx + 1, 1, QColor(255, 0, 0));
     GirarImagem(largo, platformColour(0, 0, 255), 90);
-    EXPECT_EQ(largo.size(), QSize(kLadoMaximoPx + 1, 1));
+    EXPECT_EQ(largo.size(), QSize(LadoMaximoPx + 1, 1));
     AplicarTramaDeCor(largo, 1, platformColour(0, 0, 255));
     EXPECT_TRUE(AreaIs(largo, {}, QColor(255, 0, 0)));
 
-    QImage maximo = filled(kLadoMaximoPx, 1, QColor(255, 0, 0));
+    QImage maximo = filled(LadoMaximoPx, 1, QColor(255, 0, 0));
     GirarImagem(maximo, platformColour(0, 0, 255), 90);
-    EXPECT_EQ(maximo.size(), QSize(1, kLadoMaximoPx));
+    EXPECT_EQ(maximo.size(), QSize(1, LadoMaximoPx));
 }
 
 TEST(GraphEffects, FlipMirrorsEitherWayAndKeepsTheFormat) {

@@ -29,9 +29,9 @@ using testing_fakes::FakeModalHost;
 
 namespace {
 
-const QString kErroDestino =
+const QString ErroDestino =
     QStringLiteral("Problemas ao criar o arquivo destino. Deseja repetir a operação ???");
-const QString kErroGravacao =
+const QString ErroGravacao =
     QStringLiteral("Problemas durante a gravação do arquivo. Deseja repetir a operação ???");
 
 void Gravar(const QString& caminho, const QByteArray& dados) {
@@ -181,7 +181,7 @@ TEST_F(Arquivos, FloppyTargetWithoutADiskAsksUntilTheUserGivesUp) {
     ASSERT_EQ(perguntas.asked.size(), 2);
     for (const platform::ModalPrompt& p : perguntas.asked) {
         EXPECT_EQ(p.title, "Erro");
-        EXPECT_EQ(p.text, kErroDestino);
+        EXPECT_EQ(p.text, ErroDestino);
         EXPECT_EQ(p.defaultResult, 7);  // kind 10 answers No to Enter
         EXPECT_EQ(p.defaultCaption, "No");
     }
@@ -218,7 +218,7 @@ TEST_F(Arquivos, FailedWriteAbandonedLeavesTheOldTargetAndNoStrayFile) {
         EXPECT_FALSE(CopiarArquivo(Em("grande.bin"), Em("alvo.bin")));
     }
     ASSERT_EQ(perguntas.asked.size(), 1);
-    EXPECT_EQ(perguntas.asked[0].text, kErroGravacao);
+    EXPECT_EQ(perguntas.asked[0].text, ErroGravacao);
     EXPECT_EQ(Ler(Em("alvo.bin")), "antigo");
     EXPECT_EQ(Conteudo(pasta.path()), QStringList({"alvo.bin", "grande.bin"}));
 }

@@ -42,7 +42,7 @@ struct TipoEsperado {
     const char* foco;
 };
 
-const TipoEsperado kTipos[] = {
+const TipoEsperado Tipos[] = {
     {0, {"&Sí", 6}, {"&No", 7}, {"&Cancelar", 2}, "imgConfirm", "bbtSim"},
     {1, {"&Sí", 6}, {"&No", 7}, {"&Cancelar", 2}, "imgAviso", "bbtSim"},
     {2, {"&Repetir", 4}, {}, {"&Cancelar", 2}, "imgAviso", "bbtSim"},
@@ -58,7 +58,7 @@ const TipoEsperado kTipos[] = {
     {12, {"&Aceptar", 1}, {}, {"&Cancelar", 2}, "imgInform", "bbtSim"},
 };
 
-const char* const kIcones[] = {"imgConfirm", "imgAviso", "imgInform", "imgErro"};
+const char* const Icones[] = {"imgConfirm", "imgAviso", "imgInform", "imgErro"};
 
 QPushButton* Botao(QWidget& form, const char* nome) {
     return form.findChild<QPushButton*>(QLatin1String(nome));
@@ -75,7 +75,7 @@ int Responder(TfrmMsgDlg& form, const std::function<void(TfrmMsgDlg&)>& acao) {
 }  // namespace
 
 TEST_F(MensagemTest, EveryKindShowsItsButtonsIconAndFocus) {
-    for (const TipoEsperado& k : kTipos) {
+    for (const TipoEsperado& k : Tipos) {
         SCOPED_TRACE(k.tipo);
         TfrmMsgDlg form;
         form.PrepararMensagem("Título", "Mensagem curta", TTipoDeMensagem(k.tipo));
@@ -94,7 +94,7 @@ TEST_F(MensagemTest, EveryKindShowsItsButtonsIconAndFocus) {
                                            16 + form.lblMsg->height() + 20, 89, 28))
                 << nome;
         }
-        for (const char* icone : kIcones)
+        for (const char* icone : Icones)
             EXPECT_EQ(form.findChild<QLabel*>(icone)->isHidden(),
                       QLatin1String(icone) != QLatin1String(k.icone))
                 << icone;
@@ -110,7 +110,7 @@ TEST_F(MensagemTest, EveryKindShowsItsButtonsIconAndFocus) {
 }
 
 TEST_F(MensagemTest, EachButtonAnswersWithItsResult) {
-    for (const TipoEsperado& k : kTipos) {
+    for (const TipoEsperado& k : Tipos) {
         const std::pair<const char*, Visto> botoes[] = {
             {"bbtSim", k.sim}, {"bbtNao", k.nao}, {"bbtCanc", k.canc}};
         for (const auto& [nome, visto] : botoes) {
@@ -231,7 +231,7 @@ TEST_F(MensagemTest, InputBoxLayout) {
     EXPECT_EQ(form.bbtSim->geometry().topLeft(), QPoint(61, form.edtValor->y() + 21 + 10));
     EXPECT_EQ(form.bbtCanc->x(), 160);
     EXPECT_TRUE(form.bbtNao->isHidden());
-    for (const char* icone : kIcones) EXPECT_TRUE(form.findChild<QLabel*>(icone)->isHidden());
+    for (const char* icone : Icones) EXPECT_TRUE(form.findChild<QLabel*>(icone)->isHidden());
     EXPECT_EQ(form.bbtSim->text(), "&Aceptar");
     EXPECT_EQ(form.bbtCanc->text(), "&Cancelar");
     EXPECT_EQ(Responder(form,

@@ -21,7 +21,7 @@ using testing_images::platformColour;
 
 namespace {
 
-const char* const kPaleta[28] = {
+const char* const Paleta[28] = {
     "000000", "808080", "800000", "808000", "008000", "008080", "000080",
     "800080", "804000", "FF8040", "FF0080", "0080FF", "80AAC0", "E0E0AA",
     "FFFFFF", "C0C0C0", "FF0000", "FFFF00", "00FF00", "00FFFF", "0000FF",
@@ -58,11 +58,11 @@ TEST_F(SeletorDeCorTest, ThePaletteDrawsTwoRowsOfFourteenOutlinedCells) {
     const QColor face = QApplication::palette().color(QPalette::Button);
     for (int i = 0; i < 28; ++i) {
         const int c = i % 14, r = i / 14;
-        SCOPED_TRACE(kPaleta[i]);
-        EXPECT_EQ(ConverterCorEmTexto(PaletaDeCores[i]), kPaleta[i]);
+        SCOPED_TRACE(Paleta[i]);
+        EXPECT_EQ(ConverterCorEmTexto(PaletaDeCores[i]), Paleta[i]);
         // The fill inside the outline, the black outline, and the button
         // face between this cell and the next.
-        EXPECT_TRUE(AreaIs(paleta, QRect(c * 27 + 1, r * 20 + 1, 24, 17), DoTexto(kPaleta[i])));
+        EXPECT_TRUE(AreaIs(paleta, QRect(c * 27 + 1, r * 20 + 1, 24, 17), DoTexto(Paleta[i])));
         EXPECT_TRUE(AreaIs(paleta, QRect(c * 27, r * 20, 26, 1), Qt::black));
         EXPECT_TRUE(AreaIs(paleta, QRect(c * 27 + 25, r * 20, 1, 19), Qt::black));
         EXPECT_TRUE(AreaIs(paleta, QRect(c * 27 + 26, r * 20, 1, 20), face));

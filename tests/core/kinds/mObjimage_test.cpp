@@ -23,21 +23,21 @@ using testing_images::PixelIs;
 
 namespace {
 
-const QColor kVermelho(255, 0, 0), kVerde(0, 255, 0), kAzul(0, 0, 255), kAmarelo(255, 255, 0);
-const QColor kBranco(255, 255, 255), kPreto(0, 0, 0), kCiano(0, 255, 255);
-const QString kNome = "image0001";
-constexpr int kPaginaW = 60, kPaginaH = 40;
+const QColor Vermelho(255, 0, 0), Verde(0, 255, 0), Azul(0, 0, 255), Amarelo(255, 255, 0);
+const QColor Branco(255, 255, 255), Preto(0, 0, 0), Ciano(0, 255, 255);
+const QString Nome = "image0001";
+constexpr int PaginaW = 60, PaginaH = 40;
 
 // The page under the pictures: every pixel its own colour, so that a wrong
 // offset of what shows through is seen.
 QRgb CorDaPagina(int x, int y) { return qRgb(60 + 3 * x, 40 + 4 * y, 90); }
-QImage Pagina() { return imageFrom(kPaginaW, kPaginaH, CorDaPagina); }
+QImage Pagina() { return imageFrom(PaginaW, PaginaH, CorDaPagina); }
 
 // A picture of four quadrants: red, green / blue, yellow.
 QImage Quadrantes(int lado) {
     return imageFrom(lado, lado, [lado](int x, int y) {
         const bool direita = x >= lado / 2, baixo = y >= lado / 2;
-        return (baixo ? (direita ? kAmarelo : kAzul) : (direita ? kVerde : kVermelho)).rgb();
+        return (baixo ? (direita ? Amarelo : Azul) : (direita ? Verde : Vermelho)).rgb();
     });
 }
 
@@ -46,10 +46,10 @@ QImage PaginaComQuadrantes(QRect r) {
     QImage pagina = Pagina();
     QPainter pintor(&pagina);
     const int w = r.width() / 2, h = r.height() / 2;
-    pintor.fillRect(QRect(r.topLeft(), QSize(w, h)), kVermelho);
-    pintor.fillRect(QRect(r.topLeft() + QPoint(w, 0), QSize(w, h)), kVerde);
-    pintor.fillRect(QRect(r.topLeft() + QPoint(0, h), QSize(w, h)), kAzul);
-    pintor.fillRect(QRect(r.topLeft() + QPoint(w, h), QSize(w, h)), kAmarelo);
+    pintor.fillRect(QRect(r.topLeft(), QSize(w, h)), Vermelho);
+    pintor.fillRect(QRect(r.topLeft() + QPoint(w, 0), QSize(w, h)), Verde);
+    pintor.fillRect(QRect(r.topLeft() + QPoint(0, h), QSize(w, h)), Azul);
+    pintor.fillRect(QRect(r.topLeft() + QPoint(w, h), QSize(w, h)), Amarelo);
     return pagina;
 }
 
@@ -117,9 +117,9 @@ protected:
     void TearDown() override { LiberarObjetosGlobais(); }
 
     void Campo(int indice, const QString& valor) {
-        ASSERT_TRUE(LerCamposDoObjeto(kNome));
+        ASSERT_TRUE(LerCamposDoObjeto(Nome));
         DefinirCampoDoObjeto(indice, valor);
-        ASSERT_TRUE(GravarCamposDoObjeto(kNome));
+        ASSERT_TRUE(GravarCamposDoObjeto(Nome));
     }
     void Campo(int indice, int valor) { Campo(indice, QString::number(valor)); }
     void Retangulo(QRect r) {
@@ -146,7 +146,7 @@ protected:
 
     // As the page composition does: the fields are read, then painted.
     QImage Desenhar(TModoDaImagem modo = {}) {
-        EXPECT_TRUE(LerCamposDoObjeto(kNome));
+        EXPECT_TRUE(LerCamposDoObjeto(Nome));
         DesenharObjetoImage(CamposDoObjetoAtual(), Modelo.Vista.ImagemDaPagina, modo);
         return Modelo.Vista.ImagemDaPagina;
     }
@@ -168,7 +168,7 @@ protected:
 }
 
 TEST_F(ObjetoImage, EveryReadableFormatIsStretchedIntoTheRectangle) {
-    const QByteArray gif = Gif(16, 16, {kVermelho.rgb(), kVerde.rgb(), kAzul.rgb(), kAmarelo.rgb()},
+    const QByteArray gif = Gif(16, 16, {Vermelho.rgb(), Verde.rgb(), Azul.rgb(), Amarelo.rgb()},
                                {[](int x, int y) { return (x >= 8 ? 1 : 0) + (y >= 8 ? 2 : 0); }});
     struct Caso {
         const char* nome;
@@ -203,11 +203,11 @@ TEST_F(ObjetoImage, EveryReadableFormatIsStretchedIntoTheRectangle) {
 }
 
 TEST_F(ObjetoImage, AGifShowsItsFirstFrame) {
-    const QByteArray gif = Gif(2, 2, {kVermelho.rgb(), kAzul.rgb(), kVerde.rgb(), kPreto.rgb()},
+    const QByteArray gif = Gif(2, 2, {Vermelho.rgb(), Azul.rgb(), Verde.rgb(), Preto.rgb()},
                                {[](int, int) { return 0; }, [](int, int) { return 1; }});
     Campo(CampoImage::Arquivo, SalvarBytes("anim.gif", gif));
     Retangulo({10, 10, 6, 4});
-    EXPECT_TRUE(AreaIs(Desenhar(), QRect(10, 10, 6, 4), kVermelho));
+    EXPECT_TRUE(AreaIs(Desenhar(), QRect(10, 10, 6, 4), Vermelho));
 }
 
 TEST_F(ObjetoImage, FolderMacrosAndLetterCaseFindThePicture) {
@@ -269,17 +269,17 @@ TEST_F(ObjetoImage, TheTransparentColourLetsThePageShowThrough) {
            imageFrom(2, 1, [](int x, int) { return x ? qRgb(255, 0, 0) : qRgb(255, 255, 255); }));
     Retangulo(r);
     QImage tela = Desenhar();
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 6), kBranco));
-    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 6), kVermelho));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 6), Branco));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 6), Vermelho));
 
     Campo(CampoImage::Transparente, 1);
     tela = DesenharDeNovo();
     EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(10, 8, 4, 6)));
-    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 6), kVermelho));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 6), Vermelho));
 
     Campo(CampoImage::CorTransparente, "FF0000");
     tela = DesenharDeNovo();
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 6), kBranco));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 6), Branco));
     EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(14, 8, 4, 6)));
 }
 
@@ -290,7 +290,7 @@ struct TCasoDeEfeito {
     TEfeito bitmap;
     std::function<void(QImage&)> png;  // empty: none for PNG
 };
-const TCasoDeEfeito kCasosDeEfeito[] = {
+const TCasoDeEfeito CasosDeEfeito[] = {
     {1, [](QImage& b, const QImage&) { VirarImagem(b, false, true); },
      [](QImage& p) { VirarImagemPng(p, false, true); }},
     {2, [](QImage& b, const QImage&) { VirarImagem(b, true, false); },
@@ -323,12 +323,12 @@ TEST_F(ObjetoImage, EachEffectOfABitmapIsItsPictureRoutine) {
     Figura("foto.bmp", figura);
     const QRect r(5, 4, 30, 20);
     Retangulo(r);
-    for (const TCasoDeEfeito& c : kCasosDeEfeito) {
+    for (const TCasoDeEfeito& c : CasosDeEfeito) {
         SCOPED_TRACE(c.valor);
         Campo(CampoImage::Efeito, c.valor);
         rtl::processRandom().seed = 99;
         const QImage tela = DesenharDeNovo();
-        QImage trabalho = filled(30, 20, kBranco);
+        QImage trabalho = filled(30, 20, Branco);
         EsticarImagem(trabalho, trabalho.rect(), figura);
         rtl::processRandom().seed = 99;
         c.bitmap(trabalho, figura);
@@ -344,16 +344,16 @@ TEST_F(ObjetoImage, FlipsAndNegativeOfABitmap) {
     Retangulo(r);
     Campo(CampoImage::Efeito, 1);  // "Flip Horizontal": left and right change places
     QImage tela = DesenharDeNovo();
-    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), kVerde));
-    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), kAzul));
+    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), Verde));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), Azul));
     Campo(CampoImage::Efeito, 2);  // "Flip Vertical"
     tela = DesenharDeNovo();
-    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), kAzul));
-    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), kVerde));
+    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), Azul));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), Verde));
     Campo(CampoImage::Efeito, 7);
     tela = DesenharDeNovo();
-    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), kCiano));
-    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), kAzul));
+    EXPECT_TRUE(AreaIs(tela, QRect(4, 6, 10, 5), Ciano));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 11, 10, 5), Azul));
 }
 
 TEST_F(ObjetoImage, TilingLaysThePictureAtItsOwnSize) {
@@ -364,8 +364,8 @@ TEST_F(ObjetoImage, TilingLaysThePictureAtItsOwnSize) {
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 2; ++j) {
             const QPoint canto(3 + 4 * i, 2 + 4 * j);
-            EXPECT_TRUE(AreaIs(tela, QRect(canto, QSize(2, 2)), kVermelho)) << i << j;
-            EXPECT_TRUE(AreaIs(tela, QRect(canto + QPoint(2, 2), QSize(2, 2)), kAmarelo)) << i << j;
+            EXPECT_TRUE(AreaIs(tela, QRect(canto, QSize(2, 2)), Vermelho)) << i << j;
+            EXPECT_TRUE(AreaIs(tela, QRect(canto + QPoint(2, 2), QSize(2, 2)), Amarelo)) << i << j;
         }
     }
     EXPECT_TRUE(SoDentroDe(tela, QRect(3, 2, 12, 8)));
@@ -376,7 +376,7 @@ TEST_F(ObjetoImage, APngTakesItsOwnEffectsAndKeepsItsAlpha) {
     Figura("foto.png", figura);
     const QRect r(5, 4, 30, 20);
     Retangulo(r);
-    for (const TCasoDeEfeito& c : kCasosDeEfeito) {
+    for (const TCasoDeEfeito& c : CasosDeEfeito) {
         SCOPED_TRACE(c.valor);
         Campo(CampoImage::Efeito, c.valor);
         rtl::processRandom().seed = 99;
@@ -406,7 +406,7 @@ TEST_F(ObjetoImage, APngGetsNoMaskTurnTransparentColourOrBorder) {
     Campo(CampoImage::CorTransparente, "FF0000");
     Campo(CampoImage::Rotacao, 1);
     Campo(CampoImage::Contorno, 1);
-    Campo(CampoImage::MascaraAlfa, Salvar("mascara.bmp", filled(2, 2, kBranco)));
+    Campo(CampoImage::MascaraAlfa, Salvar("mascara.bmp", filled(2, 2, Branco)));
     EXPECT_TRUE(ImagesMatch(Desenhar(), PaginaComQuadrantes(r)));
 }
 
@@ -418,16 +418,16 @@ TEST_F(ObjetoImage, ATurnIsStretchedBackIntoTheRectangle) {
     Retangulo(r);
     Campo(CampoImage::Rotacao, 2);  // a quarter turn counter-clockwise: the left goes down
     QImage tela = Desenhar();
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 10, 20, 4), kAzul));
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 16, 20, 4), kVermelho));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 10, 20, 4), Azul));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 16, 20, 4), Vermelho));
     EXPECT_TRUE(SoDentroDe(tela, r));
 
     // An eighth of a turn leaves white corners, see-through when white is
     // the transparent colour.
     Campo(CampoImage::Rotacao, 1);
     tela = DesenharDeNovo();
-    EXPECT_TRUE(PixelIs(tela, 10, 10, kBranco));
-    EXPECT_TRUE(PixelIs(tela, 29, 19, kBranco));
+    EXPECT_TRUE(PixelIs(tela, 10, 10, Branco));
+    EXPECT_TRUE(PixelIs(tela, 29, 19, Branco));
     EXPECT_TRUE(SoDentroDe(tela, r));
     Campo(CampoImage::Transparente, 1);
     tela = DesenharDeNovo();
@@ -445,9 +445,9 @@ TEST_F(ObjetoImage, TheAlphaMaskBlendsInThePageUnderTheRectangle) {
         const char* tonsDeCinza;
         int peso;  // of the page, out of 256
     } casos[] = {
-        {kBranco, "0", 255},
-        {kBranco, "1", 255},
-        {kPreto, "0", 0},
+        {Branco, "0", 255},
+        {Branco, "1", 255},
+        {Preto, "0", 0},
         {QColor(128, 128, 128), "1", 128},
         {QColor(128, 128, 128), "0", 0},
         {QColor(254, 254, 254), "0", 0},  // only pure white stays white
@@ -457,7 +457,7 @@ TEST_F(ObjetoImage, TheAlphaMaskBlendsInThePageUnderTheRectangle) {
         Campo(CampoImage::MascaraAlfa, Salvar("mascara.bmp", filled(3, 3, c.mascara)));
         Campo(CampoImage::MascaraTransparente, c.tonsDeCinza);
         const QImage tela = DesenharDeNovo();
-        const QImage esperada = imageFrom(kPaginaW, kPaginaH, [&](int x, int y) {
+        const QImage esperada = imageFrom(PaginaW, PaginaH, [&](int x, int y) {
             const QRgb figura = semMascara.pixel(x, y), pagina = CorDaPagina(x, y);
             if (!r.contains(x, y)) return pagina;
             const auto canal = [&](int f, int p) { return f + (((p - f) * c.peso) >> 8); };
@@ -480,19 +480,19 @@ TEST_F(ObjetoImage, AMaskThatCannotBeReadLeavesThePictureUnmasked) {
 
 TEST_F(ObjetoImage, TheWatermarkNeedsTheTransparentSwitch) {
     const QRect r(10, 8, 8, 6);
-    Figura("foto.bmp", filled(2, 2, kVermelho));
+    Figura("foto.bmp", filled(2, 2, Vermelho));
     Retangulo(r);
     Campo(CampoImage::MarcaDAgua, 2);
     Campo(CampoImage::CorDaMarcaDAgua, "0000FF");
     Campo(CampoImage::CorTransparente, "0000FF");
-    EXPECT_TRUE(AreaIs(Desenhar(), r, kVermelho));
+    EXPECT_TRUE(AreaIs(Desenhar(), r, Vermelho));
 
     // Dots of the transparent colour: the page shows in a checkerboard.
     Campo(CampoImage::Transparente, 1);
     QImage tela = DesenharDeNovo();
-    EXPECT_TRUE(ImagesMatch(tela, imageFrom(kPaginaW, kPaginaH, [&](int x, int y) {
+    EXPECT_TRUE(ImagesMatch(tela, imageFrom(PaginaW, PaginaH, [&](int x, int y) {
                                 const bool furo = (x - r.left() + y - r.top()) % 2 == 0;
-                                return r.contains(x, y) && !furo ? kVermelho.rgb()
+                                return r.contains(x, y) && !furo ? Vermelho.rgb()
                                                                  : CorDaPagina(x, y);
                             })));
 
@@ -500,10 +500,10 @@ TEST_F(ObjetoImage, TheWatermarkNeedsTheTransparentSwitch) {
     Campo(CampoImage::MarcaDAgua, 1);
     Campo(CampoImage::CorTransparente, "FFFFFF");
     tela = DesenharDeNovo();
-    EXPECT_TRUE(PixelIs(tela, 10, 8, kAzul));
-    EXPECT_TRUE(PixelIs(tela, 12, 10, kAzul));
-    EXPECT_TRUE(PixelIs(tela, 11, 8, kVermelho));
-    EXPECT_TRUE(PixelIs(tela, 11, 9, kVermelho));
+    EXPECT_TRUE(PixelIs(tela, 10, 8, Azul));
+    EXPECT_TRUE(PixelIs(tela, 12, 10, Azul));
+    EXPECT_TRUE(PixelIs(tela, 11, 8, Vermelho));
+    EXPECT_TRUE(PixelIs(tela, 11, 9, Vermelho));
 }
 
 TEST_F(ObjetoImage, TheHighlightPaintIsInvertedAndTransparentInBlack) {
@@ -516,24 +516,24 @@ TEST_F(ObjetoImage, TheHighlightPaintIsInvertedAndTransparentInBlack) {
     Campo(CampoImage::CorTransparente, "FF0000");
     QImage tela = Desenhar();
     EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(10, 8, 4, 3)));
-    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 3), kPreto));
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 11, 8, 3), kBranco));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 3), Preto));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 11, 8, 3), Branco));
 
     // What had the transparent colour shows in its inverse, what was white
     // becomes black and lets the page through.
     tela = DesenharDeNovo({.Invertida = true});
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 3), kCiano));
-    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 3), kBranco));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 8, 4, 3), Ciano));
+    EXPECT_TRUE(AreaIs(tela, QRect(14, 8, 4, 3), Branco));
     EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(10, 11, 8, 3)));
 
     // A PNG is inverted too.
-    Figura("foto.png", filled(2, 2, kVermelho, QImage::Format_ARGB32));
-    EXPECT_TRUE(AreaIs(DesenharDeNovo({.Invertida = true}), r, kCiano));
+    Figura("foto.png", filled(2, 2, Vermelho, QImage::Format_ARGB32));
+    EXPECT_TRUE(AreaIs(DesenharDeNovo({.Invertida = true}), r, Ciano));
 }
 
 TEST_F(ObjetoImage, BordersAreDrawnOnTheRectangle) {
     const QRect r(5, 5, 40, 30);
-    Figura("foto.bmp", filled(2, 2, kAmarelo));
+    Figura("foto.bmp", filled(2, 2, Amarelo));
     Retangulo(r);
     Campo(CampoImage::EspessuraDoContorno, 1);
     Campo(CampoImage::CorDoContorno, "0000FF");
@@ -541,18 +541,18 @@ TEST_F(ObjetoImage, BordersAreDrawnOnTheRectangle) {
     QImage tela = Desenhar();
     QImage esperada = Pagina();
     QPainter pintor(&esperada);
-    pintor.fillRect(r, kAzul);
-    pintor.fillRect(r.adjusted(1, 1, -1, -1), kAmarelo);
+    pintor.fillRect(r, Azul);
+    pintor.fillRect(r.adjusted(1, 1, -1, -1), Amarelo);
     pintor.end();
     EXPECT_TRUE(ImagesMatch(tela, esperada));
 
     // Rounded: the corners are cut by quarters of a 30 x 30 ellipse.
     Campo(CampoImage::Contorno, 2);
     tela = DesenharDeNovo();
-    EXPECT_TRUE(PixelIs(tela, 5, 5, kAmarelo));
-    EXPECT_TRUE(PixelIs(tela, 44, 34, kAmarelo));
-    EXPECT_TRUE(AreaIs(tela, QRect(20, 5, 10, 1), kAzul));
-    EXPECT_TRUE(AreaIs(tela, QRect(5, 19, 1, 2), kAzul));
+    EXPECT_TRUE(PixelIs(tela, 5, 5, Amarelo));
+    EXPECT_TRUE(PixelIs(tela, 44, 34, Amarelo));
+    EXPECT_TRUE(AreaIs(tela, QRect(20, 5, 10, 1), Azul));
+    EXPECT_TRUE(AreaIs(tela, QRect(5, 19, 1, 2), Azul));
     EXPECT_TRUE(SoDentroDe(tela, r));
 }
 

@@ -18,7 +18,7 @@ using testing_images::PixelIs;
 
 namespace {
 
-constexpr QPoint kOrigem(150, 150);
+constexpr QPoint Origem(150, 150);
 
 // A label0001 at (150, 150) on a 300 x 300 page, its fields in the field
 // list: "Hola" in blue bold Tahoma 20, no shadow, no outline.
@@ -53,7 +53,7 @@ protected:
         const QRectF caixa =
             QRectF(0, 0, medida.horizontalAdvance(CampoDoObjeto(0)), medida.height())
                 .adjusted(-margem, -margem, margem, margem);
-        const QPoint centro = kOrigem + deslocamento;
+        const QPoint centro = Origem + deslocamento;
         return QTransform().translate(centro.x(), centro.y()).rotate(-angulo).map(QPolygonF(caixa));
     }
     QHash<QString, QString> variaveis;
@@ -96,8 +96,8 @@ TEST_F(ObjetoLabel, AtNinetyDegreesItReadsUpwardsFromItsOrigin) {
     Campo(CampoLabel::Angulo, "90");
     const QRect tinta = ContarTinta(Pintar(), {}).extensao;
     const int largura = QFontMetrics(CriarFonte("Tahoma", 20, 1)).horizontalAdvance("Hola");
-    EXPECT_LE(tinta.bottom(), kOrigem.y());
-    EXPECT_GE(tinta.left(), kOrigem.x());
+    EXPECT_LE(tinta.bottom(), Origem.y());
+    EXPECT_GE(tinta.left(), Origem.x());
     EXPECT_GT(tinta.height(), largura * 3 / 4);  // the text runs up, not across
     EXPECT_LT(tinta.width(), tinta.height());
 }
@@ -142,12 +142,12 @@ TEST_F(ObjetoLabel, HiddenBlankOrEmptyVariableLabelsAreNotPainted) {
 TEST_F(ObjetoLabel, TheEditorPaintsTheStoredTextAndTheOriginMarker) {
     Campo(CampoLabel::Texto, ":[vazia]");
     const QImage tela = Pintar({.Forcar = true, .ModoEdicao = true});
-    EXPECT_TRUE(PixelIs(tela, kOrigem.x() + 10, kOrigem.y() + 10, QColor(0, 0, 255)));
-    EXPECT_TRUE(PixelIs(tela, kOrigem.x() + 3, kOrigem.y() + 10, QColor(255, 0, 0)));
-    EXPECT_TRUE(PixelIs(tela, kOrigem.x() + 10, kOrigem.y() + 17, QColor(255, 0, 0)));
+    EXPECT_TRUE(PixelIs(tela, Origem.x() + 10, Origem.y() + 10, QColor(0, 0, 255)));
+    EXPECT_TRUE(PixelIs(tela, Origem.x() + 3, Origem.y() + 10, QColor(255, 0, 0)));
+    EXPECT_TRUE(PixelIs(tela, Origem.x() + 10, Origem.y() + 17, QColor(255, 0, 0)));
     // The reference itself is written, beyond the marker's box.
     const QRect tinta = ContarTinta(tela, {}).extensao;
-    EXPECT_GT(tinta.right(), kOrigem.x() + kLadoDoMarcadorDoLabelPx + 10);
+    EXPECT_GT(tinta.right(), Origem.x() + LadoDoMarcadorDoLabelPx + 10);
 }
 
 }  // namespace

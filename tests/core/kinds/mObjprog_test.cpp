@@ -17,8 +17,8 @@ using testing_images::AreaIs;
 
 namespace {
 
-constexpr int kTeclaF = 6;  // hot-key entry
-constexpr int kCodigoF = 70, kCodigoG = 71;
+constexpr int TeclaF = 6;  // hot-key entry
+constexpr int CodigoF = 70, CodigoG = 71;
 
 TEST(TeclaDeAtalho, EntriesMapToVirtualKeyCodes) {
     const std::pair<int, int> casos[] = {
@@ -57,17 +57,17 @@ protected:
 };
 
 TEST_F(ObjetoProg, TheFirstProgBoundToTheKeyGivesItsFile) {
-    DefinirPaginas({{Slide(), Prog("prog0001", kTeclaF, "/a/um.vxs"),
-                     Prog("prog0002", kTeclaF, "/a/dois.vxs"), Prog("prog0003", 0, "/a/tres.vxs")},
+    DefinirPaginas({{Slide(), Prog("prog0001", TeclaF, "/a/um.vxs"),
+                     Prog("prog0002", TeclaF, "/a/dois.vxs"), Prog("prog0003", 0, "/a/tres.vxs")},
                     {Slide(), Prog("prog0001", 7, "/a/outra.vxs")}});
-    EXPECT_EQ(ObterArquivoDeAcaoDaTecla(kCodigoF), "/a/um.vxs");
+    EXPECT_EQ(ObterArquivoDeAcaoDaTecla(CodigoF), "/a/um.vxs");
     // Hot key 0 is no key: nothing answers code 0.
     EXPECT_EQ(ObterArquivoDeAcaoDaTecla(0), "");
     // G is bound only on the other page.
-    EXPECT_EQ(ObterArquivoDeAcaoDaTecla(kCodigoG), "");
+    EXPECT_EQ(ObterArquivoDeAcaoDaTecla(CodigoG), "");
     Modelo.Vista.PaginaAtual = 1;
-    EXPECT_EQ(ObterArquivoDeAcaoDaTecla(kCodigoG), "/a/outra.vxs");
-    EXPECT_EQ(ObterArquivoDeAcaoDaTecla(kCodigoF), "");
+    EXPECT_EQ(ObterArquivoDeAcaoDaTecla(CodigoG), "/a/outra.vxs");
+    EXPECT_EQ(ObterArquivoDeAcaoDaTecla(CodigoF), "");
 }
 
 TEST_F(ObjetoProg, ProgExecLinesTakeTheTrimmedTextOfTheNamedProg) {

@@ -15,8 +15,8 @@ using testing_images::PixelIs;
 
 namespace {
 
-const QColor kBranco(255, 255, 255), kCaneta(0, 0, 0), kPincel(0, 0, 255), kSombra(0, 255, 255);
-const QString kNome = "shape0001";
+const QColor Branco(255, 255, 255), Caneta(0, 0, 0), Pincel(0, 0, 255), CorDaSombra(0, 255, 255);
+const QString Nome = "shape0001";
 
 // One shape object on the current page, painted on a white canvas.
 class ObjetoShape : public ::testing::Test {
@@ -32,9 +32,9 @@ protected:
     void TearDown() override { LiberarObjetosGlobais(); }
 
     void Campo(int indice, const QString& valor) {
-        ASSERT_TRUE(LerCamposDoObjeto(kNome));
+        ASSERT_TRUE(LerCamposDoObjeto(Nome));
         DefinirCampoDoObjeto(indice, valor);
-        ASSERT_TRUE(GravarCamposDoObjeto(kNome));
+        ASSERT_TRUE(GravarCamposDoObjeto(Nome));
     }
     void Campo(int indice, int valor) { Campo(indice, QString::number(valor)); }
     void Caixa(int numero, int esquerda, int topo, int largura, int altura) {
@@ -51,8 +51,8 @@ protected:
 
     // As the page composition does: the fields are read, then painted.
     QImage Desenhar(int largura, int altura, TModoDoShape modo = {}) {
-        QImage tela = filled(largura, altura, kBranco);
-        EXPECT_TRUE(LerCamposDoObjeto(kNome));
+        QImage tela = filled(largura, altura, Branco);
+        EXPECT_TRUE(LerCamposDoObjeto(Nome));
         DesenharObjetoShape(CamposDoObjetoAtual(), tela, modo);
         return tela;
     }
@@ -75,9 +75,9 @@ struct TCasoDeForma {
     QPoint dentro;  // (-1, -1): a line, nothing inside
     QPoint borda;
 };
-const QPoint kLinha(-1, -1);
-const TCasoDeForma kCasosDeForma[] = {
-    {0, kLinha, {0, 0}},        {1, kLinha, {100, 0}},     {2, {50, 50}, {0, 50}},
+const QPoint Linha(-1, -1);
+const TCasoDeForma CasosDeForma[] = {
+    {0, Linha, {0, 0}},         {1, Linha, {100, 0}},      {2, {50, 50}, {0, 50}},
     {3, {50, 50}, {0, 50}},     {4, {50, 50}, {0, 50}},    {5, {50, 50}, {50, 0}},
     {6, {50, 50}, {50, 100}},   {7, {50, 50}, {0, 50}},    {8, {50, 50}, {100, 50}},
     {9, {25, 25}, {0, 0}},      {10, {75, 25}, {100, 0}},  {11, {25, 75}, {0, 100}},
@@ -93,15 +93,15 @@ const TCasoDeForma kCasosDeForma[] = {
     {39, {50, 20}, {69, 100}},  {40, {60, 50}, {0, 69}},   {41, {40, 50}, {100, 69}},
     {42, {50, 60}, {50, 0}},    {43, {50, 40}, {50, 100}}, {44, {60, 50}, {0, 50}},
     {45, {40, 50}, {100, 50}},  {46, {50, 50}, {50, 0}},   {47, {50, 50}, {0, 50}},
-    {48, {50, 50}, {0, 0}},     {49, kLinha, {0, 50}},     {50, kLinha, {50, 0}},
+    {48, {50, 50}, {0, 0}},     {49, Linha, {0, 50}},      {50, Linha, {50, 0}},
     {51, {50, 75}, {0, 75}},    {52, {50, 75}, {100, 75}}, {53, {50, 25}, {0, 25}},
     {54, {50, 25}, {100, 25}},
 };
 
-constexpr int kL = 15, kT = 12, kW = 60, kH = 40, kTelaW = 100, kTelaH = 70;
+constexpr int L = 15, T = 12, W = 60, H = 40, TelaW = 100, TelaH = 70;
 
 QPoint NaCaixa(QPoint percentual) {
-    return {kL + rtl::mulDiv(percentual.x(), kW, 100), kT + rtl::mulDiv(percentual.y(), kH, 100)};
+    return {L + rtl::mulDiv(percentual.x(), W, 100), T + rtl::mulDiv(percentual.y(), H, 100)};
 }
 
 // Everything outside `area` (inclusive edges) is still white.
@@ -114,61 +114,61 @@ QPoint NaCaixa(QPoint percentual) {
     };
     for (const QRect& faixa : fora) {
         if (faixa.isEmpty()) continue;  // AreaIs would take the whole image
-        if (auto r = AreaIs(tela, faixa, kBranco); !r) return r;
+        if (auto r = AreaIs(tela, faixa, Branco); !r) return r;
     }
     return ::testing::AssertionSuccess();
 }
 
 TEST_F(ObjetoShape, EveryFigureIsFilledInsideOutlinedOnItsEdgeAndStaysInItsBoxAndShadow) {
     constexpr int s = 4;
-    for (const TCasoDeForma& c : kCasosDeForma) {
+    for (const TCasoDeForma& c : CasosDeForma) {
         SCOPED_TRACE(c.numero);
-        Caixa(c.numero, kL, kT, kW, kH);
+        Caixa(c.numero, L, T, W, H);
         Campo(CampoShape::Transparente, 0);
         Sombra(2, s);
-        const QImage tela = Desenhar(kTelaW, kTelaH);
+        const QImage tela = Desenhar(TelaW, TelaH);
         // Polygon outlines reach the pixel of the right and bottom edges.
-        EXPECT_TRUE(SoDentroDe(tela, QRect(QPoint(kL, kT), QPoint(kL + kW + s, kT + kH + s))));
+        EXPECT_TRUE(SoDentroDe(tela, QRect(QPoint(L, T), QPoint(L + W + s, T + H + s))));
         const QPoint borda = NaCaixa(c.borda);
-        EXPECT_TRUE(PixelIs(tela, borda.x(), borda.y(), kCaneta));
-        if (c.dentro != kLinha) {
+        EXPECT_TRUE(PixelIs(tela, borda.x(), borda.y(), Caneta));
+        if (c.dentro != Linha) {
             const QPoint dentro = NaCaixa(c.dentro);
-            EXPECT_TRUE(PixelIs(tela, dentro.x(), dentro.y(), kPincel));
+            EXPECT_TRUE(PixelIs(tela, dentro.x(), dentro.y(), Pincel));
         }
     }
 }
 
 TEST_F(ObjetoShape, ATransparentFigureIsOnlyItsOutline) {
-    for (const TCasoDeForma& c : kCasosDeForma) {
+    for (const TCasoDeForma& c : CasosDeForma) {
         SCOPED_TRACE(c.numero);
-        Caixa(c.numero, kL, kT, kW, kH);
+        Caixa(c.numero, L, T, W, H);
         Campo(CampoShape::Transparente, 1);
-        const QImage tela = Desenhar(kTelaW, kTelaH);
-        EXPECT_TRUE(SoDentroDe(tela, QRect(QPoint(kL, kT), QPoint(kL + kW, kT + kH))));
+        const QImage tela = Desenhar(TelaW, TelaH);
+        EXPECT_TRUE(SoDentroDe(tela, QRect(QPoint(L, T), QPoint(L + W, T + H))));
         const QPoint borda = NaCaixa(c.borda);
-        EXPECT_TRUE(PixelIs(tela, borda.x(), borda.y(), kCaneta));
-        if (c.dentro != kLinha) {
+        EXPECT_TRUE(PixelIs(tela, borda.x(), borda.y(), Caneta));
+        if (c.dentro != Linha) {
             const QPoint dentro = NaCaixa(c.dentro);
-            EXPECT_TRUE(PixelIs(tela, dentro.x(), dentro.y(), kBranco));
+            EXPECT_TRUE(PixelIs(tela, dentro.x(), dentro.y(), Branco));
         }
     }
 }
 
 TEST_F(ObjetoShape, ATransparentStarCastsAFilledShadow) {
-    constexpr int kEstrela3 = 24;
-    Caixa(kEstrela3, 10, 10, 60, 60);
+    constexpr int Estrela3 = 24;
+    Caixa(Estrela3, 10, 10, 60, 60);
     Sombra(2, 3);
     Campo(CampoShape::Transparente, 1);
     QImage tela = Desenhar(80, 80);
-    EXPECT_TRUE(PixelIs(tela, 40, 40, kSombra));  // through the unfilled star
-    EXPECT_TRUE(PixelIs(tela, 40, 10, kCaneta));  // its tip
-    EXPECT_TRUE(PixelIs(tela, 73, 43, kSombra));  // the shadow's right tip
-    EXPECT_TRUE(PixelIs(tela, 20, 20, kBranco));  // between the points
+    EXPECT_TRUE(PixelIs(tela, 40, 40, CorDaSombra));  // through the unfilled star
+    EXPECT_TRUE(PixelIs(tela, 40, 10, Caneta));       // its tip
+    EXPECT_TRUE(PixelIs(tela, 73, 43, CorDaSombra));  // the shadow's right tip
+    EXPECT_TRUE(PixelIs(tela, 20, 20, Branco));       // between the points
 
     Campo(CampoShape::Transparente, 0);
     tela = Desenhar(80, 80);
-    EXPECT_TRUE(PixelIs(tela, 40, 40, kPincel));
-    EXPECT_TRUE(PixelIs(tela, 73, 43, kSombra));
+    EXPECT_TRUE(PixelIs(tela, 40, 40, Pincel));
+    EXPECT_TRUE(PixelIs(tela, 73, 43, CorDaSombra));
 }
 
 TEST_F(ObjetoShape, TheShadowLiesInItsDirectionWithThePenWidth) {
@@ -186,47 +186,47 @@ TEST_F(ObjetoShape, TheShadowLiesInItsDirectionWithThePenWidth) {
         Caixa(2, 20, 20, 20, 10);
         Sombra(c.direcao, 5);
         const QImage tela = Desenhar(60, 50);
-        EXPECT_TRUE(PixelIs(tela, c.canto.x(), c.canto.y(), kSombra));
+        EXPECT_TRUE(PixelIs(tela, c.canto.x(), c.canto.y(), CorDaSombra));
         EXPECT_TRUE(SoDentroDe(tela, QRect(20, 20, 20, 10) | QRect(c.canto, QSize(1, 1))));
     }
     Sombra(0, 5);
     EXPECT_TRUE(SoDentroDe(Desenhar(60, 50), QRect(20, 20, 20, 10)));
 
     // A line's shadow is the line again, as wide as the pen.
-    constexpr int kLineaHorizontal = 49;
-    Caixa(kLineaHorizontal, 10, 10, 30, 10);
+    constexpr int LineaHorizontal = 49;
+    Caixa(LineaHorizontal, 10, 10, 30, 10);
     Campo(CampoShape::Espessura, 3);
     Sombra(2, 6);
     const QImage tela = Desenhar(60, 50);
-    EXPECT_TRUE(AreaIs(tela, QRect(18, 15 + 6 - 1, 20, 3), kSombra));
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 15 - 1, 6, 3), kCaneta));
+    EXPECT_TRUE(AreaIs(tela, QRect(18, 15 + 6 - 1, 20, 3), CorDaSombra));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 15 - 1, 6, 3), Caneta));
 }
 
 TEST_F(ObjetoShape, AFigureNumberOutsideTheTableDrawsNothingNotEvenItsShadow) {
     for (int numero : {-1, 55, 99}) {
         Caixa(numero, 10, 10, 30, 20);
         Sombra(2, 3);
-        EXPECT_TRUE(AreaIs(Desenhar(50, 40), {}, kBranco)) << numero;
+        EXPECT_TRUE(AreaIs(Desenhar(50, 40), {}, Branco)) << numero;
     }
 }
 
 TEST_F(ObjetoShape, AHiddenShapeIsDrawnOnlyWhenForced) {
     Caixa(2, 10, 10, 30, 20);
     Campo(CampoShape::Visivel, 0);
-    EXPECT_TRUE(AreaIs(Desenhar(50, 40), {}, kBranco));
-    EXPECT_TRUE(PixelIs(Desenhar(50, 40, {.Forcar = true}), 20, 20, kPincel));
+    EXPECT_TRUE(AreaIs(Desenhar(50, 40), {}, Branco));
+    EXPECT_TRUE(PixelIs(Desenhar(50, 40, {.Forcar = true}), 20, 20, Pincel));
 }
 
 TEST(DesenharForma, FarCoordinatesAndHugePensAreCutToTheCanvas) {
-    QImage tela = filled(50, 50, kBranco);
-    DesenharForma(tela, {1, kCaneta.rgb(), std::nullopt}, {0, -100000, -100000, 200000, 200000});
-    for (int k : {0, 10, 49}) EXPECT_TRUE(PixelIs(tela, k, k, kCaneta)) << k;
-    EXPECT_TRUE(PixelIs(tela, 10, 11, kBranco));
-    EXPECT_TRUE(PixelIs(tela, 11, 10, kBranco));
+    QImage tela = filled(50, 50, Branco);
+    DesenharForma(tela, {1, Caneta.rgb(), std::nullopt}, {0, -100000, -100000, 200000, 200000});
+    for (int k : {0, 10, 49}) EXPECT_TRUE(PixelIs(tela, k, k, Caneta)) << k;
+    EXPECT_TRUE(PixelIs(tela, 10, 11, Branco));
+    EXPECT_TRUE(PixelIs(tela, 11, 10, Branco));
 
-    tela = filled(50, 50, kBranco);
-    DesenharForma(tela, {1000000, kCaneta.rgb(), kPincel.rgb()}, {22, 10, 10, 30, 30});
-    EXPECT_TRUE(AreaIs(tela, {}, kCaneta));
+    tela = filled(50, 50, Branco);
+    DesenharForma(tela, {1000000, Caneta.rgb(), Pincel.rgb()}, {22, 10, 10, 30, 30});
+    EXPECT_TRUE(AreaIs(tela, {}, Caneta));
 }
 
 TEST(DesenharRetangulo, TheFillStopsBeforeTheEdgesAndThePenIsCentredOnTheLastPixels) {
@@ -237,86 +237,86 @@ TEST(DesenharRetangulo, TheFillStopsBeforeTheEdgesAndThePenIsCentredOnTheLastPix
     const QRect caixa(8, 6, 14, 10);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.espessura);
-        QImage tela = filled(30, 24, kBranco);
-        DesenharRetangulo(tela, {c.espessura, kCaneta.rgb(), kPincel.rgb()},
+        QImage tela = filled(30, 24, Branco);
+        DesenharRetangulo(tela, {c.espessura, Caneta.rgb(), Pincel.rgb()},
                           {caixa.left(), caixa.top(), caixa.right() + 1, caixa.bottom() + 1});
-        QImage esperada = filled(30, 24, kBranco);
+        QImage esperada = filled(30, 24, Branco);
         QPainter pintor(&esperada);
-        pintor.fillRect(caixa.adjusted(-c.fora, -c.fora, c.fora, c.fora), kCaneta);
-        pintor.fillRect(caixa.adjusted(c.dentro, c.dentro, -c.dentro, -c.dentro), kPincel);
+        pintor.fillRect(caixa.adjusted(-c.fora, -c.fora, c.fora, c.fora), Caneta);
+        pintor.fillRect(caixa.adjusted(c.dentro, c.dentro, -c.dentro, -c.dentro), Pincel);
         pintor.end();
         EXPECT_TRUE(ImagesMatch(tela, esperada));
     }
 }
 
 TEST(DesenharRetangulo, AnEllipseFillsNoPixelOutsideItsOutline) {
-    QImage tela = filled(40, 30, kBranco);
-    DesenharRetangulo(tela, {1, kCaneta.rgb(), kPincel.rgb()}, {5, 5, 35, 25}, 30, 20);
+    QImage tela = filled(40, 30, Branco);
+    DesenharRetangulo(tela, {1, Caneta.rgb(), Pincel.rgb()}, {5, 5, 35, 25}, 30, 20);
     // Along each row the pen is the first and the last pixel painted.
     for (int y = 5; y < 25; ++y) {
         int primeiro = -1, ultimo = -1;
         for (int x = 0; x < 40; ++x) {
-            if (tela.pixel(x, y) == kBranco.rgb()) continue;
+            if (tela.pixel(x, y) == Branco.rgb()) continue;
             if (primeiro < 0) primeiro = x;
             ultimo = x;
         }
         ASSERT_GE(primeiro, 5) << y;
-        EXPECT_TRUE(PixelIs(tela, primeiro, y, kCaneta)) << y;
-        EXPECT_TRUE(PixelIs(tela, ultimo, y, kCaneta)) << y;
+        EXPECT_TRUE(PixelIs(tela, primeiro, y, Caneta)) << y;
+        EXPECT_TRUE(PixelIs(tela, ultimo, y, Caneta)) << y;
         EXPECT_EQ(primeiro - 5, 34 - ultimo) << "symmetric, row " << y;
     }
-    EXPECT_TRUE(PixelIs(tela, 5, 5, kBranco));
-    EXPECT_TRUE(AreaIs(tela, QRect(19, 5, 2, 1), kCaneta));
-    EXPECT_TRUE(AreaIs(tela, QRect(19, 24, 2, 1), kCaneta));
+    EXPECT_TRUE(PixelIs(tela, 5, 5, Branco));
+    EXPECT_TRUE(AreaIs(tela, QRect(19, 5, 2, 1), Caneta));
+    EXPECT_TRUE(AreaIs(tela, QRect(19, 24, 2, 1), Caneta));
 }
 
 TEST(DesenharForma, ATrianglesOutlineRunsOnePixelPastItsFill) {
-    QImage tela = filled(130, 100, kBranco);
-    DesenharForma(tela, {1, kCaneta.rgb(), kPincel.rgb()}, {5, 10, 20, 100, 60});
-    EXPECT_TRUE(PixelIs(tela, 60, 20, kCaneta));
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 80, 101, 1), kCaneta));
-    EXPECT_TRUE(AreaIs(tela, QRect(20, 79, 81, 1), kPincel));
-    EXPECT_TRUE(PixelIs(tela, 9, 80, kBranco));
-    EXPECT_TRUE(PixelIs(tela, 111, 80, kBranco));
-    EXPECT_TRUE(AreaIs(tela, QRect(0, 81, 130, 19), kBranco));
+    QImage tela = filled(130, 100, Branco);
+    DesenharForma(tela, {1, Caneta.rgb(), Pincel.rgb()}, {5, 10, 20, 100, 60});
+    EXPECT_TRUE(PixelIs(tela, 60, 20, Caneta));
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 80, 101, 1), Caneta));
+    EXPECT_TRUE(AreaIs(tela, QRect(20, 79, 81, 1), Pincel));
+    EXPECT_TRUE(PixelIs(tela, 9, 80, Branco));
+    EXPECT_TRUE(PixelIs(tela, 111, 80, Branco));
+    EXPECT_TRUE(AreaIs(tela, QRect(0, 81, 130, 19), Branco));
 
     // Unfilled, the same outline remains.
-    QImage aberto = filled(130, 100, kBranco);
-    DesenharForma(aberto, {1, kCaneta.rgb(), kPincel.rgb()}, {5, 10, 20, 100, 60, 1, 1, true});
-    EXPECT_TRUE(AreaIs(aberto, QRect(10, 80, 101, 1), kCaneta));
-    EXPECT_TRUE(AreaIs(aberto, QRect(20, 79, 81, 1), kBranco));
+    QImage aberto = filled(130, 100, Branco);
+    DesenharForma(aberto, {1, Caneta.rgb(), Pincel.rgb()}, {5, 10, 20, 100, 60, 1, 1, true});
+    EXPECT_TRUE(AreaIs(aberto, QRect(10, 80, 101, 1), Caneta));
+    EXPECT_TRUE(AreaIs(aberto, QRect(20, 79, 81, 1), Branco));
 }
 
 TEST(DesenharForma, TheStraightLinesTakeHalvesRoundedDown) {
-    QImage tela = filled(30, 30, kBranco);
-    DesenharForma(tela, {1, kCaneta.rgb(), std::nullopt}, {50, 10, 10, 7, 5});
-    EXPECT_TRUE(AreaIs(tela, QRect(13, 10, 1, 6), kCaneta));
+    QImage tela = filled(30, 30, Branco);
+    DesenharForma(tela, {1, Caneta.rgb(), std::nullopt}, {50, 10, 10, 7, 5});
+    EXPECT_TRUE(AreaIs(tela, QRect(13, 10, 1, 6), Caneta));
     EXPECT_TRUE(SoDentroDe(tela, QRect(13, 10, 1, 6)));
 
-    tela = filled(30, 30, kBranco);
-    DesenharForma(tela, {1, kCaneta.rgb(), std::nullopt}, {49, 10, 10, 7, 5});
-    EXPECT_TRUE(AreaIs(tela, QRect(10, 12, 8, 1), kCaneta));
+    tela = filled(30, 30, Branco);
+    DesenharForma(tela, {1, Caneta.rgb(), std::nullopt}, {49, 10, 10, 7, 5});
+    EXPECT_TRUE(AreaIs(tela, QRect(10, 12, 8, 1), Caneta));
     EXPECT_TRUE(SoDentroDe(tela, QRect(10, 12, 8, 1)));
 }
 
 TEST(DesenharTabela, InnerLinesAreSpacedByTheTruncatedShare) {
-    QImage tela = filled(130, 70, kBranco);
-    DesenharTabela(tela, {1, kCaneta.rgb(), kPincel.rgb()}, {10, 10, 110, 51}, 3, 2);
-    for (int x : {43, 76}) EXPECT_TRUE(AreaIs(tela, QRect(x, 11, 1, 39), kCaneta)) << x;
-    EXPECT_TRUE(AreaIs(tela, QRect(11, 30, 98, 1), kCaneta));
+    QImage tela = filled(130, 70, Branco);
+    DesenharTabela(tela, {1, Caneta.rgb(), Pincel.rgb()}, {10, 10, 110, 51}, 3, 2);
+    for (int x : {43, 76}) EXPECT_TRUE(AreaIs(tela, QRect(x, 11, 1, 39), Caneta)) << x;
+    EXPECT_TRUE(AreaIs(tela, QRect(11, 30, 98, 1), Caneta));
     // The last column keeps what the truncation left over.
-    EXPECT_TRUE(AreaIs(tela, QRect(77, 11, 32, 19), kPincel));
-    EXPECT_TRUE(AreaIs(tela, QRect(44, 11, 32, 19), kPincel));
+    EXPECT_TRUE(AreaIs(tela, QRect(77, 11, 32, 19), Pincel));
+    EXPECT_TRUE(AreaIs(tela, QRect(44, 11, 32, 19), Pincel));
 
     // The rectangle is normalised first.
-    QImage invertida = filled(130, 70, kBranco);
-    DesenharTabela(invertida, {1, kCaneta.rgb(), kPincel.rgb()}, {110, 51, 10, 10}, 3, 2);
+    QImage invertida = filled(130, 70, Branco);
+    DesenharTabela(invertida, {1, Caneta.rgb(), Pincel.rgb()}, {110, 51, 10, 10}, 3, 2);
     EXPECT_TRUE(ImagesMatch(invertida, tela));
 }
 
 TEST(DesenharTabela, OneColumnAndOneRowIsAPlainRectangle) {
-    QImage tabela = filled(40, 30, kBranco), retangulo = filled(40, 30, kBranco);
-    const TCanetaEPincel caneta{1, kCaneta.rgb(), kPincel.rgb()};
+    QImage tabela = filled(40, 30, Branco), retangulo = filled(40, 30, Branco);
+    const TCanetaEPincel caneta{1, Caneta.rgb(), Pincel.rgb()};
     DesenharForma(tabela, caneta, {48, 5, 5, 30, 20, 1, 1});
     DesenharForma(retangulo, caneta, {2, 5, 5, 30, 20});
     EXPECT_TRUE(ImagesMatch(tabela, retangulo));

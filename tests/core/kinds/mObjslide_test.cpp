@@ -23,7 +23,7 @@ using testing_images::platformColour;
 
 namespace {
 
-constexpr int kLargura = 60, kAltura = 40;
+constexpr int Largura = 60, Altura = 40;
 
 // A page of 60 x 40 whose page object's fields the tests set, and a folder
 // for its pictures.
@@ -32,9 +32,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(CriarObjetosGlobais());
         ASSERT_TRUE(pasta.isValid());
-        Modelo.Vista.LarguraDaPagina = kLargura;
-        Modelo.Vista.AlturaDaPagina = kAltura;
-        DimensionarImagemDaPagina(kLargura, kAltura);
+        Modelo.Vista.LarguraDaPagina = Largura;
+        Modelo.Vista.AlturaDaPagina = Altura;
+        DimensionarImagemDaPagina(Largura, Altura);
         Modelo.Vista.ImagemDaPagina.fill(Qt::magenta);  // the background replaces everything
         Modelo.Vista.CamposDoObjetoAtual =
             QString("0000FF|0000FF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0||").split('|');
@@ -52,8 +52,8 @@ protected:
     QTemporaryDir pasta;
 };
 
-constexpr int kEstirado = 1, kCimaIzquierda = 3;
-const QColor kAzul(0, 0, 255);
+constexpr int Estirado = 1, CimaIzquierda = 3;
+const QColor Azul(0, 0, 255);
 
 TEST_F(FundoDaPagina, TheGradientOfTheFieldsCoversThePage) {
     struct Caso {
@@ -66,8 +66,8 @@ TEST_F(FundoDaPagina, TheGradientOfTheFieldsCoversThePage) {
         Campo(CampoSlide::EstiloDoGradiente, QString::number(c.estilo));
         Modelo.Vista.ImagemDaPagina.fill(Qt::magenta);
         DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
-        QImage esperada = filled(kLargura, kAltura, Qt::white);
-        DesenharDegrade(esperada, c.estilo, kLargura, kAltura, ConverterTextoEmCor(c.inicial),
+        QImage esperada = filled(Largura, Altura, Qt::white);
+        DesenharDegrade(esperada, c.estilo, Largura, Altura, ConverterTextoEmCor(c.inicial),
                         ConverterTextoEmCor(c.final), 128);
         EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina, esperada))
             << c.inicial << " " << c.estilo;
@@ -79,7 +79,7 @@ TEST_F(FundoDaPagina, AMissingWallpaperLeavesTheGradientAlone) {
          {pasta.filePath("nada.png"), QString(" "), QString("@projectdir@")}) {
         Campo(CampoSlide::PapelDeParede, nome);
         DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
-        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul)) << nome.toStdString();
+        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Azul)) << nome.toStdString();
     }
     // A file that is no picture.
     QFile lixo(pasta.filePath("lixo.png"));
@@ -88,17 +88,17 @@ TEST_F(FundoDaPagina, AMissingWallpaperLeavesTheGradientAlone) {
     lixo.close();
     Campo(CampoSlide::PapelDeParede, lixo.fileName());
     DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
-    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Azul));
 }
 
 TEST_F(FundoDaPagina, TheWallpaperIsPlacedOnTheGradientByItsStyle) {
-    Papel(filled(5, 4, Qt::red), kCimaIzquierda);
+    Papel(filled(5, 4, Qt::red), CimaIzquierda);
     DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 5, 4), Qt::red));
-    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(0, 0, kLargura, 10), kAzul));
-    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(15, 10, 45, 30), kAzul));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(0, 0, Largura, 10), Azul));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(15, 10, 45, 30), Azul));
 
-    Campo(CampoSlide::EstiloDoPapel, QString::number(kEstirado));
+    Campo(CampoSlide::EstiloDoPapel, QString::number(Estirado));
     DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::red));
 }
@@ -108,7 +108,7 @@ TEST_F(FundoDaPagina, TheWallpaperPathIsResolvedAfterItsMacros) {
     ASSERT_TRUE(filled(5, 4, Qt::red).save(pasta.filePath("Fundos/Papel.PNG")));
     Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto = pasta.path() + "/projeto.vxp";
     Campo(CampoSlide::PapelDeParede, "@projectdir@\\fundos\\papel.png");
-    Campo(CampoSlide::EstiloDoPapel, QString::number(kEstirado));
+    Campo(CampoSlide::EstiloDoPapel, QString::number(Estirado));
     DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Qt::red));
 }
@@ -121,7 +121,7 @@ TEST_F(FundoDaPagina, FlipEffectsTurnTheWallpaper) {
         const char* efeito;
         bool vertical, horizontal;
     } casos[] = {{"0", false, false}, {"1", false, true}, {"2", true, false}, {"3", true, true}};
-    Papel(figura, kCimaIzquierda);
+    Papel(figura, CimaIzquierda);
     for (const Caso& c : casos) {
         Campo(CampoSlide::Efeito, c.efeito);
         DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
@@ -136,7 +136,7 @@ TEST_F(FundoDaPagina, FlipEffectsTurnTheWallpaper) {
 
 TEST_F(FundoDaPagina, EffectsThenInversionThenWatermarkInItsOwnColour) {
     const QImage figura = imageFrom(6, 6, [](int x, int y) { return qRgb(40 * x, 30 * y, 200); });
-    Papel(figura, kCimaIzquierda);
+    Papel(figura, CimaIzquierda);
     Campo(CampoSlide::Efeito, "6");
     Campo(CampoSlide::Inverter, "1");
     Campo(CampoSlide::MarcaDAgua, "1");
@@ -160,7 +160,7 @@ TEST_F(FundoDaPagina, GreyAndSepiaEffectsUseTheHelpers) {
         void (*aplicar)(QImage&);
     } casos[] = {{"4", [](QImage& b) { ConverterEmTonsDeCinza(b); }},
                  {"5", [](QImage& b) { AplicarTomSepia(b, 20); }}};
-    Papel(figura, kCimaIzquierda);
+    Papel(figura, CimaIzquierda);
     for (const Caso& c : casos) {
         Campo(CampoSlide::Efeito, c.efeito);
         DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
@@ -174,11 +174,11 @@ TEST_F(FundoDaPagina, GreyAndSepiaEffectsUseTheHelpers) {
 TEST_F(FundoDaPagina, TheTransparentColourLetsTheGradientThrough) {
     const QImage figura =
         imageFrom(4, 2, [](int x, int) { return x < 2 ? qRgb(255, 255, 255) : qRgb(255, 0, 0); });
-    Papel(figura, kCimaIzquierda);
+    Papel(figura, CimaIzquierda);
     Campo(CampoSlide::Transparente, "1");
     Campo(CampoSlide::CorTransparente, "FFFFFF");
     DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
-    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 2, 2), kAzul));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(10, 10, 2, 2), Azul));
     EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(12, 10, 2, 2), Qt::red));
 
     Campo(CampoSlide::Transparente, "0");  // "0" is off
@@ -187,7 +187,7 @@ TEST_F(FundoDaPagina, TheTransparentColourLetsTheGradientThrough) {
 }
 
 TEST_F(FundoDaPagina, WatermarkDotsOfTheTransparentColourBecomeHoles) {
-    Papel(filled(4, 4, Qt::red), kCimaIzquierda);
+    Papel(filled(4, 4, Qt::red), CimaIzquierda);
     Campo(CampoSlide::MarcaDAgua, "2");
     Campo(CampoSlide::CorDaMarcaDAgua, "00FF00");
     DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(),
@@ -202,7 +202,7 @@ TEST_F(FundoDaPagina, WatermarkDotsOfTheTransparentColourBecomeHoles) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_TRUE(PixelIs(Modelo.Vista.ImagemDaPagina, 10 + x, 10 + y,
-                                (x + y) % 2 == 0 ? kAzul : QColor(Qt::red)));
+                                (x + y) % 2 == 0 ? Azul : QColor(Qt::red)));
 }
 
 // The shaping picture: its left half in the window colour (cut away).
@@ -224,10 +224,9 @@ TEST_F(MolduraDaJanela, TheEditorBlacksOutWhereTheShapedWindowIsCut) {
     for (int estilo : {2, 3}) {
         Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = estilo;
         DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), true);
-        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(0, 0, 30, kAltura), Qt::black))
+        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(0, 0, 30, Altura), Qt::black))
             << estilo;
-        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(30, 0, 30, kAltura), kAzul))
-            << estilo;
+        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, QRect(30, 0, 30, Altura), Azul)) << estilo;
     }
 }
 
@@ -251,7 +250,7 @@ TEST_F(MolduraDaJanela, NoOverlayInThePlayerOtherStylesOrOnTop) {
         p.SempreVisivel = c.sempreVisivel;
         p.ImagemDaJanela = c.imagem;
         DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), c.comMoldura);
-        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, kAzul)) << c.estilo << c.sempreVisivel;
+        EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Azul)) << c.estilo << c.sempreVisivel;
     }
 }
 
@@ -263,8 +262,8 @@ TEST_F(FundoDaPagina, AnEmptyPageDrawsNothing) {
         DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), true);
         EXPECT_TRUE(ImagesMatch(Modelo.Vista.ImagemDaPagina, antes));
     }
-    Modelo.Vista.LarguraDaPagina = kLargura;
-    Modelo.Vista.AlturaDaPagina = kAltura;
+    Modelo.Vista.LarguraDaPagina = Largura;
+    Modelo.Vista.AlturaDaPagina = Altura;
     Modelo.Vista.ImagemDaPagina = QImage();
     DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(),
                           false);  // no page bitmap yet

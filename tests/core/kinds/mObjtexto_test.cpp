@@ -233,8 +233,8 @@ protected:
         void (*datilografar)(const QString&, QWidget&, QImage&, int);
         int caracteres;
     };
-    static constexpr Tipo kTipos[] = {{"texto0001", DatilografarObjetoTexto, 4},
-                                      {"label0001", DatilografarObjetoLabel, 4}};
+    static constexpr Tipo Tipos[] = {{"texto0001", DatilografarObjetoTexto, 4},
+                                     {"label0001", DatilografarObjetoLabel, 4}};
 
     testing_fakes::FakeClock relogio;
     testing_fakes::FakePump bomba;
@@ -243,7 +243,7 @@ protected:
 };
 
 TEST_F(Datilografia, EveryCharacterIsShownThenMessagesRunThenTheDelay) {
-    for (const Tipo& t : kTipos) {
+    for (const Tipo& t : Tipos) {
         for (int atraso : {0, 15}) {
             bomba.count = 0;
             relogio.totalSlept = 0;
@@ -262,7 +262,7 @@ TEST_F(Datilografia, EveryCharacterIsShownThenMessagesRunThenTheDelay) {
 }
 
 TEST_F(Datilografia, EscStopsAtOnceAndClearsTheStoredKeys) {
-    for (const Tipo& t : kTipos) {
+    for (const Tipo& t : Tipos) {
         bomba.count = 0;
         relogio.totalSlept = 0;
         bomba.onPump = [&] {
@@ -294,7 +294,7 @@ struct Quadro : QWidget {
 };
 
 TEST_F(Datilografia, StopsWhenThePictureControlGoesAwayMeanwhile) {
-    for (const Tipo& t : kTipos) {
+    for (const Tipo& t : Tipos) {
         bomba.count = 0;
         relogio.totalSlept = 0;
         auto* quadro = new Quadro;
@@ -307,7 +307,7 @@ TEST_F(Datilografia, StopsWhenThePictureControlGoesAwayMeanwhile) {
 }
 
 TEST_F(Datilografia, TypesTheFieldsReadAtTheStartWhateverMessagesLoadMeanwhile) {
-    for (const Tipo& t : kTipos) {
+    for (const Tipo& t : Tipos) {
         imagem.fill(Qt::white);
         bomba.onPump = nullptr;
         t.datilografar(t.nome, controle, imagem, 0);

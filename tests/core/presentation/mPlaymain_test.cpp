@@ -44,7 +44,7 @@ enum : int {
 };
 }
 
-constexpr int kTurbo = 5;
+constexpr int Turbo = 5;
 
 class LacoDaPagina : public JanelaDeTeste {
 protected:
@@ -179,11 +179,11 @@ TEST_F(LacoDaPagina, TheTransitionFieldChoosesTheEngineRun) {
         DefinirPaginas({{Slide({{Campo::CorInicial, "00FF00"},
                                 {Campo::CorFinal, "00FF00"},
                                 {Campo::Transicao, caso.campo},
-                                {Campo::Velocidade, QString::number(kTurbo)}})}});
+                                {Campo::Velocidade, QString::number(Turbo)}})}});
         Abrir();
         TEstadoDasTransicoes& motor = EstadoDasTransicoes();
-        constexpr int kNenhum = 77;  // no routine has this number
-        motor.EfeitoDeTransicao = kNenhum;
+        constexpr int Nenhum = 77;  // no routine has this number
+        motor.EfeitoDeTransicao = Nenhum;
         const int bombasAntes = bomba.count;
         Tique();
         if (caso.executa) {
@@ -191,7 +191,7 @@ TEST_F(LacoDaPagina, TheTransitionFieldChoosesTheEngineRun) {
             EXPECT_EQ(motor.TransicaoReversa, caso.reversa);
             EXPECT_GT(bomba.count - bombasAntes, 1);
         } else {
-            EXPECT_EQ(motor.EfeitoDeTransicao, kNenhum);
+            EXPECT_EQ(motor.EfeitoDeTransicao, Nenhum);
             EXPECT_EQ(bomba.count - bombasAntes, 1);  // only the tick's own pump
         }
         EXPECT_TRUE(ImagesMatch(janela->Img1->Controle.Imagem, Modelo.Vista.ImagemDaPagina));
