@@ -382,21 +382,21 @@ const Pintura Pinturas[] = {
 
 TMapaDoEixo MapearEixo(const TFaixa& faixa, int tamanhoExibicao, int tamanhoFonte) {
     TMapaDoEixo mapa;
-    if (faixa.tamanhoOrigem <= 0 || faixa.tamanhoDestino <= 0) return mapa;
-    const int64_t destinoFinal = int64_t(faixa.destino) + faixa.tamanhoDestino;
-    const int inicio = std::max(faixa.destino, 0);
+    if (faixa.TamanhoOrigem <= 0 || faixa.TamanhoDestino <= 0) return mapa;
+    const int64_t destinoFinal = int64_t(faixa.Destino) + faixa.TamanhoDestino;
+    const int inicio = std::max(faixa.Destino, 0);
     const int fim = int(std::min<int64_t>(destinoFinal, tamanhoExibicao));
     for (int d = inicio; d < fim; ++d) {
-        int64_t i = d - faixa.destino;
-        if (faixa.espelhada) i = faixa.tamanhoDestino - 1 - i;
+        int64_t i = d - faixa.Destino;
+        if (faixa.Espelhada) i = faixa.TamanhoDestino - 1 - i;
         const int64_t fonte =
-            faixa.origem + (2 * i + 1) * faixa.tamanhoOrigem / (2 * int64_t(faixa.tamanhoDestino));
+            faixa.Origem + (2 * i + 1) * faixa.TamanhoOrigem / (2 * int64_t(faixa.TamanhoDestino));
         if (fonte < 0 || fonte >= tamanhoFonte) {
-            if (mapa.fontes.empty()) continue;
+            if (mapa.Fontes.empty()) continue;
             break;
         }
-        if (mapa.fontes.empty()) mapa.primeiro = d;
-        mapa.fontes.push_back(int(fonte));
+        if (mapa.Fontes.empty()) mapa.Primeiro = d;
+        mapa.Fontes.push_back(int(fonte));
     }
     return mapa;
 }
@@ -409,16 +409,16 @@ void EsticarImagem(QImage& destino, const QRect& retangulo, const QImage& origem
                                            destino.width(), origem.width());
     const TMapaDoEixo linhas = MapearEixo({0, origem.height(), retangulo.top(), retangulo.height()},
                                           destino.height(), origem.height());
-    if (colunas.fontes.empty() || linhas.fontes.empty()) return;
+    if (colunas.Fontes.empty() || linhas.Fontes.empty()) return;
     const QImage fonte = comoPixels32(origem);
     if (fonte.isNull()) return;
     const bool telaOpaca = !destino.hasAlphaChannel();
-    for (size_t j = 0; j < linhas.fontes.size(); ++j) {
-        const QRgb* linhaFonte = Linha(fonte, linhas.fontes[j]);
-        QRgb* alvo = Linha(destino, linhas.primeiro + int(j)) + colunas.primeiro;
-        for (size_t i = 0; i < colunas.fontes.size(); ++i)
+    for (size_t j = 0; j < linhas.Fontes.size(); ++j) {
+        const QRgb* linhaFonte = Linha(fonte, linhas.Fontes[j]);
+        QRgb* alvo = Linha(destino, linhas.Primeiro + int(j)) + colunas.Primeiro;
+        for (size_t i = 0; i < colunas.Fontes.size(); ++i)
             alvo[i] =
-                combinar(alvo[i], linhaFonte[colunas.fontes[i]], modo, corTransparente, telaOpaca);
+                combinar(alvo[i], linhaFonte[colunas.Fontes[i]], modo, corTransparente, telaOpaca);
     }
 }
 

@@ -18,26 +18,26 @@
 #include "support/fGraphlib.h"  // LadoMaximoPx
 
 // The one stretch rule of the drawing routines and the transitions, one axis
-// at a time: the source span [origem, origem + tamanhoOrigem) is stretched
-// onto the display span [destino, destino + tamanhoDestino), and each display
+// at a time: the source span [Origem, Origem + TamanhoOrigem) is stretched
+// onto the display span [Destino, Destino + TamanhoDestino), and each display
 // pixel takes the source pixel under its centre. A mirrored span puts the
 // source's first pixel at the display span's far end.
 struct TFaixa {
-    int origem;
-    int tamanhoOrigem;
-    int destino;
-    int tamanhoDestino;
-    bool espelhada = false;
+    int Origem;
+    int TamanhoOrigem;
+    int Destino;
+    int TamanhoDestino;
+    bool Espelhada = false;
 };
 
 // The display positions of one axis that a mapping reaches, each with its
 // source position. A mapping is monotonic, so the positions whose source lies
 // inside the source bitmap form one run.
 struct TMapaDoEixo {
-    int primeiro = 0;
-    std::vector<int> fontes;
+    int Primeiro = 0;
+    std::vector<int> Fontes;
     // Sources run up one by one: an unscaled, unmirrored copy.
-    bool Continuo() const { return fontes.back() - fontes.front() == int(fontes.size()) - 1; }
+    bool Continuo() const { return Fontes.back() - Fontes.front() == int(Fontes.size()) - 1; }
 };
 
 // The positions of a display tamanhoExibicao long that the mapping reaches

@@ -6,7 +6,7 @@
 namespace {
 
 bool Vazio(const TRetanguloArredondado& forma) {
-    return forma.direita <= forma.esquerda || forma.base <= forma.topo;
+    return forma.Direita <= forma.Esquerda || forma.Base <= forma.Topo;
 }
 
 // The run of pixels of row y that the shape covers, for a row y inside the
@@ -16,17 +16,17 @@ struct TTrecho {
 };
 
 TTrecho TrechoDaLinha(const TRetanguloArredondado& forma, int y) {
-    const double a = std::clamp(forma.larguraDaElipse, 0, forma.direita - forma.esquerda) / 2.0;
-    const double c = std::clamp(forma.alturaDaElipse, 0, forma.base - forma.topo) / 2.0;
+    const double a = std::clamp(forma.LarguraDaElipse, 0, forma.Direita - forma.Esquerda) / 2.0;
+    const double c = std::clamp(forma.AlturaDaElipse, 0, forma.Base - forma.Topo) / 2.0;
     // How far the row's centre lies inside a corner's band of rows.
     const double centro = y + 0.5;
-    const double dentro = std::max({forma.topo + c - centro, centro - (forma.base - c), 0.0});
-    if (a <= 0 || c <= 0 || dentro <= 0) return {forma.esquerda, forma.direita};
+    const double dentro = std::max({forma.Topo + c - centro, centro - (forma.Base - c), 0.0});
+    if (a <= 0 || c <= 0 || dentro <= 0) return {forma.Esquerda, forma.Direita};
     const double meiaLargura = a * std::sqrt(std::max(1 - (dentro / c) * (dentro / c), 0.0));
     // The pixel centre rule of polygons: the left end is inside, the right
     // end outside.
-    return {int(std::ceil(forma.esquerda + a - meiaLargura - 0.5)),
-            int(std::ceil(forma.direita - a + meiaLargura - 0.5))};
+    return {int(std::ceil(forma.Esquerda + a - meiaLargura - 0.5)),
+            int(std::ceil(forma.Direita - a + meiaLargura - 0.5))};
 }
 
 // The page outside the shape: the page rectangle XOR the shape, whose part
@@ -38,9 +38,9 @@ void AdicionarForaDoRetanguloArredondado(TComplexRegion& regiao,
         regiao.AddRect(0, 0, W, H);
         return;
     }
-    regiao.AddRect(0, 0, W, forma.topo);
-    regiao.AddRect(0, forma.base, W, H);
-    for (int y = std::max(forma.topo, 0); y < std::min(forma.base, H); ++y) {
+    regiao.AddRect(0, 0, W, forma.Topo);
+    regiao.AddRect(0, forma.Base, W, H);
+    for (int y = std::max(forma.Topo, 0); y < std::min(forma.Base, H); ++y) {
         const TTrecho trecho = TrechoDaLinha(forma, y);
         regiao.AddRect(0, y, std::min(trecho.inicio, W), y + 1);
         regiao.AddRect(std::max(trecho.fim, 0), y, W, y + 1);
@@ -172,7 +172,7 @@ std::span<const TLinhaDeTransicao> TransicoesDeCurvasEBarras() { return Linhas; 
 
 void AdicionarRetanguloArredondado(TComplexRegion& regiao, const TRetanguloArredondado& forma) {
     if (Vazio(forma)) return;
-    for (int y = std::max(forma.topo, 0); y < std::min(forma.base, regiao.Altura()); ++y) {
+    for (int y = std::max(forma.Topo, 0); y < std::min(forma.Base, regiao.Altura()); ++y) {
         const TTrecho trecho = TrechoDaLinha(forma, y);
         regiao.AddRect(trecho.inicio, y, trecho.fim, y + 1);
     }

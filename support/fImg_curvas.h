@@ -17,8 +17,8 @@ std::span<const TLinhaDeTransicao> TransicoesDeCurvasEBarras();
 // the largest corners make the rectangle's own ellipse; a corner ellipse of
 // no size leaves a square corner.
 struct TRetanguloArredondado {
-    int esquerda, topo, direita, base;
-    int larguraDaElipse, alturaDaElipse;
+    int Esquerda, Topo, Direita, Base;
+    int LarguraDaElipse, AlturaDaElipse;
 };
 
 // Covers the pixels whose centre lies inside the shape, as polygons do: a

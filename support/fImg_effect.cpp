@@ -31,10 +31,10 @@ enum class TOrdem { DeCimaParaBaixo, DeBaixoParaCima, Nenhuma };
 
 TOrdem OrdemSegura(const TMapaDoEixo& linhas) {
     bool paraBaixo = true, paraCima = true;
-    for (size_t i = 0; i < linhas.fontes.size(); ++i) {
-        const int y = linhas.primeiro + int(i);
-        paraBaixo = paraBaixo && linhas.fontes[i] >= y;
-        paraCima = paraCima && linhas.fontes[i] <= y;
+    for (size_t i = 0; i < linhas.Fontes.size(); ++i) {
+        const int y = linhas.Primeiro + int(i);
+        paraBaixo = paraBaixo && linhas.Fontes[i] >= y;
+        paraCima = paraCima && linhas.Fontes[i] <= y;
     }
     if (paraBaixo) return TOrdem::DeCimaParaBaixo;
     return paraCima ? TOrdem::DeBaixoParaCima : TOrdem::Nenhuma;
@@ -43,12 +43,12 @@ TOrdem OrdemSegura(const TMapaDoEixo& linhas) {
 // Source and display rows may be one row: the unscaled copy moves overlapping
 // pixels safely, and a stretched row is given a copy of itself.
 void CopiarLinha(QRgb* destino, const QRgb* fonte, const TMapaDoEixo& colunas, bool continuo) {
-    QRgb* saida = destino + colunas.primeiro;
+    QRgb* saida = destino + colunas.Primeiro;
     if (continuo) {
-        std::memmove(saida, fonte + colunas.fontes.front(), colunas.fontes.size() * sizeof(QRgb));
+        std::memmove(saida, fonte + colunas.Fontes.front(), colunas.Fontes.size() * sizeof(QRgb));
         return;
     }
-    for (size_t i = 0; i < colunas.fontes.size(); ++i) saida[i] = fonte[colunas.fontes[i]];
+    for (size_t i = 0; i < colunas.Fontes.size(); ++i) saida[i] = fonte[colunas.Fontes[i]];
 }
 
 // The offsets of the cylinder shading across a band of n columns or rows.
@@ -90,36 +90,36 @@ bool SemSombra(int profundidade, int n) { return n <= 1 || profundidade <= 0; }
 void TransferirBloco(QImage& exibicao, const QImage& fonte, TFaixa colunas, TFaixa linhas) {
     const TMapaDoEixo mapaColunas = MapearEixo(colunas, exibicao.width(), fonte.width());
     const TMapaDoEixo mapaLinhas = MapearEixo(linhas, exibicao.height(), fonte.height());
-    if (mapaColunas.fontes.empty() || mapaLinhas.fontes.empty()) return;
+    if (mapaColunas.Fontes.empty() || mapaLinhas.Fontes.empty()) return;
     const bool propria = &fonte == &exibicao;
     const TOrdem ordem = propria ? OrdemSegura(mapaLinhas) : TOrdem::DeCimaParaBaixo;
     if (ordem == TOrdem::Nenhuma) {
         const QRect lido =
-            QRect(colunas.origem, linhas.origem, colunas.tamanhoOrigem, linhas.tamanhoOrigem)
+            QRect(colunas.Origem, linhas.Origem, colunas.TamanhoOrigem, linhas.TamanhoOrigem)
                 .intersected(exibicao.rect());
-        colunas.origem -= lido.x();
-        linhas.origem -= lido.y();
+        colunas.Origem -= lido.x();
+        linhas.Origem -= lido.y();
         TransferirBloco(exibicao, exibicao.copy(lido), colunas, linhas);
         return;
     }
     const bool continuo = mapaColunas.Continuo();
     // A row stretched onto itself is read whole first.
     std::vector<QRgb> linhaLida(propria && !continuo ? size_t(fonte.width()) : 0);
-    const int n = int(mapaLinhas.fontes.size());
+    const int n = int(mapaLinhas.Fontes.size());
     const int passo = ordem == TOrdem::DeCimaParaBaixo ? 1 : -1;
     for (int k = 0; k < n; ++k) {
         const int i = passo > 0 ? k : n - 1 - k;
-        const int y = mapaLinhas.primeiro + i;
+        const int y = mapaLinhas.Primeiro + i;
         QRgb* saida = Linha(exibicao, y);
         // A magnified row repeats the display row drawn just before it.
-        if (k > 0 && mapaLinhas.fontes[i] == mapaLinhas.fontes[i - passo]) {
+        if (k > 0 && mapaLinhas.Fontes[i] == mapaLinhas.Fontes[i - passo]) {
             const QRgb* anterior = Linha(std::as_const(exibicao), y - passo);
-            std::memcpy(saida + mapaColunas.primeiro, anterior + mapaColunas.primeiro,
-                        mapaColunas.fontes.size() * sizeof(QRgb));
+            std::memcpy(saida + mapaColunas.Primeiro, anterior + mapaColunas.Primeiro,
+                        mapaColunas.Fontes.size() * sizeof(QRgb));
             continue;
         }
-        const QRgb* lida = Linha(fonte, mapaLinhas.fontes[i]);
-        if (!linhaLida.empty() && mapaLinhas.fontes[i] == y) {
+        const QRgb* lida = Linha(fonte, mapaLinhas.Fontes[i]);
+        if (!linhaLida.empty() && mapaLinhas.Fontes[i] == y) {
             std::memcpy(linhaLida.data(), lida, linhaLida.size() * sizeof(QRgb));
             lida = linhaLida.data();
         }

@@ -20,15 +20,15 @@ constexpr int NumeroDeRotinasDeTransicao = 171;
 // One row of a family of routines: its effect number and its routine. The
 // engine (support/fImg_fx.h) assembles the families into its table.
 struct TLinhaDeTransicao {
-    int efeito;
-    TRotinaDeTransicao rotina;
+    int Efeito;
+    TRotinaDeTransicao Rotina;
 };
 
 // The page scaled by p percent, keeping its aspect ratio: the longer side is
 // scaled and the other follows it.
 struct TTamanhoEscalado {
-    int sw;
-    int sh;
+    int Largura;
+    int Altura;
 };
 TTamanhoEscalado TamanhoEscalado(int W, int H, int p);
 

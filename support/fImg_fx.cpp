@@ -23,7 +23,7 @@ const TTabelaDeTransicoes& RotinasDeTransicao() {
         for (std::span<const TLinhaDeTransicao> familia :
              {TransicoesDeBlocos(), TransicoesDeCurvasEBarras(), TransicoesDePixels(),
               TransicoesDeFormas()})
-            for (const TLinhaDeTransicao& linha : familia) montada[linha.efeito - 1] = linha.rotina;
+            for (const TLinhaDeTransicao& linha : familia) montada[linha.Efeito - 1] = linha.Rotina;
         return montada;
     }();
     return tabela;

@@ -53,13 +53,13 @@ void TComplexRegion::Clear() {
 
 bool TComplexRegion::JuntarAoTrecho(int y, int x0, int x1) {
     TTrecho& trecho = trechos_[size_t(y)];
-    if (trecho.ate <= trecho.de) {
+    if (trecho.Ate <= trecho.De) {
         trecho = {x0, x1};
         return true;
     }
     // A run that meets or overlaps the row's run makes one run with it.
-    if (x0 > trecho.ate || x1 < trecho.de) return false;
-    trecho = {std::min(trecho.de, x0), std::max(trecho.ate, x1)};
+    if (x0 > trecho.Ate || x1 < trecho.De) return false;
+    trecho = {std::min(trecho.De, x0), std::max(trecho.Ate, x1)};
     return true;
 }
 
@@ -67,9 +67,9 @@ void TComplexRegion::PassarParaAMascara() {
     std::fill(cobertura_.begin(), cobertura_.end(), uint8_t(0));
     for (int y = topo_; y < base_; ++y) {
         const TTrecho& trecho = trechos_[size_t(y)];
-        if (trecho.ate > trecho.de)
-            std::memset(cobertura_.data() + size_t(y) * size_t(largura_) + size_t(trecho.de), 1,
-                        size_t(trecho.ate - trecho.de));
+        if (trecho.Ate > trecho.De)
+            std::memset(cobertura_.data() + size_t(y) * size_t(largura_) + size_t(trecho.De), 1,
+                        size_t(trecho.Ate - trecho.De));
     }
     naMascara_ = true;
 }
@@ -91,7 +91,7 @@ void TComplexRegion::Marcar(int y, int x0, int x1, TCombinacao combinacao) {
         // Changed over, an empty row is covered by the run; any other needs
         // the mask.
         const TTrecho& trecho = trechos_[size_t(y)];
-        if (trecho.ate <= trecho.de) {
+        if (trecho.Ate <= trecho.De) {
             JuntarAoTrecho(y, x0, x1);
             return;
         }
@@ -196,7 +196,7 @@ void TComplexRegion::Intersect(const TComplexRegion& outra) {
         for (int y = topo_; y < base_; ++y) {
             TTrecho& trecho = trechos_[size_t(y)];
             const TTrecho dela = y < outra.altura_ ? outra.trechos_[size_t(y)] : TTrecho{};
-            trecho = {std::max(trecho.de, dela.de), std::min(trecho.ate, dela.ate)};
+            trecho = {std::max(trecho.De, dela.De), std::min(trecho.Ate, dela.Ate)};
         }
     } else {
         if (!naMascara_) PassarParaAMascara();
@@ -218,8 +218,8 @@ void TComplexRegion::Intersect(const TComplexRegion& outra) {
                 for (; x < fim; ++x) linha[x] &= dela[x];
             } else if (y < outra.altura_) {
                 const TTrecho dela = outra.trechos_[size_t(y)];
-                x = std::clamp(dela.de, esquerda_, std::max(direita_, esquerda_));
-                fim = std::clamp(dela.ate, x, std::max(direita_, x));
+                x = std::clamp(dela.De, esquerda_, std::max(direita_, esquerda_));
+                fim = std::clamp(dela.Ate, x, std::max(direita_, x));
                 std::fill(linha + esquerda_, linha + x, uint8_t(0));
             }
             std::fill(linha + fim, linha + std::max(direita_, fim), uint8_t(0));
@@ -233,7 +233,7 @@ void TComplexRegion::Intersect(const TComplexRegion& outra) {
 
 bool TComplexRegion::Covers(int x, int y) const {
     if (x < 0 || y < 0 || x >= largura_ || y >= altura_) return false;
-    if (!naMascara_) return x >= trechos_[size_t(y)].de && x < trechos_[size_t(y)].ate;
+    if (!naMascara_) return x >= trechos_[size_t(y)].De && x < trechos_[size_t(y)].Ate;
     return Mascara(y)[x] != 0;
 }
 
@@ -256,11 +256,11 @@ void TComplexRegion::CopyThrough(QImage& exibicao, const QImage& destino) const 
     if (!naMascara_) {
         for (int y = topo_; y < base; ++y) {
             const TTrecho& trecho = trechos_[size_t(y)];
-            const int ate = std::min(trecho.ate, direita);
-            if (ate <= trecho.de) continue;
-            std::memcpy(reinterpret_cast<QRgb*>(exibicao.scanLine(y)) + trecho.de,
-                        reinterpret_cast<const QRgb*>(destino.constScanLine(y)) + trecho.de,
-                        size_t(ate - trecho.de) * sizeof(QRgb));
+            const int ate = std::min(trecho.Ate, direita);
+            if (ate <= trecho.De) continue;
+            std::memcpy(reinterpret_cast<QRgb*>(exibicao.scanLine(y)) + trecho.De,
+                        reinterpret_cast<const QRgb*>(destino.constScanLine(y)) + trecho.De,
+                        size_t(ate - trecho.De) * sizeof(QRgb));
         }
         return;
     }

@@ -56,7 +56,7 @@ public:
 private:
     // The covered run [de, ate) of one row; none when ate <= de.
     struct TTrecho {
-        int de = 0, ate = 0;
+        int De = 0, Ate = 0;
     };
 
     // The pixels [x0, x1) of row y, clipped to the page.

@@ -80,12 +80,12 @@ TComplexRegion RegiaoArredondada(const QImage& tela, const TRetanguloArredondado
 // its corners growing with it; square corners stay square.
 TRetanguloArredondado Afastado(TRetanguloArredondado f, int d) {
     const auto canto = [d](int elipse) { return elipse > 0 ? std::max(elipse + 2 * d, 0) : 0; };
-    f.esquerda -= d;
-    f.topo -= d;
-    f.direita += d;
-    f.base += d;
-    f.larguraDaElipse = canto(f.larguraDaElipse);
-    f.alturaDaElipse = canto(f.alturaDaElipse);
+    f.Esquerda -= d;
+    f.Topo -= d;
+    f.Direita += d;
+    f.Base += d;
+    f.LarguraDaElipse = canto(f.LarguraDaElipse);
+    f.AlturaDaElipse = canto(f.AlturaDaElipse);
     return f;
 }
 
@@ -483,7 +483,7 @@ void DesenharRetangulo(QImage& tela, const TCanetaEPincel& caneta, TRetangulo re
     const TRetanguloArredondado externa = Afastado(forma, fora);
     const TComplexRegion furo = RegiaoArredondada(tela, Afastado(forma, -dentro));
     Pintar(tela, caneta.CorDaCaneta,
-           {externa.esquerda, externa.topo, externa.direita, externa.base},
+           {externa.Esquerda, externa.Topo, externa.Direita, externa.Base},
            RegiaoArredondada(tela, externa), &furo);
 }
 

@@ -186,7 +186,7 @@ template <typename Linha>
 QHash<QString, const Linha*> IndicePorNome(std::span<const Linha> linhas) {
     QHash<QString, const Linha*> indice;
     for (const Linha& linha : linhas)
-        indice.insert(QString::fromLatin1(linha.nome).toLower(), &linha);
+        indice.insert(QString::fromLatin1(linha.Nome).toLower(), &linha);
     return indice;
 }
 
@@ -224,7 +224,7 @@ bool IniciaComNomeDeComando(const QString& linhaMinuscula) {
     static const auto porInicial = [] {
         std::array<std::vector<QString>, 128> grupos;
         for (const TComandoDaLinguagem& comando : Comandos) {
-            const QString nome = QString::fromLatin1(comando.nome).toLower();
+            const QString nome = QString::fromLatin1(comando.Nome).toLower();
             grupos[nome[0].unicode()].push_back(nome);
         }
         return grupos;
@@ -240,15 +240,15 @@ bool ExecutarComando(const QString& linha) {
     QStringList argumentos;
     ExtrairComandoEArgumentos(linha, nome, argumentos);
     const TComandoDaLinguagem* comando = LocalizarComando(nome);
-    if (!comando || argumentos.size() != comando->argumentos) return false;
+    if (!comando || argumentos.size() != comando->Argumentos) return false;
     const bool avaliou = AvaliarArgumentos(argumentos);
-    if (!comando->trabalho) return avaliou;
-    if (comando->argumentos != 1) {
-        comando->trabalho(argumentos);
+    if (!comando->Trabalho) return avaliou;
+    if (comando->Argumentos != 1) {
+        comando->Trabalho(argumentos);
         return avaliou;
     }
     try {
-        comando->trabalho(argumentos);
+        comando->Trabalho(argumentos);
     } catch (...) {
         // One-argument commands may fail quietly; the script goes on.
     }
@@ -260,16 +260,16 @@ bool AvaliarFuncaoInterna(const QString& chamada, QString& valor) {
     QStringList argumentos;
     ExtrairComandoEArgumentos(chamada, nome, argumentos);
     const TFuncaoDaLinguagem* funcao = LocalizarFuncao(nome);
-    if (!funcao || argumentos.size() != funcao->argumentos) return false;
+    if (!funcao || argumentos.size() != funcao->Argumentos) return false;
     // The work runs even after a failed argument (a MsgBox still shows);
     // only its value is dropped.
     const bool avaliou = AvaliarArgumentos(argumentos);
     QString resultado;
-    if (funcao->trabalho && !funcao->protegida) {
-        resultado = funcao->trabalho(argumentos);
-    } else if (funcao->trabalho) {
+    if (funcao->Trabalho && !funcao->Protegida) {
+        resultado = funcao->Trabalho(argumentos);
+    } else if (funcao->Trabalho) {
         try {
-            resultado = funcao->trabalho(argumentos);
+            resultado = funcao->Trabalho(argumentos);
         } catch (...) {
             resultado.clear();
         }

@@ -13,19 +13,19 @@
 // arguments are read with ConverterTextoEmInteiro by the work itself).
 using TTrabalhoDoComando = void (*)(const QStringList& argumentos);
 struct TComandoDaLinguagem {
-    const char* nome;
-    int argumentos;
-    TTrabalhoDoComando trabalho;
+    const char* Nome;
+    int Argumentos;
+    TTrabalhoDoComando Trabalho;
 };
 
 // A function's work: the value as it enters the expression, so text
 // results come wrapped in double quotes and numbers as their digits.
 using TTrabalhoDaFuncao = QString (*)(const QStringList& argumentos);
 struct TFuncaoDaLinguagem {
-    const char* nome;
-    int argumentos;
-    bool protegida;  // an error while it works gives the empty value
-    TTrabalhoDaFuncao trabalho;
+    const char* Nome;
+    int Argumentos;
+    bool Protegida;  // an error while it works gives the empty value
+    TTrabalhoDaFuncao Trabalho;
 };
 
 // In the order in which the statement dispatcher tests them.

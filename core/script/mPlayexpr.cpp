@@ -404,13 +404,13 @@ bool AvaliarComparacao(const QString& texto, TResultadoDaComparacao& resultado) 
         QString a, b;
         if (AvaliarExpressao(AparaTexto(texto.left(posicao)), a) &&
             AvaliarExpressao(AparaTexto(texto.mid(posicao + comprimento)), b)) {
-            resultado.comparou = true;
-            resultado.verdade = OperadoresDeComparacao[indice].comparar(a, b);
+            resultado.Comparou = true;
+            resultado.Verdade = OperadoresDeComparacao[indice].comparar(a, b);
             return true;
         }
     }
-    resultado.comparou = false;
-    return AvaliarExpressao(texto, resultado.valor);
+    resultado.Comparou = false;
+    return AvaliarExpressao(texto, resultado.Valor);
 }
 
 bool AvaliarCondicao(const QString& texto, bool& verdade, bool* houveComparacao) {
@@ -443,11 +443,11 @@ bool AvaliarCondicao(const QString& texto, bool& verdade, bool* houveComparacao)
         } else {
             TResultadoDaComparacao comparacao;
             if (!AvaliarComparacao(interno, comparacao)) return false;
-            if (!comparacao.comparou) {
-                s = s.left(abertura) + comparacao.valor + s.mid(fechamento + 1);
+            if (!comparacao.Comparou) {
+                s = s.left(abertura) + comparacao.Valor + s.mid(fechamento + 1);
                 continue;
             }
-            resultado = comparacao.verdade;
+            resultado = comparacao.Verdade;
         }
         const QString depois = s.mid(fimDoGrupo + 1);
         if (!comparou) {

@@ -50,9 +50,9 @@ bool CompararMaiorOuIgual(const QString& a, const QString& b);
 bool CompararMenorOuIgual(const QString& a, const QString& b);
 
 struct TResultadoDaComparacao {
-    bool comparou = false;  // false: the text held no usable comparison
-    bool verdade = false;   // the comparison's outcome
-    QString valor;          // the text's value when no comparison was made
+    bool Comparou = false;  // false: the text held no usable comparison
+    bool Verdade = false;   // the comparison's outcome
+    QString Valor;          // the text's value when no comparison was made
 };
 bool AvaliarComparacao(const QString& texto, TResultadoDaComparacao& resultado);
 

@@ -39,8 +39,8 @@ std::set<int> EfeitosDeBlocos() {
 TEST(TransicoesDeBlocos, FillTheirSlotsOfTheTable) {
     std::set<int> vistos;
     for (const TLinhaDeTransicao& linha : TransicoesDeBlocos()) {
-        EXPECT_TRUE(vistos.insert(linha.efeito).second) << "twice: " << linha.efeito;
-        EXPECT_EQ(RotinasDeTransicao()[linha.efeito - 1], linha.rotina) << linha.efeito;
+        EXPECT_TRUE(vistos.insert(linha.Efeito).second) << "twice: " << linha.Efeito;
+        EXPECT_EQ(RotinasDeTransicao()[linha.Efeito - 1], linha.Rotina) << linha.Efeito;
     }
     EXPECT_EQ(vistos, EfeitosDeBlocos());
 }

@@ -131,8 +131,8 @@ const Efeito Efeitos[] = {
 TEST(TransicoesDeCurvasEBarras, FillTheirSlotsOfTheTable) {
     std::set<int> vistos, esperados;
     for (const TLinhaDeTransicao& linha : TransicoesDeCurvasEBarras()) {
-        EXPECT_TRUE(vistos.insert(linha.efeito).second) << "twice: " << linha.efeito;
-        EXPECT_EQ(RotinasDeTransicao()[linha.efeito - 1], linha.rotina) << linha.efeito;
+        EXPECT_TRUE(vistos.insert(linha.Efeito).second) << "twice: " << linha.Efeito;
+        EXPECT_EQ(RotinasDeTransicao()[linha.Efeito - 1], linha.Rotina) << linha.Efeito;
     }
     for (const Efeito& efeito : Efeitos) esperados.insert(efeito.numero);
     EXPECT_EQ(esperados.size(), 56u);

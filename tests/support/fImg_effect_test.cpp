@@ -44,8 +44,8 @@ TEST(TamanhoEscalado, ScalesTheLongerSideAndKeepsTheAspect) {
                  {1920, 1080, 33, 634, 357}, {100, 100, 100, 100, 100}, {64, 48, 30, 19, 14}};
     for (const Caso& caso : casos) {
         const TTamanhoEscalado t = TamanhoEscalado(caso.W, caso.H, caso.p);
-        EXPECT_EQ(t.sw, caso.sw) << caso.W << "x" << caso.H << " p " << caso.p;
-        EXPECT_EQ(t.sh, caso.sh) << caso.W << "x" << caso.H << " p " << caso.p;
+        EXPECT_EQ(t.Largura, caso.sw) << caso.W << "x" << caso.H << " p " << caso.p;
+        EXPECT_EQ(t.Altura, caso.sh) << caso.W << "x" << caso.H << " p " << caso.p;
     }
 }
 
@@ -104,9 +104,9 @@ TEST(TransferirBloco, MovesWithinTheDisplayAsIfReadFirst) {
         TransferirBloco(exibicao, exibicao, caso.colunas, caso.linhas);
         QImage esperado = origem.copy();
         QPainter pintor(&esperado);
-        pintor.drawImage(QPoint(caso.colunas.destino, caso.linhas.destino), origem,
-                         QRect(caso.colunas.origem, caso.linhas.origem, caso.colunas.tamanhoOrigem,
-                               caso.linhas.tamanhoOrigem));
+        pintor.drawImage(QPoint(caso.colunas.Destino, caso.linhas.Destino), origem,
+                         QRect(caso.colunas.Origem, caso.linhas.Origem, caso.colunas.TamanhoOrigem,
+                               caso.linhas.TamanhoOrigem));
         pintor.end();
         EXPECT_TRUE(ImagesMatch(exibicao, esperado)) << caso.dx << "," << caso.dy;
     }

@@ -40,8 +40,8 @@ std::set<int> EfeitosDeFormas() {
 TEST(TransicoesDeFormas, FillTheirSlotsOfTheTable) {
     std::set<int> vistos;
     for (const TLinhaDeTransicao& linha : TransicoesDeFormas()) {
-        EXPECT_TRUE(vistos.insert(linha.efeito).second) << "twice: " << linha.efeito;
-        EXPECT_EQ(RotinasDeTransicao()[linha.efeito - 1], linha.rotina) << linha.efeito;
+        EXPECT_TRUE(vistos.insert(linha.Efeito).second) << "twice: " << linha.Efeito;
+        EXPECT_EQ(RotinasDeTransicao()[linha.Efeito - 1], linha.Rotina) << linha.Efeito;
     }
     EXPECT_EQ(vistos, EfeitosDeFormas());
 }
@@ -51,7 +51,7 @@ TEST(TransicoesDeFormas, FillTheirSlotsOfTheTable) {
 std::vector<int> EfeitosDasDuasFamilias() {
     std::vector<int> efeitos;
     for (auto familia : {TransicoesDePixels(), TransicoesDeFormas()})
-        for (const TLinhaDeTransicao& linha : familia) efeitos.push_back(linha.efeito);
+        for (const TLinhaDeTransicao& linha : familia) efeitos.push_back(linha.Efeito);
     return efeitos;
 }
 

@@ -27,8 +27,8 @@ QImage Padrao(int W, int H, int semente) {
 TEST(TransicoesDePixels, FillTheirSlotsOfTheTable) {
     std::set<int> vistos;
     for (const TLinhaDeTransicao& linha : TransicoesDePixels()) {
-        EXPECT_TRUE(vistos.insert(linha.efeito).second) << "twice: " << linha.efeito;
-        EXPECT_EQ(RotinasDeTransicao()[linha.efeito - 1], linha.rotina) << linha.efeito;
+        EXPECT_TRUE(vistos.insert(linha.Efeito).second) << "twice: " << linha.Efeito;
+        EXPECT_EQ(RotinasDeTransicao()[linha.Efeito - 1], linha.Rotina) << linha.Efeito;
     }
     EXPECT_EQ(vistos, (std::set<int>{118, 119, 120, 121, 122, 168, 169, 170, 171}));
 }

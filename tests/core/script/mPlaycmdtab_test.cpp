@@ -10,9 +10,9 @@ namespace {
 TEST(TabelasDaLinguagem, HoldEveryCommandAndFunctionOnce) {
     QSet<QString> comandos, funcoes;
     for (const TComandoDaLinguagem& c : ComandosDaLinguagem())
-        comandos.insert(QString::fromLatin1(c.nome).toLower());
+        comandos.insert(QString::fromLatin1(c.Nome).toLower());
     for (const TFuncaoDaLinguagem& f : FuncoesDaLinguagem())
-        funcoes.insert(QString::fromLatin1(f.nome).toLower());
+        funcoes.insert(QString::fromLatin1(f.Nome).toLower());
     EXPECT_EQ(comandos.size(), 85);
     EXPECT_EQ(funcoes.size(), 81);
     EXPECT_EQ(qsizetype(ComandosDaLinguagem().size()), comandos.size());
@@ -21,8 +21,8 @@ TEST(TabelasDaLinguagem, HoldEveryCommandAndFunctionOnce) {
 
 TEST(TabelasDaLinguagem, EveryCommandNameStartsACommandLine) {
     for (const TComandoDaLinguagem& c : ComandosDaLinguagem()) {
-        const QString linha = QString::fromLatin1(c.nome).toLower() + "(x)";
-        EXPECT_TRUE(IniciaComNomeDeComando(linha)) << c.nome;
+        const QString linha = QString::fromLatin1(c.Nome).toLower() + "(x)";
+        EXPECT_TRUE(IniciaComNomeDeComando(linha)) << c.Nome;
     }
     EXPECT_TRUE(IniciaComNomeDeComando("exitcode = 1"));
     EXPECT_FALSE(IniciaComNomeDeComando("code = 1"));
