@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace editor {
+
 namespace {
 
 // The editor works on its own projects: their data folder lies beside the
@@ -31,3 +33,5 @@ int ExecutarEditor(QApplication& app) {
     window.show();
     return app.exec();
 }
+
+}  // namespace editor

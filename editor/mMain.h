@@ -5,6 +5,8 @@
 
 class QApplication;
 
+namespace editor {
+
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -13,3 +15,5 @@ public:
 
 // Runs the editor until its main window closes; returns the exit code.
 int ExecutarEditor(QApplication& app);
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace player {
+
 namespace {
 
 constexpr int TamanhoMaximoDaOpcao = 255;
@@ -63,3 +65,5 @@ QString PrepararTextoDeEspera(const QString& executavel) {
         return TextoDeEsperaPadrao();
     return EmbaralharTexto(texto.trimmed(), 0, 0).left(TamanhoMaximoDoTextoDeEspera);
 }
+
+}  // namespace player

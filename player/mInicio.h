@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace player {
+
 enum class TModoDeInicio {
     ArquivoDoProjeto,     // the command line names the project to present
     AplicativoPublicado,  // the executable carries the project itself
@@ -41,3 +43,5 @@ QString TextoDeEsperaPadrao();
 // named like it: stored scrambled, read whole, trimmed, unscrambled and cut
 // to 160 characters. A file that cannot be read leaves the default.
 QString PrepararTextoDeEspera(const QString& executavel);
+
+}  // namespace player

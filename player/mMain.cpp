@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+namespace player {
+
 TLigacoesDoPlayer LigacoesDoPlayer{ExecutarApresentacao};
 
 namespace {
@@ -88,8 +90,8 @@ void ResolverPastasDoSistema() {
 
 TfrmMain::TfrmMain(const QString& executavel, const QStringList& parametros, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Executavel(executavel),
-      Parametros(parametros) {
+      executavel_(executavel),
+      parametros_(parametros) {
     setObjectName(QStringLiteral("frmMain"));
     setFixedSize(291, 123);
     bevAguarde = new QFrame(this);
@@ -122,12 +124,13 @@ void TfrmMain::FormCreate() {
                              QStringLiteral("&Repetir"));
     DefinirLegendasDoSeletorDeArquivos(LegendasDoSistema());
     RegrasDoPrograma = RegrasDoPlayer;
-    const QString textoDeEspera = PrepararTextoDeEspera(Executavel);
+    const QString textoDeEspera = PrepararTextoDeEspera(executavel_);
     // Resolved again as the player starts; a failure was already reported
     // when the model was created.
     static_cast<void>(InicializarPastasDoSistema());
-    Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela = VerificarProtetorDeTela(Executavel);
-    if (EscolherModoDeInicio(Executavel, Parametros) == TModoDeInicio::AplicativoPublicado)
+    Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela =
+        VerificarProtetorDeTela(executavel_);
+    if (EscolherModoDeInicio(executavel_, parametros_) == TModoDeInicio::AplicativoPublicado)
         ExecutarAplicativoPublicado(textoDeEspera);
     else
         ExecutarArquivoDoProjeto();
@@ -142,9 +145,9 @@ void TfrmMain::ExecutarAplicativoPublicado(const QString& textoDeEspera) {
     const QString pastaDeExtracao =
         extracao.isValid() ? paths::withTrailingSeparator(extracao.path()) : QString();
     TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
-    projeto.PastaDoProjeto = paths::folderOf(Executavel);
+    projeto.PastaDoProjeto = paths::folderOf(executavel_);
     projeto.PastaBase = pastaDeExtracao;
-    DefinirTituloDoAplicativo(ObterTituloDoAplicativo(Executavel));
+    DefinirTituloDoAplicativo(ObterTituloDoAplicativo(executavel_));
     RestaurarBKP(pastaDeExtracao, textoDeEspera);
     if (!pastaDeExtracao.isEmpty() && QFileInfo::exists(pastaDeExtracao))
         ExcluirPasta(pastaDeExtracao);
@@ -152,7 +155,7 @@ void TfrmMain::ExecutarAplicativoPublicado(const QString& textoDeEspera) {
 
 void TfrmMain::ExecutarArquivoDoProjeto() {
     OcultarJanelaDeEspera();
-    const QString caminho = ObterCaminhoDoProjeto(Executavel, Parametros);
+    const QString caminho = ObterCaminhoDoProjeto(executavel_, parametros_);
     TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     projeto.PastaDoProjeto = paths::folderOf(caminho);
     projeto.PastaBase = projeto.PastaDoProjeto;
@@ -162,7 +165,7 @@ void TfrmMain::ExecutarArquivoDoProjeto() {
 
 void TfrmMain::ApresentarProjeto(const QString& caminho) {
     if (!QFileInfo(paths::resolve(caminho)).isFile()) {
-        if (ObterOpcaoDaLinhaDeComando(Parametros, QStringLiteral("-s=")) != QLatin1String("1"))
+        if (ObterOpcaoDaLinhaDeComando(parametros_, QStringLiteral("-s=")) != QLatin1String("1"))
             ExibirErro(
                 QStringLiteral("La presentación %1 no fue hallada.").arg(paths::fileName(caminho)));
         return;
@@ -181,7 +184,7 @@ void TfrmMain::ApresentarProjeto(const QString& caminho) {
 
 void TfrmMain::RestaurarBKP(const QString& pastaDeExtracao, const QString& textoDeEspera) {
     if (!textoDeEspera.isEmpty())
-        MostrarJanelaDeEspera(ObterTituloDoAplicativo(Executavel), textoDeEspera);
+        MostrarJanelaDeEspera(ObterTituloDoAplicativo(executavel_), textoDeEspera);
     const QString pastaDeDados =
         pastaDeExtracao.isEmpty() ? QString() : pastaDeExtracao + QStringLiteral("%data%/");
     if (pastaDeDados.isEmpty() || !QDir().mkdir(pastaDeDados)) {
@@ -208,7 +211,7 @@ void TfrmMain::RestaurarBKP(const QString& pastaDeExtracao, const QString& texto
 
 bool TfrmMain::ExtrairProjeto(const QString& pastaDeDados) {
     const int resultado = ExtrairPacoteDoArquivo(
-        Executavel, pastaDeDados,
+        executavel_, pastaDeDados,
         [this](int posicao, int maximo) {
             ProgressBar1->setMaximum(maximo);
             ProgressBar1->setValue(posicao);
@@ -245,3 +248,5 @@ int ExecutarPlayer(QApplication& app) {
     janela.FormCreate();
     return 0;
 }
+
+}  // namespace player

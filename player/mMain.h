@@ -14,6 +14,8 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 
+namespace player {
+
 // Where the player hands the loaded project over; tests put an observer
 // here instead of opening the presentation window.
 struct TLigacoesDoPlayer {
@@ -48,9 +50,11 @@ private:
     void OcultarJanelaDeEspera();
     [[nodiscard]] bool ExtrairProjeto(const QString& pastaDeDados);
 
-    QString Executavel;
-    QStringList Parametros;
+    QString executavel_;
+    QStringList parametros_;
 };
 
 // Program entry after the application object exists; returns the exit code.
 int ExecutarPlayer(QApplication& app);
+
+}  // namespace player

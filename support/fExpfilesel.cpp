@@ -48,9 +48,9 @@ const char* const ExtensoesDeMidia =
 // Later rows win: a file's extension takes the icon of the last row one of
 // whose texts it contains (".html" contains ".htm").
 struct TTipoDeArquivo {
-    int icone;
-    const char* extensoes;
-    QRgb marca;  // the corner mark that tells the kind apart on the file glyph
+    int Icone;
+    const char* Extensoes;
+    QRgb Marca;  // the corner mark that tells the kind apart on the file glyph
 };
 const TTipoDeArquivo TiposDeArquivo[] = {
     {6, ".txt .rtf .doc .log .ini .sys", qRgb(0x40, 0x40, 0x40)},
@@ -88,7 +88,7 @@ QList<QIcon> CriarIcones(const QStyle& estilo) {
           QStyle::SP_DriveCDIcon, QStyle::SP_DriveNetIcon, QStyle::SP_FileIcon})
         icones.append(estilo.standardIcon(figura));
     for (const TTipoDeArquivo& tipo : TiposDeArquivo)
-        icones.append(ArquivoComMarca(icones[icArquivo], tipo.marca));
+        icones.append(ArquivoComMarca(icones[icArquivo], tipo.Marca));
     return icones;
 }
 
@@ -204,9 +204,9 @@ int ObterIconeDoArquivo(const QString& arquivo) {
     const QString extensao = paths::extension(arquivo).toLower();
     int icone = icArquivo;
     for (const TTipoDeArquivo& tipo : TiposDeArquivo) {
-        const QStringList textos = QString::fromLatin1(tipo.extensoes).split(u' ');
+        const QStringList textos = QString::fromLatin1(tipo.Extensoes).split(u' ');
         for (const QString& texto : textos)
-            if (extensao.contains(texto)) icone = tipo.icone;
+            if (extensao.contains(texto)) icone = tipo.Icone;
     }
     return icone;
 }

@@ -70,24 +70,24 @@ constexpr int MargemPx = 10;
 
 // The canvas's clip rectangle and the picture's size.
 struct Geometria {
-    int L, T, R, B, CW, CH, pw, ph;
+    int L, T, R, B, CW, CH, Pw, Ph;
 };
 
 // A run of copies of the picture, one step apart.
 struct Serie {
-    QPoint inicio;
-    QPoint passo;
-    int quantidade;
+    QPoint Inicio;
+    QPoint Passo;
+    int Quantidade;
 };
 using Series = std::vector<Serie>;
 
 Serie umaVez(int x, int y) { return {{x, y}, {0, 0}, 1}; }
-Serie coluna(int x, const Geometria& g) { return {{x, 0}, {0, g.ph}, g.B / g.ph + 1}; }
-Serie fila(int y, const Geometria& g) { return {{0, y}, {g.pw, 0}, g.R / g.pw + 1}; }
+Serie coluna(int x, const Geometria& g) { return {{x, 0}, {0, g.Ph}, g.B / g.Ph + 1}; }
+Serie fila(int y, const Geometria& g) { return {{0, y}, {g.Pw, 0}, g.R / g.Pw + 1}; }
 
 Series ladrilhos(const Geometria& g) {
     Series series;
-    for (int j = 0; j <= g.B / g.ph; ++j) series.push_back(fila(g.ph * j, g));
+    for (int j = 0; j <= g.B / g.Ph; ++j) series.push_back(fila(g.Ph * j, g));
     return series;
 }
 
@@ -95,57 +95,57 @@ Series ladrilhos(const Geometria& g) {
 // go up and left, the first copy just outside the canvas.
 Series contorno(const Geometria& g) {
     return {coluna(0, g),
-            {{g.CW - g.pw, g.CH}, {0, -g.ph}, g.B / g.ph + 2},
+            {{g.CW - g.Pw, g.CH}, {0, -g.Ph}, g.B / g.Ph + 2},
             fila(0, g),
-            {{g.CW, g.CH - g.ph}, {-g.pw, 0}, g.R / g.pw + 2}};
+            {{g.CW, g.CH - g.Ph}, {-g.Pw, 0}, g.R / g.Pw + 2}};
 }
 
 struct EstiloDePapel {
-    bool esticado;  // into the clip rectangle, no series
-    Series (*series)(const Geometria&);
+    bool Esticado;  // into the clip rectangle, no series
+    Series (*CalcularSeries)(const Geometria&);
 };
 
 const EstiloDePapel EstilosDePapel[] = {
     {false,  // "Centralizado"
      [](const Geometria& g) -> Series {
-         return {umaVez(g.L + rtl::divTrunc(g.R - g.pw, 2), g.T + rtl::divTrunc(g.B - g.ph, 2))};
+         return {umaVez(g.L + rtl::divTrunc(g.R - g.Pw, 2), g.T + rtl::divTrunc(g.B - g.Ph, 2))};
      }},
     {true, nullptr},     // "Estirado"
     {false, ladrilhos},  // "Azulejado"
     {false,              // "Cima/Izquierda"
      [](const Geometria&) -> Series { return {umaVez(MargemPx, MargemPx)}; }},
     {false,  // "Cima/Derecha"
-     [](const Geometria& g) -> Series { return {umaVez(g.CW - g.pw - MargemPx, MargemPx)}; }},
+     [](const Geometria& g) -> Series { return {umaVez(g.CW - g.Pw - MargemPx, MargemPx)}; }},
     {false,  // "Bajo/Izquierda"
-     [](const Geometria& g) -> Series { return {umaVez(MargemPx, g.CH - g.ph - MargemPx)}; }},
+     [](const Geometria& g) -> Series { return {umaVez(MargemPx, g.CH - g.Ph - MargemPx)}; }},
     {false,  // "Bajo/Derecha"
      [](const Geometria& g) -> Series {
-         return {umaVez(g.CW - g.pw - MargemPx, g.CH - g.ph - MargemPx)};
+         return {umaVez(g.CW - g.Pw - MargemPx, g.CH - g.Ph - MargemPx)};
      }},
     {false,  // "Centro/Izquierda"
      [](const Geometria& g) -> Series {
-         return {umaVez(MargemPx, rtl::divTrunc(g.CH - g.ph, 2))};
+         return {umaVez(MargemPx, rtl::divTrunc(g.CH - g.Ph, 2))};
      }},
     {false,  // "Centro/Derecha"
      [](const Geometria& g) -> Series {
-         return {umaVez(g.CW - g.pw - MargemPx, rtl::divTrunc(g.CH - g.ph, 2))};
+         return {umaVez(g.CW - g.Pw - MargemPx, rtl::divTrunc(g.CH - g.Ph, 2))};
      }},
     {false,  // "Centro/Cima"
      [](const Geometria& g) -> Series {
-         return {umaVez(rtl::divTrunc(g.CW - g.pw, 2), MargemPx)};
+         return {umaVez(rtl::divTrunc(g.CW - g.Pw, 2), MargemPx)};
      }},
     {false,  // "Centro/Bajo"
      [](const Geometria& g) -> Series {
-         return {umaVez(rtl::divTrunc(g.CW - g.pw, 2), g.CH - g.ph - MargemPx)};
+         return {umaVez(rtl::divTrunc(g.CW - g.Pw, 2), g.CH - g.Ph - MargemPx)};
      }},
     {false,  // "Azulejado - Izquierda"
      [](const Geometria& g) -> Series { return {coluna(0, g)}; }},
     {false,  // "Azulejado - Derecha"
-     [](const Geometria& g) -> Series { return {coluna(g.CW - g.pw, g)}; }},
+     [](const Geometria& g) -> Series { return {coluna(g.CW - g.Pw, g)}; }},
     {false,  // "Azulejado - Cima"
      [](const Geometria& g) -> Series { return {fila(0, g)}; }},
     {false,  // "Azulejado - Bajo"
-     [](const Geometria& g) -> Series { return {fila(g.CH - g.ph, g)}; }},
+     [](const Geometria& g) -> Series { return {fila(g.CH - g.Ph, g)}; }},
     {false, contorno},  // "Azulejado - Contorno"
 };
 constexpr int EstiloLadrilhado = 2;
@@ -153,14 +153,14 @@ constexpr int EstiloLadrilhado = 2;
 // ---- Gradient ---------------------------------------------------------------
 
 struct Degrade {
-    QRgb inicio, fim;
+    QRgb Inicio, Fim;
 
     // Step k of `passos`; a single step (no distance to cover) is the start
     // colour.
     QRgb passo(int k, int passos) const {
-        if (passos == 0) return inicio;
+        if (passos == 0) return Inicio;
         return PorCanal(0xFF000000u, [&](int d) {
-            return Canal(inicio, d) + rtl::mulDiv(k, Canal(fim, d) - Canal(inicio, d), passos);
+            return Canal(Inicio, d) + rtl::mulDiv(k, Canal(Fim, d) - Canal(Inicio, d), passos);
         });
     }
 };
@@ -221,7 +221,7 @@ void retangular(QImage& img, const Degrade& d, int faixas) {
 
 // An ellipse inscribed in a box [l, r) x [t, b), the box normalised.
 struct Elipse {
-    double cx, cy, rx, ry;
+    double Cx, Cy, Rx, Ry;
 };
 
 Elipse elipseNaCaixa(int l, int t, int r, int b) {
@@ -233,10 +233,10 @@ Elipse elipseNaCaixa(int l, int t, int r, int b) {
 // A direction from the ellipse centre with y pointing up, so that a positive
 // turn is counter-clockwise on the screen.
 struct Direcao {
-    double x, y;
+    double X, Y;
 };
 
-double vetorial(Direcao a, Direcao b) { return a.x * b.y - a.y * b.x; }
+double vetorial(Direcao a, Direcao b) { return a.X * b.Y - a.Y * b.X; }
 
 // Narrows [de, ate] to the x with a * x + b >= 0.
 void limitar(double& de, double& ate, double a, double b) {
@@ -253,19 +253,19 @@ void limitar(double& de, double& ate, double a, double b) {
 // `fim`.
 void preencherSetor(QImage& img, const Elipse& e, const Direcao* inicio, const Direcao* fim,
                     QRgb cor) {
-    if (e.rx <= 0 || e.ry <= 0) return;
-    const int primeira = std::max(0, int(std::floor(e.cy - e.ry)));
-    const int ultima = std::min(img.height() - 1, int(std::ceil(e.cy + e.ry)));
+    if (e.Rx <= 0 || e.Ry <= 0) return;
+    const int primeira = std::max(0, int(std::floor(e.Cy - e.Ry)));
+    const int ultima = std::min(img.height() - 1, int(std::ceil(e.Cy + e.Ry)));
     for (int y = primeira; y <= ultima; ++y) {
-        const double dy = y + 0.5 - e.cy;
-        const double resto = 1 - (dy / e.ry) * (dy / e.ry);
+        const double dy = y + 0.5 - e.Cy;
+        const double resto = 1 - (dy / e.Ry) * (dy / e.Ry);
         if (resto < 0) continue;
-        const double meiaLargura = e.rx * std::sqrt(resto);
-        double de = e.cx - meiaLargura, ate = e.cx + meiaLargura;
+        const double meiaLargura = e.Rx * std::sqrt(resto);
+        double de = e.Cx - meiaLargura, ate = e.Cx + meiaLargura;
         if (inicio) {
             const double acima = -dy;
-            limitar(de, ate, -inicio->y, inicio->x * acima + inicio->y * e.cx);
-            limitar(de, ate, fim->y, -fim->y * e.cx - acima * fim->x);
+            limitar(de, ate, -inicio->Y, inicio->X * acima + inicio->Y * e.Cx);
+            limitar(de, ate, fim->Y, -fim->Y * e.Cx - acima * fim->X);
         }
         const int x0 = std::max(0, int(std::ceil(de - 0.5)));
         const int x1 = std::min(img.width() - 1, int(std::floor(ate - 0.5)));
@@ -276,7 +276,7 @@ void preencherSetor(QImage& img, const Elipse& e, const Direcao* inicio, const D
 // A pie slice turning counter-clockwise from `inicio` to `fim`; coinciding
 // directions paint nothing.
 void preencherFatia(QImage& img, const Elipse& e, Direcao inicio, Direcao fim, QRgb cor) {
-    const double giro = std::atan2(vetorial(inicio, fim), inicio.x * fim.x + inicio.y * fim.y);
+    const double giro = std::atan2(vetorial(inicio, fim), inicio.X * fim.X + inicio.Y * fim.Y);
     if (giro == 0) return;
     if (giro > 0) {
         preencherSetor(img, e, &inicio, &fim, cor);
@@ -284,8 +284,8 @@ void preencherFatia(QImage& img, const Elipse& e, Direcao inicio, Direcao fim, Q
     }
     // More than half a turn: two halves.
     const double metade = (giro + 2 * std::numbers::pi) / 2;
-    const Direcao meio{inicio.x * std::cos(metade) - inicio.y * std::sin(metade),
-                       inicio.x * std::sin(metade) + inicio.y * std::cos(metade)};
+    const Direcao meio{inicio.X * std::cos(metade) - inicio.Y * std::sin(metade),
+                       inicio.X * std::sin(metade) + inicio.Y * std::cos(metade)};
     preencherSetor(img, e, &inicio, &meio, cor);
     preencherSetor(img, e, &meio, &fim, cor);
 }
@@ -329,8 +329,8 @@ void diagonalSubindo(QImage& img, const Degrade& d, int) {
 // straight up; each turn of the colour runs `fatias` slices from the start
 // colour to the end or back.
 struct Volta {
-    int anguloInicial;
-    bool crescente;
+    int AnguloInicial;
+    bool Crescente;
 };
 
 void pizzas(QImage& img, const Degrade& d, std::initializer_list<Volta> voltas, int fatias) {
@@ -341,12 +341,12 @@ void pizzas(QImage& img, const Degrade& d, std::initializer_list<Volta> voltas, 
         const double radianos = graus * std::numbers::pi / 180;
         const double x = cx + rtl::round(raio * std::sin(radianos));
         const double y = cy - rtl::round(raio * std::cos(radianos));
-        return Direcao{x - e.cx, e.cy - y};
+        return Direcao{x - e.Cx, e.Cy - y};
     };
     for (const Volta& volta : voltas) {
         for (int i = 0; i < fatias; ++i) {
-            const int angulo = volta.anguloInicial + i;
-            const int passo = volta.crescente ? i : fatias - 1 - i;
+            const int angulo = volta.AnguloInicial + i;
+            const int passo = volta.Crescente ? i : fatias - 1 - i;
             preencherFatia(img, e, direcao(angulo + 2), direcao(angulo), d.passo(passo, fatias));
         }
     }
@@ -462,13 +462,13 @@ void DesenharPapelDeParede(QImage& tela, const QImage& figura, int estilo) {
                       recorte.width(), recorte.height(), fonte.width(),       fonte.height()};
     const bool conhecido = estilo >= 0 && estilo < int(std::size(EstilosDePapel));
     const EstiloDePapel& e = EstilosDePapel[conhecido ? estilo : EstiloLadrilhado];
-    if (e.esticado) {
+    if (e.Esticado) {
         EsticarImagem(tela, recorte, fonte, modo);
         return;
     }
-    for (const Serie& serie : e.series(g)) {
-        for (int n = 0; n < serie.quantidade; ++n)
-            EsticarImagem(tela, QRect(serie.inicio + serie.passo * n, fonte.size()), fonte, modo);
+    for (const Serie& serie : e.CalcularSeries(g)) {
+        for (int n = 0; n < serie.Quantidade; ++n)
+            EsticarImagem(tela, QRect(serie.Inicio + serie.Passo * n, fonte.size()), fonte, modo);
     }
 }
 

@@ -184,7 +184,7 @@ void espelhar(QImage& imagem, bool horizontal) {
 }
 
 struct Rotacao {
-    float seno, cosseno;
+    float Seno, Cosseno;
 };
 
 Rotacao rotacaoDe(double anguloGraus) {
@@ -194,7 +194,7 @@ Rotacao rotacaoDe(double anguloGraus) {
 
 // |w c| + |h s| by |w s| + |h c|, written as the two sign cases.
 QSize tamanhoGirado(QSize antigo, Rotacao r) {
-    const double w = antigo.width(), h = antigo.height(), s = r.seno, c = r.cosseno;
+    const double w = antigo.width(), h = antigo.height(), s = r.Seno, c = r.Cosseno;
     if (s * c >= 0)
         return {int(rtl::round(std::fabs(w * c + h * s))),
                 int(rtl::round(std::fabs(w * s + h * c)))};
@@ -212,7 +212,7 @@ void GirarImagem(QImage& bitmap, uint32_t corDeFundo, double anguloGraus) {
     QImage girada(tamanho, Bitmap);
     if (girada.isNull()) return;
     girada.fill(RgbDaCor(corDeFundo));
-    const double s = r.seno, c = r.cosseno;
+    const double s = r.Seno, c = r.Cosseno;
     const int w = bitmap.width(), h = bitmap.height();
     // Single-precision angles land a hair off the axes (cos 90 degrees is
     // slightly negative); the corrections keep right angles pixel-exact.

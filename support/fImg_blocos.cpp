@@ -12,17 +12,17 @@ namespace {
 enum class TFonte { Nova, Exibicao };
 
 struct TPeca {
-    TFaixa faixa{};
-    TFonte fonte = TFonte::Nova;
+    TFaixa Faixa{};
+    TFonte Fonte = TFonte::Nova;
 };
 
 // What one axis does at one progress: one or two pieces, then a band shaded
 // as a roll.
 struct TPlano {
-    int pecas = 0;
-    TPeca peca[2];
-    int sombraInicio = 0;
-    int sombraTamanho = 0;
+    int Pecas = 0;
+    TPeca Peca[2];
+    int SombraInicio = 0;
+    int SombraTamanho = 0;
 };
 
 using TMovimento = TPlano (*)(int L, int s);
@@ -79,15 +79,15 @@ int LarguraDoRolo(int L, int s) {
 TPlano DesenrolarDoInicio(int L, int s) {
     const int r = LarguraDoRolo(L, s);
     TPlano plano = Dois({s + r, r, s, r, true}, FaixaNoLugar(0, s));
-    plano.sombraInicio = s;
-    plano.sombraTamanho = r;
+    plano.SombraInicio = s;
+    plano.SombraTamanho = r;
     return plano;
 }
 TPlano DesenrolarDoFim(int L, int s) {
     const int x0 = L - s, r = LarguraDoRolo(L, s);
     TPlano plano = Dois({x0 - 2 * r - 1, r, x0 - r, r, true}, FaixaNoLugar(x0, s));
-    plano.sombraInicio = x0 - r;
-    plano.sombraTamanho = r;
+    plano.SombraInicio = x0 - r;
+    plano.SombraTamanho = r;
     return plano;
 }
 
@@ -112,16 +112,16 @@ TPlano EmpurrarApertandoDoFim(int L, int s) { return Empurrar({0, L, 0, L - s}, 
 template <TMovimento Colunas, TMovimento Linhas>
 void Blocos(QImage& exibicao, const QImage& destino, int W, int H, int sw, int sh, int) {
     const TPlano x = Colunas(W, sw), y = Linhas(H, sh);
-    for (int i = 0; i < x.pecas; ++i) {
-        for (int j = 0; j < y.pecas; ++j) {
+    for (int i = 0; i < x.Pecas; ++i) {
+        for (int j = 0; j < y.Pecas; ++j) {
             const bool daExibicao =
-                x.peca[i].fonte == TFonte::Exibicao || y.peca[j].fonte == TFonte::Exibicao;
-            TransferirBloco(exibicao, daExibicao ? exibicao : destino, x.peca[i].faixa,
-                            y.peca[j].faixa);
+                x.Peca[i].Fonte == TFonte::Exibicao || y.Peca[j].Fonte == TFonte::Exibicao;
+            TransferirBloco(exibicao, daExibicao ? exibicao : destino, x.Peca[i].Faixa,
+                            y.Peca[j].Faixa);
         }
     }
-    SombrearColunas(exibicao, ProfundidadeDoRolo, x.sombraInicio, x.sombraTamanho);
-    SombrearLinhas(exibicao, ProfundidadeDoRolo, y.sombraInicio, y.sombraTamanho);
+    SombrearColunas(exibicao, ProfundidadeDoRolo, x.SombraInicio, x.SombraTamanho);
+    SombrearLinhas(exibicao, ProfundidadeDoRolo, y.SombraInicio, y.SombraTamanho);
 }
 
 // Everything but a middle rectangle that shrinks away.

@@ -12,7 +12,7 @@ bool Vazio(const TRetanguloArredondado& forma) {
 // The run of pixels of row y that the shape covers, for a row y inside the
 // rectangle's rows.
 struct TTrecho {
-    int inicio, fim;
+    int Inicio, Fim;
 };
 
 TTrecho TrechoDaLinha(const TRetanguloArredondado& forma, int y) {
@@ -42,8 +42,8 @@ void AdicionarForaDoRetanguloArredondado(TComplexRegion& regiao,
     regiao.AddRect(0, forma.Base, W, H);
     for (int y = std::max(forma.Topo, 0); y < std::min(forma.Base, H); ++y) {
         const TTrecho trecho = TrechoDaLinha(forma, y);
-        regiao.AddRect(0, y, std::min(trecho.inicio, W), y + 1);
-        regiao.AddRect(std::max(trecho.fim, 0), y, W, y + 1);
+        regiao.AddRect(0, y, std::min(trecho.Inicio, W), y + 1);
+        regiao.AddRect(std::max(trecho.Fim, 0), y, W, y + 1);
     }
 }
 
@@ -174,6 +174,6 @@ void AdicionarRetanguloArredondado(TComplexRegion& regiao, const TRetanguloArred
     if (Vazio(forma)) return;
     for (int y = std::max(forma.Topo, 0); y < std::min(forma.Base, regiao.Altura()); ++y) {
         const TTrecho trecho = TrechoDaLinha(forma, y);
-        regiao.AddRect(trecho.inicio, y, trecho.fim, y + 1);
+        regiao.AddRect(trecho.Inicio, y, trecho.Fim, y + 1);
     }
 }

@@ -18,7 +18,7 @@ namespace {
 // to.
 
 struct TMedidas {
-    int W, H, sw, sh, p;
+    int W, H, Sw, Sh, P;
 };
 
 using TConstrutor = TComplexRegion (*)(const TMedidas&);
@@ -55,35 +55,35 @@ TPoligonos TrianguloDoCanto(const TMedidas& m) {
     const auto ponto = [&m](int dx, int dy) {
         return QPoint(DoLado(X, m.W, dx), DoLado(Y, m.H, dy));
     };
-    return {{ponto(0, 0), ponto(2 * m.sw, 0), ponto(0, 2 * m.sh)}};
+    return {{ponto(0, 0), ponto(2 * m.Sw, 0), ponto(0, 2 * m.Sh)}};
 }
 
 // Two triangles on opposite edges, sweeping round the diagonal.
 TPoligonos BarrerDiagonalHorario(const TMedidas& m) {
     const int W = m.W, H = m.H;
-    return {{{0, H}, {0, 0}, {m.sw, H}}, {{W, H}, {W, 0}, {W - m.sw, 0}}};
+    return {{{0, H}, {0, 0}, {m.Sw, H}}, {{W, H}, {W, 0}, {W - m.Sw, 0}}};
 }
 TPoligonos BarrerDiagonalAntiHorario(const TMedidas& m) {
     const int W = m.W, H = m.H;
-    return {{{W, 0}, {0, 0}, {W, m.sh}}, {{W, H}, {0, H}, {0, H - m.sh}}};
+    return {{{W, 0}, {0, 0}, {W, m.Sh}}, {{W, H}, {0, H}, {0, H - m.Sh}}};
 }
 
 // Four triangles from the middle of the page, one along each edge.
 TPoligonos BarrerEstrelaHorario(const TMedidas& m) {
     const int W = m.W, H = m.H;
     const QPoint c(W / 2, H / 2);
-    return {{c, {0, 0}, {m.sw, 0}},
-            {c, {0, H}, {0, H - m.sh}},
-            {c, {W, H}, {W - m.sw, H}},
-            {c, {W, 0}, {W, m.sh}}};
+    return {{c, {0, 0}, {m.Sw, 0}},
+            {c, {0, H}, {0, H - m.Sh}},
+            {c, {W, H}, {W - m.Sw, H}},
+            {c, {W, 0}, {W, m.Sh}}};
 }
 TPoligonos BarrerEstrelaAntiHorario(const TMedidas& m) {
     const int W = m.W, H = m.H;
     const QPoint c(W / 2, H / 2);
-    return {{c, {0, 0}, {0, m.sh}},
-            {c, {0, H}, {m.sw, H}},
-            {c, {W, H}, {W, H - m.sh}},
-            {c, {W, 0}, {W - m.sw, 0}}};
+    return {{c, {0, 0}, {0, m.Sh}},
+            {c, {0, H}, {m.Sw, H}},
+            {c, {W, H}, {W, H - m.Sh}},
+            {c, {W, 0}, {W - m.Sw, 0}}};
 }
 
 // A V pointing into the page from the middle of an edge; ex and ey are its
@@ -102,21 +102,21 @@ TPoligono V(const TMedidas& m, TBorda borda, int ex, int ey) {
 }
 
 struct TExtensao {
-    int ex, ey;
+    int Ex, Ey;
 };
 using TExtensaoDoV = TExtensao (*)(const TMedidas&);
 
-TExtensao LarguraDupla(const TMedidas& m) { return {2 * m.sw, m.sh}; }
-TExtensao AlturaDupla(const TMedidas& m) { return {m.sw, 2 * m.sh}; }
-TExtensao Escalada(const TMedidas& m) { return {m.sw, m.sh}; }
-TExtensao MeiaEscala(const TMedidas& m) { return {m.sw / 2, m.sh / 2}; }
+TExtensao LarguraDupla(const TMedidas& m) { return {2 * m.Sw, m.Sh}; }
+TExtensao AlturaDupla(const TMedidas& m) { return {m.Sw, 2 * m.Sh}; }
+TExtensao Escalada(const TMedidas& m) { return {m.Sw, m.Sh}; }
+TExtensao MeiaEscala(const TMedidas& m) { return {m.Sw / 2, m.Sh / 2}; }
 // What the scaled page leaves of the page, halved: Vs that shrink away.
-TExtensao Restante(const TMedidas& m) { return {(m.W - m.sw) / 2, (m.H - m.sh) / 2}; }
+TExtensao Restante(const TMedidas& m) { return {(m.W - m.Sw) / 2, (m.H - m.Sh) / 2}; }
 
 template <TExtensaoDoV Extensao, TBorda... Bordas>
 TPoligonos Vs(const TMedidas& m) {
     const TExtensao e = Extensao(m);
-    return {V(m, Bordas, e.ex, e.ey)...};
+    return {V(m, Bordas, e.Ex, e.Ey)...};
 }
 
 // A diamond about (cx, cy) reaching rx across and ry up and down.
@@ -124,27 +124,27 @@ TPoligono Losango(int cx, int cy, int rx, int ry) {
     return {{cx - rx, cy}, {cx, cy - ry}, {cx + rx, cy}, {cx, cy + ry}};
 }
 
-TPoligonos ExplodirLosango(const TMedidas& m) { return {Losango(m.W / 2, m.H / 2, m.sw, m.sh)}; }
+TPoligonos ExplodirLosango(const TMedidas& m) { return {Losango(m.W / 2, m.H / 2, m.Sw, m.Sh)}; }
 TPoligonos CondensarLosango(const TMedidas& m) {
     const int cx = m.W / 2, cy = m.H / 2;
-    return {Losango(cx, cy, 2 * cx - m.sw, 2 * cy - m.sh)};
+    return {Losango(cx, cy, 2 * cx - m.Sw, 2 * cy - m.Sh)};
 }
 // A ring between two diamonds that grows both ways from the diamond
 // inscribed in the page.
 TPoligonos AnelDeLosangos(const TMedidas& m) {
-    const int cx = m.W / 2, cy = m.H / 2, a = m.sw / 2, b = m.sh / 2;
+    const int cx = m.W / 2, cy = m.H / 2, a = m.Sw / 2, b = m.Sh / 2;
     return {Losango(cx, cy, cx + a, cy + b), Losango(cx, cy, cx - a, cy - b)};
 }
 
 // ---- Rotating shapes --------------------------------------------------------
 
 TPoligono RetanguloCentral(const TMedidas& m) {
-    const int cx = m.W / 2, cy = m.H / 2, a = m.sw / 2, b = m.sh / 2;
+    const int cx = m.W / 2, cy = m.H / 2, a = m.Sw / 2, b = m.Sh / 2;
     return {{cx - a, cy - b}, {cx + a, cy - b}, {cx + a, cy + b}, {cx - a, cy + b}};
 }
 
 TPoligono EstrelaCentral(const TMedidas& m) {
-    const int cx = m.W / 2, cy = m.H / 2, sw = m.sw, sh = m.sh;
+    const int cx = m.W / 2, cy = m.H / 2, sw = m.Sw, sh = m.Sh;
     return {{cx - 2 * sw, cy},          {cx - sw / 2, cy - sh / 2}, {cx, cy - 2 * sh},
             {cx + sw / 2, cy - sh / 2}, {cx + 2 * sw, cy},          {cx + sw / 2, cy + sh / 2},
             {cx, cy + 2 * sh},          {cx - sw / 2, cy + sh / 2}};
@@ -152,14 +152,14 @@ TPoligono EstrelaCentral(const TMedidas& m) {
 
 QPoint CentroDaPagina(const TMedidas& m) { return {m.W / 2, m.H / 2}; }
 // A pivot that travels down the diagonal with the progress.
-QPoint PontaEscalada(const TMedidas& m) { return {m.sw, m.sh}; }
+QPoint PontaEscalada(const TMedidas& m) { return {m.Sw, m.Sh}; }
 
 // The shape turned clockwise about the pivot, a full turn over the run.
 template <TPoligono (*Forma)(const TMedidas&), QPoint (*Pivo)(const TMedidas&)>
 TPoligonos Girando(const TMedidas& m) {
     TPoligono pontos = Forma(m);
     const QPoint pivo = Pivo(m);
-    GirarPontos(pontos, pivo.x(), pivo.y(), m.p * std::numbers::pi / 50);
+    GirarPontos(pontos, pivo.x(), pivo.y(), m.P * std::numbers::pi / 50);
     return {pontos};
 }
 
@@ -168,9 +168,9 @@ TPoligonos Girando(const TMedidas& m) {
 template <bool Vertical>
 TPoligonos ZigZag(const TMedidas& m) {
     const int L = Vertical ? m.H : m.W, M = Vertical ? m.W : m.H;
-    const int s = Vertical ? m.sw : m.sh;
+    const int s = Vertical ? m.Sw : m.Sh;
     const int alto = M / 10 + M / 2, baixo = M / 2 - M / 10;
-    const int c = rtl::mulDiv(M / 10, m.p, 100) + s / 2;
+    const int c = rtl::mulDiv(M / 10, m.P, 100) + s / 2;
     const auto ponto = [](int ao, int atraves) {
         return Vertical ? QPoint(atraves, ao) : QPoint(ao, atraves);
     };
@@ -196,7 +196,7 @@ void NaGrade(int passoX, int passoY, int limiteX, int limiteY, F f) {
 
 TPoligonos Triangulos(const TMedidas& m) {
     const int cw = m.W / 10 + 1, ch = m.H / 10 + 1;
-    const int tw = rtl::mulDiv(cw, m.p, 50), th = rtl::mulDiv(ch, m.p, 50);
+    const int tw = rtl::mulDiv(cw, m.P, 50), th = rtl::mulDiv(ch, m.P, 50);
     TPoligonos triangulos;
     // One row more than the page holds, so the points at the bottom meet it.
     NaGrade(2 * cw, 2 * ch, m.W, m.H + ch, [&](int x0, int y0) {
@@ -207,7 +207,7 @@ TPoligonos Triangulos(const TMedidas& m) {
 }
 
 TPoligonos Diamantes(const TMedidas& m) {
-    const int c = std::min(m.W, m.H) / 10 + 1, b = rtl::mulDiv(c, m.p, 50);
+    const int c = std::min(m.W, m.H) / 10 + 1, b = rtl::mulDiv(c, m.P, 50);
     TPoligonos losangos;
     NaGrade(2 * c, 2 * c, m.W, m.H,
             [&](int x, int y) { losangos.push_back(Losango(x + c, y + c, b, b)); });
@@ -215,7 +215,7 @@ TPoligonos Diamantes(const TMedidas& m) {
 }
 
 TComplexRegion Bolhas(const TMedidas& m) {
-    const int a = std::min(m.W, m.H) / 10 + 1, b = rtl::mulDiv(3 * a, m.p, 200);
+    const int a = std::min(m.W, m.H) / 10 + 1, b = rtl::mulDiv(3 * a, m.P, 200);
     TComplexRegion regiao(m.W, m.H);
     NaGrade(2 * a, 2 * a, m.W, m.H,
             [&](int x, int y) { regiao.AddEllipse(x + a - b, y + a - b, x + a + b, y + a + b); });
@@ -223,7 +223,7 @@ TComplexRegion Bolhas(const TMedidas& m) {
 }
 
 TComplexRegion Retangulos(const TMedidas& m) {
-    const int n = std::min(m.W, m.H) / 10 + 1, a = rtl::mulDiv(n, m.p, 100);
+    const int n = std::min(m.W, m.H) / 10 + 1, a = rtl::mulDiv(n, m.P, 100);
     TComplexRegion regiao(m.W, m.H);
     NaGrade(2 * n, 2 * n, m.W, m.H,
             [&](int x, int y) { regiao.AddRect(x + n - a, y + n - a, x + n + a, y + n + a); });
@@ -237,7 +237,7 @@ TComplexRegion DissolverBlocos(const TMedidas& m) {
     TComplexRegion regiao(m.W, m.H);
     const TSementeTemporaria semente(uint32_t((e + 1) * (m.W + m.H)));
     NaGrade(s, s, m.W, m.H, [&](int x, int y) {
-        if (rtl::random(100) < m.p) regiao.AddRect(x, y, x + s, y + s);
+        if (rtl::random(100) < m.P) regiao.AddRect(x, y, x + s, y + s);
     });
     return regiao;
 }
@@ -252,7 +252,7 @@ constexpr TDirecao Outra(TDirecao d) {
     return d == TDirecao::Colunas ? TDirecao::Linhas : TDirecao::Colunas;
 }
 int Comprimento(TDirecao d, const TMedidas& m) { return d == TDirecao::Colunas ? m.W : m.H; }
-int Escalado(TDirecao d, const TMedidas& m) { return d == TDirecao::Colunas ? m.sw : m.sh; }
+int Escalado(TDirecao d, const TMedidas& m) { return d == TDirecao::Colunas ? m.Sw : m.Sh; }
 
 // The band [a0, a1) along the axis, across the whole page.
 void Faixa(TComplexRegion& regiao, TDirecao d, int a0, int a1) {
@@ -265,7 +265,7 @@ void Faixa(TComplexRegion& regiao, TDirecao d, int a0, int a1) {
 // Slats that open about the middles of a fixed set of bands.
 template <TDirecao D>
 TComplexRegion Persiana(const TMedidas& m) {
-    const int L = Comprimento(D, m), n = L / 40 + 1, a = rtl::mulDiv(n, m.p, 100);
+    const int L = Comprimento(D, m), n = L / 40 + 1, a = rtl::mulDiv(n, m.P, 100);
     TComplexRegion regiao(m.W, m.H);
     for (int x = 0; x < L; x += 2 * n) Faixa(regiao, D, x + n - a, x + n + a);
     return regiao;
@@ -274,7 +274,7 @@ TComplexRegion Persiana(const TMedidas& m) {
 // Slats every s pixels, s the scaled page, each growing from its side: fewer
 // and wider slats as the run goes on. A scaled page of nothing draws none.
 void LaminasDoLado(TComplexRegion& regiao, TDirecao d, TLado lado, const TMedidas& m) {
-    const int L = Comprimento(d, m), s = Escalado(d, m), a = rtl::mulDiv(s, m.p, 100);
+    const int L = Comprimento(d, m), s = Escalado(d, m), a = rtl::mulDiv(s, m.P, 100);
     if (lado == TLado::Inicio)
         for (int x = 0; x < L; x += s) Faixa(regiao, d, x, x + a);
     else
@@ -297,7 +297,7 @@ TComplexRegion RetangulosDoLado(const TMedidas& m) {
     const int M = Comprimento(listras, m), t = M / 20;
     TComplexRegion regiao(m.W, m.H);
     if (Escalado(D, m) == 0 || t == 0) return regiao;
-    const int a = rtl::mulDiv(t, m.p, 100);
+    const int a = rtl::mulDiv(t, m.P, 100);
     for (int y = -t; y < M; y += 3 * t) Faixa(regiao, listras, y - a, y + a);
     LaminasDoLado(regiao, D, Lado, m);
     return regiao;
@@ -313,7 +313,7 @@ TComplexRegion BarrerRelogio(const TMedidas& m) {
     const int raio = int(std::ceil(std::hypot(cx, cy)));
     const double inicio = -std::numbers::pi / 2;
     return CriarRegiaoDeSetor(m.W, m.H, cx, cy, raio, inicio,
-                              inicio + Sentido * m.p * std::numbers::pi / 50, m.p);
+                              inicio + Sentido * m.P * std::numbers::pi / 50, m.P);
 }
 
 using enum TBorda;

@@ -34,8 +34,8 @@ namespace {
 constexpr int UltimoNumeroDeEfeito = 2 * NumeroDeRotinasDeTransicao;
 
 struct TVelocidade {
-    uint16_t intervaloMs;
-    uint16_t incremento;
+    uint16_t IntervaloMs;
+    uint16_t Incremento;
 };
 constexpr TVelocidade Velocidades[] = {{80, 1}, {60, 2}, {40, 4}, {20, 6}, {10, 8}, {1, 10}};
 constexpr int VelocidadeInicial = 2;
@@ -48,10 +48,10 @@ constexpr int FatiaDeEsperaMs = 10;
 // comes in sets the choice of the next run, never the direction or the
 // routine of the running one.
 struct TExecucao {
-    int efeito;
-    bool reversa;
-    int intervaloMs;
-    int incremento;
+    int Efeito;
+    bool Reversa;
+    int IntervaloMs;
+    int Incremento;
 };
 
 // The page size picture with `imagem` at its top-left corner; where it does
@@ -70,11 +70,11 @@ struct TEncerramento {
     TEncerramento(const TEncerramento&) = delete;
     TEncerramento& operator=(const TEncerramento&) = delete;
     ~TEncerramento() {
-        TEstadoDasTransicoes& estado = EstadoDasTransicoes();
-        estado.TransicaoEmAndamento = false;
-        estado.ImagemDeOrigemDaTransicao = QImage();
-        estado.ImagemDeDestinoDaTransicao = QImage();
-        if (estado.FinalizacaoAdiada) FinalizarTransicoes();
+        TEstadoDasTransicoes& Estado = EstadoDasTransicoes();
+        Estado.TransicaoEmAndamento = false;
+        Estado.ImagemDeOrigemDaTransicao = QImage();
+        Estado.ImagemDeDestinoDaTransicao = QImage();
+        if (Estado.FinalizacaoAdiada) FinalizarTransicoes();
     }
 };
 
@@ -82,19 +82,19 @@ void PrepararTransicao(const TControleDeImagem& imagem, const TExecucao& execuca
     TEstadoDasTransicoes& estado = EstadoDasTransicoes();
     estado.TransicaoEmAndamento = true;
     estado.InterromperTransicao = false;
-    estado.ProgressoDaTransicao = execucao.reversa ? 100 : 0;
+    estado.ProgressoDaTransicao = execucao.Reversa ? 100 : 0;
     QImage atual = QuadroSobreBranco(imagem.Imagem.size(), imagem.Imagem);
     QImage nova = QuadroSobreBranco(imagem.Imagem.size(), *estado.ImagemNovaDaTransicao);
-    if (execucao.reversa) std::swap(atual, nova);
+    if (execucao.Reversa) std::swap(atual, nova);
     estado.ImagemDeOrigemDaTransicao = atual;
     estado.ImagemDeDestinoDaTransicao = nova;
     *estado.ImagemDeExibicaoDaTransicao = estado.ImagemDeOrigemDaTransicao;
 }
 
 int ProgressoSeguinte(int progresso, const TExecucao& execucao) {
-    if (execucao.reversa)
-        return progresso > execucao.incremento ? progresso - execucao.incremento : 0;
-    return progresso + execucao.incremento < 100 ? progresso + execucao.incremento : 100;
+    if (execucao.Reversa)
+        return progresso > execucao.Incremento ? progresso - execucao.Incremento : 0;
+    return progresso + execucao.Incremento < 100 ? progresso + execucao.Incremento : 100;
 }
 
 void DesenharPassoDaTransicao(const TExecucao& execucao) {
@@ -105,15 +105,15 @@ void DesenharPassoDaTransicao(const TExecucao& execucao) {
     // by the routine's first write.
     exibicao = estado.ImagemDeOrigemDaTransicao;
     const int p = estado.ProgressoDaTransicao;
-    if (execucao.efeito == 0) {
+    if (execucao.Efeito == 0) {
         estado.InterromperTransicao = true;
         return;
     }
     if (p == 0) return;
-    const TRotinaDeTransicao rotina = RotinasDeTransicao()[execucao.efeito - 1];
+    const TRotinaDeTransicao rotina = RotinasDeTransicao()[execucao.Efeito - 1];
     if (!rotina) {
         // A routine not built yet puts the new picture up at once.
-        if (!execucao.reversa) exibicao = destino;
+        if (!execucao.Reversa) exibicao = destino;
         estado.InterromperTransicao = true;
         return;
     }
@@ -149,9 +149,9 @@ void ExecutarPassosDaTransicao(TControleDeImagem& imagem, const TExecucao& execu
         Mostrar(imagem, *estado.ImagemDeExibicaoDaTransicao);
         // A copy: the handler may assign another event while it runs.
         if (const TEventoDeTransicao evento = estado.EventoPassoDeTransicao) evento(imagem);
-        terminou = estado.ProgressoDaTransicao == (execucao.reversa ? 0 : 100) ||
+        terminou = estado.ProgressoDaTransicao == (execucao.Reversa ? 0 : 100) ||
                    estado.InterromperTransicao;
-        AguardarIntervalo(inicioMs, execucao.intervaloMs);
+        AguardarIntervalo(inicioMs, execucao.IntervaloMs);
     }
 }
 
@@ -208,8 +208,8 @@ void SelecionarEfeitoDeTransicao(int numero) {
 void DefinirVelocidadeDaTransicao(int velocidade) {
     if (velocidade < 0 || velocidade >= int(std::size(Velocidades))) return;
     TEstadoDasTransicoes& estado = EstadoDasTransicoes();
-    estado.IntervaloDaTransicao = Velocidades[velocidade].intervaloMs;
-    estado.IncrementoDaTransicao = Velocidades[velocidade].incremento;
+    estado.IntervaloDaTransicao = Velocidades[velocidade].IntervaloMs;
+    estado.IncrementoDaTransicao = Velocidades[velocidade].Incremento;
 }
 
 void ExecutarTransicao(TControleDeImagem& imagem, bool desenharImagemFinal) {
@@ -224,6 +224,6 @@ void ExecutarTransicao(TControleDeImagem& imagem, bool desenharImagemFinal) {
     PrepararTransicao(imagem, execucao);
     ExecutarPassosDaTransicao(imagem, execucao);
     if (estado.DesenharImagemFinal)
-        Mostrar(imagem, execucao.reversa ? estado.ImagemDeOrigemDaTransicao
+        Mostrar(imagem, execucao.Reversa ? estado.ImagemDeOrigemDaTransicao
                                          : estado.ImagemDeDestinoDaTransicao);
 }

@@ -288,23 +288,23 @@ namespace {
 // builders are written once for row bands and given the other axis for
 // columns.
 struct TEixoDeFaixas {
-    TComplexRegion& regiao;
-    bool colunas;
-    int comprimento;  // along the bands: W for rows, H for columns
-    int extensao;     // across them: H for rows, W for columns
+    TComplexRegion& Regiao;
+    bool Colunas;
+    int Comprimento;  // along the bands: W for rows, H for columns
+    int Extensao;     // across them: H for rows, W for columns
 
     // Covers [a0, a1) along the bands of the band [f0, f1).
     void Adicionar(int a0, int a1, int f0, int f1) const {
-        if (colunas)
-            regiao.AddRect(f0, a0, f1, a1);
+        if (Colunas)
+            Regiao.AddRect(f0, a0, f1, a1);
         else
-            regiao.AddRect(a0, f0, a1, f1);
+            Regiao.AddRect(a0, f0, a1, f1);
     }
 };
 
 void AdicionarBarras(const TEixoDeFaixas& eixo, int A, int e, int modo) {
     if (modo == 0) return;
-    const int L = eixo.comprimento, M = eixo.extensao;
+    const int L = eixo.Comprimento, M = eixo.Extensao;
     if (A <= L) {
         // First half: the even bands grow (mode 3 also the odd ones, from the
         // other side).
@@ -325,7 +325,7 @@ void AdicionarBarras(const TEixoDeFaixas& eixo, int A, int e, int modo) {
 
 void AdicionarFragmentos(const TEixoDeFaixas& eixo, int A, int e, int modo) {
     if (modo == 0) return;
-    const int L = eixo.comprimento, M = eixo.extensao;
+    const int L = eixo.Comprimento, M = eixo.Extensao;
     const int tremor = A < L ? L / 10 : 0;
     const int espessura = e + M % e;
     for (int f = 0; f < M; f += e) {
@@ -354,7 +354,7 @@ void AdicionarFragmentos(const TEixoDeFaixas& eixo, int A, int e, int modo) {
 
 void AdicionarBorrifos(const TEixoDeFaixas& eixo, int A, int modo) {
     if (modo == 0) return;
-    const int L = eixo.comprimento, M = eixo.extensao;
+    const int L = eixo.Comprimento, M = eixo.Extensao;
     const int zona = A < L ? L / 10 : 0;
     const int lado = std::max(zona / 20, 2);
     const int quadrados = zona / lado, denso = (3 * zona) / (4 * lado);

@@ -218,9 +218,9 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
 namespace {
 
 struct TFormaDaMensagem {
-    Botao botoes[3];  // what bbtSim, bbtNao and bbtCanc carry
-    Icone icone;
-    bool focoNoCancelar;  // Enter answers Cancel or No
+    Botao Botoes[3];  // what bbtSim, bbtNao and bbtCanc carry
+    Icone Figura;
+    bool FocoNoCancelar;  // Enter answers Cancel or No
 };
 
 // By TTipoDeMensagem.
@@ -238,9 +238,9 @@ const TFormaDaMensagem Tipos[13] = {
 constexpr int TipoSeguro = int(TTipoDeMensagem::Informacao);
 
 struct TDadosDoBotao {
-    QString TLegendasDosBotoes::*legenda;
-    int resultado;
-    QStyle::StandardPixmap glifo;
+    QString TLegendasDosBotoes::*Legenda;
+    int Resultado;
+    QStyle::StandardPixmap Glifo;
 };
 using enum TRespostaDaMensagem;
 const TDadosDoBotao Botoes[] = {
@@ -258,24 +258,24 @@ void TfrmMsgDlg::DefinirBotao(QPushButton* controle, int botao, int posicao, int
                               int topo) {
     const int indice = controle == bbtSim ? 0 : controle == bbtNao ? 1 : 2;
     const TDadosDoBotao& dados = Botoes[botao];
-    resultados_[indice] = dados.resultado;
+    resultados_[indice] = dados.Resultado;
     if (botao == N) {
         controle->hide();
         return;
     }
     const int passo = LarguraDoBotao + EspacoEntreBotoes;
     const int primeiro = rtl::divTrunc(width() - quantos * passo, 2);
-    controle->setText(LegendasDosBotoes.*dados.legenda);
-    controle->setIcon(style()->standardIcon(dados.glifo));
+    controle->setText(LegendasDosBotoes.*dados.Legenda);
+    controle->setIcon(style()->standardIcon(dados.Glifo));
     controle->move(primeiro + posicao * passo, topo);
     controle->show();
 }
 
 void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto,
                                   TTipoDeMensagem tipo) {
-    Tipo = int(tipo) >= 0 && int(tipo) < int(std::size(Tipos)) ? int(tipo) : TipoSeguro;
-    ModoEntrada = false;
-    const TFormaDaMensagem& k = Tipos[Tipo];
+    tipo_ = int(tipo) >= 0 && int(tipo) < int(std::size(Tipos)) ? int(tipo) : TipoSeguro;
+    modoEntrada_ = false;
+    const TFormaDaMensagem& k = Tipos[tipo_];
 
     int largura = 0, altura = 0;
     MedirTexto(texto, FonteDoForm, 8, 1, largura, altura);
@@ -290,22 +290,22 @@ void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto,
     setFixedSize(std::max(LarguraMinima, largura + 2 * lblMsg->x()), topo + 2 * AlturaDoBotao + 15);
 
     const int quantos =
-        int(std::count_if(std::begin(k.botoes), std::end(k.botoes), [](int b) { return b != N; }));
+        int(std::count_if(std::begin(k.Botoes), std::end(k.Botoes), [](int b) { return b != N; }));
     QPushButton* controles[] = {bbtSim, bbtNao, bbtCanc};
     int posicao = 0;
     for (int i = 0; i < 3; ++i) {
-        DefinirBotao(controles[i], k.botoes[i], posicao, quantos, topo);
-        if (k.botoes[i] != N) ++posicao;
+        DefinirBotao(controles[i], k.Botoes[i], posicao, quantos, topo);
+        if (k.Botoes[i] != N) ++posicao;
     }
     QLabel* icones[] = {imgConfirm, imgAviso, imgInform, imgErro};
-    icones[int(k.icone)]->show();
+    icones[int(k.Figura)]->show();
     QApplication::beep();
     Centralizar();
 }
 
 void TfrmMsgDlg::PrepararEntrada(const QString& titulo, const QString& prompt,
                                  const QString& valor) {
-    ModoEntrada = true;
+    modoEntrada_ = true;
     int largura = 0, altura = 0;
     MedirTexto(prompt, FonteDoForm, 8, 1, largura, altura);
     lblMsg->move(MargemDaEntrada, 16);
@@ -330,7 +330,7 @@ void TfrmMsgDlg::PrepararEntrada(const QString& titulo, const QString& prompt,
 }
 
 QPushButton* TfrmMsgDlg::BotaoComFoco() const {
-    return !ModoEntrada && Tipos[Tipo].focoNoCancelar ? bbtCanc : bbtSim;
+    return !modoEntrada_ && Tipos[tipo_].FocoNoCancelar ? bbtCanc : bbtSim;
 }
 
 platform::ModalPrompt TfrmMsgDlg::Pergunta() const {
@@ -340,8 +340,8 @@ platform::ModalPrompt TfrmMsgDlg::Pergunta() const {
     QPushButton* padrao = BotaoComFoco();
     pergunta.defaultResult = resultados_[padrao == bbtSim ? 0 : 2];
     pergunta.defaultCaption = LegendaSemAcelerador(padrao->text());
-    pergunta.isInput = ModoEntrada;
-    pergunta.initialText = ModoEntrada ? edtValor->text() : QString();
+    pergunta.isInput = modoEntrada_;
+    pergunta.initialText = modoEntrada_ ? edtValor->text() : QString();
     return pergunta;
 }
 
@@ -352,7 +352,7 @@ void TfrmMsgDlg::Centralizar() {
 
 void TfrmMsgDlg::FormShow() {
     platform::setBusyCursor(false);
-    if (ModoEntrada)
+    if (modoEntrada_)
         edtValor->setFocus();
     else
         BotaoComFoco()->setFocus();

@@ -130,8 +130,8 @@ private:
     QPushButton* BotaoComFoco() const;
     void Centralizar();
 
-    int Tipo = 0;
-    bool ModoEntrada = false;
+    int tipo_ = 0;
+    bool modoEntrada_ = false;
     int resultados_[3] = {0, 0, 0};  // of bbtSim, bbtNao, bbtCanc
     TAparenciaDosBotoes* aparencia_;
 };

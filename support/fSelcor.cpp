@@ -189,13 +189,13 @@ void TfrmSelCor::imgCoresMouseDown(QPoint ponto) {
         return;
     CarregarCor(PaletaDeCores[linha * ColunasDaPaleta + coluna]);
     ComporNovaCor();
-    if (DuploClique) accept();
+    if (duploClique_) accept();
 }
 
-void TfrmSelCor::imgCoresDblClick() { DuploClique = true; }
+void TfrmSelCor::imgCoresDblClick() { duploClique_ = true; }
 
 void TfrmSelCor::FormShow() {
-    DuploClique = false;
+    duploClique_ = false;
     imgCores->setPixmap(QPixmap::fromImage(DesenharPaleta(imgCores->size())));
 }
 

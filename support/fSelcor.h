@@ -71,5 +71,5 @@ protected:
 private:
     void CarregarCor(uint32_t cor);
 
-    bool DuploClique = false;
+    bool duploClique_ = false;
 };

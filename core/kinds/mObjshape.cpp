@@ -27,10 +27,10 @@ int EspessuraDaCaneta(const TCanetaEPincel& caneta) {
 // Where a figure goes: its edges, the halves that the straight lines take
 // and the grid of the table.
 struct TCaixa {
-    int l, t, r, b;
-    int meiaLargura, meiaAltura;
-    int colunas, linhas;
-    bool semPreenchimento;
+    int L, T, R, B;
+    int MeiaLargura, MeiaAltura;
+    int Colunas, Linhas;
+    bool SemPreenchimento;
 };
 
 using TDesenho = void (*)(QImage&, const TCanetaEPincel&, const TCaixa&,
@@ -193,10 +193,10 @@ void Linha(QImage& tela, const TCanetaEPincel& caneta, QPoint de, QPoint ate) {
 
 QList<QPoint> Escalar(const std::vector<QPoint>& pontos, const TCaixa& c) {
     QList<QPoint> escalados;
-    const int largura = c.r - c.l, altura = c.b - c.t;
+    const int largura = c.R - c.L, altura = c.B - c.T;
     for (const QPoint& p : pontos)
         escalados.append(
-            QPoint(c.l + rtl::mulDiv(p.x(), largura, 100), c.t + rtl::mulDiv(p.y(), altura, 100)));
+            QPoint(c.L + rtl::mulDiv(p.x(), largura, 100), c.T + rtl::mulDiv(p.y(), altura, 100)));
     if (!escalados.isEmpty()) escalados.append(escalados.first());
     return escalados;
 }
@@ -205,50 +205,50 @@ QList<QPoint> Escalar(const std::vector<QPoint>& pontos, const TCaixa& c) {
 
 void Diagonal1(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
                const std::vector<QPoint>&) {
-    Linha(tela, caneta, {c.l, c.t}, {c.r, c.b});
+    Linha(tela, caneta, {c.L, c.T}, {c.R, c.B});
 }
 
 void Diagonal2(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
                const std::vector<QPoint>&) {
-    Linha(tela, caneta, {c.r, c.t}, {c.l, c.b});
+    Linha(tela, caneta, {c.R, c.T}, {c.L, c.B});
 }
 
 void Horizontal(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
                 const std::vector<QPoint>&) {
-    Linha(tela, caneta, {c.l, c.t + c.meiaAltura}, {c.r, c.t + c.meiaAltura});
+    Linha(tela, caneta, {c.L, c.T + c.MeiaAltura}, {c.R, c.T + c.MeiaAltura});
 }
 
 void Vertical(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
               const std::vector<QPoint>&) {
-    Linha(tela, caneta, {c.l + c.meiaLargura, c.t}, {c.l + c.meiaLargura, c.b});
+    Linha(tela, caneta, {c.L + c.MeiaLargura, c.T}, {c.L + c.MeiaLargura, c.B});
 }
 
 void Retangulo(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
                const std::vector<QPoint>&) {
-    DesenharRetangulo(tela, caneta, {c.l, c.t, c.r, c.b});
+    DesenharRetangulo(tela, caneta, {c.L, c.T, c.R, c.B});
 }
 
 void Arredondado(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
                  const std::vector<QPoint>&) {
-    DesenharRetangulo(tela, caneta, {c.l, c.t, c.r, c.b}, ElipseDoRetanguloRedondo,
+    DesenharRetangulo(tela, caneta, {c.L, c.T, c.R, c.B}, ElipseDoRetanguloRedondo,
                       ElipseDoRetanguloRedondo);
 }
 
 void Elipse(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
             const std::vector<QPoint>&) {
-    const TRetangulo r = Normalizado({c.l, c.t, c.r, c.b});
+    const TRetangulo r = Normalizado({c.L, c.T, c.R, c.B});
     DesenharRetangulo(tela, caneta, r, r.Right - r.Left, r.Bottom - r.Top);
 }
 
 void Tabela(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
             const std::vector<QPoint>&) {
-    DesenharTabela(tela, caneta, {c.l, c.t, c.r, c.b}, c.colunas, c.linhas);
+    DesenharTabela(tela, caneta, {c.L, c.T, c.R, c.B}, c.Colunas, c.Linhas);
 }
 
 void Poligono(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
               const std::vector<QPoint>& pontos) {
     const QList<QPoint> escalados = Escalar(pontos, c);
-    if (!c.semPreenchimento && caneta.CorDoPincel) {
+    if (!c.SemPreenchimento && caneta.CorDoPincel) {
         const QRect limites = QPolygon(escalados).boundingRect();
         TComplexRegion regiao(tela.width(), tela.height());
         regiao.AddPolygon(escalados);

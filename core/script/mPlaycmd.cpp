@@ -127,8 +127,8 @@ bool AbreIf(const QString& l) { return l.startsWith(u"if ("); }
 bool FechaIf(const QString& l) { return l == u"endif"; }
 
 struct TTipoDeBloco {
-    bool (*abre)(const QString& minuscula);
-    bool (*fecha)(const QString& minuscula);
+    bool (*Abre)(const QString& minuscula);
+    bool (*Fecha)(const QString& minuscula);
 };
 constexpr TTipoDeBloco BlocoFor{AbreFor, FechaFor};
 constexpr TTipoDeBloco BlocoWhile{AbreWhile, FechaWhile};
@@ -142,9 +142,9 @@ int LocalizarFimDoBloco(const TExecucaoDeScript& execucao, const TTipoDeBloco& t
     int profundidade = 0;
     for (int j = inicio + 1; j < execucao.Minusculas.size(); ++j) {
         const QString& linha = execucao.Minusculas[j];
-        if (tipo.abre(linha))
+        if (tipo.Abre(linha))
             ++profundidade;
-        else if (tipo.fecha(linha) && profundidade-- == 0)
+        else if (tipo.Fecha(linha) && profundidade-- == 0)
             return j;
     }
     return -1;
@@ -173,7 +173,7 @@ void ExecutarLinhaDoLaco(TExecucaoDeScript& execucao, int& posicao) {
         return;
     }
     for (const TTipoDeBloco& tipo : TiposDeBloco) {
-        if (!tipo.abre(execucao.Minusculas[posicao])) continue;
+        if (!tipo.Abre(execucao.Minusculas[posicao])) continue;
         const int fim = LocalizarFimDoBloco(execucao, tipo, posicao);
         posicao = fim < 0 ? int(execucao.Minusculas.size()) - 1 : fim;
         return;
@@ -188,17 +188,17 @@ bool LacoTerminado(const TExecucaoDeScript& execucao, int posicao) {
 }
 
 struct TLimitesDoFor {
-    int64_t inicio = 0, fim = 0, passo = 0;
+    int64_t Inicio = 0, Fim = 0, Passo = 0;
 };
 
 bool AvaliarLimitesDoFor(const QStringList& argumentos, TLimitesDoFor& limites) {
-    int64_t* destinos[] = {&limites.inicio, &limites.fim, &limites.passo};
+    int64_t* destinos[] = {&limites.Inicio, &limites.Fim, &limites.Passo};
     for (int i = 0; i < 3; ++i) {
         QString valor;
         if (!AvaliarExpressao(argumentos[i + 1], valor)) return false;
         *destinos[i] = ConverterTextoEmInteiro(valor);
     }
-    return limites.passo >= 1;
+    return limites.Passo >= 1;
 }
 
 void ExecutarBlocoFor(TExecucaoDeScript& execucao, const QString& linha, int& posicao) {
@@ -216,9 +216,9 @@ void ExecutarBlocoFor(TExecucaoDeScript& execucao, const QString& linha, int& po
             if (passada == 1) return;  // not a block: its lines run as ordinary lines
             break;
         }
-        contagem = std::llabs(limites.fim - limites.inicio) / limites.passo;
-        const int64_t passo = limites.fim < limites.inicio ? -limites.passo : limites.passo;
-        const QString valor = QString::number(limites.inicio + (passada - 1) * passo);
+        contagem = std::llabs(limites.Fim - limites.Inicio) / limites.Passo;
+        const int64_t passo = limites.Fim < limites.Inicio ? -limites.Passo : limites.Passo;
+        const QString valor = QString::number(limites.Inicio + (passada - 1) * passo);
         for (j = posicao + 1; j < execucao.ScriptAtual.size() && !execucao.ParadaSolicitada &&
                               !FechaFor(execucao.Minusculas[j]);
              ++j) {

@@ -57,9 +57,9 @@ int ContarForaDeAspas(QChar caractere, const QString& texto) {
 // "(v)"); re-scanning those could go on for ever. So an expression gets one
 // round per ")" it had, and a ")" still left after them makes it fail.
 struct TLimiteDeRodadas {
-    explicit TLimiteDeRodadas(const QString& texto) : restantes(ContarForaDeAspas(u')', texto)) {}
-    bool consumir() { return restantes-- > 0; }
-    int restantes;
+    explicit TLimiteDeRodadas(const QString& texto) : Restantes(ContarForaDeAspas(u')', texto)) {}
+    bool consumir() { return Restantes-- > 0; }
+    int Restantes;
 };
 
 // The ")" that closes the "(" at abertura, -1 when the brackets never balance.
@@ -148,8 +148,8 @@ bool AplicarOperadorInteiro(int64_t a, int64_t b, QChar operador, QString& resul
 }
 
 struct TOperadorDeComparacao {
-    QLatin1String texto;
-    bool (*comparar)(const QString& a, const QString& b);
+    QLatin1String Texto;
+    bool (*Comparar)(const QString& a, const QString& b);
 };
 
 const TOperadorDeComparacao OperadoresDeComparacao[] = {
@@ -357,7 +357,7 @@ bool AplicarOperador(const QString& esquerdo, const QString& direito, QChar oper
 
 int LocalizarOperadorDeComparacao(const QString& texto, int& posicao, int& comprimento) {
     for (int i = 0; i < int(std::size(OperadoresDeComparacao)); ++i) {
-        const QLatin1String operador = OperadoresDeComparacao[i].texto;
+        const QLatin1String operador = OperadoresDeComparacao[i].Texto;
         const qsizetype encontrado = texto.indexOf(operador);
         if (encontrado >= 0) {
             posicao = int(encontrado);
@@ -405,7 +405,7 @@ bool AvaliarComparacao(const QString& texto, TResultadoDaComparacao& resultado) 
         if (AvaliarExpressao(AparaTexto(texto.left(posicao)), a) &&
             AvaliarExpressao(AparaTexto(texto.mid(posicao + comprimento)), b)) {
             resultado.Comparou = true;
-            resultado.Verdade = OperadoresDeComparacao[indice].comparar(a, b);
+            resultado.Verdade = OperadoresDeComparacao[indice].Comparar(a, b);
             return true;
         }
     }

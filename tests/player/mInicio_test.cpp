@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace player;
+
 namespace {
 
 TEST(LinhaDeComando, OptionIsTheRestOfTheLastParameterThatStartsWithThePrefix) {

@@ -28,6 +28,8 @@
 #include <functional>
 #include <optional>
 
+using namespace player;
+
 using testing_fakes::FakeModalHost;
 
 namespace {
