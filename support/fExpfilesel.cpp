@@ -137,7 +137,7 @@ QString ExtensaoDaMascara(const QString& mascara) {
 // folder itself), else the start folder, else the root.
 QString PastaDeInicio() {
     const TEstadoDoSeletor& e = EstadoDoSeletor;
-    QString pasta = e.ModoDoSeletor == msPasta
+    QString pasta = e.ModoDoSeletor == SeletorPasta
                         ? paths::withTrailingSeparator(e.ArquivoInicialDoSeletor)
                         : paths::folderOf(e.ArquivoInicialDoSeletor);
     if (pasta.trimmed().isEmpty())
@@ -403,11 +403,11 @@ void TfrmExpFileSel::Preparar(const QString& titulo, int modo, bool multiSelecao
         cmbFilterBox->addItem(partes[i], partes[i + 1]);
     cmbFilterBox->setCurrentIndex(
         indiceDoFiltro >= 0 && indiceDoFiltro < cmbFilterBox->count() ? indiceDoFiltro : 0);
-    const bool pasta = modo == msPasta;
+    const bool pasta = modo == SeletorPasta;
     ListView->setSelectionMode(multiSelecao && !pasta ? QAbstractItemView::ExtendedSelection
                                                       : QAbstractItemView::SingleSelection);
     edtFileName->setText(paths::fileName(arquivoInicial));
-    edtFileName->setEnabled(modo == msSalvar);
+    edtFileName->setEnabled(modo == SeletorSalvar);
     cmbFilterBox->setHidden(pasta);
 
     TEstadoDoSeletor& e = EstadoDoSeletor;
@@ -431,7 +431,7 @@ platform::ModalPrompt TfrmExpFileSel::Pergunta() const {
     pergunta.defaultCaption = LegendaSemAcelerador(e.Legendas.Ok);
     pergunta.isInput = true;
     pergunta.initialText =
-        e.ModoDoSeletor == msPasta
+        e.ModoDoSeletor == SeletorPasta
             ? PastaDeInicio()
             : MontarCaminho(PastaDeInicio(), paths::fileName(e.ArquivoInicialDoSeletor));
     return pergunta;
@@ -473,9 +473,9 @@ void TfrmExpFileSel::FormShow() {
     EstadoDoSeletor.CaminhoDoSeletor = paths::withTrailingSeparator(QDir::currentPath());
     PopularListView(e.CaminhoDoSeletor);
     SetPath(e.CaminhoDoSeletor);
-    if (e.ModoDoSeletor == msPasta) edtFileName->setText(cmbPath->currentText());
+    if (e.ModoDoSeletor == SeletorPasta) edtFileName->setText(cmbPath->currentText());
 
-    if (e.ModoDoSeletor == msSalvar)
+    if (e.ModoDoSeletor == SeletorSalvar)
         edtFileName->setFocus();
     else
         ListView->setFocus();
@@ -566,7 +566,7 @@ void TfrmExpFileSel::ListarPasta(const QString& pasta) {
         NovoItem(info.fileName(), {PastaNaLista, TextoDaData(info), LetrasDosAtributos(info)},
                  icPasta);
     // A folder choice lists folders only.
-    if (EstadoDoSeletor.ModoDoSeletor == msPasta) return;
+    if (EstadoDoSeletor.ModoDoSeletor == SeletorPasta) return;
     const QFileInfoList arquivos = dir.entryInfoList(QDir::Files, ordem);
     for (const QFileInfo& info : arquivos) {
         if (!MascaraAceita(info.fileName())) continue;
@@ -681,7 +681,7 @@ void TfrmExpFileSel::ListViewChange() {
     const QString arquivo = MontarCaminho(e.CaminhoDoSeletor, item->text(0));
     ClearViewPanel();
     if (QFileInfo(arquivo).isFile() && chkPreview->isChecked()) PreVisualizar(arquivo);
-    if (e.ModoDoSeletor != msPasta) {
+    if (e.ModoDoSeletor != SeletorPasta) {
         if (!IsFolder(*item) && MascaraAceita(item->text(0))) edtFileName->setText(item->text(0));
     } else if (IsFolder(*item)) {
         edtFileName->setText(cmbPath->currentText());
@@ -728,7 +728,7 @@ void TfrmExpFileSel::ListViewDblClick() {
                              : MontarCaminho(e.CaminhoDoSeletor, item->text(0)) + u'/';
     PopularListView(e.CaminhoDoSeletor);
     SetPath(e.CaminhoDoSeletor);
-    if (e.ModoDoSeletor == msPasta) edtFileName->setText(cmbPath->currentText());
+    if (e.ModoDoSeletor == SeletorPasta) edtFileName->setText(cmbPath->currentText());
 }
 
 bool TfrmExpFileSel::ListViewKeyDown(QKeyEvent& tecla) {
@@ -885,7 +885,7 @@ void TfrmExpFileSel::bbtOkClick() {
     const QString pasta = paths::withTrailingSeparator(e.CaminhoDoSeletor);
     const bool naListaDeUnidades = e.CaminhoDoSeletor == ListaDeUnidades;
     QString resultado;
-    if (e.ModoDoSeletor == msAbrir) {
+    if (e.ModoDoSeletor == SeletorAbrir) {
         // Only files answer an open; a folder selected beside them is left out.
         QStringList escolhidos;
         for (int i = 0; i < ListView->topLevelItemCount(); ++i) {
@@ -899,7 +899,7 @@ void TfrmExpFileSel::bbtOkClick() {
         }
         resultado = escolhidos.join(u';');
         if (escolhidos.size() > 1) resultado += u';';
-    } else if (e.ModoDoSeletor == msSalvar) {
+    } else if (e.ModoDoSeletor == SeletorSalvar) {
         if (nome.isEmpty() || naListaDeUnidades) {
             (nome.isEmpty() ? static_cast<QWidget*>(edtFileName) : ListView)->setFocus();
             return;

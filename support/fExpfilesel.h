@@ -44,7 +44,7 @@ struct TLegendasDoSeletor {
     QString Cancelar;
 };
 
-enum TModoDoSeletor : int { msAbrir = 0, msSalvar = 1, msPasta = 2 };
+enum TModoDoSeletor : int { SeletorAbrir = 0, SeletorSalvar = 1, SeletorPasta = 2 };
 
 // The unit's state; everything but the captions is set anew by each call.
 struct TEstadoDoSeletor {
@@ -53,7 +53,7 @@ struct TEstadoDoSeletor {
     QString ResultadoDoSeletor;
     QString ArquivoInicialDoSeletor;
     QString PastaInicialDoSeletor;
-    int ModoDoSeletor = msAbrir;
+    int ModoDoSeletor = SeletorAbrir;
 };
 extern TEstadoDoSeletor EstadoDoSeletor;
 

@@ -183,7 +183,7 @@ TEST_F(SeletorDeArquivosTest, ListsFoldersThenTheFilesOfTheMaskWithTheirColumns)
     ASSERT_TRUE(semext.setFileTime(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)),
                                    QFileDevice::FileModificationTime));
     semext.close();
-    Abrir(msAbrir, false, fImagens, "", base);
+    Abrir(SeletorAbrir, false, fImagens, "", base);
 
     EXPECT_EQ(Caminho(), base);
     EXPECT_EQ(form->cmbPath->currentText(), base);
@@ -218,7 +218,7 @@ TEST_F(SeletorDeArquivosTest, ListsFoldersThenTheFilesOfTheMaskWithTheirColumns)
 }
 
 TEST_F(SeletorDeArquivosTest, WalksIntoFoldersAndBackUpToTheDriveList) {
-    Abrir(msAbrir, false, fImagens, "", base);
+    Abrir(SeletorAbrir, false, fImagens, "", base);
     Clicar("Fotos");
     Tecla(Qt::Key_Return);
     EXPECT_EQ(Caminho(), base + "Fotos/");
@@ -277,7 +277,7 @@ TEST_F(SeletorDeArquivosTest, OpenAnswersTheSelectedFilesInListOrder) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Abrir(msAbrir, true, fImagens, "", base);
+        Abrir(SeletorAbrir, true, fImagens, "", base);
         c.escolher(*this);
         QTest::mouseClick(form->bbtOk, Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
@@ -285,7 +285,7 @@ TEST_F(SeletorDeArquivosTest, OpenAnswersTheSelectedFilesInListOrder) {
         EXPECT_EQ(Resultado(), c.esperado);
     }
 
-    Abrir(msAbrir, false, fImagens, "", base);
+    Abrir(SeletorAbrir, false, fImagens, "", base);
     EXPECT_FALSE(form->edtFileName->isEnabled());
     Clicar("Sub");  // a folder alone leaves the name blank: the dialog stays
     QTest::mouseClick(form->bbtOk, Qt::LeftButton);
@@ -311,7 +311,7 @@ TEST_F(SeletorDeArquivosTest, SaveAnswersTheFolderAndTheNameWithTheMaskExtension
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
         form = std::make_unique<TfrmExpFileSel>();
-        form->Preparar("Guardar", msSalvar, false, 0, c.filtro, "", base);
+        form->Preparar("Guardar", SeletorSalvar, false, 0, c.filtro, "", base);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         EXPECT_EQ(QApplication::focusWidget(), form->edtFileName);
@@ -323,14 +323,14 @@ TEST_F(SeletorDeArquivosTest, SaveAnswersTheFolderAndTheNameWithTheMaskExtension
     }
 
     // An existing file is answered as it is, with no question of its own.
-    Abrir(msSalvar, false, fImagens, "", base);
+    Abrir(SeletorSalvar, false, fImagens, "", base);
     Clicar("d.jpg");
     EXPECT_EQ(form->edtFileName->text(), "d.jpg");
     QTest::mouseClick(form->bbtOk, Qt::LeftButton);
     EXPECT_EQ(Resultado(), base + "d.jpg");
     EXPECT_TRUE(host.asked.isEmpty());
 
-    Abrir(msSalvar, false, fImagens, "", base);
+    Abrir(SeletorSalvar, false, fImagens, "", base);
     Clicar("Sub");
     QTest::mouseClick(form->bbtOk, Qt::LeftButton);  // blank name: the dialog stays
     EXPECT_TRUE(form->isVisible());
@@ -338,7 +338,7 @@ TEST_F(SeletorDeArquivosTest, SaveAnswersTheFolderAndTheNameWithTheMaskExtension
 }
 
 TEST_F(SeletorDeArquivosTest, TheNameEditRefusesPathCharactersWithABeep) {
-    Abrir(msSalvar, false, fImagens, "", base);
+    Abrir(SeletorSalvar, false, fImagens, "", base);
     form->edtFileName->clear();
     QTest::keyClicks(form->edtFileName, "a?b*c/d\\e:f<g>h");
     EXPECT_EQ(form->edtFileName->text(), "abcdefgh");
@@ -346,7 +346,7 @@ TEST_F(SeletorDeArquivosTest, TheNameEditRefusesPathCharactersWithABeep) {
 }
 
 TEST_F(SeletorDeArquivosTest, FolderModeListsFoldersOnlyAndAnswersTheFolderListed) {
-    Abrir(msPasta, true, fTodos, "", base);
+    Abrir(SeletorPasta, true, fTodos, "", base);
     EXPECT_EQ(Nomes(), QStringList({"Fotos", "Sub"}));
     EXPECT_TRUE(form->cmbFilterBox->isHidden());
     EXPECT_EQ(form->ListView->selectionMode(), QAbstractItemView::SingleSelection);
@@ -361,13 +361,13 @@ TEST_F(SeletorDeArquivosTest, FolderModeListsFoldersOnlyAndAnswersTheFolderListe
     EXPECT_EQ(Resultado(), base + "Sub/");
 
     // The initial file of a folder choice is the folder to open.
-    Abrir(msPasta, false, 0, base + "Fotos", "");
+    Abrir(SeletorPasta, false, 0, base + "Fotos", "");
     EXPECT_EQ(Caminho(), base + "Fotos/");
     EXPECT_TRUE(Nomes().isEmpty());
     QTest::mouseClick(form->bbtOk, Qt::LeftButton);
     EXPECT_EQ(Resultado(), base + "Fotos/");
 
-    Abrir(msPasta, false, 0, "", "/");
+    Abrir(SeletorPasta, false, 0, "", "/");
     Tecla(Qt::Key_Backspace);
     ASSERT_EQ(Caminho(), "->");
     Clicar("/");
@@ -376,7 +376,7 @@ TEST_F(SeletorDeArquivosTest, FolderModeListsFoldersOnlyAndAnswersTheFolderListe
 }
 
 TEST_F(SeletorDeArquivosTest, RenamesOnlyToABareNewNameInsideTheListedFolder) {
-    Abrir(msAbrir, false, fTodos, "", base);
+    Abrir(SeletorAbrir, false, fTodos, "", base);
     const auto renomear = [&](const QString& de, const QString& para) {
         Clicar(de);
         Tecla(Qt::Key_F2);
@@ -420,7 +420,7 @@ TEST_F(SeletorDeArquivosTest, RenamesOnlyToABareNewNameInsideTheListedFolder) {
 TEST_F(SeletorDeArquivosTest, NewFolderTakesTheFirstFreeNumberAndStaysInTheListedFolder) {
     QDir(base).mkdir("Nuevo Directorio");
     QDir(base).mkdir("Nuevo Directorio 1");
-    Abrir(msAbrir, false, fImagens, "", base);
+    Abrir(SeletorAbrir, false, fImagens, "", base);
     QTest::mouseClick(form->btnCreateFolder, Qt::LeftButton);
     EXPECT_TRUE(QFileInfo(base + "Nuevo Directorio 2").isDir());
     EXPECT_TRUE(Item("Nuevo Directorio 2"));
@@ -442,7 +442,7 @@ TEST_F(SeletorDeArquivosTest, NewFolderTakesTheFirstFreeNumberAndStaysInTheListe
 }
 
 TEST_F(SeletorDeArquivosTest, PreviewsPicturesProjectThumbnailsAndPlaysMedia) {
-    Abrir(msAbrir, false, fTodos, "", base);
+    Abrir(SeletorAbrir, false, fTodos, "", base);
     Clicar("LOGO.BMP");
     EXPECT_TRUE(form->imgImageView->isVisible());
     EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(4, 3));
@@ -490,7 +490,7 @@ TEST_F(SeletorDeArquivosTest, PreviewsPicturesProjectThumbnailsAndPlaysMedia) {
 }
 
 TEST_F(SeletorDeArquivosTest, ThePathComboTakesTypedAndChosenFolders) {
-    Abrir(msAbrir, false, fImagens, "", base);
+    Abrir(SeletorAbrir, false, fImagens, "", base);
     form->cmbPath->setEditText(base + "fotos");  // the case on disk is found
     QTest::keyClick(form->cmbPath->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(Caminho(), base + "Fotos/");
@@ -508,7 +508,7 @@ TEST_F(SeletorDeArquivosTest, ThePathComboTakesTypedAndChosenFolders) {
 }
 
 TEST_F(SeletorDeArquivosTest, BrowseAsksForAFolderThroughTheModalHost) {
-    Abrir(msAbrir, false, fImagens, "", base);
+    Abrir(SeletorAbrir, false, fImagens, "", base);
     host.answers = {{1, base + "Sub"}};
     Tecla(Qt::Key_F3);
     EXPECT_EQ(Caminho(), base + "Sub/");
@@ -527,7 +527,8 @@ TEST_F(SeletorDeArquivosTest, ExibirAsksTheModalHostAndRestoresTheCurrentFolder)
         dialogo.show();  // showing enters the start folder
         dialogo.hide();
     };
-    EXPECT_EQ(ExibirSeletorDeArquivos("Abrir", msAbrir, false, 0, FiltrosDoSeletor, "", base), "");
+    EXPECT_EQ(ExibirSeletorDeArquivos("Abrir", SeletorAbrir, false, 0, FiltrosDoSeletor, "", base),
+              "");
     EXPECT_EQ(QDir::currentPath(), pastaAnterior);
     ASSERT_EQ(host.asked.size(), 1);
     EXPECT_EQ(host.asked[0].title, "Abrir");
@@ -541,9 +542,9 @@ TEST_F(SeletorDeArquivosTest, ExibirAsksTheModalHostAndRestoresTheCurrentFolder)
         QString inicial;
         QString esperado;
     } casos[] = {
-        {msAbrir, "foto.jpg", base + "foto.jpg"},  // the start folder supplies the folder
-        {msSalvar, base + "Sub/nota.txt", base + "Sub/nota.txt"},
-        {msPasta, base + "Fotos", base + "Fotos/"},
+        {SeletorAbrir, "foto.jpg", base + "foto.jpg"},  // the start folder supplies the folder
+        {SeletorSalvar, base + "Sub/nota.txt", base + "Sub/nota.txt"},
+        {SeletorPasta, base + "Fotos", base + "Fotos/"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.inicial.toStdString());
@@ -554,7 +555,7 @@ TEST_F(SeletorDeArquivosTest, ExibirAsksTheModalHostAndRestoresTheCurrentFolder)
     }
 
     host.answers = {{1, " /x/y.jpg "}};
-    EXPECT_EQ(ExibirSeletorDeArquivos("T", msAbrir, false, 0, FiltrosDoSeletor, "", base),
+    EXPECT_EQ(ExibirSeletorDeArquivos("T", SeletorAbrir, false, 0, FiltrosDoSeletor, "", base),
               "/x/y.jpg");
 }
 
@@ -576,21 +577,21 @@ TEST_F(SeletorDeArquivosTest, ExibirAnswersWhatTheShownDialogChose) {
     };
     {
         HostQueConduz conduz(escolher("e.mp3", true));
-        EXPECT_EQ(
-            ExibirSeletorDeArquivos("Abrir", msAbrir, false, fTodos, FiltrosDoSeletor, "", base),
-            base + "e.mp3");
+        EXPECT_EQ(ExibirSeletorDeArquivos("Abrir", SeletorAbrir, false, fTodos, FiltrosDoSeletor,
+                                          "", base),
+                  base + "e.mp3");
     }
     EXPECT_EQ(QDir::currentPath(), pastaAnterior);
     {
         HostQueConduz conduz(escolher("d.jpg", false));
-        EXPECT_EQ(
-            ExibirSeletorDeArquivos("Abrir", msAbrir, false, fTodos, FiltrosDoSeletor, "", base),
-            "");
+        EXPECT_EQ(ExibirSeletorDeArquivos("Abrir", SeletorAbrir, false, fTodos, FiltrosDoSeletor,
+                                          "", base),
+                  "");
     }
 }
 
 TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProportion) {
-    Abrir(msSalvar, false, fImagens, "", base);
+    Abrir(SeletorSalvar, false, fImagens, "", base);
     EXPECT_EQ(form->size(), QSize(865, 549));
     EXPECT_EQ(form->pos(), QPoint((1024 - 865) / 2, (768 - 549) / 2));
     EXPECT_EQ(form->minimumSize(), QSize(600, 350));
@@ -651,7 +652,7 @@ TEST_F(SeletorDeArquivosTest, UnattendedRunsLogTheCancel) {
     qputenv("VEX_DIALOGS", "auto");
     ::testing::internal::CaptureStderr();
     const QString resultado =
-        ExibirSeletorDeArquivos("Abrir", msAbrir, false, 0, FiltrosDoSeletor, "", base);
+        ExibirSeletorDeArquivos("Abrir", SeletorAbrir, false, 0, FiltrosDoSeletor, "", base);
     const std::string linha = ::testing::internal::GetCapturedStderr();
     qunsetenv("VEX_DIALOGS");
     EXPECT_EQ(resultado, "");
