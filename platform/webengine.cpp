@@ -1,5 +1,7 @@
 #include "platform/webengine.h"
 
+#include <unistd.h>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QLibrary>
 
@@ -24,7 +26,22 @@ void withoutPluginWarning(QtMsgType type, const QMessageLogContext& context,
     handlerBeforeLoading(type, context, message);
 }
 
+// The engine ends the whole process when it is started as root with its
+// sandbox on; without it the program goes on, only without web pages.
+bool sandboxAllowsStart() {
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return true;
+    const QString noSandbox = QStringLiteral("--no-sandbox");
+    return qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(noSandbox) ||
+           QCoreApplication::arguments().contains(noSandbox);
+}
+
 CreateView loadEngine() {
+    if (!sandboxAllowsStart()) {
+        qWarning(
+            "The web engine does not run as root with its sandbox: set "
+            "QTWEBENGINE_DISABLE_SANDBOX=1 to run it without");
+        return nullptr;
+    }
     QLibrary library(QStringLiteral(VEX_WEB_ENGINE_LIBRARY));
     handlerBeforeLoading = qInstallMessageHandler(withoutPluginWarning);
     const bool loaded = library.load();
