@@ -141,13 +141,15 @@ void TEscritorRtf::ColherTabelas() {
 }
 
 int TEscritorRtf::IndiceDaFonte(const QTextCharFormat& formato) {
-    const QString nome = FonteDe(formato).family();
-    const auto achada = indicesDasFontes_.constFind(nome);
+    // One face in two character sets is two fonts of the table.
+    const TFonte fonte{FonteDe(formato).family(), formato.intProperty(kPropConjuntoDeCaracteres),
+                       formato.intProperty(kPropPassoDaFonte)};
+    const QString chave = fonte.nome + QChar(0) + QString::number(fonte.conjunto);
+    const auto achada = indicesDasFontes_.constFind(chave);
     if (achada != indicesDasFontes_.cend()) return *achada;
     const int indice = int(fontes_.size());
-    fontes_.append({nome, formato.intProperty(kPropConjuntoDeCaracteres),
-                    formato.intProperty(kPropPassoDaFonte)});
-    indicesDasFontes_.insert(nome, indice);
+    fontes_.append(fonte);
+    indicesDasFontes_.insert(chave, indice);
     return indice;
 }
 
@@ -226,8 +228,8 @@ void TEscritorRtf::EscreverParagrafo(const QTextBlock& bloco) {
         else if (tab.type == QTextOption::DelimiterTab) saida_ += "\\tqdec";
         Numero("\\tx", TwipsDePixels(tab.position));
     }
-    if (emLista) EscreverNumeracao(bloco);
     saida_ += ' ';
+    if (emLista) EscreverNumeracao(bloco);
 }
 
 // The \pn form: what rich-edit controls write and read. The item's own

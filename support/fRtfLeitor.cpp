@@ -1108,17 +1108,15 @@ void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
     QTextListFormat formatoDaLista;
     QTextList** lugar = LugarDaLista(par, formatoDaLista);
     QTextList* lista = lugar ? *lugar : nullptr;
-    QTextBlock bloco = cursor_.block();
-    if (bloco.textList() && (!lugar || bloco.textList() != lista)) bloco.textList()->remove(bloco);
-    if (lugar) {
-        formato.setProperty(kPropRecuoDoMarcador, PixelsDeTwips(-par.primeira));
-        if (!lista) *lugar = cursor_.createList(formatoDaLista);
-        else if (bloco.textList() != lista) lista->add(bloco);
-    } else {
-        formato.setTextIndent(PixelsDeTwips(par.primeira));
-    }
-    cursor_.setBlockFormat(formato);
     ultimaNumeracao_ = par.lista > 0 ? -1 : par.numeracao;
+    if (lugar) formato.setProperty(kPropRecuoDoMarcador, PixelsDeTwips(-par.primeira));
+    else formato.setTextIndent(PixelsDeTwips(par.primeira));
+    // A new block format takes the block out of any list, so the list comes
+    // after it (a list whose last block leaves it is gone).
+    cursor_.setBlockFormat(formato);
+    if (!lugar) return;
+    if (lista) lista->add(cursor_.block());
+    else *lugar = cursor_.createList(formatoDaLista);
 }
 
 QTextList** TLeitorRtf::LugarDaLista(const TParagrafo& par, QTextListFormat& formato) {
@@ -1134,8 +1132,10 @@ QTextList** TLeitorRtf::LugarDaLista(const TParagrafo& par, QTextListFormat& for
     }
     formato.setStyle(numeracao.estilo);
     formato.setIndent(0);
-    formato.setNumberPrefix(numeracao.antes);
-    formato.setNumberSuffix(numeracao.depois);
+    if (numeracao.estilo != QTextListFormat::ListDisc) {  // a bullet's \pntxtb is the bullet
+        formato.setNumberPrefix(numeracao.antes);
+        formato.setNumberSuffix(numeracao.depois);
+    }
     if (par.lista > 0) return &listasAbertas_[qint64(par.lista) << 8 | par.nivel];
     // A \pn paragraph continues the list of the paragraph before when both
     // number alike: rich-edit controls repeat the \pn group on every one.
