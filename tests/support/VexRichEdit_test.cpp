@@ -275,7 +275,7 @@ TEST_F(RichEditTest, MaximumLengthLimitsTypingAndPasting) {
     EXPECT_EQ(controle.toPlainText(), "x1234");
     controle.setMaxLength(0);
     controle.SetSelText("56789");
-    EXPECT_EQ(controle.toPlainText(), "x123456789");
+    EXPECT_EQ(controle.toPlainText(), "x56789");
 }
 
 TEST_F(RichEditTest, PrintsThroughThePrinterSeam) {
