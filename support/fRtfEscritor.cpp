@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -75,6 +76,8 @@ private:
     void EscreverParagrafo(const QTextBlock& bloco);
     void EscreverNumeracao(const QTextBlock& bloco);
     void EscreverFragmento(const QTextFragment& fragmento, int de, int ate);
+    QByteArray PalavrasDoCaractere(const QTextCharFormat& formato);
+    QByteArray PalavrasDoParagrafo(const QTextBlockFormat& formato, bool emLista);
     void EscreverTexto(QStringView texto, bool soAscii);
     void EscreverImagem(const QTextImageFormat& formato);
     void Numero(const char* palavra, qint64 valor);
@@ -98,6 +101,10 @@ private:
     QHash<QString, int> indicesDasFontes_;
     QList<QRgb> cores_;
     QHash<QRgb, int> indicesDasCores_;
+    // What each format of the document is written as, made once: a large
+    // document has many runs of text and few formats.
+    QHash<int, QByteArray> palavrasDosCaracteres_;
+    QHash<int, QByteArray> palavrasDosParagrafos_;
 };
 
 QByteArray TEscritorRtf::Escrever() {
@@ -130,7 +137,10 @@ void TEscritorRtf::ColherTabelas() {
     QTextCharFormat padrao;
     padrao.setFont(padrao_);
     IndiceDaFonte(padrao);
-    ParaCadaFragmento([this](const QTextFragment& fragmento) {
+    QSet<int> vistos;
+    ParaCadaFragmento([&](const QTextFragment& fragmento) {
+        if (vistos.contains(fragmento.charFormatIndex())) return;
+        vistos.insert(fragmento.charFormatIndex());
         const QTextCharFormat formato = fragmento.charFormat();
         IndiceDaFonte(formato);
         if (formato.hasProperty(QTextFormat::ForegroundBrush))
@@ -191,13 +201,22 @@ void TEscritorRtf::EscreverCabecalho() {
 }
 
 void TEscritorRtf::EscreverParagrafo(const QTextBlock& bloco) {
-    const QTextBlockFormat formato = bloco.blockFormat();
-    saida_ += "\\pard";
+    const bool emLista = bloco.textList() != nullptr;
+    const int chave = bloco.blockFormatIndex() * 2 + int(emLista);
+    auto achadas = palavrasDosParagrafos_.find(chave);
+    if (achadas == palavrasDosParagrafos_.end())
+        achadas = palavrasDosParagrafos_.insert(chave, PalavrasDoParagrafo(bloco.blockFormat(), emLista));
+    saida_ += *achadas;
+    if (emLista) EscreverNumeracao(bloco);
+}
+
+QByteArray TEscritorRtf::PalavrasDoParagrafo(const QTextBlockFormat& formato, bool emLista) {
+    QByteArray palavras = "\\pard";
+    std::swap(palavras, saida_);
     const Qt::Alignment alinhamento = formato.alignment() & Qt::AlignHorizontal_Mask;
     if (alinhamento & Qt::AlignHCenter) saida_ += "\\qc";
     else if (alinhamento & Qt::AlignRight) saida_ += "\\qr";
     else if (alinhamento & Qt::AlignJustify) saida_ += "\\qj";
-    const bool emLista = bloco.textList() != nullptr;
     const double primeira = emLista ? -formato.doubleProperty(kPropRecuoDoMarcador)
                                     : formato.textIndent();
     const std::pair<const char*, double> medidas[] = {
@@ -229,7 +248,8 @@ void TEscritorRtf::EscreverParagrafo(const QTextBlock& bloco) {
         Numero("\\tx", TwipsDePixels(tab.position));
     }
     saida_ += ' ';
-    if (emLista) EscreverNumeracao(bloco);
+    std::swap(palavras, saida_);
+    return palavras;
 }
 
 // The \pn form: what rich-edit controls write and read. The item's own
@@ -267,8 +287,20 @@ void TEscritorRtf::EscreverFragmento(const QTextFragment& fragmento, int de, int
                 EscreverImagem(formato.toImageFormat());
         return;
     }
+    auto achadas = palavrasDosCaracteres_.find(fragmento.charFormatIndex());
+    if (achadas == palavrasDosCaracteres_.end())
+        achadas = palavrasDosCaracteres_.insert(fragmento.charFormatIndex(),
+                                                PalavrasDoCaractere(formato));
+    saida_ += *achadas;
+    const int pagina = formato.intProperty(kPropConjuntoDeCaracteres);
+    EscreverTexto(texto, pagina > 2);  // \'hh of another character set would be misread
+    saida_ += '}';
+}
+
+QByteArray TEscritorRtf::PalavrasDoCaractere(const QTextCharFormat& formato) {
+    QByteArray palavras = "{";
+    std::swap(palavras, saida_);
     const QFont fonte = FonteDe(formato);
-    saida_ += '{';
     Numero("\\f", IndiceDaFonte(formato));
     Numero("\\fs", fonte.pointSizeF() > 0 ? qRound(fonte.pointSizeF() * 2) : 24);
     if (fonte.bold()) saida_ += "\\b";
@@ -290,9 +322,8 @@ void TEscritorRtf::EscreverFragmento(const QTextFragment& fragmento, int de, int
     if (formato.verticalAlignment() == QTextCharFormat::AlignSuperScript) saida_ += "\\super";
     if (formato.verticalAlignment() == QTextCharFormat::AlignSubScript) saida_ += "\\sub";
     saida_ += ' ';
-    const int pagina = formato.intProperty(kPropConjuntoDeCaracteres);
-    EscreverTexto(texto, pagina > 2);  // \'hh of another character set would be misread
-    saida_ += '}';
+    std::swap(palavras, saida_);
+    return palavras;
 }
 
 void TEscritorRtf::EscreverTexto(QStringView texto, bool soAscii) {

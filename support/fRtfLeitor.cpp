@@ -28,6 +28,7 @@ constexpr int kPalavraMaxima = 32;
 // A placeholder or a picture shown larger than this either way is shown
 // at this size.
 constexpr int kLadoMaximoDaImagemPx = 8192;
+constexpr int kFormatosRecentes = 32;
 
 struct TCaractere {
     int fonte = -1;  // -1: the document's default font
@@ -534,9 +535,7 @@ private:
     QString textoPendente_;
     TCaractere carPendente_;
     bool temCarPendente_ = false;
-    TCaractere carDoFormato_;
-    QTextCharFormat formato_;
-    bool temFormato_ = false;
+    QList<std::pair<TCaractere, QTextCharFormat>> formatosRecentes_;
     bool blocoPendente_ = false;  // a \par read, its new paragraph not yet made
     bool celulaPendente_ = false;
     int imagensInseridas_ = 0;
@@ -1044,7 +1043,8 @@ void TLeitorRtf::Despejar() {
 }
 
 QTextCharFormat TLeitorRtf::FormatoDoCaractere(const TCaractere& car) {
-    if (temFormato_ && car == carDoFormato_) return formato_;
+    for (const auto& [visto, formato] : formatosRecentes_)
+        if (visto == car) return formato;
     QTextCharFormat f;
     const auto fonte = fontes_.constFind(car.fonte >= 0 ? car.fonte : fontePadrao_);
     if (fonte != fontes_.cend() && !fonte->nome.isEmpty()) {
@@ -1063,9 +1063,10 @@ QTextCharFormat TLeitorRtf::FormatoDoCaractere(const TCaractere& car) {
     if (car.realce > 0 && car.realce < cores_.size() && cores_[car.realce].isValid())
         f.setBackground(cores_[car.realce]);
     if (car.vertical != QTextCharFormat::AlignNormal) f.setVerticalAlignment(car.vertical);
-    formato_ = f;
-    carDoFormato_ = car;
-    temFormato_ = true;
+    // Documents go back and forth between a few formats; the document finds
+    // the one it already has faster for being handed the same format.
+    if (formatosRecentes_.size() >= kFormatosRecentes) formatosRecentes_.removeFirst();
+    formatosRecentes_.append({car, f});
     return f;
 }
 
@@ -1228,7 +1229,9 @@ bool LerRtf(const QByteArray& dados, QTextDocument& documento, OpcoesDeLeituraRt
     documento.setUndoRedoEnabled(false);
     documento.clear();
     QTextCursor cursor(&documento);
+    cursor.beginEditBlock();  // one change for the views, not one a run of text
     TLeitorRtf(dados, cursor, opcoes).Ler();
+    cursor.endEditBlock();
     documento.setUndoRedoEnabled(desfazer);
     return true;
 }
