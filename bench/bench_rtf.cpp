@@ -42,8 +42,9 @@ Documento Gerar() {
     };
     for (int paragrafo = 0; d.rtf.size() < TamanhoDoDocumento; ++paragrafo) {
         if (paragrafo % 5 == 0)
-            d.rtf += "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}"
-                     "\\fi-200\\li400 ";
+            d.rtf +=
+                "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}"
+                "\\fi-200\\li400 ";
         else
             d.rtf += paragrafo % 3 ? "\\pard\\qj\\sb60\\sa60 " : "\\pard\\qc\\li300\\ri300 ";
         QByteArray cru;

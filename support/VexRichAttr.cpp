@@ -81,8 +81,10 @@ QTextCharFormat TVexTextAttributes::Formato() const {
                 formato.setForeground(dono_.palette().color(QPalette::Text));
             return formato;
         }
-        case TAttributeKind::Selection: return FormatoNoInicio(dono_.textCursor());
-        case TAttributeKind::Word: return FormatoNoInicio(PalavraNoCursor(dono_));
+        case TAttributeKind::Selection:
+            return FormatoNoInicio(dono_.textCursor());
+        case TAttributeKind::Word:
+            return FormatoNoInicio(PalavraNoCursor(dono_));
     }
     return {};
 }
@@ -121,8 +123,10 @@ QColor TVexTextAttributes::Color() const {
 void TVexTextAttributes::setColor(const QColor& cor) {
     const bool automatica = !cor.isValid() || cor == dono_.palette().color(QPalette::Text);
     Mudar([&](QTextCharFormat& f) {
-        if (automatica) f.clearForeground();
-        else f.setForeground(cor);
+        if (automatica)
+            f.clearForeground();
+        else
+            f.setForeground(cor);
     });
 }
 
@@ -189,8 +193,8 @@ void TVexTextAttributes::Assign(const QFont& fonte) {
         f.setFontUnderline(fonte.underline());
         f.setFontStrikeOut(fonte.strikeOut());
         f.setFontFixedPitch(fonte.fixedPitch());
-        f.setProperty(kPropPassoDaFonte, int(fonte.fixedPitch() ? TFontPitch::Fixed
-                                                                 : TFontPitch::Default));
+        f.setProperty(kPropPassoDaFonte,
+                      int(fonte.fixedPitch() ? TFontPitch::Fixed : TFontPitch::Default));
     });
 }
 
@@ -272,10 +276,18 @@ void TVexParaAttributes::setAlignment(TAlignment alinhamento) {
     const bool invertido = dono_.layoutDirection() == Qt::RightToLeft;
     Qt::Alignment qt = Qt::AlignLeft;
     switch (alinhamento) {
-        case TAlignment::LeftJustify: qt = invertido ? Qt::AlignRight : Qt::AlignLeft; break;
-        case TAlignment::RightJustify: qt = invertido ? Qt::AlignLeft : Qt::AlignRight; break;
-        case TAlignment::Center: qt = Qt::AlignHCenter; break;
-        case TAlignment::Justify: qt = Qt::AlignJustify; break;
+        case TAlignment::LeftJustify:
+            qt = invertido ? Qt::AlignRight : Qt::AlignLeft;
+            break;
+        case TAlignment::RightJustify:
+            qt = invertido ? Qt::AlignLeft : Qt::AlignRight;
+            break;
+        case TAlignment::Center:
+            qt = Qt::AlignHCenter;
+            break;
+        case TAlignment::Justify:
+            qt = Qt::AlignJustify;
+            break;
     }
     Mudar([&](QTextBlockFormat& f, bool) { f.setAlignment(qt); });
 }
@@ -300,9 +312,8 @@ void TVexParaAttributes::setNumbering(int numeracao) {
     // The indents first, while each block still says whether it is listed.
     Mudar([&](QTextBlockFormat& f, bool emLista) {
         TRecuos recuos = Recuos(f, emLista);
-        recuos.esquerda = numeracao ? qMax(recuos.esquerda,
-                                           PixelsDePontos(kRecuoMinimoDoMarcadorPt))
-                                    : 0;
+        recuos.esquerda =
+            numeracao ? qMax(recuos.esquerda, PixelsDePontos(kRecuoMinimoDoMarcadorPt)) : 0;
         PorRecuos(f, numeracao != 0, recuos);
     });
     for (QTextBlock& bloco : blocos)
@@ -387,12 +398,11 @@ QTextBlock BlocoDaLinha(const QTextDocument& documento, int indice) {
     return documento.findBlockByNumber(indice);
 }
 
-
 }  // namespace
 
 QString TextoSimplesDoDocumento(const QTextCursor& trecho) {
-    QString texto = trecho.hasSelection() ? trecho.selection().toRawText()
-                                          : trecho.document()->toRawText();
+    QString texto =
+        trecho.hasSelection() ? trecho.selection().toRawText() : trecho.document()->toRawText();
     texto.remove(QChar::ObjectReplacementCharacter);
     texto.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     texto.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
@@ -441,8 +451,10 @@ void TRichEditStrings::Delete(int indice) {
     const QTextBlock bloco = BlocoDaLinha(*dono_.document(), indice);
     if (!bloco.isValid()) return;
     QTextCursor cursor(bloco);
-    if (bloco.next().isValid()) cursor.setPosition(bloco.next().position(), QTextCursor::KeepAnchor);
-    else cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    if (bloco.next().isValid())
+        cursor.setPosition(bloco.next().position(), QTextCursor::KeepAnchor);
+    else
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
 }
 
@@ -504,8 +516,10 @@ void TRichEditStrings::CarregarTextoSimples(const QByteArray& dados) {
                                              dados.size() / 2)
                         : ansi::decode(dados);
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-    if (StreamMode & smSelection) dono_.textCursor().insertText(ComQuebrasDeParagrafo(texto), QTextCharFormat());
-    else SubstituirTudo(ComQuebrasDeParagrafo(texto));
+    if (StreamMode & smSelection)
+        dono_.textCursor().insertText(ComQuebrasDeParagrafo(texto), QTextCharFormat());
+    else
+        SubstituirTudo(ComQuebrasDeParagrafo(texto));
 }
 
 bool TRichEditStrings::LoadFromStream(QIODevice& origem) {

@@ -137,8 +137,8 @@ void TBuscaNoRichEdit::Mostrar(TfrmBuscaRichEdit& dialogo) {
 }
 
 void TBuscaNoRichEdit::MostrarBusca(const QString& texto) {
-    TfrmBuscaRichEdit& dialogo = Criar(busca_, TfrmBuscaRichEdit::Modo::Procurar,
-                                       substituicao_.get());
+    TfrmBuscaRichEdit& dialogo =
+        Criar(busca_, TfrmBuscaRichEdit::Modo::Procurar, substituicao_.get());
     if (!texto.isEmpty()) dialogo.edtProcurar->setText(texto);
     Mostrar(dialogo);
 }

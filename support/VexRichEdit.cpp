@@ -273,9 +273,9 @@ void TPVexCustomRichEdit::keyPressEvent(QKeyEvent* evento) {
     if (tecla == Qt::Key_Backspace) {
         const QTextCursor cursor = textCursor();
         const int coluna = ColunaDoCursor();
-        desindentarPendente_ =
-            (LinhaDoCursor() > 1 || coluna > 1) && BackSpaceUnIndent && IndentSpace_ > 0 &&
-            !cursor.hasSelection() && coluna > 0 && cursor.block().text()[coluna - 1] == ' ';
+        desindentarPendente_ = (LinhaDoCursor() > 1 || coluna > 1) && BackSpaceUnIndent &&
+                               IndentSpace_ > 0 && !cursor.hasSelection() && coluna > 0 &&
+                               cursor.block().text()[coluna - 1] == ' ';
     }
     if ((modificadores & Qt::ControlModifier) && RolarComCtrl(tecla)) return;
     if (OnKeyDown) OnKeyDown(tecla, modificadores);
@@ -315,11 +315,20 @@ bool TPVexCustomRichEdit::RolarComCtrl(int tecla) {
     const int linha = fontMetrics().lineSpacing();
     int linhas = 0;
     switch (tecla) {
-        case Qt::Key_Up: linhas = -1; break;
-        case Qt::Key_Down: linhas = 1; break;
-        case Qt::Key_PageUp: linhas = -LinhasVisiveis(); break;
-        case Qt::Key_PageDown: linhas = LinhasVisiveis(); break;
-        default: return false;
+        case Qt::Key_Up:
+            linhas = -1;
+            break;
+        case Qt::Key_Down:
+            linhas = 1;
+            break;
+        case Qt::Key_PageUp:
+            linhas = -LinhasVisiveis();
+            break;
+        case Qt::Key_PageDown:
+            linhas = LinhasVisiveis();
+            break;
+        default:
+            return false;
     }
     QScrollBar* barra = verticalScrollBar();
     barra->setValue(barra->value() + linhas * linha);
@@ -343,7 +352,8 @@ void TPVexCustomRichEdit::IndentarNovaLinha() {
     if (!bloco.isValid()) return;
     for (; bloco.isValid(); bloco = bloco.previous()) {
         const QString texto = bloco.text();
-        const auto primeiro = std::find_if(texto.begin(), texto.end(), [](QChar c) { return c > ' '; });
+        const auto primeiro =
+            std::find_if(texto.begin(), texto.end(), [](QChar c) { return c > ' '; });
         if (primeiro == texto.end()) continue;
         const QString recuo = texto.left(primeiro - texto.begin());
         if (recuo.isEmpty()) return;
@@ -397,7 +407,7 @@ void TPVexCustomRichEdit::mouseReleaseEvent(QMouseEvent* evento) {
 void TPVexCustomRichEdit::mouseMoveEvent(QMouseEvent* evento) {
     QTextEdit::mouseMoveEvent(evento);
     const bool sobreLink = !EnderecoNoPonto(evento->position().toPoint()).Vazio();
-    viewport()->setCursor(sobreLink     ? Qt::PointingHandCursor
+    viewport()->setCursor(sobreLink      ? Qt::PointingHandCursor
                           : isReadOnly() ? Qt::ArrowCursor
                                          : Qt::IBeamCursor);
 }

@@ -38,9 +38,12 @@ struct TPalavraDeSublinhado {
 };
 
 constexpr TPalavraDeSublinhado kSublinhados[] = {
-    {QTextCharFormat::SingleUnderline, "\\ul"},      {QTextCharFormat::DotLine, "\\uld"},
-    {QTextCharFormat::DashUnderline, "\\uldash"},    {QTextCharFormat::DashDotLine, "\\uldashd"},
-    {QTextCharFormat::DashDotDotLine, "\\uldashdd"}, {QTextCharFormat::WaveUnderline, "\\ulwave"},
+    {QTextCharFormat::SingleUnderline, "\\ul"},
+    {QTextCharFormat::DotLine, "\\uld"},
+    {QTextCharFormat::DashUnderline, "\\uldash"},
+    {QTextCharFormat::DashDotLine, "\\uldashd"},
+    {QTextCharFormat::DashDotDotLine, "\\uldashdd"},
+    {QTextCharFormat::WaveUnderline, "\\ulwave"},
     {QTextCharFormat::SpellCheckUnderline, "\\ulwave"},
 };
 
@@ -205,7 +208,8 @@ void TEscritorRtf::EscreverParagrafo(const QTextBlock& bloco) {
     const int chave = bloco.blockFormatIndex() * 2 + int(emLista);
     auto achadas = palavrasDosParagrafos_.find(chave);
     if (achadas == palavrasDosParagrafos_.end())
-        achadas = palavrasDosParagrafos_.insert(chave, PalavrasDoParagrafo(bloco.blockFormat(), emLista));
+        achadas =
+            palavrasDosParagrafos_.insert(chave, PalavrasDoParagrafo(bloco.blockFormat(), emLista));
     saida_ += *achadas;
     if (emLista) EscreverNumeracao(bloco);
 }
@@ -214,15 +218,17 @@ QByteArray TEscritorRtf::PalavrasDoParagrafo(const QTextBlockFormat& formato, bo
     QByteArray palavras = "\\pard";
     std::swap(palavras, saida_);
     const Qt::Alignment alinhamento = formato.alignment() & Qt::AlignHorizontal_Mask;
-    if (alinhamento & Qt::AlignHCenter) saida_ += "\\qc";
-    else if (alinhamento & Qt::AlignRight) saida_ += "\\qr";
-    else if (alinhamento & Qt::AlignJustify) saida_ += "\\qj";
-    const double primeira = emLista ? -formato.doubleProperty(kPropRecuoDoMarcador)
-                                    : formato.textIndent();
+    if (alinhamento & Qt::AlignHCenter)
+        saida_ += "\\qc";
+    else if (alinhamento & Qt::AlignRight)
+        saida_ += "\\qr";
+    else if (alinhamento & Qt::AlignJustify)
+        saida_ += "\\qj";
+    const double primeira =
+        emLista ? -formato.doubleProperty(kPropRecuoDoMarcador) : formato.textIndent();
     const std::pair<const char*, double> medidas[] = {
-        {"\\li", formato.leftMargin()},  {"\\ri", formato.rightMargin()},
-        {"\\fi", primeira},              {"\\sb", formato.topMargin()},
-        {"\\sa", formato.bottomMargin()},
+        {"\\li", formato.leftMargin()}, {"\\ri", formato.rightMargin()},  {"\\fi", primeira},
+        {"\\sb", formato.topMargin()},  {"\\sa", formato.bottomMargin()},
     };
     for (const auto& [palavra, pixels] : medidas)
         if (TwipsDePixels(pixels) != 0) Numero(palavra, TwipsDePixels(pixels));
@@ -239,12 +245,16 @@ QByteArray TEscritorRtf::PalavrasDoParagrafo(const QTextBlockFormat& formato, bo
             Numero("\\sl", -TwipsDePixels(formato.lineHeight()));
             saida_ += "\\slmult0";
             break;
-        default: break;
+        default:
+            break;
     }
     for (const QTextOption::Tab& tab : formato.tabPositions()) {
-        if (tab.type == QTextOption::RightTab) saida_ += "\\tqr";
-        else if (tab.type == QTextOption::CenterTab) saida_ += "\\tqc";
-        else if (tab.type == QTextOption::DelimiterTab) saida_ += "\\tqdec";
+        if (tab.type == QTextOption::RightTab)
+            saida_ += "\\tqr";
+        else if (tab.type == QTextOption::CenterTab)
+            saida_ += "\\tqc";
+        else if (tab.type == QTextOption::DelimiterTab)
+            saida_ += "\\tqdec";
         Numero("\\tx", TwipsDePixels(tab.position));
     }
     saida_ += ' ';
@@ -337,14 +347,26 @@ void TEscritorRtf::EscreverTexto(QStringView texto, bool soAscii) {
             continue;
         }
         switch (u) {
-            case '\t': saida_ += "\\tab "; continue;
+            case '\t':
+                saida_ += "\\tab ";
+                continue;
             case QChar::LineSeparator:
-            case QChar::ParagraphSeparator: saida_ += "\\line "; continue;
-            case 0x00A0: saida_ += "\\~"; continue;
-            case 0x00AD: saida_ += "\\-"; continue;
-            case 0x2011: saida_ += "\\_"; continue;
-            case QChar::ObjectReplacementCharacter: continue;
-            default: break;
+            case QChar::ParagraphSeparator:
+                saida_ += "\\line ";
+                continue;
+            case 0x00A0:
+                saida_ += "\\~";
+                continue;
+            case 0x00AD:
+                saida_ += "\\-";
+                continue;
+            case 0x2011:
+                saida_ += "\\_";
+                continue;
+            case QChar::ObjectReplacementCharacter:
+                continue;
+            default:
+                break;
         }
         if (u < 0x20) continue;
         const uchar byte = bytesAnsi[u];
@@ -365,10 +387,13 @@ void TEscritorRtf::EscreverImagem(const QTextImageFormat& formato) {
         saida_ += original.toByteArray();
         return;
     }
-    const QVariant recurso = documento_.resource(QTextDocument::ImageResource, QUrl(formato.name()));
+    const QVariant recurso =
+        documento_.resource(QTextDocument::ImageResource, QUrl(formato.name()));
     QImage imagem;
-    if (recurso.canConvert<QImage>()) imagem = recurso.value<QImage>();
-    else if (recurso.canConvert<QPixmap>()) imagem = recurso.value<QPixmap>().toImage();
+    if (recurso.canConvert<QImage>())
+        imagem = recurso.value<QImage>();
+    else if (recurso.canConvert<QPixmap>())
+        imagem = recurso.value<QPixmap>().toImage();
     if (imagem.isNull() && recurso.typeId() == QMetaType::QByteArray)
         imagem = QImage::fromData(recurso.toByteArray());
     if (imagem.isNull()) return;

@@ -4,9 +4,6 @@
 #include "support/fRtfFormato.h"
 
 #include <QColor>
-#include <algorithm>
-#include <cctype>
-#include <climits>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -17,6 +14,9 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QUrl>
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -129,7 +129,7 @@ struct TImagem {
 // The code page of a font table character set (0 and 1: the document's).
 int PaginaDoConjunto(int conjunto) {
     static const std::unordered_map<int, int> tabela = {
-        {77, 10000}, {128, 932}, {129, 949},  {130, 1361}, {134, 936},  {136, 950},
+        {77, 10000}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},  {136, 950},
         {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
         {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 850},
     };
@@ -139,11 +139,12 @@ int PaginaDoConjunto(int conjunto) {
 
 const char* NomeDaPagina(int pagina) {
     static const std::unordered_map<int, const char*> nomes = {
-        {437, "IBM437"},      {850, "IBM850"},       {874, "windows-874"},  {932, "Shift_JIS"},
-        {936, "GBK"},         {949, "windows-949"},  {950, "Big5"},         {1250, "windows-1250"},
-        {1251, "windows-1251"}, {1253, "windows-1253"}, {1254, "windows-1254"},
-        {1255, "windows-1255"}, {1256, "windows-1256"}, {1257, "windows-1257"},
-        {1258, "windows-1258"}, {1361, "johab"},      {10000, "macintosh"},
+        {437, "IBM437"},        {850, "IBM850"},        {874, "windows-874"},
+        {932, "Shift_JIS"},     {936, "GBK"},           {949, "windows-949"},
+        {950, "Big5"},          {1250, "windows-1250"}, {1251, "windows-1251"},
+        {1253, "windows-1253"}, {1254, "windows-1254"}, {1255, "windows-1255"},
+        {1256, "windows-1256"}, {1257, "windows-1257"}, {1258, "windows-1258"},
+        {1361, "johab"},        {10000, "macintosh"},
     };
     const auto i = nomes.find(pagina);
     return i == nomes.end() ? nullptr : i->second;
@@ -171,29 +172,95 @@ private:
 
 enum class Acao {
     // destinations
-    Fontes, Cores, Imagem, Pn, PnAntes, PnDepois, Listas, Lista, NivelDeLista, TextoDoNivel,
-    Sobreposicoes, Sobreposicao, Objeto, Resultado, Passar, Ignorar,
+    Fontes,
+    Cores,
+    Imagem,
+    Pn,
+    PnAntes,
+    PnDepois,
+    Listas,
+    Lista,
+    NivelDeLista,
+    TextoDoNivel,
+    Sobreposicoes,
+    Sobreposicao,
+    Objeto,
+    Resultado,
+    Passar,
+    Ignorar,
     // document
-    Ansi, Mac, Pc, Pca, PaginaAnsi, FontePadrao, Uc, U,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    PaginaAnsi,
+    FontePadrao,
+    Uc,
+    U,
     // font table
-    Fonte, ConjuntoDaFonte, PaginaDaFonte, PassoDaFonte,
+    Fonte,
+    ConjuntoDaFonte,
+    PaginaDaFonte,
+    PassoDaFonte,
     // colour table
-    Vermelho, Verde, Azul,
+    Vermelho,
+    Verde,
+    Azul,
     // characters
-    Plain, Tamanho, Negrito, Italico, Sublinhado, SemSublinhado, Tachado, Oculto, Cor, Realce,
-    Sobrescrito, Subscrito, SemDeslocamento, Acima, Abaixo,
+    Plain,
+    Tamanho,
+    Negrito,
+    Italico,
+    Sublinhado,
+    SemSublinhado,
+    Tachado,
+    Oculto,
+    Cor,
+    Realce,
+    Sobrescrito,
+    Subscrito,
+    SemDeslocamento,
+    Acima,
+    Abaixo,
     // paragraphs
-    Pard, Par, AlinharEsquerda, AlinharDireita, Centrar, Justificar, RecuoEsquerdo, RecuoDireito,
-    PrimeiraLinha, EspacoAntes, EspacoDepois, EspacoDaLinha, LinhaMultipla, Tabulacao, TabDireita,
-    TabCentro, TabDecimal, ListaDoParagrafo, NivelDoParagrafo,
+    Pard,
+    Par,
+    AlinharEsquerda,
+    AlinharDireita,
+    Centrar,
+    Justificar,
+    RecuoEsquerdo,
+    RecuoDireito,
+    PrimeiraLinha,
+    EspacoAntes,
+    EspacoDepois,
+    EspacoDaLinha,
+    LinhaMultipla,
+    Tabulacao,
+    TabDireita,
+    TabCentro,
+    TabDecimal,
+    ListaDoParagrafo,
+    NivelDoParagrafo,
     // special characters
-    Caractere, Celula, Linha,
+    Caractere,
+    Celula,
+    Linha,
     // numbering
-    NumeroMarcador, NumeroCorpo, NumeroEstilo,
+    NumeroMarcador,
+    NumeroCorpo,
+    NumeroEstilo,
     // list tables
-    FormatoDoNivel, IdDaLista,
+    FormatoDoNivel,
+    IdDaLista,
     // pictures
-    TipoDaImagem, LarguraDaImagem, AlturaDaImagem, LarguraAlvo, AlturaAlvo, EscalaX, EscalaY,
+    TipoDaImagem,
+    LarguraDaImagem,
+    AlturaDaImagem,
+    LarguraAlvo,
+    AlturaAlvo,
+    EscalaX,
+    EscalaY,
     Binario,
 };
 
@@ -384,13 +451,19 @@ const TabelaDePalavras& Palavras() {
 // A list style of a word-processor list level's number format.
 QTextListFormat::Style EstiloDoFormato(int formato) {
     switch (formato) {
-        case 1: return QTextListFormat::ListUpperRoman;
-        case 2: return QTextListFormat::ListLowerRoman;
-        case 3: return QTextListFormat::ListUpperAlpha;
-        case 4: return QTextListFormat::ListLowerAlpha;
+        case 1:
+            return QTextListFormat::ListUpperRoman;
+        case 2:
+            return QTextListFormat::ListLowerRoman;
+        case 3:
+            return QTextListFormat::ListUpperAlpha;
+        case 4:
+            return QTextListFormat::ListLowerAlpha;
         case 23:
-        case 255: return QTextListFormat::ListDisc;
-        default: return QTextListFormat::ListDecimal;
+        case 255:
+            return QTextListFormat::ListDisc;
+        default:
+            return QTextListFormat::ListDecimal;
     }
 }
 
@@ -522,7 +595,7 @@ private:
     TNumeracao numeracaoEmLeitura_;
     QList<TDefinicaoDeLista> listas_;
     QHash<int, int> indicesDasListas_;  // \listid -> index into listas_
-    QHash<int, int> sobreposicoes_;  // \ls -> \listid
+    QHash<int, int> sobreposicoes_;     // \ls -> \listid
     int sobreposicaoEmLeitura_ = 0, idDaSobreposicao_ = 0;
     QHash<qint64, QTextList*> listasAbertas_;
     QTextList* ultimaListaPn_ = nullptr;
@@ -554,8 +627,10 @@ void TLeitorRtf::Ler() {
         } else if (c == '\\') {
             ++p_;
             if (p_ >= fim_) break;
-            if (std::isalpha(uchar(*p_))) LerPalavra();
-            else LerSimbolo(*p_++);
+            if (std::isalpha(uchar(*p_)))
+                LerPalavra();
+            else
+                LerSimbolo(*p_++);
         } else {
             LerTexto();
         }
@@ -584,7 +659,9 @@ void TLeitorRtf::FecharGrupo() {
     }
     if (pilha_.size() <= 1) return;  // a stray '}' closes nothing
     switch (Atual().destino) {
-        case Destino::Fontes: TerminarFonte(); break;
+        case Destino::Fontes:
+            TerminarFonte();
+            break;
         case Destino::Cores:
             if (vermelho_ >= 0 || verde_ >= 0 || azul_ >= 0) {
                 cores_.append(QColor(qMax(vermelho_, 0), qMax(verde_, 0), qMax(azul_, 0)));
@@ -605,7 +682,8 @@ void TLeitorRtf::FecharGrupo() {
             if (pilha_[pilha_.size() - 2].destino == Destino::Sobreposicoes)
                 sobreposicoes_.insert(sobreposicaoEmLeitura_, idDaSobreposicao_);
             break;
-        default: break;
+        default:
+            break;
     }
     pilha_.removeLast();
 }
@@ -639,8 +717,10 @@ void TLeitorRtf::LerBinario(int tamanho) {
     const qsizetype quantos = std::clamp<qsizetype>(tamanho, 0, fim_ - p_);
     if (gruposAlemDoLimite_ == 0 && Atual().destino == Destino::Imagem) {
         TImagem& imagem = Imagem();
-        if (imagem.dados.size() + quantos > kImagemMaximaRtf) imagem.grandeDemais = true;
-        else imagem.dados.append(p_, quantos);
+        if (imagem.dados.size() + quantos > kImagemMaximaRtf)
+            imagem.grandeDemais = true;
+        else
+            imagem.dados.append(p_, quantos);
     }
     p_ += quantos;
 }
@@ -651,7 +731,9 @@ void TLeitorRtf::LerSimbolo(char simbolo) {
         return;
     }
     switch (simbolo) {
-        case '*': proximaOpcional_ = true; return;
+        case '*':
+            proximaOpcional_ = true;
+            return;
         case '\'': {
             auto nibble = [](char c) {
                 return std::isdigit(uchar(c)) ? c - '0' : (std::tolower(uchar(c)) - 'a' + 10);
@@ -665,18 +747,30 @@ void TLeitorRtf::LerSimbolo(char simbolo) {
             return;
         }
         case '\r':
-        case '\n': Palavra("par", false, 0); return;
-        default: break;
+        case '\n':
+            Palavra("par", false, 0);
+            return;
+        default:
+            break;
     }
     if (PularCaractere()) return;
     switch (simbolo) {
-        case '~': AcrescentarCaractere(0x00A0); return;
-        case '-': AcrescentarCaractere(0x00AD); return;
-        case '_': AcrescentarCaractere(0x2011); return;
+        case '~':
+            AcrescentarCaractere(0x00A0);
+            return;
+        case '-':
+            AcrescentarCaractere(0x00AD);
+            return;
+        case '_':
+            AcrescentarCaractere(0x2011);
+            return;
         case '\\':
         case '{':
-        case '}': AcrescentarBytes(&simbolo, 1); return;
-        default: return;  // \| \: and others: index and formula marks
+        case '}':
+            AcrescentarBytes(&simbolo, 1);
+            return;
+        default:
+            return;  // \| \: and others: index and formula marks
     }
 }
 
@@ -706,8 +800,10 @@ void TLeitorRtf::Palavra(std::string_view nome, bool temValor, int valor) {
     const bool opcional = proximaOpcional_;
     proximaOpcional_ = false;
     if (achada == tabela.end()) {
-        if (opcional) Atual().destino = Destino::Ignorar;
-        else if (pular_ > 0) --pular_;
+        if (opcional)
+            Atual().destino = Destino::Ignorar;
+        else if (pular_ > 0)
+            --pular_;
         return;
     }
     const TPalavra& palavra = achada->second;
@@ -730,7 +826,9 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
         estado.destino = anterior == pai ? novo : Destino::Ignorar;
     };
     switch (palavra.acao) {
-        case Acao::Fontes: estado.destino = Destino::Fontes; break;
+        case Acao::Fontes:
+            estado.destino = Destino::Fontes;
+            break;
         case Acao::Cores:
             estado.destino = Destino::Cores;
             cores_.clear();
@@ -747,9 +845,15 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             estado.destino = anterior == Destino::Texto ? Destino::Pn : Destino::Ignorar;
             numeracaoEmLeitura_ = TNumeracao();
             break;
-        case Acao::PnAntes: dentro(Destino::Pn, Destino::PnAntes); break;
-        case Acao::PnDepois: dentro(Destino::Pn, Destino::PnDepois); break;
-        case Acao::Listas: estado.destino = Destino::Listas; break;
+        case Acao::PnAntes:
+            dentro(Destino::Pn, Destino::PnAntes);
+            break;
+        case Acao::PnDepois:
+            dentro(Destino::Pn, Destino::PnDepois);
+            break;
+        case Acao::Listas:
+            estado.destino = Destino::Listas;
+            break;
         case Acao::Lista:
             dentro(Destino::Listas, Destino::Lista);
             if (estado.destino == Destino::Lista) listas_.append(TDefinicaoDeLista());
@@ -761,18 +865,27 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             else if (estado.destino == Destino::NivelDeLista)
                 estado.destino = Destino::Ignorar;
             break;
-        case Acao::TextoDoNivel: dentro(Destino::NivelDeLista, Destino::TextoDoNivel); break;
-        case Acao::Sobreposicoes: estado.destino = Destino::Sobreposicoes; break;
+        case Acao::TextoDoNivel:
+            dentro(Destino::NivelDeLista, Destino::TextoDoNivel);
+            break;
+        case Acao::Sobreposicoes:
+            estado.destino = Destino::Sobreposicoes;
+            break;
         case Acao::Sobreposicao:
             dentro(Destino::Sobreposicoes, Destino::Sobreposicao);
             sobreposicaoEmLeitura_ = idDaSobreposicao_ = 0;
             break;
-        case Acao::Objeto: estado.destino = Destino::Objeto; break;
+        case Acao::Objeto:
+            estado.destino = Destino::Objeto;
+            break;
         case Acao::Resultado:
             estado.destino = anterior == Destino::Objeto ? Destino::Texto : Destino::Ignorar;
             break;
-        case Acao::Passar: break;
-        default: estado.destino = Destino::Ignorar; break;
+        case Acao::Passar:
+            break;
+        default:
+            estado.destino = Destino::Ignorar;
+            break;
     }
 }
 
@@ -781,15 +894,27 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
     TCaractere& car = estado.car;
     const bool ligado = !temValor || valor != 0;
     switch (palavra.acao) {
-        case Acao::Ansi: paginaAnsi_ = 1252; break;
-        case Acao::Mac: paginaAnsi_ = 10000; break;
-        case Acao::Pc: paginaAnsi_ = 437; break;
-        case Acao::Pca: paginaAnsi_ = 850; break;
+        case Acao::Ansi:
+            paginaAnsi_ = 1252;
+            break;
+        case Acao::Mac:
+            paginaAnsi_ = 10000;
+            break;
+        case Acao::Pc:
+            paginaAnsi_ = 437;
+            break;
+        case Acao::Pca:
+            paginaAnsi_ = 850;
+            break;
         case Acao::PaginaAnsi:
             if (valor > 0) paginaAnsi_ = valor;
             break;
-        case Acao::FontePadrao: fontePadrao_ = valor; break;
-        case Acao::Uc: estado.uc = qBound(0, valor, 16); break;
+        case Acao::FontePadrao:
+            fontePadrao_ = valor;
+            break;
+        case Acao::Uc:
+            estado.uc = qBound(0, valor, 16);
+            break;
         case Acao::U:
             pular_ = 0;
             AcrescentarCaractere(char16_t(valor < 0 ? valor + 65536 : valor));
@@ -813,25 +938,55 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
         case Acao::PassoDaFonte:
             if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].passo = valor;
             break;
-        case Acao::Vermelho: vermelho_ = qBound(0, valor, 255); break;
-        case Acao::Verde: verde_ = qBound(0, valor, 255); break;
-        case Acao::Azul: azul_ = qBound(0, valor, 255); break;
-        case Acao::Plain: car = TCaractere(); break;
-        case Acao::Tamanho: car.meiosPontos = temValor ? qBound(2, valor, 3276) : 24; break;
-        case Acao::Negrito: car.negrito = ligado; break;
-        case Acao::Italico: car.italico = ligado; break;
+        case Acao::Vermelho:
+            vermelho_ = qBound(0, valor, 255);
+            break;
+        case Acao::Verde:
+            verde_ = qBound(0, valor, 255);
+            break;
+        case Acao::Azul:
+            azul_ = qBound(0, valor, 255);
+            break;
+        case Acao::Plain:
+            car = TCaractere();
+            break;
+        case Acao::Tamanho:
+            car.meiosPontos = temValor ? qBound(2, valor, 3276) : 24;
+            break;
+        case Acao::Negrito:
+            car.negrito = ligado;
+            break;
+        case Acao::Italico:
+            car.italico = ligado;
+            break;
         case Acao::Sublinhado:
             car.sublinhado = ligado ? QTextCharFormat::UnderlineStyle(palavra.valor)
                                     : QTextCharFormat::NoUnderline;
             break;
-        case Acao::SemSublinhado: car.sublinhado = QTextCharFormat::NoUnderline; break;
-        case Acao::Tachado: car.tachado = ligado; break;
-        case Acao::Oculto: car.oculto = ligado; break;
-        case Acao::Cor: car.cor = valor; break;
-        case Acao::Realce: car.realce = valor; break;
-        case Acao::Sobrescrito: car.vertical = QTextCharFormat::AlignSuperScript; break;
-        case Acao::Subscrito: car.vertical = QTextCharFormat::AlignSubScript; break;
-        case Acao::SemDeslocamento: car.vertical = QTextCharFormat::AlignNormal; break;
+        case Acao::SemSublinhado:
+            car.sublinhado = QTextCharFormat::NoUnderline;
+            break;
+        case Acao::Tachado:
+            car.tachado = ligado;
+            break;
+        case Acao::Oculto:
+            car.oculto = ligado;
+            break;
+        case Acao::Cor:
+            car.cor = valor;
+            break;
+        case Acao::Realce:
+            car.realce = valor;
+            break;
+        case Acao::Sobrescrito:
+            car.vertical = QTextCharFormat::AlignSuperScript;
+            break;
+        case Acao::Subscrito:
+            car.vertical = QTextCharFormat::AlignSubScript;
+            break;
+        case Acao::SemDeslocamento:
+            car.vertical = QTextCharFormat::AlignNormal;
+            break;
         case Acao::Acima:
             car.vertical = valor != 0 || !temValor ? QTextCharFormat::AlignSuperScript
                                                    : QTextCharFormat::AlignNormal;
@@ -840,22 +995,33 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
             car.vertical = valor != 0 || !temValor ? QTextCharFormat::AlignSubScript
                                                    : QTextCharFormat::AlignNormal;
             break;
-        case Acao::Caractere: AcrescentarCaractere(char16_t(palavra.valor)); break;
-        case Acao::NumeroMarcador: numeracaoEmLeitura_.estilo = QTextListFormat::ListDisc; break;
-        case Acao::NumeroCorpo: numeracaoEmLeitura_.estilo = QTextListFormat::ListDecimal; break;
+        case Acao::Caractere:
+            AcrescentarCaractere(char16_t(palavra.valor));
+            break;
+        case Acao::NumeroMarcador:
+            numeracaoEmLeitura_.estilo = QTextListFormat::ListDisc;
+            break;
+        case Acao::NumeroCorpo:
+            numeracaoEmLeitura_.estilo = QTextListFormat::ListDecimal;
+            break;
         case Acao::NumeroEstilo:
             numeracaoEmLeitura_.estilo = QTextListFormat::Style(palavra.valor);
             break;
         case Acao::FormatoDoNivel:
-            if (estado.destino == Destino::NivelDeLista) listas_.last().niveis.last().formato = valor;
+            if (estado.destino == Destino::NivelDeLista)
+                listas_.last().niveis.last().formato = valor;
             break;
         case Acao::IdDaLista:
-            if (estado.destino == Destino::Lista) listas_.last().id = valor;
-            else if (estado.destino == Destino::Sobreposicao) idDaSobreposicao_ = valor;
+            if (estado.destino == Destino::Lista)
+                listas_.last().id = valor;
+            else if (estado.destino == Destino::Sobreposicao)
+                idDaSobreposicao_ = valor;
             break;
         case Acao::ListaDoParagrafo:
-            if (estado.destino == Destino::Sobreposicao) sobreposicaoEmLeitura_ = valor;
-            else Paragrafo(palavra, valor);
+            if (estado.destino == Destino::Sobreposicao)
+                sobreposicaoEmLeitura_ = valor;
+            else
+                Paragrafo(palavra, valor);
             break;
         case Acao::TipoDaImagem:
         case Acao::LarguraDaImagem:
@@ -863,8 +1029,12 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
         case Acao::LarguraAlvo:
         case Acao::AlturaAlvo:
         case Acao::EscalaX:
-        case Acao::EscalaY: DaImagem(palavra, valor); break;
-        default: Paragrafo(palavra, valor); break;
+        case Acao::EscalaY:
+            DaImagem(palavra, valor);
+            break;
+        default:
+            Paragrafo(palavra, valor);
+            break;
     }
 }
 
@@ -875,34 +1045,73 @@ void TLeitorRtf::Paragrafo(const TPalavra& palavra, int valor) {
     // a picture's) belong to nothing we show.
     if (estado.destino != Destino::Texto) return;
     switch (palavra.acao) {
-        case Acao::Pard: par = TParagrafo(); break;
-        case Acao::Par: TerminarParagrafo(); break;
-        case Acao::AlinharEsquerda: par.alinhamento = Qt::AlignLeft; break;
-        case Acao::AlinharDireita: par.alinhamento = Qt::AlignRight; break;
-        case Acao::Centrar: par.alinhamento = Qt::AlignHCenter; break;
-        case Acao::Justificar: par.alinhamento = Qt::AlignJustify; break;
-        case Acao::RecuoEsquerdo: par.esquerda = valor; break;
-        case Acao::RecuoDireito: par.direita = valor; break;
-        case Acao::PrimeiraLinha: par.primeira = valor; break;
-        case Acao::EspacoAntes: par.antes = valor; break;
-        case Acao::EspacoDepois: par.depois = valor; break;
-        case Acao::EspacoDaLinha: par.linha = valor; break;
-        case Acao::LinhaMultipla: par.linhaMultipla = valor != 0; break;
-        case Acao::TabDireita: par.proximaTab = QTextOption::RightTab; break;
-        case Acao::TabCentro: par.proximaTab = QTextOption::CenterTab; break;
-        case Acao::TabDecimal: par.proximaTab = QTextOption::DelimiterTab; break;
+        case Acao::Pard:
+            par = TParagrafo();
+            break;
+        case Acao::Par:
+            TerminarParagrafo();
+            break;
+        case Acao::AlinharEsquerda:
+            par.alinhamento = Qt::AlignLeft;
+            break;
+        case Acao::AlinharDireita:
+            par.alinhamento = Qt::AlignRight;
+            break;
+        case Acao::Centrar:
+            par.alinhamento = Qt::AlignHCenter;
+            break;
+        case Acao::Justificar:
+            par.alinhamento = Qt::AlignJustify;
+            break;
+        case Acao::RecuoEsquerdo:
+            par.esquerda = valor;
+            break;
+        case Acao::RecuoDireito:
+            par.direita = valor;
+            break;
+        case Acao::PrimeiraLinha:
+            par.primeira = valor;
+            break;
+        case Acao::EspacoAntes:
+            par.antes = valor;
+            break;
+        case Acao::EspacoDepois:
+            par.depois = valor;
+            break;
+        case Acao::EspacoDaLinha:
+            par.linha = valor;
+            break;
+        case Acao::LinhaMultipla:
+            par.linhaMultipla = valor != 0;
+            break;
+        case Acao::TabDireita:
+            par.proximaTab = QTextOption::RightTab;
+            break;
+        case Acao::TabCentro:
+            par.proximaTab = QTextOption::CenterTab;
+            break;
+        case Acao::TabDecimal:
+            par.proximaTab = QTextOption::DelimiterTab;
+            break;
         case Acao::Tabulacao:
             if (par.tabulacoes.size() < 64) par.tabulacoes.append({valor, par.proximaTab});
             par.proximaTab = QTextOption::LeftTab;
             break;
-        case Acao::ListaDoParagrafo: par.lista = valor; break;
-        case Acao::NivelDoParagrafo: par.nivel = qBound(0, valor, 8); break;
-        case Acao::Celula: celulaPendente_ = true; break;
+        case Acao::ListaDoParagrafo:
+            par.lista = valor;
+            break;
+        case Acao::NivelDoParagrafo:
+            par.nivel = qBound(0, valor, 8);
+            break;
+        case Acao::Celula:
+            celulaPendente_ = true;
+            break;
         case Acao::Linha:
             celulaPendente_ = false;
             TerminarParagrafo();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -910,14 +1119,29 @@ void TLeitorRtf::DaImagem(const TPalavra& palavra, int valor) {
     if (Atual().destino != Destino::Imagem) return;
     TImagem& imagem = Imagem();
     switch (palavra.acao) {
-        case Acao::TipoDaImagem: imagem.tipo = TImagem::Tipo(palavra.valor); break;
-        case Acao::LarguraDaImagem: imagem.largura = valor; break;
-        case Acao::AlturaDaImagem: imagem.altura = valor; break;
-        case Acao::LarguraAlvo: imagem.larguraAlvo = valor; break;
-        case Acao::AlturaAlvo: imagem.alturaAlvo = valor; break;
-        case Acao::EscalaX: imagem.escalaX = valor; break;
-        case Acao::EscalaY: imagem.escalaY = valor; break;
-        default: break;
+        case Acao::TipoDaImagem:
+            imagem.tipo = TImagem::Tipo(palavra.valor);
+            break;
+        case Acao::LarguraDaImagem:
+            imagem.largura = valor;
+            break;
+        case Acao::AlturaDaImagem:
+            imagem.altura = valor;
+            break;
+        case Acao::LarguraAlvo:
+            imagem.larguraAlvo = valor;
+            break;
+        case Acao::AlturaAlvo:
+            imagem.alturaAlvo = valor;
+            break;
+        case Acao::EscalaX:
+            imagem.escalaX = valor;
+            break;
+        case Acao::EscalaY:
+            imagem.escalaY = valor;
+            break;
+        default:
+            break;
     }
 }
 
@@ -951,8 +1175,10 @@ void TLeitorRtf::AcrescentarBytes(const char* de, qsizetype quantos) {
         }
         case Destino::Fontes: {
             for (qsizetype i = 0; i < quantos; ++i) {
-                if (de[i] == ';') TerminarFonte();
-                else if (nomeEmLeitura_.size() < 256) nomeEmLeitura_.append(de[i]);
+                if (de[i] == ';')
+                    TerminarFonte();
+                else if (nomeEmLeitura_.size() < 256)
+                    nomeEmLeitura_.append(de[i]);
             }
             return;
         }
@@ -971,9 +1197,12 @@ void TLeitorRtf::AcrescentarBytes(const char* de, qsizetype quantos) {
                 const uchar c = uchar(de[i]);
                 if (!std::isxdigit(c)) continue;
                 const int nibble = std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10;
-                if (imagem.nibblePendente) imagem.dados.back() = char(imagem.dados.back() | nibble);
-                else if (imagem.dados.size() >= kImagemMaximaRtf) imagem.grandeDemais = true;
-                else imagem.dados.append(char(nibble << 4));
+                if (imagem.nibblePendente)
+                    imagem.dados.back() = char(imagem.dados.back() | nibble);
+                else if (imagem.dados.size() >= kImagemMaximaRtf)
+                    imagem.grandeDemais = true;
+                else
+                    imagem.dados.append(char(nibble << 4));
                 imagem.nibblePendente = !imagem.nibblePendente;
             }
             return;
@@ -982,15 +1211,18 @@ void TLeitorRtf::AcrescentarBytes(const char* de, qsizetype quantos) {
         case Destino::PnDepois: {
             QString& alvo = estado.destino == Destino::PnAntes ? numeracaoEmLeitura_.antes
                                                                : numeracaoEmLeitura_.depois;
-            if (alvo.size() < 64) alvo += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
+            if (alvo.size() < 64)
+                alvo += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
             return;
         }
         case Destino::TextoDoNivel: {
             QString& texto = listas_.last().niveis.last().texto;
-            if (texto.size() < 64) texto += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
+            if (texto.size() < 64)
+                texto += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -1110,14 +1342,18 @@ void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
     QTextList** lugar = LugarDaLista(par, formatoDaLista);
     QTextList* lista = lugar ? *lugar : nullptr;
     ultimaNumeracao_ = par.lista > 0 ? -1 : par.numeracao;
-    if (lugar) formato.setProperty(kPropRecuoDoMarcador, PixelsDeTwips(-par.primeira));
-    else formato.setTextIndent(PixelsDeTwips(par.primeira));
+    if (lugar)
+        formato.setProperty(kPropRecuoDoMarcador, PixelsDeTwips(-par.primeira));
+    else
+        formato.setTextIndent(PixelsDeTwips(par.primeira));
     // A new block format takes the block out of any list, so the list comes
     // after it (a list whose last block leaves it is gone).
     cursor_.setBlockFormat(formato);
     if (!lugar) return;
-    if (lista) lista->add(cursor_.block());
-    else *lugar = cursor_.createList(formatoDaLista);
+    if (lista)
+        lista->add(cursor_.block());
+    else
+        *lugar = cursor_.createList(formatoDaLista);
 }
 
 QTextList** TLeitorRtf::LugarDaLista(const TParagrafo& par, QTextListFormat& formato) {
@@ -1165,10 +1401,17 @@ void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {
     if (imagem.grandeDemais || imagem.tipo == TImagem::Nenhum) return;
     QImage figura;
     switch (imagem.tipo) {
-        case TImagem::Png: figura = QImage::fromData(imagem.dados, "PNG"); break;
-        case TImagem::Jpeg: figura = QImage::fromData(imagem.dados, "JPEG"); break;
-        case TImagem::Dib: figura = ImagemDeDib(imagem.dados); break;
-        default: break;
+        case TImagem::Png:
+            figura = QImage::fromData(imagem.dados, "PNG");
+            break;
+        case TImagem::Jpeg:
+            figura = QImage::fromData(imagem.dados, "JPEG");
+            break;
+        case TImagem::Dib:
+            figura = ImagemDeDib(imagem.dados);
+            break;
+        default:
+            break;
     }
     auto tamanhoAlvo = [](int alvo, int escala) {
         return qint64(alvo) * qBound(1, escala, 1000) / 100 / kTwipsPorPixel;

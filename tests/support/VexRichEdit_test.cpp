@@ -8,10 +8,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -90,7 +90,8 @@ TEST_F(RichEditTest, EnterCopiesTheIndentOfTheNearestLineAboveThatIsNotBlank) {
     for (const Caso& caso : casos) {
         Digitar(caso.texto);
         QTest::keyClick(&controle, Qt::Key_Return);
-        EXPECT_EQ(controle.Lines().Get(controle.LinhaDoCursor()), QString(caso.recuo)) << caso.texto;
+        EXPECT_EQ(controle.Lines().Get(controle.LinhaDoCursor()), QString(caso.recuo))
+            << caso.texto;
         EXPECT_EQ(controle.ColunaDoCursor(), int(strlen(caso.recuo))) << caso.texto;
     }
     controle.AutoIndent = false;
@@ -193,9 +194,9 @@ TEST(AbrirEnderecoClicado, OpensOnlyWebAndMailAddresses) {
         const char* endereco;
         bool aberto;
     } casos[] = {
-        {"http://a.example/x", true}, {"HTTPS://a.example", true}, {"mailto:a@b.example", true},
-        {"ftp://a.example/f", true},  {"www.a.example", true},     {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false}, {"/usr/bin/xterm", false}, {"", false},
+        {"http://a.example/x", true},   {"HTTPS://a.example", true}, {"mailto:a@b.example", true},
+        {"ftp://a.example/f", true},    {"www.a.example", true},     {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false}, {"/usr/bin/xterm", false},   {"", false},
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(AbrirEnderecoClicado(caso.endereco), caso.aberto) << caso.endereco;

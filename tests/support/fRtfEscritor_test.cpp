@@ -27,13 +27,15 @@ const TAtributo kAtributosDeCaractere[] = {
     {"size", [](QTextCharFormat& f) { f.setFontPointSize(17); }},
     {"bold", [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }},
     {"italic", [](QTextCharFormat& f) { f.setFontItalic(true); }},
-    {"underline", [](QTextCharFormat& f) { f.setUnderlineStyle(QTextCharFormat::SingleUnderline); }},
+    {"underline",
+     [](QTextCharFormat& f) { f.setUnderlineStyle(QTextCharFormat::SingleUnderline); }},
     {"dotted", [](QTextCharFormat& f) { f.setUnderlineStyle(QTextCharFormat::DotLine); }},
     {"wave", [](QTextCharFormat& f) { f.setUnderlineStyle(QTextCharFormat::WaveUnderline); }},
     {"strike", [](QTextCharFormat& f) { f.setFontStrikeOut(true); }},
     {"colour", [](QTextCharFormat& f) { f.setForeground(QColor(10, 200, 30)); }},
     {"highlight", [](QTextCharFormat& f) { f.setBackground(QColor(255, 255, 0)); }},
-    {"super", [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }},
+    {"super",
+     [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }},
     {"sub", [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); }},
     {"charset", [](QTextCharFormat& f) { f.setProperty(kPropConjuntoDeCaracteres, 204); }},
 };
@@ -157,11 +159,13 @@ TEST(FRtfEscritor, ParagraphsListsAndPicturesSurviveASaveAndAReload) {
 
     const auto lido = DeNovo(original);
     ASSERT_EQ(lido->blockCount(), original.blockCount());
-    for (QTextBlock a = original.begin(), b = lido->begin(); a.isValid(); a = a.next(), b = b.next()) {
+    for (QTextBlock a = original.begin(), b = lido->begin(); a.isValid();
+         a = a.next(), b = b.next()) {
         const QTextBlockFormat fa = a.blockFormat(), fb = b.blockFormat();
         SCOPED_TRACE(a.blockNumber());
         EXPECT_EQ(b.text(), a.text());
-        EXPECT_EQ(fb.alignment() & Qt::AlignHorizontal_Mask, fa.alignment() & Qt::AlignHorizontal_Mask);
+        EXPECT_EQ(fb.alignment() & Qt::AlignHorizontal_Mask,
+                  fa.alignment() & Qt::AlignHorizontal_Mask);
         EXPECT_DOUBLE_EQ(fb.leftMargin(), fa.leftMargin());
         EXPECT_DOUBLE_EQ(fb.rightMargin(), fa.rightMargin());
         EXPECT_DOUBLE_EQ(fb.textIndent(), fa.textIndent());

@@ -123,10 +123,13 @@ TEST(FRtfLeitor, DecodesCharactersThroughTheFontsCodePage) {
         {"{\\rtf1\\ansi\\uc2\\u8364\\'80\\'80x}", "€x"},
         {"{\\rtf1\\ansi\\uc0\\u8364 x}", "€x"},
         {"{\\rtf1\\ansi{\\uc3\\u8364 ab}cd}", "€cd"},  // a group end stops skipping
-        {"{\\rtf1 a\\tab b\\line c\\~d\\-e\\_f\\{\\}\\\\}", "a\tb\xe2\x80\xa8" "c\xc2\xa0" "d\xc2\xad"
-                                                         "e\xe2\x80\x91" "f{}\\"},
-        {"{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
-         "—–•‘’“”"},
+        {"{\\rtf1 a\\tab b\\line c\\~d\\-e\\_f\\{\\}\\\\}",
+         "a\tb\xe2\x80\xa8"
+         "c\xc2\xa0"
+         "d\xc2\xad"
+         "e\xe2\x80\x91"
+         "f{}\\"},
+        {"{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}", "—–•‘’“”"},
     };
     for (const Caso& caso : casos) {
         const auto documento = Ler(caso.rtf);
@@ -145,8 +148,10 @@ TEST(FRtfLeitor, ShowsOnlyTheDocumentsOwnText) {
         {"{\\rtf1{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}"
          "{\\result resultado}}}",
          "resultado"},
-        {"{\\rtf1\\trowd\\cellx100\\cellx200\\intbl A\\cell B\\cell\\row\\intbl C\\cell D\\cell\\row}",
-         "A\tB\xe2\x80\xa9" "C\tD"},
+        {"{\\rtf1\\trowd\\cellx100\\cellx200\\intbl A\\cell B\\cell\\row\\intbl C\\cell "
+         "D\\cell\\row}",
+         "A\tB\xe2\x80\xa9"
+         "C\tD"},
         {"{\\rtf1{\\header cabecera}{\\footnote nota}{\\pntext 1.}cuerpo}", "cuerpo"},
         {"{\\rtf1 a\\par\\par}", "a\xe2\x80\xa9"},  // only the last \par is the end
     };
@@ -157,14 +162,14 @@ TEST(FRtfLeitor, ShowsOnlyTheDocumentsOwnText) {
 }
 
 TEST(FRtfLeitor, ReadsWordProcessorListTables) {
-    const auto documento = Ler(
-        "{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
-        "{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}\\fi-360\\li720}"
-        "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}}\\listid7}}"
-        "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
-        "\\pard\\ls1\\fi-360\\li720{\\listtext 1.\\tab}uno\\par"
-        "\\pard\\ls1\\ilvl1 sub\\par"
-        "\\pard\\ls1\\fi-360\\li720{\\listtext 2.\\tab}dos\\par}");
+    const auto documento =
+        Ler("{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
+            "{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}\\fi-360\\li720}"
+            "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}}\\listid7}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+            "\\pard\\ls1\\fi-360\\li720{\\listtext 1.\\tab}uno\\par"
+            "\\pard\\ls1\\ilvl1 sub\\par"
+            "\\pard\\ls1\\fi-360\\li720{\\listtext 2.\\tab}dos\\par}");
     ASSERT_EQ(Paragrafos(*documento), (QStringList{"uno", "sub", "dos"}));
     const QTextBlock uno = documento->begin();
     const QTextBlock sub = uno.next();
@@ -180,9 +185,9 @@ TEST(FRtfLeitor, ReadsWordProcessorListTables) {
 }
 
 TEST(FRtfLeitor, ReadsParagraphFormatting) {
-    const auto documento = Ler(
-        "{\\rtf1\\pard\\qc\\li300\\ri150\\fi-75\\sb60\\sa120\\sl360\\slmult1"
-        "\\tx720\\tqr\\tx1440 a\\par\\pard\\qj\\sl-300\\slmult0 b\\par}");
+    const auto documento =
+        Ler("{\\rtf1\\pard\\qc\\li300\\ri150\\fi-75\\sb60\\sa120\\sl360\\slmult1"
+            "\\tx720\\tqr\\tx1440 a\\par\\pard\\qj\\sl-300\\slmult0 b\\par}");
     const QTextBlockFormat a = documento->begin().blockFormat();
     EXPECT_EQ(a.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_DOUBLE_EQ(a.leftMargin(), 20);
@@ -203,8 +208,8 @@ TEST(FRtfLeitor, ReadsParagraphFormatting) {
 }
 
 TEST(FRtfLeitor, DamagedDocumentsLoadWhatCanBeRead) {
-    const QByteArray profundo =
-        "{\\rtf1 antes" + QByteArray(100000, '{') + "dentro" + QByteArray(100000, '}') + " despues}";
+    const QByteArray profundo = "{\\rtf1 antes" + QByteArray(100000, '{') + "dentro" +
+                                QByteArray(100000, '}') + " despues}";
     struct Caso {
         const char* nome;
         QByteArray rtf;
@@ -224,8 +229,7 @@ TEST(FRtfLeitor, DamagedDocumentsLoadWhatCanBeRead) {
         {"font without table", "{\\rtf1\\f99 uno\\cf42\\highlight7 dos}", "unodos"},
         {"list of nothing", "{\\rtf1\\ls99\\ilvl999 uno\\par}", "uno"},
         {"level text outside", "{\\rtf1{\\leveltext\\'05ab;}uno}", "uno"},
-        {"long control word", QByteArray("{\\rtf1 uno\\") + QByteArray(5000, 'a') + " dos}",
-         "uno"},
+        {"long control word", QByteArray("{\\rtf1 uno\\") + QByteArray(5000, 'a') + " dos}", "uno"},
     };
     for (const Caso& caso : casos) {
         QTextDocument documento;
