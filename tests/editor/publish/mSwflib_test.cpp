@@ -4,6 +4,7 @@
 #include "tests/common/imagecompare.h"
 #include "tests/editor/publish/leitorswf.h"
 #include "tests/editor/publish/paginasdeteste.h"
+#include "tests/editor/publish/validadores.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,26 @@ TEST_F(FilmeSWF, PagePicturesAreJpegsOfThePageAtTheChosenQuality) {
         EXPECT_GT(tamanho, anterior) << "quality " << qualidade;
         anterior = tamanho;
     }
+}
+
+TEST_F(FilmeSWF, AnotherReaderFindsOnePictureAPageTheFirstOfItsColour) {
+    paginas.cores = {QColor(200, 30, 40), Qt::blue, Qt::white};
+    ASSERT_TRUE(CriarFilmeSWF(Opcoes({"0", "1", "0"}, {"1000", "2000", "0"})).ok());
+    const QString filme = Caminho("filme.swf");
+    const auto quadros = validadores::Executar(
+        "ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                    "stream=nb_read_frames,width,height", "-of", "csv=p=0", filme});
+    ASSERT_TRUE(quadros);
+    EXPECT_EQ(quadros->saida.trimmed(), "40,30,3");
+    const auto primeiro = validadores::Executar(
+        "ffmpeg",
+        {"-v", "error", "-i", filme, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    ASSERT_TRUE(primeiro);
+    ASSERT_EQ(primeiro->saida.size(), 40 * 30 * 3);
+    const QImage imagem(reinterpret_cast<const uchar*>(primeiro->saida.constData()), 40, 30, 40 * 3,
+                        QImage::Format_RGB888);
+    EXPECT_TRUE(testing_images::AreaIs(imagem.convertToFormat(QImage::Format_RGB32), {},
+                                       paginas.cores[0], 12));
 }
 
 TEST_F(FilmeSWF, NavigationButtonsJumpToTheNextAndThePreviousPage) {
