@@ -33,4 +33,8 @@ platform::ModalOutcome FakeModalHost::run(QDialog& dialog, const platform::Modal
     return {answer.result, answer.text, false};
 }
 
+QString caminhoDoRepositorio(const QString& relativo) {
+    return QStringLiteral(VEX_SOURCE_DIR "/") + relativo;
+}
+
 }  // namespace testing_fakes
