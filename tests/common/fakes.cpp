@@ -58,4 +58,8 @@ bool FakeLauncher::startProgram(const QString& program, const QStringList& argum
     return true;
 }
 
+QString caminhoDoRepositorio(const QString& relativo) {
+    return QStringLiteral(VEX_SOURCE_DIR "/") + relativo;
+}
+
 }  // namespace testing_fakes

@@ -123,4 +123,8 @@ private:
     std::function<void(Form&)> drive_;
 };
 
+// A file or folder of the source tree by its path from the repository's
+// root, whatever folder the test runs in.
+QString caminhoDoRepositorio(const QString& relativo);
+
 }  // namespace testing_fakes
