@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The preview plays Flash movies as the Flash-enabled player does.
     platform::setFlashPlayerFolder(platform::flashPlayerFolderBesideProgram());
-    return ExecutarEditor(app);
+    return editor::ExecutarEditor(app);
 }
