@@ -1,7 +1,9 @@
 #include "core/presentation/mObjativo.h"
 
+#include "core/kinds/mObjbutton.h"
 #include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjlabel.h"
+#include "core/kinds/mObjlink.h"
 #include "core/kinds/mObjprog.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
@@ -181,8 +183,6 @@ using TPinturaDestacada = void (*)(const QString& nome);
 struct TTipoAtivo {
     TTipoDeObjeto Tipo;
     TCamposAtivos Campos;
-    // None yet for the kinds whose painters are not connected: their
-    // highlight shows the page as it was painted.
     TPinturaDestacada PintarDestacado;
 };
 
@@ -197,8 +197,18 @@ constexpr TTipoAtivo TiposAtivos[] = {
      [](const QString& nome) {
          DesenharObjetoImage(nome, Modelo.ImagemDaPagina, {.Forcar = true, .Invertida = true});
      }},
-    {TipoLink, {15, 16, 17, 9, 6, 7, 8}, nullptr},
-    {TipoButton, {20, 21, 22, 18, 15, 16, 17}, nullptr},
+    {TipoLink,
+     {15, 16, 17, 9, 6, 7, 8},
+     [](const QString&) {
+         DesenharObjetoLink(Modelo.CamposDoObjetoAtual, Modelo.ImagemDaPagina,
+                            {.Forcar = true, .Destacado = true});
+     }},
+    {TipoButton,
+     {20, 21, 22, 18, 15, 16, 17},
+     [](const QString&) {
+         DesenharObjetoButton(Modelo.CamposDoObjetoAtual, Modelo.ImagemDaPagina,
+                              {.Forcar = true, .Pressionado = true});
+     }},
 };
 
 const TTipoAtivo* TipoAtivo(const QString& nome) {

@@ -1,7 +1,9 @@
 #include "core/presentation/mPlaymain.h"
 
+#include "core/kinds/mObjbutton.h"
 #include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjlabel.h"
+#include "core/kinds/mObjlink.h"
 #include "core/kinds/mObjprog.h"
 #include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjslide.h"
@@ -9,12 +11,15 @@
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
+#include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
+#include "support/fGraphlib.h"
+#include "support/fSelcor.h"
 #include "support/fStrlib.h"
 
 #include <QCloseEvent>
@@ -23,6 +28,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
+#include <utility>
 
 // Page picture
 
@@ -95,6 +102,9 @@ bool TTemporizadorDaPagina::Venceu() const {
 namespace {
 
 constexpr uint16_t TeclaEsc = 27;
+constexpr uint16_t TeclaPaginaAcima = 33, TeclaPaginaAbaixo = 34;
+constexpr uint16_t TeclaF2 = 113, TeclaF3 = 114, TeclaF4 = 115, TeclaF5 = 116, TeclaF6 = 117;
+constexpr int CursorDoLapis = 17781;
 constexpr uint8_t DirecaoAnterior = 255;
 
 const QString TodosOsTipos = QStringLiteral(
@@ -118,6 +128,12 @@ constexpr TTipoDesenhado TiposDesenhados[] = {
     {TipoLabel, [](const QString& nome) { DesenharObjetoLabel(nome, Modelo.ImagemDaPagina); }},
     {TipoShape, [](const QString& nome) { DesenharObjetoShape(nome, Modelo.ImagemDaPagina); }},
     {TipoImage, [](const QString& nome) { DesenharObjetoImage(nome, Modelo.ImagemDaPagina); }},
+    {TipoLink,
+     [](const QString&) { DesenharObjetoLink(Modelo.CamposDoObjetoAtual, Modelo.ImagemDaPagina); }},
+    {TipoButton,
+     [](const QString&) {
+         DesenharObjetoButton(Modelo.CamposDoObjetoAtual, Modelo.ImagemDaPagina);
+     }},
 };
 
 TDesenhoDoTipo DesenhoDoTipo(int tipo) {
@@ -186,6 +202,7 @@ void TfrmPlayMain::showEvent(QShowEvent* evento) {
 
 void TfrmPlayMain::FormShow() {
     exibida_ = true;
+    qApp->installEventFilter(&FiltroDoEsc);
     IniciarApresentacao(this);
     Timer2.Desligar();
     Timer1->start();
@@ -193,8 +210,11 @@ void TfrmPlayMain::FormShow() {
 
 void TfrmPlayMain::keyPressEvent(QKeyEvent* evento) {
     const uint16_t tecla = uint16_t(keys::vkFromQtKey(evento->key(), evento->modifiers()));
+    // Esc has been taken by the filter already.
+    if (tecla == TeclaEsc) return;
     Modelo.PropriedadesDoProjeto.UltimaTecla = tecla;
     Modelo.PropriedadesDoProjeto.TeclaPendente = tecla;
+    Laco.EstadoDasTeclas = evento->modifiers() & ~Qt::KeypadModifier;
 }
 
 void TfrmPlayMain::reject() { close(); }
@@ -221,6 +241,7 @@ bool TfrmPlayMain::FormCloseQuery() {
 void TfrmPlayMain::EncerrarJanela() {
     if (encerrada_) return;
     encerrada_ = true;
+    qApp->removeEventFilter(&FiltroDoEsc);
     Timer1->stop();
     Timer2.Desligar();
     FecharMidias();
@@ -326,6 +347,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
     if (!Laco.PreparacaoInterrompida) {
         Img1->Exibir(*EstadoDasTransicoes().ImagemNovaDaTransicao);
         RestaurarTextosDaPagina(Modelo.PaginaAtual);
+        BloquearMenuDeContexto(*this, Modelo.PropriedadesDoProjeto);
         if (!TextoEmBranco(Pagina.AcaoAoEntrar)) ExecutarAcao(Pagina.AcaoAoEntrar);
     }
     a.PrepararPaginaPendente = a.NavegacaoSolicitada;
@@ -373,11 +395,12 @@ bool TfrmPlayMain::VaParaSlideSeguinte() {
         ExecutarAcao(Pagina.AcaoAoSair);
         if (a.NavegacaoSolicitada) return true;
     }
-    if (Modelo.PaginaAtual < UltimaPagina())
+    if (Modelo.PaginaAtual < UltimaPagina()) {
         ++Modelo.PaginaAtual;
-    else
+        a.PaginaMudou = true;
+    } else {
         SairDoProjeto();
-    a.PaginaMudou = true;
+    }
     return true;
 }
 
@@ -419,16 +442,74 @@ void TfrmPlayMain::FecharMidias() {
 
 void TfrmPlayMain::ProcessarTeclaPressionada() {
     TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
-    if (projeto.TeclaPendente == TeclaEsc &&
-        (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc)) {
+    const uint16_t tecla = projeto.TeclaPendente;
+    if (tecla == TeclaEsc && (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc)) {
         Laco.PreparacaoInterrompida = true;
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
         transicao.InterromperTransicao = transicao.TransicaoEmAndamento;
         SairDoProjeto();
     }
-    const QString acao = ObterArquivoDeAcaoDaTecla(projeto.TeclaPendente);
+    const bool livre = !Apresentacao.PrepararPaginaPendente;
+    if (livre && !Laco.ModoAnotacao) {
+        if (tecla == TeclaPaginaAcima && Pagina.PermiteVoltar)
+            Laco.DirecaoSolicitada = DirecaoAnterior;
+        if (tecla == TeclaPaginaAbaixo && Pagina.PermiteAvancar) Laco.DirecaoSolicitada = 1;
+    }
+    if (livre && !Laco.BotaoPressionado && Laco.EstadoDasTeclas == Qt::ControlModifier)
+        ProcessarTeclaDeControle(tecla);
+    const QString acao = ObterArquivoDeAcaoDaTecla(tecla);
     if (!TextoEmBranco(acao)) ExecutarAcao(acao);
     projeto.TeclaPendente = 0;
+}
+
+void TfrmPlayMain::ProcessarTeclaDeControle(uint16_t tecla) {
+    switch (tecla) {
+        case TeclaF2:
+            MontarPaginaAtual(TodosOsTipos);
+            Img1->Exibir(Modelo.ImagemDaPagina);
+            break;
+        case TeclaF3:
+            VerificarModoAnotacao();
+            break;
+        case TeclaF4:
+            if (!Laco.ModoAnotacao) break;
+            SelecionarCorAnotador();
+            DefinirCursorDaTela(CursorDoLapis);
+            break;
+        case TeclaF5:
+            SaltarParaSlideEspecificado(false);
+            break;
+        case TeclaF6:
+            SaltarParaSlideEspecificado(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmPlayMain::VerificarModoAnotacao() {
+    Laco.ModoAnotacao = !Laco.ModoAnotacao;
+    DefinirCursorDaTela(Laco.ModoAnotacao ? CursorDoLapis : Pagina.CursorPrincipal);
+}
+
+void TfrmPlayMain::SelecionarCorAnotador() {
+    const QRgb atual = Laco.CorDoAnotador;
+    QString cor;
+    ExibirSeletorDeCor(QStringLiteral("Seleccionar Color"), QStringLiteral("&Aceptar"),
+                       QStringLiteral("&Cancelar"),
+                       uint32_t(qRed(atual) | qGreen(atual) << 8 | qBlue(atual) << 16), cor);
+    Laco.CorDoAnotador = RgbDaCor(ConverterTextoEmCor(cor));
+}
+
+// Esc is seen even while a live control of the window has the focus.
+bool TfrmPlayMain::TFiltroDoEsc::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape && objeto->isWidgetType() &&
+        static_cast<QWidget*>(objeto)->window() == &Janela) {
+        Modelo.PropriedadesDoProjeto.UltimaTecla = TeclaEsc;
+        Modelo.PropriedadesDoProjeto.TeclaPendente = TeclaEsc;
+    }
+    return false;
 }
 
 // Pointer
@@ -454,13 +535,38 @@ bool TfrmPlayMain::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TfrmPlayMain::Img1MouseDown(Qt::MouseButton botao, QPoint ponto) {
+    Laco.BotaoPressionado = true;
     if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente) return;
-    ProcessarObjetoSobOMouse(Img1->Controle.Imagem, ponto.x(), ponto.y(), AcoesDoMouse);
+    if (Laco.ModoAnotacao) {
+        Anotador.Iniciar(ponto);
+        return;
+    }
+    QImage& tela = Img1->Controle.Imagem;
+    ProcessarObjetoSobOMouse(tela, ponto.x(), ponto.y(), AcoesDoMouse);
+    const QString& nome = ObjetoAtivo.NomeDoObjetoAtivo;
+    if (ObterTipoDoObjeto(nome) == TipoButton && LerCamposDoObjeto(nome)) {
+        DesenharObjetoButton(Modelo.CamposDoObjetoAtual, tela, {.Pressionado = true});
+        const TRetangulo& r = Modelo.RetanguloDoObjetoSelecionado;
+        Laco.BotaoSeguro = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+    }
     Img1->update();
+    if (Modelo.PropriedadesDoProjeto.EstiloDaJanela == 3 && nome == QLatin1String("slide")) {
+        Laco.BotaoPressionado = false;
+        if (windowHandle()) windowHandle()->startSystemMove();
+    }
 }
 
 void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
-    if (Apresentacao.PrepararPaginaPendente || !PaginaTemObjetoAtivo()) return;
+    if (MovimentoEncerraProtetor(Modelo.PropriedadesDoProjeto, ponto)) SairDoProjeto();
+    if (Apresentacao.PrepararPaginaPendente) return;
+    if (Laco.ModoAnotacao) {
+        if (Laco.BotaoPressionado) {
+            Anotador.TracarAte(Img1->Controle.Imagem, ponto, Laco.CorDoAnotador);
+            Img1->update();
+        }
+        return;
+    }
+    if (!PaginaTemObjetoAtivo()) return;
     ProcessarObjetoSobOMouse(Img1->Controle.Imagem, ponto.x(), ponto.y(), AcoesDoMouse);
     Img1->update();
     // Copied: the actions pump messages, and a move handled meanwhile takes
@@ -476,8 +582,19 @@ void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
     if (saiu && !TextoEmBranco(acoes.Saida)) ExecutarAcao(acoes.Saida);
 }
 
+void TfrmPlayMain::SoltarBotaoSeguro() {
+    if (Laco.BotaoSeguro.isNull()) return;
+    const QRect area = std::exchange(Laco.BotaoSeguro, QRect());
+    QPainter pintor(&Img1->Controle.Imagem);
+    if (pintor.isActive()) pintor.drawImage(area.topLeft(), Modelo.ImagemDaPagina.copy(area));
+}
+
 void TfrmPlayMain::Img1MouseUp(Qt::MouseButton botao, QPoint ponto) {
-    if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente || !PaginaTemObjetoAtivo())
+    Laco.BotaoPressionado = false;
+    SoltarBotaoSeguro();
+    Img1->update();
+    if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente || Laco.ModoAnotacao ||
+        !PaginaTemObjetoAtivo())
         return;
     QImage& tela = Img1->Controle.Imagem;
     ProcessarObjetoSobOMouse(tela, ponto.x(), ponto.y(), AcoesDoMouse);
@@ -492,23 +609,20 @@ void TfrmPlayMain::Img1MouseUp(Qt::MouseButton botao, QPoint ponto) {
     if (clicou) ExecutarAcao(clique);
 }
 
-void TfrmPlayMain::SairDoProjeto() {
+// Projects
+
+void TfrmPlayMain::SairDoProjeto(bool paraOPrincipal) {
     if (Modelo.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
-    Apresentacao.FimDaApresentacao = true;
+    const TTrocaDeProjeto troca = SairDoProjetoNaPilha(paraOPrincipal);
     LimparControlesDaPagina();
+    if (troca == TTrocaDeProjeto::Trocado) PrepararJanelaDeApresentacao(*this, *Img1, true);
 }
 
-void TfrmPlayMain::IrParaPagina(int indice) {
-    SalvarTextosDaPagina(Modelo.PaginaAtual);
-    if (indice < 0 || indice > UltimaPagina() || indice == Modelo.PaginaAtual) return;
-    Modelo.PaginaAtual = indice;
-    Apresentacao.PaginaMudou = true;
-    Apresentacao.NavegacaoSolicitada = true;
-    Apresentacao.PrepararPaginaPendente = true;
+void TfrmPlayMain::SaltarParaOutroProjeto(const QString& caminho) {
+    if (SaltarParaProjeto(caminho) != TTrocaDeProjeto::Trocado) return;
+    LimparControlesDaPagina();
+    PrepararJanelaDeApresentacao(*this, *Img1, true);
 }
-
-void TfrmPlayMain::IrParaPaginaAnterior() { IrParaPagina(Modelo.PaginaAtual - 1); }
-void TfrmPlayMain::IrParaProximaPagina() { IrParaPagina(Modelo.PaginaAtual + 1); }
 
 void ExecutarApresentacao() {
     TfrmPlayMain janela;

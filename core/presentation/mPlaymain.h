@@ -10,6 +10,7 @@
 // (core/presentation/mObjserv.h), where scripts set them.
 
 #include "core/mObjdef.h"
+#include "core/presentation/mEntrada.h"
 #include "core/presentation/mObjativo.h"
 #include "platform/media.h"
 #include "support/fImg_fx.h"
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -79,9 +81,14 @@ private:
 
 // The window's own loop flags; the shared ones are in the run state.
 struct TEstadoDoLaco {
-    bool AvancoPendente = false;          // the page is due to advance
-    uint8_t DirecaoSolicitada = 0;        // 1 next page, 255 previous page, 0 none
-    bool PreparacaoInterrompida = false;  // Esc came while the page was being prepared
+    bool AvancoPendente = false;            // the page is due to advance
+    uint8_t DirecaoSolicitada = 0;          // 1 next page, 255 previous page, 0 none
+    bool PreparacaoInterrompida = false;    // Esc came while the page was being prepared
+    Qt::KeyboardModifiers EstadoDasTeclas;  // held with the last key
+    bool BotaoPressionado = false;          // a pointer button is down on the page
+    bool ModoAnotacao = false;              // the pointer draws on the page
+    QRgb CorDoAnotador = qRgb(255, 0, 0);
+    QRect BotaoSeguro;  // where a button is shown pressed while the pointer is held
 };
 
 class TfrmPlayMain final : public QDialog {
@@ -125,18 +132,19 @@ public:
     void TocarSom(const QString& arquivo, int modo, int canal);
     void FecharMidias();
 
-    // Navigation: the typed texts of the page are kept, then the page
-    // changes when there is one to go to.
-    void IrParaPaginaAnterior();
-    void IrParaProximaPagina();
     // The key waiting for the loop.
     void ProcessarTeclaPressionada();
     // The page picture's pointer events, in page coordinates.
     void Img1MouseDown(Qt::MouseButton botao, QPoint ponto);
     void Img1MouseMove(QPoint ponto);
     void Img1MouseUp(Qt::MouseButton botao, QPoint ponto);
-    // Leaves the project: ends the presentation.
-    void SairDoProjeto();
+    // Leaves the project for the one it was entered from (paraOPrincipal:
+    // the first one), or ends the presentation when there is none.
+    void SairDoProjeto(bool paraOPrincipal = false);
+    // Enters another project from a script or a key-bound action.
+    void SaltarParaOutroProjeto(const QString& caminho);
+    void VerificarModoAnotacao();
+    void SelecionarCorAnotador();
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -154,10 +162,17 @@ private:
     // media, run state (the project lists), interpreter, transition
     // bitmaps, the settings record and the page size. Runs once.
     void EncerrarJanela();
-    void IrParaPagina(int indice);
+    void ProcessarTeclaDeControle(uint16_t tecla);
+    void SoltarBotaoSeguro();
 
     bool exibida_ = false;
     bool encerrada_ = false;
+    TAnotador Anotador;
+    struct TFiltroDoEsc final : QObject {
+        explicit TFiltroDoEsc(QWidget& janela) : Janela(janela) {}
+        bool eventFilter(QObject* objeto, QEvent* evento) override;
+        QWidget& Janela;
+    } FiltroDoEsc{*this};
     // The settings record and the page size as they were when the window
     // was created.
     struct {
