@@ -6,6 +6,7 @@
 #include "core/mObjpasta.h"
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
+#include "editor/publish/mExportpag.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -200,11 +201,6 @@ bool GravarProjeto(const QString& arquivoAnterior) {
     AdotarPastaDoProjeto(arquivo);
     if (mudouDeNome) TrazerPastaDeDados(pastaDeDadosAntiga);
     return true;
-}
-
-// The page as the editor pictures it: its background.
-void DesenharPaginaAtual() {
-    if (LerCamposDoObjeto(QStringLiteral("slide"))) DesenharFundoDaPagina(true);
 }
 
 // --- the recent list ----------------------------------------------------------------
@@ -420,7 +416,7 @@ bool DefinirLegendaProjetoRecente(QAction& item, const QString& arquivoIni, int 
 
 bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg) {
     platform::BusyCursor ampulheta;
-    DesenharPaginaAtual();
+    ComporPaginaAtual();
     QImage imagem(largura, altura, QImage::Format_RGB32);
     imagem.fill(Qt::white);
     {
