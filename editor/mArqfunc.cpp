@@ -1,6 +1,5 @@
 #include "editor/mArqfunc.h"
 
-#include "core/kinds/mObjslide.h"
 #include "core/mObjdef.h"
 #include "core/mObjio.h"
 #include "core/mObjpasta.h"
