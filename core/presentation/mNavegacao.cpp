@@ -4,8 +4,11 @@
 #include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/presentation/mObjserv.h"
+#include "core/script/mPlaycmd.h"
+#include "core/script/mPlaycmdtab.h"
 #include "platform/paths.h"
 #include "support/fMsgdlg.h"
+#include "support/fStrlib.h"
 
 #include <QFileInfo>
 #include <filesystem>
@@ -127,7 +130,7 @@ void SaltarParaSlideEspecificado(bool retornarAMarcada) {
     MudarParaIndice(pagina - 1);
 }
 
-TTrocaDeProjeto SaltarParaProjeto(const QString& caminho) {
+TTrocaDeProjeto SaltarParaProjeto(const QString& caminho, int pagina) {
     SalvarTextosDaPagina(Modelo.PaginaAtual);
     QStringList& pilha = Apresentacao.PilhaDeProjetos;
     if (pilha.size() >= kProfundidadeMaximaDaPilha) {
@@ -139,7 +142,7 @@ TTrocaDeProjeto SaltarParaProjeto(const QString& caminho) {
                                 .arg(Modelo.PropriedadesDoProjeto.ArquivoDoProjeto);
     if (!AbrirProjeto(caminho)) return TTrocaDeProjeto::Nenhuma;
     pilha.append(entrada);
-    Modelo.PaginaAtual = 0;
+    Modelo.PaginaAtual = pagina >= 1 && pagina <= NumeroDePaginas() ? pagina - 1 : 0;
     PedirPaginaAtual();
     return TTrocaDeProjeto::Trocado;
 }
@@ -170,4 +173,39 @@ TTrocaDeProjeto SairDoProjetoNaPilha(bool paraOPrincipal) {
     }
     PedirPaginaAtual();
     return troca;
+}
+
+namespace {
+
+// A page command ends the script after its line, as any page change does.
+template <void (*Rotina)(const QStringList&)>
+void EParar(const QStringList& argumentos) {
+    Rotina(argumentos);
+    SolicitarParada();
+}
+
+int Numero(const QStringList& argumentos) { return ConverterTextoEmInteiro(argumentos.value(0)); }
+void Primeira(const QStringList&) { IrParaPrimeiraPagina(); }
+void Ultima(const QStringList&) { IrParaUltimaPagina(); }
+void Anterior(const QStringList&) { IrParaPaginaAnterior(); }
+void Proxima(const QStringList&) { IrParaProximaPagina(); }
+void Pagina(const QStringList& a) { IrParaPagina(Numero(a), false); }
+void PaginaComRetorno(const QStringList& a) { IrParaPagina(Numero(a), true); }
+void Retorno(const QStringList&) { RetornarParaPaginaMarcada(); }
+
+}  // namespace
+
+void LigarComandosDeNavegacao() {
+    struct TComandoDePagina {
+        const char* Nome;
+        TTrabalhoDoComando Trabalho;
+    };
+    static constexpr TComandoDePagina Comandos[] = {
+        {"GotoFirstPage", EParar<Primeira>},    {"GotoLastPage", EParar<Ultima>},
+        {"GotoPreviousPage", EParar<Anterior>}, {"GotoNextPage", EParar<Proxima>},
+        {"GotoPage", EParar<Pagina>},           {"JumpToPage", EParar<PaginaComRetorno>},
+        {"ReturnToPage", EParar<Retorno>},
+    };
+    for (const TComandoDePagina& comando : Comandos)
+        LigarTrabalhoDoComando(comando.Nome, comando.Trabalho);
 }

@@ -38,8 +38,12 @@ enum class TTrocaDeProjeto {
 // the project stack. The path is resolved like any other; a missing file,
 // a folder, a device, a project the reader refuses or a full stack leaves
 // the current presentation running, with the system's message.
-TTrocaDeProjeto SaltarParaProjeto(const QString& caminho);
+// The page is counted from 1; one outside the project gives its first page.
+TTrocaDeProjeto SaltarParaProjeto(const QString& caminho, int pagina = 1);
 // Leaves the project for the one below it on the stack (paraOPrincipal: the
 // first one, emptying both stacks); with an empty stack the presentation
 // ends. The media and the page's controls are the window's.
 TTrocaDeProjeto SairDoProjetoNaPilha(bool paraOPrincipal);
+
+// The page commands of the action language run the routines above.
+void LigarComandosDeNavegacao();

@@ -14,6 +14,7 @@
 #include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
+#include "core/script/mPlaycmdtab.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
@@ -158,6 +159,28 @@ bool PaginaTemObjetoAtivo() {
     return false;
 }
 
+TfrmPlayMain* JanelaAtual() { return Apresentacao.JanelaDeApresentacao; }
+
+// The commands that leave or enter a project need the window, which formats
+// itself again for the project it shows.
+void LigarComandosDeProjeto() {
+    LigarTrabalhoDoComando("GotoProject", [](const QStringList& a) {
+        const QString caminho =
+            CompletarCaminhoDoArquivo(a.value(0), Modelo.PropriedadesDoProjeto.PastaDoProjeto);
+        if (TfrmPlayMain* janela = JanelaAtual())
+            janela->SaltarParaOutroProjeto(caminho, ConverterTextoEmInteiro(a.value(1)));
+        SolicitarParada();
+    });
+    LigarTrabalhoDoComando("Exit", [](const QStringList&) {
+        if (TfrmPlayMain* janela = JanelaAtual()) janela->SairDoProjeto(false);
+        SolicitarParada();
+    });
+    LigarTrabalhoDoComando("ExitToMain", [](const QStringList&) {
+        if (TfrmPlayMain* janela = JanelaAtual()) janela->SairDoProjeto(true);
+        SolicitarParada();
+    });
+}
+
 }  // namespace
 
 TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
@@ -185,6 +208,8 @@ void TfrmPlayMain::FormCreate() {
     // presentation left.
     RedefinirObjetoAtivo();
     IniciarInterpretador();
+    LigarComandosDeNavegacao();
+    LigarComandosDeProjeto();
     InicializarTransicoes();
     if (Modelo.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
     CopiaDasPropriedadesDoProjeto.Propriedades = Modelo.PropriedadesDoProjeto;
@@ -615,13 +640,26 @@ void TfrmPlayMain::SairDoProjeto(bool paraOPrincipal) {
     if (Modelo.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
     const TTrocaDeProjeto troca = SairDoProjetoNaPilha(paraOPrincipal);
     LimparControlesDaPagina();
-    if (troca == TTrocaDeProjeto::Trocado) PrepararJanelaDeApresentacao(*this, *Img1, true);
+    if (troca == TTrocaDeProjeto::Trocado) FormatarParaOutroProjeto();
 }
 
-void TfrmPlayMain::SaltarParaOutroProjeto(const QString& caminho) {
-    if (SaltarParaProjeto(caminho) != TTrocaDeProjeto::Trocado) return;
+void TfrmPlayMain::SaltarParaOutroProjeto(const QString& caminho, int pagina) {
+    if (SaltarParaProjeto(caminho, pagina) != TTrocaDeProjeto::Trocado) return;
     LimparControlesDaPagina();
+    FormatarParaOutroProjeto();
+}
+
+void TfrmPlayMain::FormatarParaOutroProjeto() {
+    formatando_ = true;
     PrepararJanelaDeApresentacao(*this, *Img1, true);
+    formatando_ = false;
+}
+
+void TfrmPlayMain::setVisible(bool visivel) {
+    if (!visivel && formatando_)
+        QWidget::setVisible(false);
+    else
+        QDialog::setVisible(visivel);
 }
 
 void ExecutarApresentacao() {

@@ -142,12 +142,15 @@ public:
     // the first one), or ends the presentation when there is none.
     void SairDoProjeto(bool paraOPrincipal = false);
     // Enters another project from a script or a key-bound action.
-    void SaltarParaOutroProjeto(const QString& caminho);
+    void SaltarParaOutroProjeto(const QString& caminho, int pagina);
     void VerificarModoAnotacao();
     void SelecionarCorAnotador();
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    // Hiding a modal dialog ends its run; hiding it to format it again for
+    // another project must not.
+    void setVisible(bool visivel) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     // Esc and the window manager reach the closing through closeEvent only.
@@ -163,11 +166,13 @@ private:
     // bitmaps, the settings record and the page size. Runs once.
     void EncerrarJanela();
     void ProcessarTeclaDeControle(uint16_t tecla);
+    void FormatarParaOutroProjeto();
     void SoltarBotaoSeguro();
 
     bool exibida_ = false;
     bool encerrada_ = false;
     TAnotador Anotador;
+    bool formatando_ = false;
     struct TFiltroDoEsc final : QObject {
         explicit TFiltroDoEsc(QWidget& janela) : Janela(janela) {}
         bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -3,6 +3,7 @@
 #include "core/mObjio.h"
 #include "core/presentation/mObjserv.h"
 #include "core/presentation/mPlaymain.h"
+#include "platform/ansi.h"
 #include "platform/paths.h"
 #include "tests/common/fakes.h"
 #include "tests/core/presentation/janeladeteste.h"
@@ -134,6 +135,25 @@ TEST_F(Navegacao, AJumpWithReturnComesBackToThePageLeft) {
     EXPECT_EQ(Modelo.PaginaAtual, 8);
     RetornarParaPaginaMarcada();
     EXPECT_EQ(Modelo.PaginaAtual, 8);
+}
+
+TEST_F(Navegacao, ThePageCommandsOfScriptsRunTheRoutines) {
+    Paginas(10);
+    Modelo.PaginaAtual = 8;
+    Abrir();
+    Tique();
+    const auto acao = [&](const char* nome, const char* linhas) {
+        const QString arquivo = pasta.filePath(nome);
+        EXPECT_TRUE(ansi::writeText(arquivo, linhas));
+        janela->ExecutarAcao(arquivo);
+        Tique();
+    };
+    acao("saltar.vxs", "JumpToPage(3)\r\nGotoPage(5)\r\n");
+    EXPECT_EQ(Modelo.PaginaAtual, 2);
+    acao("volver.vxs", "ReturnToPage()\r\n");
+    EXPECT_EQ(Modelo.PaginaAtual, 8);
+    acao("ultima.vxs", "GotoLastPage()\r\n");
+    EXPECT_EQ(Modelo.PaginaAtual, 9);
 }
 
 TEST_F(Navegacao, ReturnEntriesMadeInsideAJumpedToProjectGoWithIt) {
