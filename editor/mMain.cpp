@@ -2,6 +2,7 @@
 
 #include "core/mObjdef.h"
 #include "editor/mArqfunc.h"
+#include "editor/publish/mPublicar.h"
 #include "platform/paths.h"
 
 #include <QAction>
@@ -26,6 +27,11 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     itmSalvar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(itmSalvar, &QAction::triggered, this, [this] { itmSalvarClick(); });
     addAction(itmSalvar);
+    auto* itmTransportar = new QAction(this);
+    itmTransportar->setObjectName(QStringLiteral("itmTransportar"));
+    itmTransportar->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(itmTransportar, &QAction::triggered, this, [this] { itmTransportarClick(); });
+    addAction(itmTransportar);
     ExibirNomeDoProjetoNaJanela();
 }
 
@@ -47,6 +53,12 @@ bool TfrmMain::FormCloseQuery() {
 void TfrmMain::itmSalvarClick() {
     SalvarProjetoAtual(estado_, TSalvamento::Salvar, TRecentes::Adicionar);
     ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmTransportarClick() {
+    if (!GarantirProjetoSalvo(estado_, true)) return;
+    ExibirNomeDoProjetoNaJanela();
+    ExibirPublicarProjeto(estado_);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {

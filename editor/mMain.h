@@ -20,6 +20,8 @@ public:
     // otherwise shuts the editor's state down.
     bool FormCloseQuery();
     void itmSalvarClick();
+    // Publishes the project once it is saved.
+    void itmTransportarClick();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
