@@ -4,6 +4,7 @@
 #include "core/presentation/mPlaymain.h"
 #include "platform/ansi.h"
 #include "support/VexPanImage.h"
+#include "tests/common/imagecompare.h"
 #include "tests/core/presentation/janeladeteste.h"
 #include "tests/core/presentation/projetodeteste.h"
 
@@ -57,6 +58,31 @@ TEST_F(ControlesDaJanela, ControlsAreMadeHiddenAndShownByTheirVisibleFieldAfterT
     janela->Apresentar();
     EXPECT_EQ(Controle("memo0002"), nullptr);
     EXPECT_TRUE(janela->Controles.Memo.Visibilidades.isEmpty());
+}
+
+TEST_F(ControlesDaJanela, ATransparentDocumentIsDrawnOverThePagePicture) {
+    const QString arquivo = pasta.filePath("doc.rtf");
+    ASSERT_TRUE(ansi::writeTextFile(arquivo, {"{\\rtf1 Hola}"}));
+    for (const auto& [transparente, esperada] :
+         {std::pair{QString("1"), QColor(Qt::red)}, {QString("0"), QColor(Qt::white)}}) {
+        DefinirPaginas({{Slide({{0, "FF0000"}, {1, "FF0000"}}),
+                         {"rtf0001",
+                          {{0, arquivo},
+                           {1, "10"},
+                           {2, "10"},
+                           {3, "200"},
+                           {4, "100"},
+                           {5, "FFFFFF"},
+                           {6, transparente},
+                           {7, "0"}}}}},
+                       400, 300);
+        Preparar();
+        janela->resize(400, 300);
+        const QImage imagem = janela->grab().toImage();
+        EXPECT_TRUE(testing_images::PixelIs(imagem, 150, 90, esperada, 8))
+            << transparente.toStdString();
+        janela.reset();
+    }
 }
 
 TEST_F(ControlesDaJanela, TypedTextIsKeptWhenThePageIsLeftAndComesBack) {
