@@ -51,6 +51,10 @@ void TControlesDaPagina::Excluir() {
         tipo->Excluir();
 }
 
+void TControlesDaPagina::Exibir(const QString& entradaDaPagina) {
+    for (TControlesDoTipo* tipo : {&Memo, &Rtf, &Edit, &List, &Gif}) tipo->Exibir(entradaDaPagina);
+}
+
 QString TControlesDaPagina::TextoDoControle(const QString& nome) const {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(Memo.Controle(nome))) {
         return memo->toPlainText().replace(QLatin1Char('\n'), QuebraDeLinha);

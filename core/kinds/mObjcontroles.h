@@ -46,6 +46,8 @@ struct TControlesDaPagina {
     TControlesDoTipo Viewer{QStringLiteral("viewer")};
 
     void Excluir();
+    // The memo, rtf, edit, list and gif controls take their visibility.
+    void Exibir(const QString& entradaDaPagina);
     // The typed text of a memo, edit or list object's control (memo lines
     // and list items joined by CR LF), and putting one back.
     QString TextoDoControle(const QString& nome) const;

@@ -360,6 +360,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
     ObjetoAtivo.DestaqueVisivel = false;
 
     MontarPaginaAtual(TodosOsTipos);
+    CriarControlesDaPagina();
 
     if (Pagina.TransicaoDaPagina > 0) {
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
@@ -402,9 +403,15 @@ void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
         if (tipo < 0 || !tiposPedidos.contains(QLatin1String(NomesDosTiposDeObjeto[tipo])))
             continue;
         if (const TDesenhoDoTipo desenhar = DesenhoDoTipo(tipo)) desenhar(nome);
-        if (const TCriacaoDoTipo criar = CriacaoDoTipo(tipo)) criar(*this, nome);
     }
     *EstadoDasTransicoes().ImagemNovaDaTransicao = Modelo.ImagemDaPagina;
+}
+
+void TfrmPlayMain::CriarControlesDaPagina() {
+    for (const QString& nome : ObjetosDaPagina(Modelo.PaginaAtual)) {
+        const TCriacaoDoTipo criar = CriacaoDoTipo(ObterTipoDoObjeto(nome));
+        if (criar && LerCamposDoObjeto(nome)) criar(*this, nome);
+    }
 }
 
 void TfrmPlayMain::LimparControlesDaPagina() {
@@ -419,9 +426,7 @@ void TfrmPlayMain::LimparControlesDaPagina() {
 
 void TfrmPlayMain::ExibirControlesDaPagina() {
     const QString entrada = Modelo.ListaDePaginas.value(Modelo.PaginaAtual);
-    for (TControlesDoTipo* tipo :
-         {&Controles.Memo, &Controles.Rtf, &Controles.Edit, &Controles.List, &Controles.Gif})
-        tipo->Exibir(entrada);
+    Controles.Exibir(entrada);
     CriarObjetosFlash(*this, Filas.Flash, Controles.Flash);
     CriarObjetosPan(*this, Filas.Pan, Controles.Pan);
     CriarObjetosViewer(*this, Filas.Viewer, Controles.Viewer);

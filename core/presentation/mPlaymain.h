@@ -124,6 +124,9 @@ public:
     // (kind words joined by ","); the background is always drawn.
     void MontarPaginaAtual(const QString& tipos);
     void LimparControlesDaPagina();
+    // The page's windowed objects, in drawing order: the controls made
+    // hidden, the video and web panels placed, the queued kinds queued.
+    void CriarControlesDaPagina();
     // After the transition: each kind's controls take their visibility.
     void ExibirControlesDaPagina();
     // Between ticks and between transition steps: keys and the ends of the

@@ -13,8 +13,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using namespace projeto_de_teste;
 using testing_fakes::FakeMediaPlayer;
@@ -153,6 +155,32 @@ TEST_F(ControlesDaJanela, TheVideoRepeatsOrAdvancesThePageAtItsEnd) {
         }
         janela.reset();
         midia.made.clear();
+    }
+}
+
+// Without an address the web control stays empty and the engine unloaded.
+TEST_F(ControlesDaJanela, TheLastBrowserOfAPagePlacesTheWebPanelWithItsBars) {
+    for (const QString& visivel : {QString("1"), QString("0")}) {
+        DefinirPaginas({{Slide(),
+                         {"browser0001", {{1, "5"}, {2, "5"}, {8, "1"}, {9, "1"}}},
+                         {"browser0002",
+                          {{1, "40"},
+                           {2, "50"},
+                           {3, "200"},
+                           {4, "150"},
+                           {5, "00FF00"},
+                           {8, "0"},
+                           {9, "1"},
+                           {11, visivel}}}}},
+                       400, 300);
+        Preparar();
+        TPainelDoBrowser& painel = *janela->panWB;
+        EXPECT_EQ(painel.geometry(), QRect(40, 50, 200, 150));
+        EXPECT_FALSE(painel.tbrWB->isVisibleTo(&painel));
+        EXPECT_TRUE(painel.stbWB->isVisibleTo(&painel));
+        EXPECT_EQ(painel.stbWB->palette().color(QPalette::Window), QColor(0, 255, 0));
+        EXPECT_EQ(painel.isVisibleTo(janela.get()), visivel == "1");
+        janela.reset();
     }
 }
 
