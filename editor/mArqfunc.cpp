@@ -1,11 +1,11 @@
 #include "editor/mArqfunc.h"
 
-#include "core/kinds/mObjslide.h"
 #include "core/mObjdef.h"
 #include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
+#include "editor/publish/mExportpag.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -200,11 +200,6 @@ bool GravarProjeto(const QString& arquivoAnterior) {
     AdotarPastaDoProjeto(arquivo);
     if (mudouDeNome) TrazerPastaDeDados(pastaDeDadosAntiga);
     return true;
-}
-
-// The page as the editor pictures it: its background.
-void DesenharPaginaAtual() {
-    if (LerCamposDoObjeto(QStringLiteral("slide"))) DesenharFundoDaPagina(true);
 }
 
 // --- the recent list ----------------------------------------------------------------
@@ -420,7 +415,7 @@ bool DefinirLegendaProjetoRecente(QAction& item, const QString& arquivoIni, int 
 
 bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg) {
     platform::BusyCursor ampulheta;
-    DesenharPaginaAtual();
+    ComporPaginaAtual();
     QImage imagem(largura, altura, QImage::Format_RGB32);
     imagem.fill(Qt::white);
     {

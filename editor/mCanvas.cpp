@@ -1,15 +1,8 @@
 #include "editor/mCanvas.h"
 
-#include "core/kinds/mObjimage.h"
-#include "core/kinds/mObjlabel.h"
-#include "core/kinds/mObjprog.h"
-#include "core/kinds/mObjshape.h"
-#include "core/kinds/mObjslide.h"
-#include "core/kinds/mObjtexto.h"
 #include "core/mObjstore.h"
 #include "core/presentation/mObjativo.h"
 #include "editor/mSelecao.h"
-#include "platform/pointer.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -24,67 +17,11 @@ const QString NomeDaPagina = QStringLiteral("slide");
 
 bool EhAPagina(const QString& nome) { return nome.compare(NomeDaPagina, Qt::CaseInsensitive) == 0; }
 
-// The windowed kinds, which only a presentation turns into controls.
-bool TipoEmJanela(int tipo) {
-    switch (tipo) {
-        case TipoMemo:
-        case TipoRtf:
-        case TipoVideo:
-        case TipoEdit:
-        case TipoFlash:
-        case TipoPan:
-        case TipoList:
-        case TipoBrowser:
-        case TipoGif:
-        case TipoViewer:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// The object whose fields are loaded, as the design view draws it.
-void DesenharObjetoDeEdicao(const QString& nome) {
-    QImage& tela = Modelo.ImagemDaPagina;
-    const int tipo = ObterTipoDoObjeto(nome);
-    switch (tipo) {
-        case TipoSlide:
-            DesenharFundoDaPagina(true);
-            return;
-        case TipoTexto:
-            DesenharObjetoTexto(nome, tela, {.Forcar = true, .TextoCru = true});
-            return;
-        case TipoLabel:
-            DesenharObjetoLabel(nome, tela, {.Forcar = true, .ModoEdicao = true});
-            return;
-        case TipoShape:
-            DesenharObjetoShape(nome, tela, {.Forcar = true});
-            return;
-        case TipoImage:
-            DesenharObjetoImage(nome, tela, {.Forcar = true});
-            return;
-        case TipoProg:
-            DesenharMarcadorProg(nome);
-            return;
-        default:
-            if (TipoEmJanela(tipo)) DesenharCaixaHachurada(nome);
-    }
-}
-
 const QString InstrucaoDoArrasto = QStringLiteral(
     " Mover el Objeto: arrastre con el botón izquierdo     Tamaño del Objeto: arrastre con el "
     "botón derecho");
 
 }  // namespace
-
-void DesenharPaginaNaImagem() {
-    platform::BusyCursor ampulheta;
-    MontarAreasDosObjetos();
-    const QStringList nomes =
-        Modelo.ListaDePaginas.value(Modelo.PaginaAtual).split(u';', Qt::SkipEmptyParts);
-    for (const QString& nome : nomes)
-        if (LerCamposDoObjeto(nome)) DesenharObjetoDeEdicao(nome);
-}
 
 // --- the widget ---------------------------------------------------------------------
 

@@ -13,11 +13,6 @@
 
 namespace editor {
 
-// Rebuilds the current page's hit-test table and draws its design view
-// into Modelo.ImagemDaPagina: every object, hidden or not, with the marks
-// only the editor shows.
-void DesenharPaginaNaImagem();
-
 // What the gesture tells the window it works in.
 class TJanelaDoCanvas {
 public:

@@ -3,7 +3,9 @@
 #include "core/mObjdef.h"
 #include "core/mObjprop.h"
 #include "editor/mArqfunc.h"
+#include "editor/mPaginaDeEdicao.h"
 #include "editor/mSelecao.h"
+#include "editor/publish/mPublicar.h"
 #include "platform/paths.h"
 #include "platform/screen.h"
 #include "support/fStrlib.h"
@@ -200,10 +202,6 @@ QLabel* RotuloEmMoldura(QWidget* pai, const QString& nomeDaMoldura, const QStrin
 
 }  // namespace
 
-QPoint PosicaoDaGradeDePropriedades(int larguraDaTela, int larguraDaGrade) {
-    return {larguraDaTela - larguraDaGrade - 40, 100};
-}
-
 TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     : QMainWindow(parent), estado_(estado) {
     setObjectName(QStringLiteral("frmMain"));
@@ -214,6 +212,11 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     itmSalvar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(itmSalvar, &QAction::triggered, this, [this] { itmSalvarClick(); });
     addAction(itmSalvar);
+    auto* itmTransportar = new QAction(this);
+    itmTransportar->setObjectName(QStringLiteral("itmTransportar"));
+    itmTransportar->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(itmTransportar, &QAction::triggered, this, [this] { itmTransportarClick(); });
+    addAction(itmTransportar);
 
     auto* centro = new QWidget(this);
     auto* coluna = new QVBoxLayout(centro);
@@ -244,11 +247,14 @@ void TfrmMain::CriarBarraDeFerramentas() {
             ToolBar1->addSeparator()->setObjectName(QLatin1String(botao.Nome));
             continue;
         }
-        // Each command arrives with the menus; until then its button is
-        // there but plainly unavailable.
         auto* acao = new QAction(IconeDoBotao(botao), QString::fromUtf8(botao.Titulo), this);
         acao->setStatusTip(QString::fromUtf8(botao.Dica));
-        acao->setEnabled(false);
+        // A button runs its menu item's command; one whose command the
+        // window does not have yet is there but plainly unavailable.
+        QAction* comando =
+            findChild<QAction*>(QLatin1String("itm") + QLatin1String(botao.Nome).mid(3));
+        acao->setEnabled(comando != nullptr);
+        if (comando) connect(acao, &QAction::triggered, comando, &QAction::trigger);
         auto* tbt = new QToolButton(ToolBar1);
         tbt->setObjectName(QLatin1String(botao.Nome));
         tbt->setAutoRaise(true);
@@ -425,6 +431,12 @@ bool TfrmMain::FormCloseQuery() {
 void TfrmMain::itmSalvarClick() {
     SalvarProjetoAtual(estado_, TSalvamento::Salvar, TRecentes::Adicionar);
     ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmTransportarClick() {
+    if (!GarantirProjetoSalvo(estado_, true)) return;
+    ExibirNomeDoProjetoNaJanela();
+    ExibirPublicarProjeto(estado_);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {

@@ -17,9 +17,6 @@ class QToolBar;
 
 namespace editor {
 
-// Where the property grid sits: beside the window's right edge, near the top.
-QPoint PosicaoDaGradeDePropriedades(int larguraDaTela, int larguraDaGrade);
-
 class TfrmMain : public QMainWindow, private TJanelaDoCanvas {
     Q_OBJECT
 public:
@@ -44,6 +41,8 @@ public:
     // otherwise shuts the editor's state down.
     bool FormCloseQuery();
     void itmSalvarClick();
+    // Publishes the project once it is saved.
+    void itmTransportarClick();
 
     void ExecutarRefreshDoSlideAtual(const QString& nome) override;
     void RedesenharCanvas() override;

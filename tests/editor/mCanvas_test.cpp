@@ -1,6 +1,7 @@
 #include "editor/mCanvas.h"
 
 #include "editor/mMain.h"
+#include "editor/mPaginaDeEdicao.h"
 #include "editor/mSelecao.h"
 #include "tests/common/imagecompare.h"
 #include "tests/editor/editordeteste.h"
@@ -216,11 +217,20 @@ TEST_F(CanvasDaPagina, SelectionFramesAreInvertedOnTheOverlayOnly) {
 }
 
 TEST_F(CanvasDaPagina, TheDesignViewDrawsHiddenObjectsAndPlaceholders) {
-    QString oculto = Objeto(TipoShape, "shape0001", 10, 10, 40, 40);
-    Abrir({oculto, Objeto(TipoMemo, "memo0001", 200, 100, 80, 60)});
+    QStringList oculto = Objeto(TipoShape, "shape0001", 10, 10, 40, 40).split(u'|');
+    const auto campos = CamposDoTipo(TipoShape);
+    for (size_t i = 0; i < campos.size(); ++i)
+        if (QLatin1String(campos[i].Legenda) == QLatin1String("Visible")) oculto[i] = "0";
+    Abrir({oculto.join(u'|'), Objeto(TipoMemo, "memo0001", 200, 100, 80, 60)});
     const QImage& pagina = canvas->Pagina();
+    EXPECT_FALSE(testing_images::AreaIs(pagina, QRect(10, 10, 40, 40), Qt::white));
     EXPECT_FALSE(testing_images::AreaIs(pagina, QRect(200, 100, 80, 60), Qt::white));
     EXPECT_TRUE(testing_images::AreaIs(pagina, QRect(300, 200, 50, 50), Qt::white));
+    // The clean picture for files keeps the hidden shape and leaves the
+    // placeholder out.
+    DesenharPaginaDeEdicao(true, false);
+    EXPECT_TRUE(testing_images::ImagesMatch(Modelo.ImagemDaPagina, pagina, QRect(0, 0, 150, 300)));
+    EXPECT_TRUE(testing_images::AreaIs(Modelo.ImagemDaPagina, QRect(200, 100, 80, 60), Qt::white));
 }
 
 }  // namespace
