@@ -362,15 +362,15 @@ void TfrmMain::AjustarDimensoesDoDesktop() {
     panDesktop->setFixedSize(larguraDoDesktop, alturaDoDesktop);
     Img1->setGeometry(QRect(QPoint(esquerda, topo), pagina));
     Img1->setFixedSize(pagina);
-    scrBox->hide();
-    const auto centrar = [](QScrollBar* barra, int paginaPx, int clientePx) {
-        const int faixa = barra->maximum() + clientePx;
-        barra->setValue(paginaPx < clientePx ? (faixa - clientePx) / 2 : 0);
+    // The scroll area works out its ranges only later, so the centred
+    // positions are set from the sizes themselves.
+    const auto centrar = [](QScrollBar* barra, int desktopPx, int paginaPx, int clientePx) {
+        barra->setRange(0, std::max(desktopPx - clientePx, 0));
+        barra->setValue(paginaPx < clientePx ? barra->maximum() / 2 : 0);
     };
-    scrBox->widget()->adjustSize();
-    centrar(scrBox->horizontalScrollBar(), pagina.width(), scrBox->viewport()->width());
-    centrar(scrBox->verticalScrollBar(), pagina.height(), scrBox->viewport()->height());
-    scrBox->show();
+    const QSize cliente = scrBox->viewport()->size();
+    centrar(scrBox->horizontalScrollBar(), larguraDoDesktop, pagina.width(), cliente.width());
+    centrar(scrBox->verticalScrollBar(), alturaDoDesktop, pagina.height(), cliente.height());
 }
 
 void TfrmMain::PrepararAmbienteParaProjeto() {
