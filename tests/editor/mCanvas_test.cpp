@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace editor;
@@ -46,9 +49,15 @@ protected:
         canvas = janela->findChild<TCanvasDaPagina*>("Img1");
         ASSERT_NE(canvas, nullptr);
     }
+    // A pointer move as the window system reports it, with the buttons held.
+    void Mover(QPoint para, Qt::MouseButtons botoes = {}) {
+        QMouseEvent evento(QEvent::MouseMove, para, canvas->mapToGlobal(para), Qt::NoButton, botoes,
+                           {});
+        QApplication::sendEvent(canvas, &evento);
+    }
     void Arrastar(Qt::MouseButton botao, Qt::KeyboardModifiers soltura, QPoint de, QPoint para) {
         QTest::mousePress(canvas, botao, {}, de);
-        QTest::mouseMove(canvas, para);
+        Mover(para, botao);
         QTest::mouseRelease(canvas, botao, soltura, para);
     }
     // Place and size of an object as its fields hold them.
@@ -74,7 +83,7 @@ TEST_F(CanvasDaPagina, AShiftClickedSelectionMovesTogetherUnderOneUndoSnapshot) 
     Modelo.CopiaDaListaDePropriedades.clear();
 
     QTest::mousePress(canvas, Qt::LeftButton, Qt::ShiftModifier, QPoint(110, 110));
-    QTest::mouseMove(canvas, QPoint(115, 117));
+    Mover(QPoint(115, 117), Qt::LeftButton);
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ShiftModifier, QPoint(115, 117));
     EXPECT_EQ(Campos("shape0001"), QRect(15, 17, 50, 40));
     EXPECT_EQ(Campos("shape0002"), QRect(105, 107, 60, 30));
@@ -208,12 +217,29 @@ TEST_F(CanvasDaPagina, SelectionFramesAreInvertedOnTheOverlayOnly) {
     EXPECT_TRUE(testing_images::ImagesMatch(canvas->Pagina(), pagina));
     // During a move the frame follows the pointer, one pixel wide.
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(110, 110));
-    QTest::mouseMove(canvas, QPoint(120, 110));
-    EXPECT_TRUE(testing_images::PixelIs(canvas->Sobreposicao(), 140, 100,
-                                        QColor(~pagina.pixel(140, 100) | 0xFF000000)));
+    Mover(QPoint(120, 110), Qt::LeftButton);
+    EXPECT_TRUE(testing_images::PixelIs(canvas->Sobreposicao(), 165, 100,
+                                        QColor(~pagina.pixel(165, 100) | 0xFF000000)));
     EXPECT_TRUE(
         testing_images::PixelIs(canvas->Sobreposicao(), 140, 101, QColor(pagina.pixel(140, 101))));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(120, 110));
+}
+
+TEST_F(CanvasDaPagina, TheInformationBarFollowsThePointerAndTheDrag) {
+    Abrir({Objeto(TipoShape, "shape0001", 100, 100, 60, 30)});
+    auto* posicao = janela->findChild<QLabel*>("lblPosXY");
+    auto* cor = janela->findChild<QLabel*>("lblCorXY");
+    Mover(QPoint(300, 250));
+    EXPECT_EQ(posicao->text(), "x: 300  y: 250");
+    EXPECT_EQ(cor->text(), "FFFFFF");
+    QTest::mousePress(canvas, Qt::RightButton, {}, QPoint(150, 120));
+    Mover(QPoint(180, 140), Qt::RightButton);
+    EXPECT_EQ(posicao->text(), "w: 80  h: 40");
+    QTest::mouseRelease(canvas, Qt::RightButton, {}, QPoint(180, 140));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(110, 110));
+    Mover(QPoint(115, 113), Qt::LeftButton);
+    EXPECT_EQ(posicao->text(), "x: 105  y: 103");
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(115, 113));
 }
 
 TEST_F(CanvasDaPagina, TheDesignViewDrawsHiddenObjectsAndPlaceholders) {
