@@ -133,6 +133,10 @@ QStringList ObjetosDaPagina(int pagina) {
 
 int UltimaPagina() { return int(Modelo.ListaDePaginas.size()) - 1; }
 
+bool EscEncerra() {
+    return !PastasDoPrograma.ModoPlayer || Modelo.PropriedadesDoProjeto.PermitirEsc;
+}
+
 // Only pages with an object of an active kind have anything under the
 // pointer to react.
 bool PaginaTemObjetoAtivo() {
@@ -195,6 +199,9 @@ void TfrmPlayMain::keyPressEvent(QKeyEvent* evento) {
     const uint16_t tecla = uint16_t(keys::vkFromQtKey(evento->key(), evento->modifiers()));
     Modelo.PropriedadesDoProjeto.UltimaTecla = tecla;
     Modelo.PropriedadesDoProjeto.TeclaPendente = tecla;
+    // The page loop ends the presentation once the running scripts give it
+    // back control; a script that loops would never do so by itself.
+    if (tecla == TeclaEsc && EscEncerra()) SolicitarParadaDeTodos();
 }
 
 void TfrmPlayMain::reject() { close(); }
@@ -419,8 +426,7 @@ void TfrmPlayMain::FecharMidias() {
 
 void TfrmPlayMain::ProcessarTeclaPressionada() {
     TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
-    if (projeto.TeclaPendente == TeclaEsc &&
-        (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc)) {
+    if (projeto.TeclaPendente == TeclaEsc && EscEncerra()) {
         Laco.PreparacaoInterrompida = true;
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
         transicao.InterromperTransicao = transicao.TransicaoEmAndamento;
@@ -434,8 +440,9 @@ void TfrmPlayMain::ProcessarTeclaPressionada() {
 // Pointer
 
 bool TfrmPlayMain::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == Img1) {
-        const auto* mouse = static_cast<QMouseEvent*>(evento);
+    // Not every event here is a mouse event: setCursor sends a cursor change.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(evento);
+    if (objeto == Img1 && mouse) {
         switch (evento->type()) {
             case QEvent::MouseButtonPress:
                 Img1MouseDown(mouse->button(), mouse->position().toPoint());

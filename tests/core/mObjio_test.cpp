@@ -75,6 +75,10 @@ QStringList RetratoDoModelo() {
     return retrato;
 }
 
+// A whole project in 69 bytes that asks for a 6,400,000 x 480 page bitmap.
+const char* const ProjetoDePaginaImensa =
+    "Projeto do Vextrona\nconfig=2|2|96|6400000|480||||||||||||||\nfontes=\n0";
+
 class ArquivoDeProjeto : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -266,6 +270,12 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
                << "  ";
     QList<QByteArray> estranho = Fixture();
     estranho[0] = "Outro programa";
+    QList<QByteArray> chaveCurta = Fixture();
+    chaveCurta[1].replace("config=", "confi=2");
+    QList<QByteArray> semChaveDasFontes = Fixture();
+    semChaveDasFontes[2] = "fuentes=";
+    const QByteArray paginaImensa = ProjetoDePaginaImensa;
+    ASSERT_EQ(paginaImensa.size(), 69);
     const std::tuple<const char*, QByteArray, const char*> casos[] = {
         {"foreign header", Juntar(estranho), estrangeira},
         {"empty file", QByteArray(), estrangeira},
@@ -273,6 +283,9 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
         {"no object lines", Juntar(semObjetos), nullptr},
         {"header only", Juntar({"Projeto do Vextrona"}), nullptr},
         {"no fonts line", Juntar(Fixture().mid(0, 2)), nullptr},
+        {"settings under another key", Juntar(chaveCurta), nullptr},
+        {"fonts under another key", Juntar(semChaveDasFontes), nullptr},
+        {"a page too large to allocate", paginaImensa, nullptr},
     };
     ASSERT_TRUE(carregar(Fixture()));
     Modelo.PaginaAtual = 1;
@@ -287,6 +300,32 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
     }
     EXPECT_FALSE(CarregarProjeto(caminho("nao_existe.vxp")));
     EXPECT_EQ(RetratoDoModelo(), antes);
+}
+
+// The project dialog's range is the file's too: the page bitmap is
+// allocated from these numbers.
+TEST_F(ArquivoDeProjeto, PageSizesOutsideTheDialogsRangeAreRefused) {
+    const std::tuple<const char*, bool> casos[] = {
+        {"70|2000|", true},   {"2000|70|", true},          {"69|600|", false}, {"800|69|", false},
+        {"2001|600|", false}, {"800|2001|", false},        {"0|0|", false},    {"-800|600|", false},
+        {"x|600|", false},    {"99999999999|600|", false},
+    };
+    for (const auto& [tamanho, aceito] : casos) {
+        QList<QByteArray> linhas = Fixture();
+        linhas[1].replace("|800|600|", QByteArray("|") + tamanho);
+        EXPECT_EQ(carregar(linhas), aceito) << tamanho;
+        if (aceito) {
+            EXPECT_EQ(Modelo.ImagemDaPagina.size(),
+                      QSize(Modelo.LarguraDaPagina, Modelo.AlturaDaPagina))
+                << tamanho;
+        }
+        EXPECT_LE(Modelo.ImagemDaPagina.width(), MaiorLadoDaPaginaPx) << tamanho;
+        EXPECT_LE(Modelo.ImagemDaPagina.height(), MaiorLadoDaPaginaPx) << tamanho;
+    }
+    // The short file is refused for its page size alone.
+    escrever(projeto(), QByteArray(ProjetoDePaginaImensa).replace("6400000", "640"));
+    EXPECT_TRUE(CarregarProjeto(projeto()));
+    EXPECT_TRUE(caixas.asked.isEmpty());
 }
 
 struct CasoDeTamanhoDeFonte {
@@ -449,7 +488,7 @@ TEST_F(ArquivoDeProjeto, ThePlayerFitsALargerPageToTheScreen) {
     FakeScreen pequena{QSize(800, 600), 96};
     const CasoDeAjuste casos[] = {
         {"1024|768|", "1", "1", true, {625, 469}, "3|61|61|122|122|0|1|"},
-        {"2048|640|", "1", "1", true, {312, 562}, "3|15|88|30|176|0|1|"},  // halves to even
+        {"1920|640|", "1", "1", true, {333, 562}, "3|17|88|35|176|0|1|"},  // halves to even
         {"1024|500|", "1", "1", true, {1024, 500}, "3|100|100|200|200|0|1|"},
         {"800|768|", "1", "1", true, {800, 768}, "3|100|100|200|200|0|1|"},
         {"1024|768|", "4", "1", true, {1024, 768}, "3|100|100|200|200|0|1|"},
