@@ -12,10 +12,21 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -473,6 +484,95 @@ TEST_F(ArquivoDeProjeto, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_FALSE(SalvarProjeto(longo, dir.path()));
     EXPECT_EQ(ler(longo), "anterior");
     EXPECT_FALSE(SalvarProjeto(caminho("nao_existe/demo.vxp"), dir.path()));
+}
+
+// A project of 100 pages of 200 shapes each, about 1.5 MB on disk.
+void MontarProjetoGrande() {
+    Modelo.ListaDePaginas.clear();
+    Modelo.ListaDePropriedades.clear();
+    const QString slide =
+        QStringLiteral("slide=FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||");
+    for (int pagina = 0; pagina < 100; ++pagina) {
+        const QString numero = QStringLiteral("%1:").arg(pagina, 5, 10, QLatin1Char('0'));
+        QString entrada = QStringLiteral("slide;");
+        Modelo.ListaDePropriedades.append(numero + slide);
+        for (int forma = 1; forma <= 200; ++forma) {
+            const QString nome = QStringLiteral("shape%1").arg(forma, 4, 10, QLatin1Char('0'));
+            entrada += nome + u';';
+            Modelo.ListaDePropriedades.append(
+                numero + nome +
+                QStringLiteral("=3|%1|10|150|150|0|1|000000|0000FF|1|3|00FFFF|3|3|1|").arg(forma));
+        }
+        Modelo.ListaDePaginas.append(entrada);
+    }
+}
+
+// Runs the work in a child process; its exit code, or -1 when it did not
+// exit by itself.
+int NoProcessoFilho(const std::function<int()>& trabalho) {
+    const pid_t filho = fork();
+    if (filho == 0) _exit(trabalho());
+    int estado = 0;
+    if (filho < 0 || waitpid(filho, &estado, 0) != filho) return -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// However a save dies, the file holds one whole project: the one before or
+// the one written.
+TEST_F(ArquivoDeProjeto, ASaveKilledAtAnyPointLeavesAWholeFile) {
+    MontarProjetoGrande();
+    const auto salvarComTitulo = [&](const char* titulo) {
+        Modelo.PropriedadesDoProjeto.TituloDaJanela = titulo;
+        return SalvarProjeto(projeto(), dir.path());
+    };
+    QElapsedTimer cronometro;
+    cronometro.start();
+    ASSERT_TRUE(salvarComTitulo("novo"));
+    const qint64 duracaoMs = std::max<qint64>(cronometro.elapsed(), 1);
+    const QByteArray novo = ler(projeto());
+    ASSERT_TRUE(salvarComTitulo("antigo"));
+    const QByteArray antigo = ler(projeto());
+    ASSERT_GT(antigo.size(), 1000000);
+
+    QRandomGenerator sorteio(15);
+    bool antigoNoDisco = true;
+    for (int vez = 0; vez < 20; ++vez) {
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            // Each save changes the file, the first one too.
+            for (bool antigoAgora = !antigoNoDisco;; antigoAgora = !antigoAgora)
+                salvarComTitulo(antigoAgora ? "antigo" : "novo");
+        }
+        // Anywhere within about the first three saves.
+        QThread::usleep(sorteio.bounded(quint64(3 * duracaoMs * 1000)));
+        kill(filho, SIGKILL);
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        const QByteArray deixado = ler(projeto());
+        antigoNoDisco = deixado == antigo;
+        EXPECT_TRUE(deixado == antigo || deixado == novo)
+            << "kill " << vez << ": " << deixado.size() << " bytes";
+        EXPECT_TRUE(CarregarProjeto(projeto())) << vez;
+        EXPECT_EQ(Modelo.ListaDePaginas.size(), 100) << vez;
+    }
+}
+
+// A file-size limit stands in for a full disk.
+TEST_F(ArquivoDeProjeto, ASaveCutShortByTheFileSizeLimitFailsAndKeepsTheOldFile) {
+    MontarProjetoGrande();
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    const QByteArray antigo = ler(projeto());
+    Modelo.PropriedadesDoProjeto.TituloDaJanela = "novo";
+    const int salvou = NoProcessoFilho([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{rlim_t(antigo.size() / 2), rlim_t(antigo.size() / 2)};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+        return SalvarProjeto(projeto(), dir.path()) ? 1 : 0;
+    });
+    EXPECT_EQ(salvou, 0);
+    EXPECT_EQ(ler(projeto()), antigo);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"demo.vxp"});
 }
 
 struct CasoDeAjuste {
