@@ -524,6 +524,10 @@ bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto) {
     linhas.append(Cabecalho);
     linhas.append(SemQuebras(LinhaDeConfiguracao(pastaDeDados)));
     linhas.append(SemQuebras(ChaveDasFontes + Modelo.PropriedadesDoProjeto.ArquivosDeFontes));
+    // A first object line that reads as the protection key (a damaged one)
+    // would be skipped when the file is read again; a blank line before it,
+    // which the reader passes over, keeps it an object line.
+    if (!tabela.isEmpty() && TemChave(tabela.front(), ChaveDaProtecao)) linhas.append(QString());
     TTiposDosNomes tipos;
     for (const QString& linha : tabela) linhas.append(LinhaGravada(linha, pastaDeDados, tipos));
     return ansi::writeTextFile(arquivo, linhas);

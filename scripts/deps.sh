@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache qt6-base-dev qt6-b
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-libav libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth ffmpeg
   fonts-dejavu-core fonts-liberation2 zlib1g-dev libjpeg-dev libgif-dev
-  libcurl4-openssl-dev timgm6mb-soundfont clang-format)
+  libcurl4-openssl-dev timgm6mb-soundfont clang-format clang libclang-rt-14-dev llvm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

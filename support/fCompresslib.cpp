@@ -22,8 +22,9 @@ namespace {
 constexpr char Assinatura[] = "VEXCOMPRESS";
 constexpr qint64 TamanhoDaAssinatura = sizeof(Assinatura) - 1;
 constexpr int NivelDeCompressao = 9;
-// Large enough that zlib, not the copying around it, sets the pace.
-constexpr qint64 TamanhoDoBuffer = 1 << 20;
+// Large enough that zlib, not the copying around it, sets the pace, and
+// small enough that the two buffers of each extraction cost little to make.
+constexpr qint64 TamanhoDoBuffer = 1 << 16;
 // The longest path either platform can name; anything longer is damage.
 constexpr int32_t TamanhoMaximoDoNome = 32767;
 

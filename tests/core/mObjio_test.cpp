@@ -229,6 +229,24 @@ TEST_F(ArquivoDeProjeto, AFourthLineIsSkippedOnlyWhenItIsTheProtectionKey) {
     EXPECT_EQ(Modelo.ListaDePropriedades.front().left(12), "00000:slide=");
 }
 
+// A damaged file whose first object line starts with the key once lost that
+// line to the next reading of every save, so a save and another load and
+// save gave other bytes.
+TEST_F(ArquivoDeProjeto, AnObjectLineThatLooksLikeTheProtectionKeySurvivesASave) {
+    QList<QByteArray> linhas = Fixture();
+    linhas.insert(3, "protec=skipped");
+    linhas.insert(4, "Protec=kept");
+    ASSERT_TRUE(carregar(linhas));
+    const QStringList tabela = Modelo.ListaDePropriedades;
+    ASSERT_TRUE(tabela.front().startsWith("Protec=kept"));
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    const QByteArray salvo = ler(projeto());
+    ASSERT_TRUE(CarregarProjeto(projeto()));
+    EXPECT_EQ(Modelo.ListaDePropriedades, tabela);
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    EXPECT_EQ(ler(projeto()), salvo);
+}
+
 struct CasoDeVersao {
     const char* versao;
     bool lido;
