@@ -8,52 +8,86 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 pasta=build-check
+raiz=$PWD
 segundos=${VEX_FUZZ_SECONDS:-60}
 nucleos=$(nproc)
 
+# Set before the build too: the build lists each test program's tests by
+# running it.
+export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export QT_QPA_PLATFORM=offscreen
+
 # -O1 without full debug information keeps the build cheap; line tables
 # still name the line of every report.
+inicio=$SECONDS
 [ -f $pasta/build.ninja ] ||
   CXX=clang++ cmake -S . -B $pasta -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
     -DVEX_SANITIZE=address,undefined -DVEX_FUZZ=ON -DVEX_BUILD_BENCH=OFF
 cmake --build $pasta --parallel "$nucleos"
+echo "check: built in $((SECONDS - inicio)) s"
 
-export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-(cd $pasta && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$nucleos" --timeout 600)
+# Runs a command in the background, one per core at a time, keeping its
+# output and exit code in $pasta/logs/<name>.
+mkdir -p $pasta/logs
+rodar() {
+  local nome=$1
+  shift
+  while [ "$(jobs -rp | wc -l)" -ge "$nucleos" ]; do sleep 1; done
+  (
+    set +e
+    "$@" >"$pasta/logs/$nome.log" 2>&1
+    echo $? >"$pasta/logs/$nome.rc"
+  ) &
+}
+# Waits for them all; prints one line for each and the log's end for each
+# that failed. Returns how many failed.
+relatar() {
+  wait
+  local falhas=0 nome
+  for nome in "$@"; do
+    if [ "$(cat "$pasta/logs/$nome.rc" 2>/dev/null)" = 0 ]; then
+      echo "$nome: passed"
+    else
+      falhas=$((falhas + 1))
+      echo "$nome FAILED:"
+      tail -n 40 "$pasta/logs/$nome.log"
+    fi
+  done
+  return "$falhas"
+}
 
-# One target per core at a time; each keeps what it finds, its log and its
-# exit code in a folder of its own.
+# Each test program runs whole, in one process: under the sanitizers a
+# process's start and its leak check at exit cost more than most tests.
+inicio=$SECONDS
+programas=()
+for programa in $(ls -dS $pasta/tests/tests_*); do
+  [ -f "$programa" ] && [ -x "$programa" ] || continue
+  programas+=("$(basename "$programa")")
+  rodar "$(basename "$programa")" "$programa" --gtest_brief=1
+done
+falhasDosTestes=0
+relatar "${programas[@]}" || falhasDosTestes=$?
+echo "check: tests run in $((SECONDS - inicio)) s"
+
 # A target works inside a sandbox folder of its own, so every path it is
 # given is absolute.
-fuzz() {
-  local alvo=$1 saida=$PWD/$pasta/fuzz/$1
-  rm -f "$saida/rc"
-  mkdir -p "$saida/corpus"
-  set +e
-  "$pasta/tests/fuzz/$alvo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
-    -dict="$PWD/tests/fuzz/$alvo.dict" -artifact_prefix="$saida/" -print_final_stats=1 \
-    "$saida/corpus" "$PWD/tests/fuzz/corpus/$alvo" >"$saida/log" 2>&1
-  echo $? >"$saida/rc"
-}
+inicio=$SECONDS
 alvos=(fuzz_projeto fuzz_pacote fuzz_expressao fuzz_script fuzz_ini)
 for alvo in "${alvos[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$nucleos" ]; do sleep 1; done
-  fuzz "$alvo" &
+  saida=$raiz/$pasta/fuzz/$alvo
+  mkdir -p "$saida/corpus"
+  rodar "$alvo" "$pasta/tests/fuzz/$alvo" -max_total_time="$segundos" -timeout=10 \
+    -rss_limit_mb=2048 -dict="$raiz/tests/fuzz/$alvo.dict" -artifact_prefix="$saida/" \
+    "$saida/corpus" "$raiz/tests/fuzz/corpus/$alvo"
 done
-wait
-falhas=0
-for alvo in "${alvos[@]}"; do
-  saida=$pasta/fuzz/$alvo
-  if [ "$(cat "$saida/rc" 2>/dev/null)" = 0 ]; then
-    echo "$alvo: $(grep -m1 -o 'number_of_executed_units: *[0-9]*' "$saida/log" || true)"
-  else
-    falhas=$((falhas + 1))
-    echo "$alvo FAILED; the input is in $saida/:"
-    tail -n 40 "$saida/log"
-  fi
-done
-echo "fuzz: $((${#alvos[@]} - falhas)) passed, $falhas failed"
+falhasDoFuzz=0
+relatar "${alvos[@]}" || falhasDoFuzz=$?
+echo "check: fuzzed in $((SECONDS - inicio)) s"
+
+total=$((${#programas[@]} + ${#alvos[@]}))
+falhas=$((falhasDosTestes + falhasDoFuzz))
+echo "check: $((total - falhas)) passed, $falhas failed"
 [ "$falhas" -eq 0 ]

@@ -5,6 +5,7 @@
 #include "core/mObjvocab.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
+#include "platform/ansi.h"
 #include "support/fImg_fx.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
@@ -315,10 +316,7 @@ TEST_F(LacoDaPagina, EscEndsWhereTheProjectAllowsIt) {
 TEST_F(LacoDaPagina, EscOrClosingEndsAnEnterActionThatLoopsForever) {
     QTemporaryDir pasta;
     const QString acao = pasta.filePath("laco.vxs");
-    QFile arquivo(acao);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("While (1 == 1)\r\nEndWhile\r\ndepois = 1\r\n");
-    arquivo.close();
+    ASSERT_TRUE(ansi::writeText(acao, "While (1 == 1)\r\nEndWhile\r\ndepois = 1\r\n"));
     const std::pair<const char*, std::function<void(TfrmPlayMain&)>> saidas[] = {
         {"Esc", [](TfrmPlayMain& j) { QTest::keyClick(&j, Qt::Key_Escape); }},
         {"close", [](TfrmPlayMain& j) { j.close(); }},
