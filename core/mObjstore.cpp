@@ -2,15 +2,26 @@
 
 #include "core/mObjcampos.h"
 #include "support/fGraphlib.h"
+#include "support/fIOlib.h"
 #include "support/fStrlib.h"
 
 #include <QCoreApplication>
 #include <QLatin1String>
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 TLigacoesDoArmazem LigacoesDoArmazem;
+
+void ResolverPastasDoSistema() {
+    QString erro;
+    if (!InicializarPastasDoSistema(&erro)) throw std::runtime_error(erro.toStdString());
+    LigacoesDoArmazem.PastasDoSistema = [] {
+        return TPastasDoSistema{PastaDoWindows, PastaDoSistema, PastaDeDocumentos,
+                                PastaDeProgramas};
+    };
+}
 
 namespace {
 

@@ -35,6 +35,11 @@ struct TLigacoesDoArmazem {
 };
 extern TLigacoesDoArmazem LigacoesDoArmazem;
 
+// Both programs' start-up routine for CriarObjetosGlobais: resolves the
+// system folders and connects the store to them; throws when one cannot be
+// read.
+void ResolverPastasDoSistema();
+
 // Property lines and fields
 QString ChaveDoObjeto(int pagina, const QString& nome);
 // Index of the current page's object in the object table, -1 when absent.

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
-#include <stdexcept>
 
 TLigacoesDoPlayer LigacoesDoPlayer{ExecutarApresentacao};
 
@@ -70,19 +69,6 @@ QString TextoDoRotulo(QString texto) {
 
 void DefinirTituloDoAplicativo(const QString& titulo) {
     QCoreApplication::setApplicationName(titulo);
-}
-
-void ConectarPastasDoSistema() {
-    LigacoesDoArmazem.PastasDoSistema = [] {
-        return TPastasDoSistema{PastaDoWindows, PastaDoSistema, PastaDeDocumentos,
-                                PastaDeProgramas};
-    };
-}
-
-void ResolverPastasDoSistema() {
-    QString erro;
-    if (!InicializarPastasDoSistema(&erro)) throw std::runtime_error(erro.toStdString());
-    ConectarPastasDoSistema();
 }
 
 }  // namespace

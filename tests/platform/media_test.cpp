@@ -1,5 +1,7 @@
 #include "platform/media.h"
 
+#include "tests/common/fakes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,9 +16,7 @@ using Mode = platform::MediaPlayer::Mode;
 
 // The sample project's sounds: one of each kind the sound channels play.
 QString SampleSound(const QString& name) {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../resources/sample/%data%/") + name);
+    return testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/%data%/") + name);
 }
 
 constexpr int kWaitMs = 10000;

@@ -497,9 +497,7 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
     RedefinirApresentacao();
     const bool modoAnterior = PastasDoPrograma.ModoPlayer;
     PastasDoPrograma.ModoPlayer = true;
-    const QString pasta = QFileInfo(QStringLiteral(__FILE__))
-                              .dir()
-                              .absoluteFilePath(QStringLiteral("../../../resources/sample/"));
+    const QString pasta = testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/"));
     const QString arquivo = pasta + QStringLiteral("demo.vxp");
     ASSERT_TRUE(CarregarProjeto(arquivo));
     Modelo.PropriedadesDoProjeto.ArquivoDoProjeto = arquivo;
