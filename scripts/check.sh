@@ -18,6 +18,8 @@ export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
+# The web engine refuses to start as root with its sandbox on.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 
 # -O1 without full debug information keeps the build cheap; line tables
 # still name the line of every report.
