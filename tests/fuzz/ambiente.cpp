@@ -32,7 +32,13 @@ QString TAmbienteDoFuzz::Caminho(const QString& nome) const {
 
 void TAmbienteDoFuzz::Redefinir() {
     InicializarNovoProjeto();
+    Esquecer();
+}
+
+void TAmbienteDoFuzz::Esquecer() {
     Caixas.asked.clear();
+    Lancador.opened.clear();
+    Lancador.started.clear();
 }
 
 TAmbienteDoFuzz& Ambiente() {

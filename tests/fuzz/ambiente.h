@@ -2,7 +2,8 @@
 // What every fuzz target runs in, made once per process: a headless
 // application, a small screen at 96 pixels per inch (a new project's page
 // takes its size, and the player fits larger pages to it), message boxes
-// answered at once with their defaults, a pump that only counts, a home of
+// answered at once with their defaults, programs and documents never really
+// started or opened, a pump that only counts, a home of
 // its own, and a sandbox folder that is also the working folder, so that
 // anything a reader writes lands where the target can look for it. Both
 // folders lie in memory where the machine has /dev/shm: saves there cost
@@ -22,13 +23,16 @@ struct TAmbienteDoFuzz {
     TAmbienteDoFuzz();
     // A path inside the sandbox.
     QString Caminho(const QString& nome) const;
-    // Puts the model back as a new project, and forgets the boxes asked.
+    // Puts the model back as a new project, and forgets what was asked.
     void Redefinir();
+    // Forgets the boxes asked and what was to be started or opened.
+    void Esquecer();
 
     QTemporaryDir CaixaDeAreia;
     testing_fakes::TemporaryHome Casa;
     testing_fakes::FakeScreen Tela{QSize(160, 120), 96};
     testing_fakes::FakeModalHost Caixas;
+    testing_fakes::FakeLauncher Lancador;
     testing_fakes::FakePump Bomba;
 };
 

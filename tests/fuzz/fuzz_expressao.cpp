@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         TResultadoDaComparacao comparacao;
         AvaliarComparacao(texto, comparacao);
     });
-    Ambiente().Caixas.asked.clear();
+    Ambiente().Esquecer();
     return 0;
 }

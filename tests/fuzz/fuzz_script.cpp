@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         // Ends the action, as the guard around every action does.
     }
     Exigir(Interpretador.ExecucaoAtual == nullptr, "a finished script is still current");
-    ambiente.Caixas.asked.clear();
+    ambiente.Esquecer();
     return 0;
 }
