@@ -11,4 +11,14 @@ void GuardarEstadoParaDesfazer() {
     Modelo.CopiaDaListaDePropriedades = Modelo.ListaDePropriedades;
 }
 
+void DesfazerAlteracao(TEstadoDoEditor& estado) {
+    platform::BusyCursor ampulheta;
+    Modelo.ListaDePaginas.swap(Modelo.CopiaDaListaDePaginas);
+    Modelo.ListaDePropriedades.swap(Modelo.CopiaDaListaDePropriedades);
+    Modelo.ObjetoSelecionado.clear();
+    Modelo.RetanguloDoObjetoSelecionado = {};
+    estado.ListaDeObjetosSelecionados.clear();
+    estado.ListaDeRetangulosSelecionados.clear();
+}
+
 }  // namespace editor

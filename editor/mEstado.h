@@ -8,6 +8,7 @@
 
 #include "editor/dialogs/mPrefere.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -28,10 +29,13 @@ struct TBotoesDefsEstrut {
 
 // The canvas gesture in progress.
 struct TArrastoDoCanvas {
-    bool MousePressionado = false;
+    bool MousePressionado = false;  // Space is ignored meanwhile
     bool CliqueDuplo = false;
+    bool MultiSelecaoAtiva = false;  // Shift was held at mouse down
     bool ArrastoEmCurso = false;
-    bool ModoMover = false;
+    bool ModoMover = false;  // moves the selection; otherwise resizes one object
+    QPoint PontoInicial;
+    QPoint PontoAtual;
 };
 
 struct TEstadoDoEditor {
@@ -51,5 +55,8 @@ struct TEstadoDoEditor {
 // Creating, opening and saving a project take one too, so that an undo
 // right after them changes nothing.
 void GuardarEstadoParaDesfazer();
+// Swaps the project with the snapshot, so a second call redoes, and clears
+// the selection.
+void DesfazerAlteracao(TEstadoDoEditor& estado);
 
 }  // namespace editor

@@ -12,6 +12,9 @@ public:
     bool openWithDesktop(const QString& file) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     }
+    bool openAddress(const QString& address) override {
+        return QDesktopServices::openUrl(QUrl(address));
+    }
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override {
         return QProcess::startDetached(program, arguments, workingFolder);

@@ -14,6 +14,8 @@ public:
     virtual ~Launcher() = default;
     // False when the desktop has nothing to open it with.
     virtual bool openWithDesktop(const QString& file) = 0;
+    // A web or mail address with the desktop's browser or mail program.
+    virtual bool openAddress(const QString& address) = 0;
     // False when the program could not be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder) = 0;

@@ -269,6 +269,10 @@ void TfrmExpFileSel::CriarPainelEsquerdo() {
     imgImageView->setObjectName(QStringLiteral("imgImageView"));
     imgImageView->setScaledContents(true);
     imgImageView->hide();
+    vidVideoView = new QWidget(panImageView);
+    vidVideoView->setObjectName(QStringLiteral("vidVideoView"));
+    vidVideoView->hide();
+    Player->setDisplay(vidVideoView);
 
     panFileInfo = new QLabel(panLeft);
     panFileInfo->setObjectName(QStringLiteral("panFileInfo"));
@@ -359,6 +363,7 @@ void TfrmExpFileSel::FormResize() {
     const int topoDaInformacao = h - kAlturaDaInformacao - kMargem;
     panImageView->setGeometry(kMargem, 58, l - 2 * kMargem, topoDaInformacao - 58 - kMargem);
     imgImageView->setGeometry(panImageView->rect());
+    vidVideoView->setGeometry(panImageView->rect());
     panFileInfo->setGeometry(kMargem, topoDaInformacao, l - 2 * kMargem, kAlturaDaInformacao);
 
     const int x = l + kMargem, largura = w - x - kMargem;
@@ -442,6 +447,7 @@ platform::ModalPrompt TfrmExpFileSel::Pergunta() const {
 void TfrmExpFileSel::FecharPlayer() {
     Player->close();
     ArquivoDoPlayer.clear();
+    vidVideoView->hide();
 }
 
 int TfrmExpFileSel::IconeDoItem(const QTreeWidgetItem& item) {
@@ -711,7 +717,9 @@ void TfrmExpFileSel::mmpVideoViewClick(BotaoDoPlayer botao) {
         FecharPlayer();
         if (Player->open(arquivo)) ArquivoDoPlayer = arquivo;
     }
-    if (Player->isOpen()) Player->play();
+    if (!Player->isOpen()) return;
+    vidVideoView->show();
+    Player->play();
 }
 
 // --- walking ------------------------------------------------------------------------

@@ -1,11 +1,19 @@
 #include "core/presentation/mPlaymain.h"
 
+#include "core/kinds/mObjedit.h"
+#include "core/kinds/mObjflash.h"
+#include "core/kinds/mObjgif.h"
 #include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjlabel.h"
+#include "core/kinds/mObjlist.h"
+#include "core/kinds/mObjmemo.h"
+#include "core/kinds/mObjpan.h"
 #include "core/kinds/mObjprog.h"
+#include "core/kinds/mObjrtf.h"
 #include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
+#include "core/kinds/mObjviewer.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
@@ -96,6 +104,8 @@ namespace {
 
 constexpr uint16_t TeclaEsc = 27;
 constexpr uint8_t DirecaoAnterior = 255;
+// The page's advance signal that waits for the end of its video.
+constexpr int kSinalDoVideo = 4;
 
 const QString TodosOsTipos = QStringLiteral(
     "texto,memo,rtf,edit,shape,image,video,link,flash,label,pan,list,browser,button,gif,viewer");
@@ -123,6 +133,38 @@ constexpr TTipoDesenhado TiposDesenhados[] = {
 TDesenhoDoTipo DesenhoDoTipo(int tipo) {
     for (const TTipoDesenhado& desenhado : TiposDesenhados)
         if (desenhado.Tipo == tipo) return desenhado.Desenhar;
+    return nullptr;
+}
+
+// The kinds that become controls of the window, by kind.
+using TCriacaoDoTipo = void (*)(TfrmPlayMain& janela, const QString& nome);
+struct TTipoDeControle {
+    TTipoDeObjeto Tipo;
+    TCriacaoDoTipo Criar;
+};
+constexpr TTipoDeControle TiposDeControle[] = {
+    {TipoMemo, [](TfrmPlayMain& j, const QString& n) { CriarObjetoMemo(j, n, j.Controles.Memo); }},
+    {TipoRtf, [](TfrmPlayMain& j, const QString& n) { CriarObjetoRtf(j, n, j.Controles.Rtf); }},
+    {TipoEdit, [](TfrmPlayMain& j, const QString& n) { CriarObjetoEdit(j, n, j.Controles.Edit); }},
+    {TipoList,
+     [](TfrmPlayMain& j, const QString& n) {
+         CriarObjetoList(j, n, j.Controles.List, [&j](const QString& lista) {
+             const QString acao = AcaoDaLista(lista);
+             if (!acao.isEmpty()) j.ExecutarAcao(acao);
+         });
+     }},
+    {TipoGif, [](TfrmPlayMain& j, const QString& n) { CriarObjetoGif(j, n, j.Controles.Gif); }},
+    {TipoVideo, [](TfrmPlayMain& j,
+                   const QString&) { PrepararObjetoVideo(*j.panAVI, *j.mdpAVI, j.VideoDaPagina); }},
+    {TipoBrowser, [](TfrmPlayMain& j, const QString&) { PrepararObjetoBrowser(*j.panWB); }},
+    {TipoFlash, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Flash, n); }},
+    {TipoPan, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Pan, n); }},
+    {TipoViewer, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Viewer, n); }},
+};
+
+TCriacaoDoTipo CriacaoDoTipo(int tipo) {
+    for (const TTipoDeControle& controle : TiposDeControle)
+        if (controle.Tipo == tipo) return controle.Criar;
     return nullptr;
 }
 
@@ -163,6 +205,11 @@ TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TfrmPlayMain::Apresentar);
     for (auto& canal : mdpSom) canal = platform::createMediaPlayer();
+    panAVI = new QWidget(this);
+    panAVI->setObjectName(QStringLiteral("panAVI"));
+    panAVI->hide();
+    mdpAVI = platform::createMediaPlayer();
+    panWB = new TPainelDoBrowser(this);
     FormCreate();
 }
 
@@ -181,6 +228,13 @@ void TfrmPlayMain::FormCreate() {
     Modelo.PropriedadesDoProjeto.PaginaMarcada = -1;
     Modelo.PropriedadesDoProjeto.PontoInicialDoMouse = QPoint(-1, -1);
     Apresentacao.RegiaoDaJanela = QRegion();
+    LigacoesDaApresentacao.ObterTextoDoControle = [this](const QString& nome) {
+        return Controles.TextoDoControle(nome);
+    };
+    LigacoesDaApresentacao.DefinirTextoDoControle = [this](const QString& nome,
+                                                           const QString& texto) {
+        Controles.DefinirTextoDoControle(nome, texto);
+    };
 }
 
 void TfrmPlayMain::showEvent(QShowEvent* evento) {
@@ -232,6 +286,9 @@ void TfrmPlayMain::EncerrarJanela() {
     Timer2.Desligar();
     FecharMidias();
     FinalizarApresentacao();
+    LigacoesDaApresentacao = {};
+    Controles.Excluir();
+    mdpAVI->setDisplay(nullptr);
     FinalizarInterpretador();
     FinalizarTransicoes();
     LiberarBitmapDaDica();
@@ -310,6 +367,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
     ObjetoAtivo.DestaqueVisivel = false;
 
     MontarPaginaAtual(TodosOsTipos);
+    CriarControlesDaPagina();
 
     if (Pagina.TransicaoDaPagina > 0) {
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
@@ -332,6 +390,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 
     if (!Laco.PreparacaoInterrompida) {
         Img1->Exibir(*EstadoDasTransicoes().ImagemNovaDaTransicao);
+        ExibirControlesDaPagina();
         RestaurarTextosDaPagina(Modelo.PaginaAtual);
         if (!TextoEmBranco(Pagina.AcaoAoEntrar)) ExecutarAcao(Pagina.AcaoAoEntrar);
     }
@@ -355,7 +414,32 @@ void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
     *EstadoDasTransicoes().ImagemNovaDaTransicao = Modelo.ImagemDaPagina;
 }
 
-void TfrmPlayMain::LimparControlesDaPagina() { Img1->update(); }
+void TfrmPlayMain::CriarControlesDaPagina() {
+    for (const QString& nome : ObjetosDaPagina(Modelo.PaginaAtual)) {
+        const TCriacaoDoTipo criar = CriacaoDoTipo(ObterTipoDoObjeto(nome));
+        if (criar && LerCamposDoObjeto(nome)) criar(*this, nome);
+    }
+}
+
+void TfrmPlayMain::LimparControlesDaPagina() {
+    Controles.Excluir();
+    Filas.Limpar();
+    panAVI->hide();
+    mdpAVI->close();
+    VideoDaPagina = {};
+    panWB->hide();
+    Img1->update();
+}
+
+void TfrmPlayMain::ExibirControlesDaPagina() {
+    const QString entrada = Modelo.ListaDePaginas.value(Modelo.PaginaAtual);
+    Controles.Exibir(entrada);
+    CriarObjetosFlash(*this, Filas.Flash, Controles.Flash);
+    CriarObjetosPan(*this, Filas.Pan, Controles.Pan);
+    CriarObjetosViewer(*this, Filas.Viewer, Controles.Viewer);
+    ExibirObjetoVideo(*panAVI, *mdpAVI, VideoDaPagina, entrada);
+    ExibirObjetoBrowser(*panWB, entrada);
+}
 
 void TfrmPlayMain::ProcessarEventosDiversos() {
     TEstadoDaApresentacao& a = Apresentacao;
@@ -370,6 +454,14 @@ void TfrmPlayMain::ProcessarEventosDiversos() {
             return;
         }
         if (a.RepetirSomCanal[canal]) som.rewindAndPlay();
+    }
+    if (mdpAVI->atEnd()) {
+        if (!a.PrepararPaginaPendente && Pagina.SinalDeAvanco == kSinalDoVideo) {
+            mdpAVI->close();
+            Laco.AvancoPendente = true;
+        } else if (VideoDaPagina.Repetir) {
+            mdpAVI->rewindAndPlay();
+        }
     }
 }
 
@@ -420,6 +512,7 @@ void TfrmPlayMain::TocarSom(const QString& arquivo, int modo, int canal) {
 
 void TfrmPlayMain::FecharMidias() {
     for (auto& som : mdpSom) som->close();
+    mdpAVI->close();
 }
 
 // Keys and navigation

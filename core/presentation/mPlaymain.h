@@ -9,6 +9,10 @@
 // finished picture. The loop's shared flags live in the run state
 // (core/presentation/mObjserv.h), where scripts set them.
 
+#include "core/kinds/mObjbrowser.h"
+#include "core/kinds/mObjcontroles.h"
+#include "core/kinds/mObjfila.h"
+#include "core/kinds/mObjvideo.h"
 #include "core/mObjdef.h"
 #include "core/presentation/mObjativo.h"
 #include "platform/media.h"
@@ -95,12 +99,20 @@ public:
     TTemporizadorDaPagina Timer2;
     // mdpSom1 to mdpSom3 (music, effects, narration) at 0 to 2.
     std::array<std::unique_ptr<platform::MediaPlayer>, 3> mdpSom;
+    // The single video panel with its device, and the single web panel.
+    QWidget* panAVI;
+    std::unique_ptr<platform::MediaPlayer> mdpAVI;
+    TEstrutObjFilme VideoDaPagina;
+    TPainelDoBrowser* panWB;
 
     TPropriedadesDaPagina Pagina;  // of the page shown
     TEstadoDoLaco Laco;
     // AcaoDoClique, AcaoDeEntrada and AcaoDeSaida of the object under the
     // pointer, as the hover step leaves them.
     TAcoesDoMouse AcoesDoMouse;
+    // The memo, rtf, edit, list and gif controls of the page shown.
+    TControlesDaPagina Controles;
+    TFilasDaPagina Filas;
 
     // Starts the run; from the first showing, once.
     void FormShow();
@@ -112,6 +124,11 @@ public:
     // (kind words joined by ","); the background is always drawn.
     void MontarPaginaAtual(const QString& tipos);
     void LimparControlesDaPagina();
+    // The page's windowed objects, in drawing order: the controls made
+    // hidden, the video and web panels placed, the queued kinds queued.
+    void CriarControlesDaPagina();
+    // After the transition: each kind's controls take their visibility.
+    void ExibirControlesDaPagina();
     // Between ticks and between transition steps: keys and the ends of the
     // sound channels.
     void ProcessarEventosDiversos();

@@ -96,6 +96,10 @@ public:
     FakeLauncher();
     ~FakeLauncher() override;
     bool openWithDesktop(const QString& file) override;
+    bool openAddress(const QString& address) override {
+        opened.append(address);
+        return true;
+    }
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
     QStringList opened;

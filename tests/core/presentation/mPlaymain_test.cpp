@@ -521,7 +521,8 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
         EXPECT_GT(PixelsNear(pagina, QRect(40, 50, 260, 70), Qt::white, 10), 500);  // "Quillor"
         EXPECT_GT(PixelsNear(pagina, QRect(40, 150, 400, 60), QColor(0xFF, 0xFF, 0xCC), 10), 200);
         EXPECT_GT(PixelsNear(pagina, QRect(400, 300, 240, 130), QColor(0xFF, 0xE0, 0x00), 10), 100);
-        ASSERT_EQ(midia.made.size(), 3);
+        // The three sound channels and the video.
+        ASSERT_EQ(midia.made.size(), 4);
         EXPECT_TRUE(midia.made[0]->path().endsWith("musica.mp3"));
         EXPECT_EQ(midia.made[0]->mode(), platform::MediaPlayer::Mode::Playing);
         EXPECT_TRUE(Apresentacao.RepetirSomCanal[0]);
