@@ -33,7 +33,7 @@ namespace {
 constexpr int MensagemDeInformacao = 5;
 constexpr int MensagemDeErro = 6;
 
-const char* const SemPrivilegio =
+constexpr const char* SemPrivilegio =
     "Usted necesita privilegio de Administrador para abrir este proyecto.";
 
 // Extraction failures that leave no project worth presenting: a partly

@@ -11,8 +11,8 @@ packages=(build-essential cmake ninja-build pkg-config ccache qt6-base-dev qt6-b
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-libav libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth ffmpeg
   fonts-dejavu-core fonts-liberation2 zlib1g-dev libjpeg-dev libgif-dev
-  libcurl4-openssl-dev timgm6mb-soundfont clang-format gifsicle libsecret-1-dev
-  adwaita-icon-theme)
+  libcurl4-openssl-dev timgm6mb-soundfont clang-format gifsicle libsecret-1-dev clang
+  libclang-rt-14-dev llvm adwaita-icon-theme)
 # A machine with a node.js of its own keeps it; npm only fetches Ruffle.
 command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()

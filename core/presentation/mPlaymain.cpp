@@ -192,6 +192,10 @@ QStringList ObjetosDaPagina(int pagina) {
 
 int UltimaPagina() { return int(Modelo.ListaDePaginas.size()) - 1; }
 
+bool EscEncerra() {
+    return !PastasDoPrograma.ModoPlayer || Modelo.PropriedadesDoProjeto.PermitirEsc;
+}
+
 // Only pages with an object of an active kind have anything under the
 // pointer to react.
 bool PaginaTemObjetoAtivo() {
@@ -561,7 +565,7 @@ void TfrmPlayMain::FecharMidias() {
 void TfrmPlayMain::ProcessarTeclaPressionada() {
     TEstrutPropPrj& projeto = Modelo.PropriedadesDoProjeto;
     const uint16_t tecla = projeto.TeclaPendente;
-    if (tecla == TeclaEsc && (!PastasDoPrograma.ModoPlayer || projeto.PermitirEsc)) {
+    if (tecla == TeclaEsc && EscEncerra()) {
         Laco.PreparacaoInterrompida = true;
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
         transicao.InterromperTransicao = transicao.TransicaoEmAndamento;
@@ -626,6 +630,9 @@ bool TfrmPlayMain::TFiltroDoEsc::eventFilter(QObject* objeto, QEvent* evento) {
         static_cast<QWidget*>(objeto)->window() == &Janela) {
         Modelo.PropriedadesDoProjeto.UltimaTecla = TeclaEsc;
         Modelo.PropriedadesDoProjeto.TeclaPendente = TeclaEsc;
+        // The page loop ends the presentation once the running scripts give
+        // it back control; a script that loops would never do so by itself.
+        if (EscEncerra()) SolicitarParadaDeTodos();
     }
     return false;
 }
@@ -633,8 +640,9 @@ bool TfrmPlayMain::TFiltroDoEsc::eventFilter(QObject* objeto, QEvent* evento) {
 // Pointer
 
 bool TfrmPlayMain::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == Img1) {
-        const auto* mouse = static_cast<QMouseEvent*>(evento);
+    // Not every event here is a mouse event: setCursor sends a cursor change.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(evento);
+    if (objeto == Img1 && mouse) {
         switch (evento->type()) {
             case QEvent::MouseButtonPress:
                 Img1MouseDown(mouse->button(), mouse->position().toPoint());

@@ -77,6 +77,9 @@ template <class... F>
 struct TPorTipo : F... {
     using F::operator()...;
 };
+// Spelled out for compilers that do not yet deduce it for aggregates.
+template <class... F>
+TPorTipo(F...) -> TPorTipo<F...>;
 
 void LerChave(const platform::IniFile& ini, const TChaveDoIni& chave, T& preferencias) {
     const QString nome = QLatin1String(chave.Chave);

@@ -40,12 +40,12 @@ protected:
         return pasta;
     }
 
-    // A one-page project of 64 x 48 with a red background, an image of
+    // A one-page project of 80 x 70 with a red background, an image of
     // the data folder and the given extra lines.
     static QStringList LinhasDoProjeto(const QStringList& extras = {}) {
         QStringList linhas = {
             "Projeto do Vextrona",
-            "config=2|2|96|64|48|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+            "config=2|2|96|80|70|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
             "fontes=",
             "00000:slide=FF0000|FF0000|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||",
             "00000:image0001=%data%\\foto.png|" +

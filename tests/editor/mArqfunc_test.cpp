@@ -86,7 +86,7 @@ TEST_F(Projetos, TheCommandLineOpensTheProjectItNames) {
         EXPECT_EQ(Projeto().PastaDeDados, pasta + "A__%data%/");
         EXPECT_TRUE(QFileInfo(pasta + "A__%data%").isDir());
         EXPECT_EQ(Modelo.ListaDePaginas, QStringList{"slide;image0001;"});
-        EXPECT_EQ(Modelo.LarguraDaPagina, 64);
+        EXPECT_EQ(Modelo.LarguraDaPagina, 80);
         EXPECT_FALSE(estado.ProjetoModificado);
         EXPECT_EQ(Recentes(), QStringList({pasta + "A.vxp"}) + QStringList(9));
     }

@@ -5,6 +5,7 @@
 #include "core/mObjvocab.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
+#include "platform/ansi.h"
 #include "support/fImg_fx.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
@@ -21,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 using namespace projeto_de_teste;
 using testing_fakes::FakeMediaPlayer;
@@ -303,6 +307,31 @@ TEST_F(LacoDaPagina, EscEndsWhereTheProjectAllowsIt) {
         if (!caso.termina) {
             EXPECT_EQ(Modelo.PropriedadesDoProjeto.TeclaPendente, 0);
         }
+        janela.reset();
+    }
+}
+
+// A script that loops without end gives the page loop no turn: Esc and
+// closing the window reach it through the messages pumped on every pass.
+TEST_F(LacoDaPagina, EscOrClosingEndsAnEnterActionThatLoopsForever) {
+    QTemporaryDir pasta;
+    const QString acao = pasta.filePath("laco.vxs");
+    ASSERT_TRUE(ansi::writeText(acao, "While (1 == 1)\r\nEndWhile\r\ndepois = 1\r\n"));
+    const std::pair<const char*, std::function<void(TfrmPlayMain&)>> saidas[] = {
+        {"Esc", [](TfrmPlayMain& j) { QTest::keyClick(&j, Qt::Key_Escape); }},
+        {"close", [](TfrmPlayMain& j) { j.close(); }},
+    };
+    for (const auto& [nome, sair] : saidas) {
+        DefinirPaginas({{Slide({{Campo::AoEntrar, acao}})}});
+        Abrir();
+        bomba.count = 0;
+        bomba.onPump = [&, &sair = sair] {
+            if (bomba.count == 50) sair(*janela);
+        };
+        Tique();
+        EXPECT_TRUE(Terminou()) << nome;
+        EXPECT_EQ(ObterValorDaVariavel("depois"), "") << nome;
+        bomba.onPump = nullptr;
         janela.reset();
     }
 }

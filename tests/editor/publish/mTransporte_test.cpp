@@ -24,10 +24,10 @@ namespace {
 
 const QByteArray PlayerFalso = QByteArray("player falso") + QByteArray(4, '\0');
 
-// Three pages of 64 x 48, each coming and going in a tenth of a second.
+// Three pages of 80 x 70, each coming and going in a tenth of a second.
 QStringList LinhasDeTresPaginas(const QStringList& extras = {}) {
     QStringList linhas = {"Projeto do Vextrona",
-                          "config=2|2|96|64|48|1|1|0|1|1|0|0|1|1|Prueba|1||000000|", "fontes="};
+                          "config=2|2|96|80|70|1|1|0|1|1|0|0|1|1|Prueba|1||000000|", "fontes="};
     for (const char* cor : {"FF0000", "00FF00", "0000FF"})
         linhas.append(
             QStringLiteral("%1:slide=%2|%2|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|100|3|1|5|0||1||0||0|||")
@@ -145,7 +145,7 @@ TEST_F(Publicacao, TresPaginasViramTresImagensNumeradasDoTamanhoDaPagina) {
     const QList<QColor> cores = {Qt::red, Qt::green, Qt::blue};
     for (int p = 0; p < 3; ++p) {
         const QImage imagem(Saida() + QStringLiteral("img%1.jpg").arg(p + 1, 5, 10, QChar(u'0')));
-        ASSERT_EQ(imagem.size(), QSize(64, 48));
+        ASSERT_EQ(imagem.size(), QSize(80, 70));
         const QColor meio = imagem.pixelColor(32, 24);
         EXPECT_NEAR(meio.red(), cores[p].red(), 8);
         EXPECT_NEAR(meio.green(), cores[p].green(), 8);
