@@ -26,8 +26,9 @@ protected:
     void Tique(int vezes = 1) {
         for (int i = 0; i < vezes; ++i) janela->Apresentar();
     }
+    // Pages a project file may hold, since some tests save and load them.
     void Paginas(int quantas, TCampos campos = {}) {
-        DefinirPaginas(QList<TPagina>(quantas, TPagina{Slide(campos)}));
+        DefinirPaginas(QList<TPagina>(quantas, TPagina{Slide(campos)}), 80, 70);
     }
     // Writes the model's project as a file and keeps it as the one shown.
     QString GravarProjeto(const QString& nome) {
