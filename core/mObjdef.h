@@ -206,6 +206,8 @@ struct TRegrasDoPrograma {
     // Esc and closing the window end a presentation only when the project
     // allows Esc (or a script asked to leave).
     bool EscConformeOProjeto = false;
+    // The caption of the presentation's go-to-page box (UTF-8).
+    const char* TituloDoSaltoDePagina = "Ir a Página";
 };
 extern TRegrasDoPrograma RegrasDoPrograma;
 

@@ -237,12 +237,25 @@ void LerCamposDaConfiguracao(const QStringList& campos, const QString& pastaDeDa
     projeto.CorDaJanela = campos[CfgCor].left(TamanhoDaCor);
 }
 
+// Keys are compared as the header is, ignoring letter case.
+bool TemChave(const QString& linha, const QString& chave) {
+    return linha.left(TamanhoDaChave).compare(chave, Qt::CaseInsensitive) == 0;
+}
+
+// The page bitmap is allocated from these two numbers.
+bool LadoDaPaginaAceito(int ladoPx) {
+    return ladoPx >= MenorLadoDaPaginaPx && ladoPx <= MaiorLadoDaPaginaPx;
+}
+
 bool LerConfiguracao(const QString& linha, TProjetoLido& lido) {
+    if (!TemChave(linha, ChaveDaConfiguracao)) return false;
     QStringList campos;
     SepararTexto(linha.mid(TamanhoDaChave), Separador, campos);
     if (!LerVersao(campos, lido.Versao)) return false;
     if (campos.size() < CamposDaConfiguracao) return false;
     LerCamposDaConfiguracao(campos, lido.PastaDeDados, lido.Projeto);
+    if (!LadoDaPaginaAceito(lido.Projeto.Largura) || !LadoDaPaginaAceito(lido.Projeto.Altura))
+        return false;
     const int doArquivo = ConverterTextoEmInteiro(campos[CfgPontosPorPolegada]);
     const int daTela = platform::screen().pixelsPerInch();
     const bool avisar = !RegrasDoPrograma.AvisosConformeOProjeto || !lido.Projeto.IgnorarAvisos;
@@ -352,11 +365,10 @@ bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
     if (!LerCabecalho(linhas)) return false;
     lido.PastaDeDados = PastaDeDadosParaLeitura(arquivo);
     if (linhas.size() < 3 || !LerConfiguracao(linhas[1], lido)) return false;
+    if (!TemChave(linhas[2], ChaveDasFontes)) return false;
     LerFontes(linhas[2], lido.Fontes);
     qsizetype inicio = 3;
-    if (inicio < linhas.size() &&
-        linhas[inicio].left(TamanhoDaChave).compare(ChaveDaProtecao, Qt::CaseInsensitive) == 0)
-        ++inicio;
+    if (inicio < linhas.size() && TemChave(linhas[inicio], ChaveDaProtecao)) ++inicio;
     if (!LerObjetos(linhas, inicio, lido)) return false;
     AjustarPaginaATela(lido);
     return true;
@@ -514,6 +526,10 @@ bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto) {
     linhas.append(SemQuebras(LinhaDeConfiguracao(pastaDeDados)));
     linhas.append(
         SemQuebras(ChaveDasFontes + Modelo.Documento.PropriedadesDoProjeto.ArquivosDeFontes));
+    // A first object line that reads as the protection key (a damaged one)
+    // would be skipped when the file is read again; a blank line before it,
+    // which the reader passes over, keeps it an object line.
+    if (!tabela.isEmpty() && TemChave(tabela.front(), ChaveDaProtecao)) linhas.append(QString());
     TTiposDosNomes tipos;
     for (const QString& linha : tabela) linhas.append(LinhaGravada(linha, pastaDeDados, tipos));
     return ansi::writeTextFile(arquivo, linhas);

@@ -19,6 +19,11 @@
 inline constexpr int VersaoPrincipalDoFormato = 2;
 inline constexpr int VersaoSecundariaDoFormato = 2;
 
+// The page sizes a project may have; a file giving another is refused as
+// damaged.
+inline constexpr int MenorLadoDaPaginaPx = 70;
+inline constexpr int MaiorLadoDaPaginaPx = 2000;
+
 // Reads the project into the model: the page list, the object table, the
 // settings fields of PropriedadesDoProjeto the file carries, the page size
 // (fitted to a smaller screen in the player when the project allows it),

@@ -9,9 +9,15 @@
 #include <QLatin1String>
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 TLigacoesDoArmazem LigacoesDoArmazem;
+
+void ResolverPastasDoSistema() {
+    QString erro;
+    if (!InicializarPastasDoSistema(&erro)) throw std::runtime_error(erro.toStdString());
+}
 
 namespace {
 

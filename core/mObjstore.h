@@ -33,12 +33,17 @@ struct TLigacoesDoArmazem {
 };
 extern TLigacoesDoArmazem LigacoesDoArmazem;
 
+// Both programs' start-up routine for CriarObjetosGlobais: resolves the
+// system folders; throws when one cannot be read.
+void ResolverPastasDoSistema();
+
 // The fields of one object, held by value. A field past the end reads as
 // "", and setting one adds empty fields up to it.
 class TCamposDoObjeto {
 public:
     TCamposDoObjeto() = default;
-    explicit TCamposDoObjeto(QStringList campos) : campos_(std::move(campos)) {}
+    // A field list converts to its fields.
+    TCamposDoObjeto(QStringList campos) : campos_(std::move(campos)) {}
 
     QString Campo(int indice) const { return campos_.value(indice); }
     int Inteiro(int indice) const;

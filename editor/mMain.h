@@ -1,16 +1,83 @@
 #pragma once
-// The editor program's main window and start-up.
+// The editor program's main window and its program block: the tool bar,
+// the page's information bar, the page canvas in a scrolling desktop and
+// the status bar.
+
+#include "editor/mCanvas.h"
+#include "editor/mEstado.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QApplication;
+class QLabel;
+class QScrollArea;
+class QScrollBar;
+class QToolBar;
 
 namespace editor {
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, private TJanelaDoCanvas {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget* parent = nullptr);
+    explicit TfrmMain(TEstadoDoEditor& estado, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The caption: the product name and the project file's name; the page
+    // size in the status bar.
+    void ExibirNomeDoProjetoNaJanela();
+    // Shows the buttons whose screen-width threshold the screen exceeds.
+    void AjustarBotoesNaSpeedBar();
+    // Sizes the page picture and the canvas to the page and centres the
+    // canvas in a desktop at least as large as the screen.
+    void AjustarDimensoesDoDesktop();
+    // After a project was created or opened: lays the desktop out again and
+    // shows its first page.
+    void PrepararAmbienteParaProjeto();
+    // Makes the scroll bar's page current and shows it.
+    void scbInfoSlideChange();
+    void ExibirHint(const QString& dica);
+    // Refuses while the save question is cancelled (or its save failed);
+    // otherwise shuts the editor's state down.
+    bool FormCloseQuery();
+    void itmSalvarClick();
+    // Publishes the project once it is saved.
+    void itmTransportarClick();
+
+    void ExecutarRefreshDoSlideAtual(const QString& nome) override;
+    void RedesenharCanvas() override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CriarBarraDeFerramentas();
+    void CriarBarraDeInformacao();
+    void CriarDesktop();
+    void CriarBarraDeEstado();
+    void InformarPosicaoDoCursor(const QString& a, const QString& b, QPoint valores,
+                                 QColor cor) override;
+    void ExibirInstrucao(const QString& texto) override;
+    void InformarPagina();
+
+    TEstadoDoEditor& estado_;
+    QToolBar* ToolBar1 = nullptr;
+    QLabel* lblPosXY = nullptr;
+    QLabel* shpCorXY = nullptr;
+    QLabel* lblCorXY = nullptr;
+    QLabel* lblInfoSlide = nullptr;
+    QWidget* bevInfoSlide = nullptr;
+    QScrollBar* scbInfoSlide = nullptr;
+    QScrollArea* scrBox = nullptr;
+    QWidget* panDesktop = nullptr;
+    TCanvasDaPagina* Img1 = nullptr;
+    std::array<QLabel*, 3> paineis_{};
+    std::unique_ptr<TGestoDoCanvas> gesto_;
+    QSize telaDaUltimaPintura_;
+    bool finalizado_ = false;
 };
 
 // Runs the editor until its main window closes; returns the exit code.

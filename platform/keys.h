@@ -37,6 +37,11 @@ enum Code : int {
     A = 65,
     Keypad0 = 96,
     F1 = 112,
+    F2 = 113,
+    F3 = 114,
+    F4 = 115,
+    F5 = 116,
+    F6 = 117,
     NumLock = 144,
     ScrollLock = 145,
 };

@@ -5,7 +5,10 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
 
 namespace platform {
 namespace {
@@ -62,6 +65,19 @@ public:
     int64_t lengthMs() const override { return isOpen() ? player_.duration() : 0; }
     bool atEnd() const override { return isOpen() && ended_; }
 
+    void setDisplay(QWidget* surface) override {
+        if (video_ && video_->parentWidget() == surface) return;
+        delete video_.data();
+        player_.setVideoOutput(nullptr);
+        if (!surface) return;
+        video_ = new QVideoWidget(surface);
+        video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        auto* layout = surface->layout() ? surface->layout() : new QVBoxLayout(surface);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(video_);
+        player_.setVideoOutput(video_.data());
+    }
+
 private:
     // From the player's own signals, where the player is not to be changed;
     // the next open or close releases its source.
@@ -88,6 +104,7 @@ private:
 
     QMediaPlayer player_;
     QAudioOutput output_;
+    QPointer<QVideoWidget> video_;
     Mode mode_ = Mode::Closed;
     bool ended_ = false;
 };

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace platform {
 
 class MediaPlayer {
@@ -37,6 +39,10 @@ public:
     // until the device plays, moves or closes again. The position then
     // reads as the length.
     virtual bool atEnd() const = 0;
+    // Where the pictures of a video are shown: they fill the surface, and
+    // follow it when it is resized. nullptr shows them nowhere. The surface
+    // must outlive the device or be taken away first.
+    virtual void setDisplay(QWidget* surface) = 0;
 
     bool isOpen() const { return mode() != Mode::Closed; }
     void rewindAndPlay() {

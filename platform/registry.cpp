@@ -3,10 +3,8 @@
 #include "platform/inifile.h"
 #include "platform/sysfolders.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace platform {
@@ -189,10 +187,7 @@ IniFile store() { return IniFile(registryStorePath()); }
 
 }  // namespace
 
-QString registryStorePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/vextrona/registry.ini");
-}
+QString registryStorePath() { return configFolder() + QStringLiteral("registry.ini"); }
 
 QString registryErrorText(int code) {
     switch (code) {
@@ -253,7 +248,6 @@ int writeRegistryValue(RegistryRoot root, const QString& key, const QString& nam
                        const RegistryValue& value) {
     const QString path = keyPath(root, key);
     if (isFontKey(path) || folderValue(path, name)) return RegistryAccessDenied;
-    QDir().mkpath(QFileInfo(registryStorePath()).absolutePath());
     return store().writeString(path, escaped(name), encoded(value)) ? RegistryOk
                                                                     : RegistryCannotWrite;
 }

@@ -45,4 +45,10 @@ QString systemFolder(SystemFolder which) {
     return QString();
 }
 
+QString configFolder() {
+    const QString home =
+        withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return madeUnder(home, QStringLiteral("vextrona/"));
+}
+
 }  // namespace platform

@@ -20,4 +20,8 @@ enum class SystemFolder {
 // created here when missing; the others are reported as they are.
 QString systemFolder(SystemFolder which);
 
+// The programs' own settings folder, ~/.config/vextrona/ (the XDG config
+// folder), created when missing.
+QString configFolder();
+
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
 
 namespace player {
 
@@ -14,9 +16,14 @@ namespace {
 constexpr int TamanhoMaximoDaOpcao = 255;
 constexpr int TamanhoMaximoDoTextoDeEspera = 160;
 
+// The Flash-enabled player reads its command line as the plain one does.
+constexpr const char* NomesDoPlayer[] = {"quillor", "quillor.exe", "quillorf", "quillorf.exe"};
+
 bool VerificarNomeDoPlayer(const QString& executavel) {
     const QString nome = paths::fileName(executavel).toLower();
-    return nome == QLatin1String("quillor") || nome == QLatin1String("quillor.exe");
+    return std::any_of(
+        std::begin(NomesDoPlayer), std::end(NomesDoPlayer),
+        [&](const char* nomeDoPlayer) { return nome == QLatin1String(nomeDoPlayer); });
 }
 
 }  // namespace

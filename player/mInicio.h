@@ -20,8 +20,9 @@ enum class TModoDeInicio {
 QString ObterOpcaoDaLinhaDeComando(const QStringList& parametros, const QString& prefixo);
 
 // The command line counts only for the player under its own name, "quillor"
-// (or "quillor.exe"), in any letter case, and with at least one parameter.
-// Under any other name, a published copy or a screensaver, it is ignored.
+// or the Flash-enabled "quillorf" (either also with ".exe"), in any letter
+// case, and with at least one parameter. Under any other name, a published
+// copy or a screensaver, it is ignored.
 TModoDeInicio EscolherModoDeInicio(const QString& executavel, const QStringList& parametros);
 
 // A copy of the player named with the extension ".scr" runs as a

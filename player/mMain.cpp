@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
-#include <stdexcept>
 
 namespace player {
 
@@ -41,9 +40,10 @@ constexpr TRegrasDoPrograma RegrasDoPlayer{
     .AjustarPaginaATela = true,
     .AvisosConformeOProjeto = true,
     .EscConformeOProjeto = true,
+    .TituloDoSaltoDePagina = "Ir A Página",
 };
 
-const char* const SemPrivilegio =
+constexpr const char* SemPrivilegio =
     "Usted necesita privilegio de Administrador para abrir este proyecto.";
 
 // Extraction failures that leave no project worth presenting: a partly
@@ -79,11 +79,6 @@ QString TextoDoRotulo(QString texto) {
 
 void DefinirTituloDoAplicativo(const QString& titulo) {
     QCoreApplication::setApplicationName(titulo);
-}
-
-void ResolverPastasDoSistema() {
-    QString erro;
-    if (!InicializarPastasDoSistema(&erro)) throw std::runtime_error(erro.toStdString());
 }
 
 }  // namespace

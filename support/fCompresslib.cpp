@@ -22,8 +22,9 @@ namespace {
 constexpr char Assinatura[] = "VEXCOMPRESS";
 constexpr qint64 TamanhoDaAssinatura = sizeof(Assinatura) - 1;
 constexpr int NivelDeCompressao = 9;
-// Large enough that zlib, not the copying around it, sets the pace.
-constexpr qint64 TamanhoDoBuffer = 1 << 20;
+// Large enough that zlib, not the copying around it, sets the pace, and
+// small enough that the two buffers of each extraction cost little to make.
+constexpr qint64 TamanhoDoBuffer = 1 << 16;
 // The longest path either platform can name; anything longer is damage.
 constexpr int32_t TamanhoMaximoDoNome = 32767;
 
@@ -246,31 +247,37 @@ private:
     std::vector<char> saida;
 };
 
-// The stored path less its drive ("c:") or root, one folder per part; empty
-// when a part would climb out.
-QString CaminhoSemUnidade(const QString& nome) {
-    static const QRegularExpression unidade(QStringLiteral("^[A-Za-z]:"));
+// A part of a target path that stays a plain name inside its folder. One
+// beginning with ":" is refused too: Qt takes a path starting so for one of
+// its resources, never for a file.
+bool ParteAceita(const QString& parte) {
+    return !parte.isEmpty() && parte != QLatin1String(".") && parte != QLatin1String("..") &&
+           !parte.startsWith(u':');
+}
+
+// The stored path less its drive ("c:") and root, one folder per part.
+QStringList PartesSemUnidade(const QString& nome) {
+    static const QRegularExpression unidadeERaiz(QStringLiteral("^([A-Za-z]:)?[\\\\/]?"));
     static const QRegularExpression separador(QStringLiteral("[\\\\/]"));
-    QStringList partes = QString(nome).remove(unidade).split(separador, Qt::SkipEmptyParts);
-    for (const QString& parte : partes)
-        if (parte == QLatin1String(".") || parte == QLatin1String("..")) return {};
-    return partes.join('/');
+    return QString(nome).remove(unidadeERaiz).split(separador);
 }
 
-QString SomenteNome(const QString& nome) {
+QStringList PartesDoNome(const QString& nome, ModoDeNome modo) {
+    if (modo == ModoDeNome::CaminhoSemUnidade) return PartesSemUnidade(nome);
     static const QRegularExpression separador(QStringLiteral("[\\\\/:]"));
-    const QString parte = nome.section(separador, -1);
-    if (parte == QLatin1String(".") || parte == QLatin1String("..")) return {};
-    return parte;
+    return {nome.section(separador, -1)};
 }
 
-// Where an entry goes, or empty when it is not to be written: its name
-// would leave the destination, or its folder cannot be made.
-QString CaminhoDoAlvo(const QDir& destino, const QString& nome, ModoDeNome modo) {
-    const QString relativo =
-        modo == ModoDeNome::SomenteNome ? SomenteNome(nome) : CaminhoSemUnidade(nome);
-    if (relativo.isEmpty()) return {};
-    const QString caminho = destino.filePath(relativo);
+// Where an entry goes, or empty when it is not to be written: a part of its
+// name is refused, or its folder cannot be made. The path is put together
+// here, part by part, so that no rule of Qt's paths can move it out of the
+// destination, and it is checked to lie inside before any folder is made.
+QString CaminhoDoAlvo(const QString& destino, const QString& nome, ModoDeNome modo) {
+    const QStringList partes = PartesDoNome(nome, modo);
+    if (!std::all_of(partes.begin(), partes.end(), ParteAceita)) return {};
+    const QString pasta = destino.endsWith(u'/') ? destino : destino + u'/';
+    const QString caminho = pasta + partes.join(u'/');
+    if (!QDir::cleanPath(caminho).startsWith(pasta)) return {};
     if (!QDir().mkpath(QFileInfo(caminho).path())) return {};
     return caminho;
 }
@@ -286,7 +293,7 @@ bool LerNome(LeitorDoFluxo& leitor, QString& nome) {
 
 // An entry that is not written is still read to its end, so the entries
 // after it are found where they begin.
-bool ExtrairEntrada(LeitorDoFluxo& leitor, Descompressor& descompressor, const QDir& destino,
+bool ExtrairEntrada(LeitorDoFluxo& leitor, Descompressor& descompressor, const QString& destino,
                     ModoDeNome modo) {
     QString nome;
     int32_t tamanho = 0;
@@ -302,8 +309,8 @@ bool ExtrairEntrada(LeitorDoFluxo& leitor, Descompressor& descompressor, const Q
     return false;
 }
 
-bool ExtrairEntradas(LeitorDoFluxo& leitor, const QDir& destino, const ProgressoDoPacote& progresso,
-                     ModoDeNome modo) {
+bool ExtrairEntradas(LeitorDoFluxo& leitor, const QString& destino,
+                     const ProgressoDoPacote& progresso, ModoDeNome modo) {
     CursorDeEspera cursor;
     int32_t contagem = 0;
     if (!leitor.lerInteiro(contagem) || contagem < 0) return false;
@@ -400,6 +407,7 @@ int ExtrairPacoteDoFluxo(QIODevice* fluxo, const QString& pastaDestino,
     if (!leitor.ler(assinatura, TamanhoDaAssinatura) ||
         !std::equal(assinatura, assinatura + TamanhoDaAssinatura, Assinatura))
         return ResultadoDoPacote::ArquivoInvalido;
-    return ExtrairEntradas(leitor, destino, progresso, modo) ? ResultadoDoPacote::Extraido
-                                                             : ResultadoDoPacote::FalhaNasEntradas;
+    return ExtrairEntradas(leitor, destino.absolutePath(), progresso, modo)
+               ? ResultadoDoPacote::Extraido
+               : ResultadoDoPacote::FalhaNasEntradas;
 }

@@ -267,6 +267,10 @@ void TfrmExpFileSel::CriarPainelEsquerdo() {
     imgImageView->setObjectName(QStringLiteral("imgImageView"));
     imgImageView->setScaledContents(true);
     imgImageView->hide();
+    vidVideoView = new QWidget(panImageView);
+    vidVideoView->setObjectName(QStringLiteral("vidVideoView"));
+    vidVideoView->hide();
+    Player->setDisplay(vidVideoView);
 
     panFileInfo = new QLabel(panLeft);
     panFileInfo->setObjectName(QStringLiteral("panFileInfo"));
@@ -357,6 +361,7 @@ void TfrmExpFileSel::FormResize() {
     const int topoDaInformacao = h - AlturaDaInformacao - Margem;
     panImageView->setGeometry(Margem, 58, l - 2 * Margem, topoDaInformacao - 58 - Margem);
     imgImageView->setGeometry(panImageView->rect());
+    vidVideoView->setGeometry(panImageView->rect());
     panFileInfo->setGeometry(Margem, topoDaInformacao, l - 2 * Margem, AlturaDaInformacao);
 
     const int x = l + Margem, largura = w - x - Margem;
@@ -440,6 +445,7 @@ platform::ModalPrompt TfrmExpFileSel::Pergunta() const {
 void TfrmExpFileSel::FecharPlayer() {
     Player->close();
     ArquivoDoPlayer.clear();
+    vidVideoView->hide();
 }
 
 int TfrmExpFileSel::IconeDoItem(const QTreeWidgetItem& item) {
@@ -709,7 +715,9 @@ void TfrmExpFileSel::mmpVideoViewClick(BotaoDoPlayer botao) {
         FecharPlayer();
         if (Player->open(arquivo)) ArquivoDoPlayer = arquivo;
     }
-    if (Player->isOpen()) Player->play();
+    if (!Player->isOpen()) return;
+    vidVideoView->show();
+    Player->play();
 }
 
 // --- walking ------------------------------------------------------------------------

@@ -110,6 +110,8 @@ public:
     QCheckBox* chkPreview;
     QWidget* panImageView;
     QLabel* imgImageView;
+    // Where the frames of a previewed video are shown.
+    QWidget* vidVideoView;
     QLabel* panFileInfo;
     QWidget* mmpVideoView;
     QToolButton* btPlay;

@@ -267,9 +267,11 @@ void preencherSetor(QImage& img, const Elipse& e, const Direcao* inicio, const D
             limitar(de, ate, -inicio->Y, inicio->X * acima + inicio->Y * e.Cx);
             limitar(de, ate, fim->Y, -fim->Y * e.Cx - acima * fim->X);
         }
-        const int x0 = std::max(0, int(std::ceil(de - 0.5)));
-        const int x1 = std::min(img.width() - 1, int(std::floor(ate - 0.5)));
-        if (x0 <= x1) std::fill(Linha(img, y) + x0, Linha(img, y) + x1 + 1, cor);
+        // Clipped before they become pixels: an empty row's bounds may be
+        // infinite, and no int holds those.
+        const double x0 = std::max(0.0, std::ceil(de - 0.5));
+        const double x1 = std::min(img.width() - 1.0, std::floor(ate - 0.5));
+        if (x0 <= x1) std::fill(Linha(img, y) + int(x0), Linha(img, y) + int(x1) + 1, cor);
     }
 }
 

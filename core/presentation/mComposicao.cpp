@@ -1,7 +1,9 @@
 #include "core/presentation/mComposicao.h"
 
+#include "core/kinds/mObjbutton.h"
 #include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjlabel.h"
+#include "core/kinds/mObjlink.h"
 #include "core/kinds/mObjprog.h"
 #include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjslide.h"
@@ -14,12 +16,17 @@
 
 namespace {
 
-using TDesenho = void (*)(QImage& imagem, const TCamposDoObjeto& objeto, const QString& nome);
+using O = TCamposDoObjeto;
+using TOpcoes = TOpcoesDaComposicao;
+using TDesenho = void (*)(QImage& imagem, const O& objeto, const QString& nome,
+                          const TOpcoes& opcoes);
 
-void SemDesenho(QImage&, const TCamposDoObjeto&, const QString&) {}
+void SemDesenho(QImage&, const O&, const QString&, const TOpcoes&) {}
 
-void CaixaHachurada(QImage& imagem, const TCamposDoObjeto& objeto, const QString& nome) {
-    DesenharCaixaHachurada(imagem, objeto, nome);
+// The windowed kinds become controls in a presentation; the design view
+// shows where they lie.
+void CaixaHachurada(QImage& imagem, const O& objeto, const QString& nome, const TOpcoes& opcoes) {
+    if (opcoes.Marcadores) DesenharCaixaHachurada(imagem, objeto, nome);
 }
 
 // How each kind is drawn in each mode; a kind without a row is not drawn.
@@ -30,38 +37,46 @@ struct TDesenhoDoTipo {
 };
 constexpr TDesenhoDoTipo DesenhosDosTipos[] = {
     {TipoSlide,
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) {
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) {
          DesenharFundoDaPagina(i, o, false);
      },
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) {
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) {
          DesenharFundoDaPagina(i, o, true);
      }},
     {TipoTexto,
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) { DesenharObjetoTexto(o, i); },
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) {
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) { DesenharObjetoTexto(o, i); },
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) {
          DesenharObjetoTexto(o, i, {.Forcar = true, .TextoCru = true});
      }},
     {TipoLabel,
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) { DesenharObjetoLabel(o, i); },
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) {
-         DesenharObjetoLabel(o, i, {.Forcar = true, .ModoEdicao = true});
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) { DesenharObjetoLabel(o, i); },
+     [](QImage& i, const O& o, const QString&, const TOpcoes& opcoes) {
+         DesenharObjetoLabel(o, i, {.Forcar = true, .ModoEdicao = opcoes.OrigemDosLabels});
      }},
     {TipoShape,
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) { DesenharObjetoShape(o, i); },
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) {
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) { DesenharObjetoShape(o, i); },
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) {
          DesenharObjetoShape(o, i, {.Forcar = true});
      }},
     {TipoImage,
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) { DesenharObjetoImage(o, i); },
-     [](QImage& i, const TCamposDoObjeto& o, const QString&) {
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) { DesenharObjetoImage(o, i); },
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) {
          DesenharObjetoImage(o, i, {.Forcar = true});
      }},
-    {TipoProg, SemDesenho,
-     [](QImage& i, const TCamposDoObjeto& o, const QString& nome) {
-         DesenharMarcadorProg(i, o, nome);
+    {TipoLink,
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) { DesenharObjetoLink(o, i); },
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) {
+         DesenharObjetoLink(o, i, {.Forcar = true});
      }},
-    // The windowed kinds become controls in a presentation; the design view
-    // shows where they lie.
+    {TipoButton,
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) { DesenharObjetoButton(o, i); },
+     [](QImage& i, const O& o, const QString&, const TOpcoes&) {
+         DesenharObjetoButton(o, i, {.Forcar = true});
+     }},
+    {TipoProg, SemDesenho,
+     [](QImage& i, const O& o, const QString& nome, const TOpcoes& opcoes) {
+         if (opcoes.Marcadores) DesenharMarcadorProg(i, o, nome);
+     }},
     {TipoMemo, SemDesenho, CaixaHachurada},
     {TipoRtf, SemDesenho, CaixaHachurada},
     {TipoEdit, SemDesenho, CaixaHachurada},
@@ -103,14 +118,15 @@ QStringList TiposDeObjeto() {
     return tipos;
 }
 
-void ComporPagina(QImage& imagem, int pagina, TModoDeComposicao modo, const QStringList& tipos) {
+void ComporPagina(QImage& imagem, int pagina, TModoDeComposicao modo,
+                  const TOpcoesDaComposicao& opcoes) {
     if (pagina < 0 || pagina >= Modelo.Documento.ListaDePaginas.size()) return;
     const QStringList nomes =
         Modelo.Documento.ListaDePaginas[pagina].split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& nome : nomes) {
-        const int tipo = TipoADesenhar(nome, tipos);
+        const int tipo = TipoADesenhar(nome, opcoes.Tipos);
         if (tipo < 0) continue;
         if (const std::optional<TCamposDoObjeto> objeto = LerObjeto(pagina, nome))
-            DesenhoDoTipo(tipo, modo)(imagem, *objeto, nome);
+            DesenhoDoTipo(tipo, modo)(imagem, *objeto, nome, opcoes);
     }
 }

@@ -11,20 +11,29 @@
 
 enum class TModoDeComposicao {
     // The background, then the visible painted objects (texto, label, shape,
-    // image) with their texts as the presentation shows them.
+    // image, link, button) with their texts as the presentation shows them.
     Apresentacao,
     // Every painted object whether visible or not, with its stored text, the
-    // labels' origin markers, the parts a shaped window cuts away blacked
-    // out, a hatched box for each windowed object and the markers of the
-    // key-bound scripts, all in drawing order.
+    // parts a shaped window cuts away blacked out and, as the options say,
+    // the labels' origin markers, a hatched box for each windowed object and
+    // the markers of the key-bound scripts, all in drawing order.
     Edicao,
 };
 
 // The kind words of the 17 object kinds.
 QStringList TiposDeObjeto();
 
+struct TOpcoesDaComposicao {
+    // The kinds (kind words) drawn besides the background.
+    QStringList Tipos = TiposDeObjeto();
+    // Design mode: the hatched boxes and the script markers.
+    bool Marcadores = true;
+    // Design mode: labels with their stored text and origin marker.
+    bool OrigemDosLabels = true;
+};
+
 // Draws the page (an index of the page list) over the whole picture: its
-// background, then its objects of the given kinds (kind words) in drawing
-// order. A page that does not exist leaves the picture as it is.
+// background, then its objects of the asked kinds in drawing order. A page
+// that does not exist leaves the picture as it is.
 void ComporPagina(QImage& imagem, int pagina, TModoDeComposicao modo,
-                  const QStringList& tipos = TiposDeObjeto());
+                  const TOpcoesDaComposicao& opcoes = {});

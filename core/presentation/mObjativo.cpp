@@ -1,7 +1,9 @@
 #include "core/presentation/mObjativo.h"
 
+#include "core/kinds/mObjbutton.h"
 #include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjlabel.h"
+#include "core/kinds/mObjlink.h"
 #include "core/kinds/mObjprog.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
@@ -185,8 +187,6 @@ using TPinturaDestacada = void (*)(const TCamposDoObjeto& objeto, QImage& pagina
 struct TTipoAtivo {
     TTipoDeObjeto Tipo;
     TCamposAtivos Campos;
-    // None yet for the kinds whose painters are not connected: their
-    // highlight shows the page as it was painted.
     TPinturaDestacada PintarDestacado;
 };
 
@@ -201,8 +201,16 @@ constexpr TTipoAtivo TiposAtivos[] = {
      [](const TCamposDoObjeto& objeto, QImage& pagina) {
          DesenharObjetoImage(objeto, pagina, {.Forcar = true, .Invertida = true});
      }},
-    {TipoLink, {15, 16, 17, 9, 6, 7, 8}, nullptr},
-    {TipoButton, {20, 21, 22, 18, 15, 16, 17}, nullptr},
+    {TipoLink,
+     {15, 16, 17, 9, 6, 7, 8},
+     [](const TCamposDoObjeto& objeto, QImage& pagina) {
+         DesenharObjetoLink(objeto, pagina, {.Forcar = true, .Destacado = true});
+     }},
+    {TipoButton,
+     {20, 21, 22, 18, 15, 16, 17},
+     [](const TCamposDoObjeto& objeto, QImage& pagina) {
+         DesenharObjetoButton(objeto, pagina, {.Forcar = true, .Pressionado = true});
+     }},
 };
 
 const TTipoAtivo* TipoAtivo(const QString& nome) {

@@ -34,6 +34,12 @@ public:
     virtual QWidget& QuadroDaPagina() = 0;
     // The page picture's control shows nothing until a page is put up.
     virtual void LimparQuadroDaPagina() = 0;
+    // Leaves the project shown, for the one before on the project stack or,
+    // with paraOPrincipal, for the first; the run ends when none is left.
+    virtual void SairDoProjeto(bool paraOPrincipal) = 0;
+    // Shows another project from the page given, keeping this one on the
+    // project stack.
+    virtual void SaltarParaOutroProjeto(const QString& caminho, int pagina) = 0;
 };
 
 struct TEstadoDaApresentacao {

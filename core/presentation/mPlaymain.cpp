@@ -1,18 +1,35 @@
 #include "core/presentation/mPlaymain.h"
 
+#include "core/kinds/mObjbutton.h"
+#include "core/kinds/mObjedit.h"
+#include "core/kinds/mObjflash.h"
+#include "core/kinds/mObjgif.h"
+#include "core/kinds/mObjimage.h"
+#include "core/kinds/mObjlabel.h"
+#include "core/kinds/mObjlink.h"
+#include "core/kinds/mObjlist.h"
+#include "core/kinds/mObjmemo.h"
+#include "core/kinds/mObjpan.h"
 #include "core/kinds/mObjprog.h"
+#include "core/kinds/mObjrtf.h"
+#include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
+#include "core/kinds/mObjviewer.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
 #include "core/presentation/mComposicao.h"
+#include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
+#include "core/script/mPlaycmdtab.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
+#include "support/fGraphlib.h"
+#include "support/fSelcor.h"
 #include "support/fStrlib.h"
 
 #include <QCloseEvent>
@@ -21,6 +38,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
+#include <utility>
 
 // Page picture
 
@@ -92,7 +111,10 @@ bool TTemporizadorDaPagina::Venceu() const {
 
 namespace {
 
+constexpr int CursorDoLapis = 17781;
 constexpr uint8_t DirecaoAnterior = 255;
+// The page's advance signal that waits for the end of its video.
+constexpr int SinalDoVideo = 4;
 
 const QString TodosOsTipos = QStringLiteral(
     "texto,memo,rtf,edit,shape,image,video,link,flash,label,pan,list,browser,button,gif,viewer");
@@ -104,7 +126,49 @@ void DefinirCursorDaTela(int numero) {
     if (numero != 0) QGuiApplication::setOverrideCursor(ObterCursor(numero));
 }
 
+// The kinds that become controls of the window, by kind.
+using TCriacaoDoTipo = void (*)(TfrmPlayMain& janela, const QString& nome);
+struct TTipoDeControle {
+    TTipoDeObjeto Tipo;
+    TCriacaoDoTipo Criar;
+};
+constexpr TTipoDeControle TiposDeControle[] = {
+    {TipoMemo, [](TfrmPlayMain& j, const QString& n) { CriarObjetoMemo(j, n, j.Controles.Memo); }},
+    {TipoRtf, [](TfrmPlayMain& j, const QString& n) { CriarObjetoRtf(j, n, j.Controles.Rtf); }},
+    {TipoEdit, [](TfrmPlayMain& j, const QString& n) { CriarObjetoEdit(j, n, j.Controles.Edit); }},
+    {TipoList,
+     [](TfrmPlayMain& j, const QString& n) {
+         CriarObjetoList(j, n, j.Controles.List, [&j](const QString& lista) {
+             const QString acao = AcaoDaLista(lista);
+             if (!acao.isEmpty()) j.ExecutarAcao(acao);
+         });
+     }},
+    {TipoGif, [](TfrmPlayMain& j, const QString& n) { CriarObjetoGif(j, n, j.Controles.Gif); }},
+    {TipoVideo, [](TfrmPlayMain& j,
+                   const QString&) { PrepararObjetoVideo(*j.panAVI, *j.mdpAVI, j.VideoDaPagina); }},
+    {TipoBrowser, [](TfrmPlayMain& j, const QString&) { PrepararObjetoBrowser(*j.panWB); }},
+    {TipoFlash, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Flash, n); }},
+    {TipoPan, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Pan, n); }},
+    {TipoViewer, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Viewer, n); }},
+};
+
+TCriacaoDoTipo CriacaoDoTipo(int tipo) {
+    for (const TTipoDeControle& controle : TiposDeControle)
+        if (controle.Tipo == tipo) return controle.Criar;
+    return nullptr;
+}
+
+QStringList ObjetosDaPagina(int pagina) {
+    if (pagina < 0 || pagina >= Modelo.Documento.ListaDePaginas.size()) return {};
+    return Modelo.Documento.ListaDePaginas[pagina].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
 int UltimaPagina() { return int(Modelo.Documento.ListaDePaginas.size()) - 1; }
+
+bool EscEncerra() {
+    return !RegrasDoPrograma.EscConformeOProjeto ||
+           Modelo.Documento.PropriedadesDoProjeto.PermitirEsc;
+}
 
 // Only pages with an object of an active kind have anything under the
 // pointer to react.
@@ -113,6 +177,28 @@ bool PaginaTemObjetoAtivo() {
     for (const char* tipo : {"texto", "image", "link", "button"})
         if (entrada.contains(QLatin1String(tipo), Qt::CaseInsensitive)) return true;
     return false;
+}
+
+TJanelaDaApresentacao* JanelaAtual() { return Apresentacao.JanelaDeApresentacao; }
+
+// The commands that leave or enter a project need the window, which formats
+// itself again for the project it shows.
+void LigarComandosDeProjeto() {
+    LigarTrabalhoDoComando("GotoProject", [](const QStringList& a) {
+        const QString caminho = CompletarCaminhoDoArquivo(
+            a.value(0), Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto);
+        if (TJanelaDaApresentacao* janela = JanelaAtual())
+            janela->SaltarParaOutroProjeto(caminho, ConverterTextoEmInteiro(a.value(1)));
+        SolicitarParada();
+    });
+    LigarTrabalhoDoComando("Exit", [](const QStringList&) {
+        if (TJanelaDaApresentacao* janela = JanelaAtual()) janela->SairDoProjeto(false);
+        SolicitarParada();
+    });
+    LigarTrabalhoDoComando("ExitToMain", [](const QStringList&) {
+        if (TJanelaDaApresentacao* janela = JanelaAtual()) janela->SairDoProjeto(true);
+        SolicitarParada();
+    });
 }
 
 }  // namespace
@@ -132,6 +218,11 @@ TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TfrmPlayMain::Apresentar);
     for (auto& canal : mdpSom) canal = platform::createMediaPlayer();
+    panAVI = new QWidget(this);
+    panAVI->setObjectName(QStringLiteral("panAVI"));
+    panAVI->hide();
+    mdpAVI = platform::createMediaPlayer();
+    panWB = new TPainelDoBrowser(this);
     FormCreate();
 }
 
@@ -142,6 +233,8 @@ void TfrmPlayMain::FormCreate() {
     // presentation left.
     RedefinirObjetoAtivo();
     IniciarInterpretador();
+    LigarComandosDeNavegacao();
+    LigarComandosDeProjeto();
     InicializarTransicoes();
     if (Modelo.Documento.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
     CopiaDasPropriedadesDoProjeto.Propriedades = Modelo.Documento.PropriedadesDoProjeto;
@@ -150,6 +243,13 @@ void TfrmPlayMain::FormCreate() {
     Modelo.Documento.PropriedadesDoProjeto.PaginaMarcada = -1;
     Modelo.Documento.PropriedadesDoProjeto.PontoInicialDoMouse = QPoint(-1, -1);
     Apresentacao.RegiaoDaJanela = QRegion();
+    LigacoesDaApresentacao.ObterTextoDoControle = [this](const QString& nome) {
+        return Controles.TextoDoControle(nome);
+    };
+    LigacoesDaApresentacao.DefinirTextoDoControle = [this](const QString& nome,
+                                                           const QString& texto) {
+        Controles.DefinirTextoDoControle(nome, texto);
+    };
 }
 
 void TfrmPlayMain::showEvent(QShowEvent* evento) {
@@ -159,6 +259,7 @@ void TfrmPlayMain::showEvent(QShowEvent* evento) {
 
 void TfrmPlayMain::FormShow() {
     exibida_ = true;
+    qApp->installEventFilter(&FiltroDoEsc);
     IniciarApresentacao(this);
     Timer2.Desligar();
     Timer1->start();
@@ -166,8 +267,11 @@ void TfrmPlayMain::FormShow() {
 
 void TfrmPlayMain::keyPressEvent(QKeyEvent* evento) {
     const uint16_t tecla = uint16_t(keys::vkFromQtKey(evento->key(), evento->modifiers()));
+    // Esc has been taken by the filter already.
+    if (tecla == keys::Escape) return;
     Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = tecla;
     Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = tecla;
+    Laco.EstadoDasTeclas = evento->modifiers() & ~Qt::KeypadModifier;
 }
 
 void TfrmPlayMain::reject() { close(); }
@@ -195,10 +299,14 @@ bool TfrmPlayMain::FormCloseQuery() {
 void TfrmPlayMain::EncerrarJanela() {
     if (encerrada_) return;
     encerrada_ = true;
+    qApp->removeEventFilter(&FiltroDoEsc);
     Timer1->stop();
     Timer2.Desligar();
     FecharMidias();
     FinalizarApresentacao();
+    LigacoesDaApresentacao = {};
+    Controles.Excluir();
+    mdpAVI->setDisplay(nullptr);
     FinalizarInterpretador();
     FinalizarTransicoes();
     LiberarBitmapDaDica();
@@ -277,6 +385,7 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
     ObjetoAtivo.DestaqueVisivel = false;
 
     MontarPaginaAtual(TodosOsTipos);
+    CriarControlesDaPagina();
 
     if (Pagina.TransicaoDaPagina > 0) {
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
@@ -299,7 +408,9 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 
     if (!Laco.PreparacaoInterrompida) {
         Img1->Exibir(*EstadoDasTransicoes().ImagemNovaDaTransicao);
+        ExibirControlesDaPagina();
         RestaurarTextosDaPagina(Modelo.Vista.PaginaAtual);
+        BloquearMenuDeContexto(*this, Modelo.Documento.PropriedadesDoProjeto);
         if (!TextoEmBranco(Pagina.AcaoAoEntrar)) ExecutarAcao(Pagina.AcaoAoEntrar);
     }
     a.PrepararPaginaPendente = a.NavegacaoSolicitada;
@@ -309,11 +420,36 @@ void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
     MontarAreasDosObjetos();
     ComporPagina(Modelo.Vista.ImagemDaPagina, Modelo.Vista.PaginaAtual,
                  TModoDeComposicao::Apresentacao,
-                 tipos.split(QLatin1Char(','), Qt::SkipEmptyParts));
+                 {.Tipos = tipos.split(QLatin1Char(','), Qt::SkipEmptyParts)});
     *EstadoDasTransicoes().ImagemNovaDaTransicao = Modelo.Vista.ImagemDaPagina;
 }
 
-void TfrmPlayMain::LimparControlesDaPagina() { Img1->update(); }
+void TfrmPlayMain::CriarControlesDaPagina() {
+    for (const QString& nome : ObjetosDaPagina(Modelo.Vista.PaginaAtual)) {
+        const TCriacaoDoTipo criar = CriacaoDoTipo(ObterTipoDoObjeto(nome));
+        if (criar && LerCamposDoObjeto(nome)) criar(*this, nome);
+    }
+}
+
+void TfrmPlayMain::LimparControlesDaPagina() {
+    Controles.Excluir();
+    Filas.Limpar();
+    panAVI->hide();
+    mdpAVI->close();
+    VideoDaPagina = {};
+    panWB->hide();
+    Img1->update();
+}
+
+void TfrmPlayMain::ExibirControlesDaPagina() {
+    const QString entrada = Modelo.Documento.ListaDePaginas.value(Modelo.Vista.PaginaAtual);
+    Controles.Exibir(entrada);
+    CriarObjetosFlash(*this, Filas.Flash, Controles.Flash);
+    CriarObjetosPan(*this, Filas.Pan, Controles.Pan);
+    CriarObjetosViewer(*this, Filas.Viewer, Controles.Viewer);
+    ExibirObjetoVideo(*panAVI, *mdpAVI, VideoDaPagina, entrada);
+    ExibirObjetoBrowser(*panWB, entrada);
+}
 
 void TfrmPlayMain::ProcessarEventosDiversos() {
     TEstadoDaApresentacao& a = Apresentacao;
@@ -329,6 +465,14 @@ void TfrmPlayMain::ProcessarEventosDiversos() {
         }
         if (a.RepetirSomCanal[canal]) som.rewindAndPlay();
     }
+    if (mdpAVI->atEnd()) {
+        if (!a.PrepararPaginaPendente && Pagina.SinalDeAvanco == SinalDoVideo) {
+            mdpAVI->close();
+            Laco.AvancoPendente = true;
+        } else if (VideoDaPagina.Repetir) {
+            mdpAVI->rewindAndPlay();
+        }
+    }
 }
 
 bool TfrmPlayMain::VaParaSlideSeguinte() {
@@ -338,11 +482,12 @@ bool TfrmPlayMain::VaParaSlideSeguinte() {
         ExecutarAcao(Pagina.AcaoAoSair);
         if (a.NavegacaoSolicitada) return true;
     }
-    if (Modelo.Vista.PaginaAtual < UltimaPagina())
+    if (Modelo.Vista.PaginaAtual < UltimaPagina()) {
         ++Modelo.Vista.PaginaAtual;
-    else
+        a.PaginaMudou = true;
+    } else {
         SairDoProjeto();
-    a.PaginaMudou = true;
+    }
     return true;
 }
 
@@ -379,29 +524,91 @@ void TfrmPlayMain::TocarSom(const QString& arquivo, int modo, int canal) {
 
 void TfrmPlayMain::FecharMidias() {
     for (auto& som : mdpSom) som->close();
+    mdpAVI->close();
 }
 
 // Keys and navigation
 
 void TfrmPlayMain::ProcessarTeclaPressionada() {
     TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
-    if (projeto.TeclaPendente == keys::Escape &&
-        (!RegrasDoPrograma.EscConformeOProjeto || projeto.PermitirEsc)) {
+    const uint16_t tecla = projeto.TeclaPendente;
+    if (tecla == keys::Escape && EscEncerra()) {
         Laco.PreparacaoInterrompida = true;
         TEstadoDasTransicoes& transicao = EstadoDasTransicoes();
         transicao.InterromperTransicao = transicao.TransicaoEmAndamento;
         SairDoProjeto();
     }
-    const QString acao = ObterArquivoDeAcaoDaTecla(projeto.TeclaPendente);
+    const bool livre = !Apresentacao.PrepararPaginaPendente;
+    if (livre && !Laco.ModoAnotacao) {
+        if (tecla == keys::PageUp && Pagina.PermiteVoltar) Laco.DirecaoSolicitada = DirecaoAnterior;
+        if (tecla == keys::PageDown && Pagina.PermiteAvancar) Laco.DirecaoSolicitada = 1;
+    }
+    if (livre && !Laco.BotaoPressionado && Laco.EstadoDasTeclas == Qt::ControlModifier)
+        ProcessarTeclaDeControle(tecla);
+    const QString acao = ObterArquivoDeAcaoDaTecla(tecla);
     if (!TextoEmBranco(acao)) ExecutarAcao(acao);
     projeto.TeclaPendente = 0;
+}
+
+void TfrmPlayMain::ProcessarTeclaDeControle(uint16_t tecla) {
+    switch (tecla) {
+        case keys::F2:
+            MontarPaginaAtual(TodosOsTipos);
+            Img1->Exibir(Modelo.Vista.ImagemDaPagina);
+            break;
+        case keys::F3:
+            VerificarModoAnotacao();
+            break;
+        case keys::F4:
+            if (!Laco.ModoAnotacao) break;
+            SelecionarCorAnotador();
+            DefinirCursorDaTela(CursorDoLapis);
+            break;
+        case keys::F5:
+            SaltarParaSlideEspecificado(false);
+            break;
+        case keys::F6:
+            SaltarParaSlideEspecificado(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmPlayMain::VerificarModoAnotacao() {
+    Laco.ModoAnotacao = !Laco.ModoAnotacao;
+    DefinirCursorDaTela(Laco.ModoAnotacao ? CursorDoLapis : Pagina.CursorPrincipal);
+}
+
+void TfrmPlayMain::SelecionarCorAnotador() {
+    const QRgb atual = Laco.CorDoAnotador;
+    QString cor;
+    ExibirSeletorDeCor(QStringLiteral("Seleccionar Color"), QStringLiteral("&Aceptar"),
+                       QStringLiteral("&Cancelar"),
+                       uint32_t(qRed(atual) | qGreen(atual) << 8 | qBlue(atual) << 16), cor);
+    Laco.CorDoAnotador = RgbDaCor(ConverterTextoEmCor(cor));
+}
+
+// Esc is seen even while a live control of the window has the focus.
+bool TfrmPlayMain::TFiltroDoEsc::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape && objeto->isWidgetType() &&
+        static_cast<QWidget*>(objeto)->window() == &Janela) {
+        Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = keys::Escape;
+        Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = keys::Escape;
+        // The page loop ends the presentation once the running scripts give
+        // it back control; a script that loops would never do so by itself.
+        if (EscEncerra()) SolicitarParadaDeTodos();
+    }
+    return false;
 }
 
 // Pointer
 
 bool TfrmPlayMain::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == Img1) {
-        const auto* mouse = static_cast<QMouseEvent*>(evento);
+    // Not every event here is a mouse event: setCursor sends a cursor change.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(evento);
+    if (objeto == Img1 && mouse) {
         switch (evento->type()) {
             case QEvent::MouseButtonPress:
                 Img1MouseDown(mouse->button(), mouse->position().toPoint());
@@ -420,13 +627,42 @@ bool TfrmPlayMain::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TfrmPlayMain::Img1MouseDown(Qt::MouseButton botao, QPoint ponto) {
+    Laco.BotaoPressionado = true;
     if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente) return;
-    ProcessarObjetoSobOMouse(Img1->Controle.Imagem, ponto.x(), ponto.y(), AcoesDoMouse);
+    if (Laco.ModoAnotacao) {
+        Anotador.Iniciar(ponto);
+        return;
+    }
+    QImage& tela = Img1->Controle.Imagem;
+    ProcessarObjetoSobOMouse(tela, ponto.x(), ponto.y(), AcoesDoMouse);
+    const QString& nome = ObjetoAtivo.NomeDoObjetoAtivo;
+    const std::optional<TCamposDoObjeto> objetoDoBotao =
+        ObterTipoDoObjeto(nome) == TipoButton ? LerObjeto(Modelo.Vista.PaginaAtual, nome)
+                                              : std::nullopt;
+    if (objetoDoBotao) {
+        DesenharObjetoButton(*objetoDoBotao, tela, {.Pressionado = true});
+        const TRetangulo& r = Modelo.Vista.RetanguloDoObjetoSelecionado;
+        Laco.BotaoSeguro = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+    }
     Img1->update();
+    if (Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela == 3 &&
+        nome == QLatin1String("slide")) {
+        Laco.BotaoPressionado = false;
+        if (windowHandle()) windowHandle()->startSystemMove();
+    }
 }
 
 void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
-    if (Apresentacao.PrepararPaginaPendente || !PaginaTemObjetoAtivo()) return;
+    if (MovimentoEncerraProtetor(Modelo.Documento.PropriedadesDoProjeto, ponto)) SairDoProjeto();
+    if (Apresentacao.PrepararPaginaPendente) return;
+    if (Laco.ModoAnotacao) {
+        if (Laco.BotaoPressionado) {
+            Anotador.TracarAte(Img1->Controle.Imagem, ponto, Laco.CorDoAnotador);
+            Img1->update();
+        }
+        return;
+    }
+    if (!PaginaTemObjetoAtivo()) return;
     ProcessarObjetoSobOMouse(Img1->Controle.Imagem, ponto.x(), ponto.y(), AcoesDoMouse);
     Img1->update();
     // Copied: the actions pump messages, and a move handled meanwhile takes
@@ -442,8 +678,19 @@ void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
     if (saiu && !TextoEmBranco(acoes.Saida)) ExecutarAcao(acoes.Saida);
 }
 
+void TfrmPlayMain::SoltarBotaoSeguro() {
+    if (Laco.BotaoSeguro.isNull()) return;
+    const QRect area = std::exchange(Laco.BotaoSeguro, QRect());
+    QPainter pintor(&Img1->Controle.Imagem);
+    if (pintor.isActive()) pintor.drawImage(area.topLeft(), Modelo.Vista.ImagemDaPagina.copy(area));
+}
+
 void TfrmPlayMain::Img1MouseUp(Qt::MouseButton botao, QPoint ponto) {
-    if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente || !PaginaTemObjetoAtivo())
+    Laco.BotaoPressionado = false;
+    SoltarBotaoSeguro();
+    Img1->update();
+    if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente || Laco.ModoAnotacao ||
+        !PaginaTemObjetoAtivo())
         return;
     QImage& tela = Img1->Controle.Imagem;
     ProcessarObjetoSobOMouse(tela, ponto.x(), ponto.y(), AcoesDoMouse);
@@ -458,23 +705,33 @@ void TfrmPlayMain::Img1MouseUp(Qt::MouseButton botao, QPoint ponto) {
     if (clicou) ExecutarAcao(clique);
 }
 
-void TfrmPlayMain::SairDoProjeto() {
+// Projects
+
+void TfrmPlayMain::SairDoProjeto(bool paraOPrincipal) {
     if (Modelo.Documento.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
-    Apresentacao.FimDaApresentacao = true;
+    const TTrocaDeProjeto troca = SairDoProjetoNaPilha(paraOPrincipal);
     LimparControlesDaPagina();
+    if (troca == TTrocaDeProjeto::Trocado) FormatarParaOutroProjeto();
 }
 
-void TfrmPlayMain::IrParaPagina(int indice) {
-    SalvarTextosDaPagina(Modelo.Vista.PaginaAtual);
-    if (indice < 0 || indice > UltimaPagina() || indice == Modelo.Vista.PaginaAtual) return;
-    Modelo.Vista.PaginaAtual = indice;
-    Apresentacao.PaginaMudou = true;
-    Apresentacao.NavegacaoSolicitada = true;
-    Apresentacao.PrepararPaginaPendente = true;
+void TfrmPlayMain::SaltarParaOutroProjeto(const QString& caminho, int pagina) {
+    if (SaltarParaProjeto(caminho, pagina) != TTrocaDeProjeto::Trocado) return;
+    LimparControlesDaPagina();
+    FormatarParaOutroProjeto();
 }
 
-void TfrmPlayMain::IrParaPaginaAnterior() { IrParaPagina(Modelo.Vista.PaginaAtual - 1); }
-void TfrmPlayMain::IrParaProximaPagina() { IrParaPagina(Modelo.Vista.PaginaAtual + 1); }
+void TfrmPlayMain::FormatarParaOutroProjeto() {
+    formatando_ = true;
+    PrepararJanelaDeApresentacao(*this, true);
+    formatando_ = false;
+}
+
+void TfrmPlayMain::setVisible(bool visivel) {
+    if (!visivel && formatando_)
+        QWidget::setVisible(false);
+    else
+        QDialog::setVisible(visivel);
+}
 
 void ExecutarApresentacao() {
     TfrmPlayMain janela;

@@ -9,7 +9,12 @@
 // finished picture. The loop's shared flags live in the run state
 // (core/presentation/mObjserv.h), where scripts set them.
 
+#include "core/kinds/mObjbrowser.h"
+#include "core/kinds/mObjcontroles.h"
+#include "core/kinds/mObjfila.h"
+#include "core/kinds/mObjvideo.h"
 #include "core/mObjdef.h"
+#include "core/presentation/mEntrada.h"
 #include "core/presentation/mObjativo.h"
 #include "core/presentation/mObjserv.h"
 #include "platform/media.h"
@@ -18,6 +23,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -81,9 +87,14 @@ private:
 
 // The window's own loop flags; the shared ones are in the run state.
 struct TEstadoDoLaco {
-    bool AvancoPendente = false;          // the page is due to advance
-    uint8_t DirecaoSolicitada = 0;        // 1 next page, 255 previous page, 0 none
-    bool PreparacaoInterrompida = false;  // Esc came while the page was being prepared
+    bool AvancoPendente = false;            // the page is due to advance
+    uint8_t DirecaoSolicitada = 0;          // 1 next page, 255 previous page, 0 none
+    bool PreparacaoInterrompida = false;    // Esc came while the page was being prepared
+    Qt::KeyboardModifiers EstadoDasTeclas;  // held with the last key
+    bool BotaoPressionado = false;          // a pointer button is down on the page
+    bool ModoAnotacao = false;              // the pointer draws on the page
+    QRgb CorDoAnotador = qRgb(255, 0, 0);
+    QRect BotaoSeguro;  // where a button is shown pressed while the pointer is held
 };
 
 class TfrmPlayMain final : public QDialog, public TJanelaDaApresentacao {
@@ -101,12 +112,20 @@ public:
     TTemporizadorDaPagina Timer2;
     // mdpSom1 to mdpSom3 (music, effects, narration) at 0 to 2.
     std::array<std::unique_ptr<platform::MediaPlayer>, 3> mdpSom;
+    // The single video panel with its device, and the single web panel.
+    QWidget* panAVI;
+    std::unique_ptr<platform::MediaPlayer> mdpAVI;
+    TEstrutObjFilme VideoDaPagina;
+    TPainelDoBrowser* panWB;
 
     TPropriedadesDaPagina Pagina;  // of the page shown
     TEstadoDoLaco Laco;
     // AcaoDoClique, AcaoDeEntrada and AcaoDeSaida of the object under the
     // pointer, as the hover step leaves them.
     TAcoesDoMouse AcoesDoMouse;
+    // The memo, rtf, edit, list and gif controls of the page shown.
+    TControlesDaPagina Controles;
+    TFilasDaPagina Filas;
 
     // Starts the run; from the first showing, once.
     void FormShow();
@@ -118,6 +137,11 @@ public:
     // (kind words joined by ","); the background is always drawn.
     void MontarPaginaAtual(const QString& tipos);
     void LimparControlesDaPagina();
+    // The page's windowed objects, in drawing order: the controls made
+    // hidden, the video and web panels placed, the queued kinds queued.
+    void CriarControlesDaPagina();
+    // After the transition: each kind's controls take their visibility.
+    void ExibirControlesDaPagina();
     // Between ticks and between transition steps: keys and the ends of the
     // sound channels.
     void ProcessarEventosDiversos();
@@ -131,21 +155,25 @@ public:
     void TocarSom(const QString& arquivo, int modo, int canal);
     void FecharMidias();
 
-    // Navigation: the typed texts of the page are kept, then the page
-    // changes when there is one to go to.
-    void IrParaPaginaAnterior();
-    void IrParaProximaPagina();
     // The key waiting for the loop.
     void ProcessarTeclaPressionada();
     // The page picture's pointer events, in page coordinates.
     void Img1MouseDown(Qt::MouseButton botao, QPoint ponto);
     void Img1MouseMove(QPoint ponto);
     void Img1MouseUp(Qt::MouseButton botao, QPoint ponto);
-    // Leaves the project: ends the presentation.
-    void SairDoProjeto();
+    // Leaves the project for the one it was entered from (paraOPrincipal:
+    // the first one), or ends the presentation when there is none.
+    void SairDoProjeto(bool paraOPrincipal = false) override;
+    // Enters another project from a script or a key-bound action.
+    void SaltarParaOutroProjeto(const QString& caminho, int pagina) override;
+    void VerificarModoAnotacao();
+    void SelecionarCorAnotador();
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    // Hiding a modal dialog ends its run; hiding it to format it again for
+    // another project must not.
+    void setVisible(bool visivel) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     // Esc and the window manager reach the closing through closeEvent only.
@@ -160,10 +188,19 @@ private:
     // media, run state (the project lists), interpreter, transition
     // bitmaps, the settings record and the page size. Runs once.
     void EncerrarJanela();
-    void IrParaPagina(int indice);
+    void ProcessarTeclaDeControle(uint16_t tecla);
+    void FormatarParaOutroProjeto();
+    void SoltarBotaoSeguro();
 
     bool exibida_ = false;
     bool encerrada_ = false;
+    TAnotador Anotador;
+    bool formatando_ = false;
+    struct TFiltroDoEsc final : QObject {
+        explicit TFiltroDoEsc(QWidget& janela) : Janela(janela) {}
+        bool eventFilter(QObject* objeto, QEvent* evento) override;
+        QWidget& Janela;
+    } FiltroDoEsc{*this};
     // The settings record and the page size as they were when the window
     // was created.
     struct {

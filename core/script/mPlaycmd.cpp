@@ -182,7 +182,10 @@ void ExecutarLinhaDoLaco(TExecucaoDeScript& execucao, int& posicao) {
 
 // A loop also ends when its script is asked to stop: it would otherwise
 // go on evaluating its header (and any calls in it) without running a line.
+// Every pass pumps messages first, so that a stop request (a closed window,
+// Esc) reaches a loop whose body runs no line at all.
 bool LacoTerminado(const TExecucaoDeScript& execucao, int posicao) {
+    platform::processMessages();
     return posicao >= execucao.ScriptAtual.size() || execucao.SaidaDoLacoSolicitada ||
            execucao.ParadaSolicitada;
 }
@@ -372,8 +375,7 @@ void FinalizarInterpretador() {
     LigacoesDoArmazem.ValorDaVariavel = nullptr;
     // A script still running (the window closed from a message pumped
     // between its lines) has nothing left to act on.
-    for (TExecucaoDeScript* e = Interpretador.ExecucaoAtual; e; e = e->Interrompida)
-        e->ParadaSolicitada = true;
+    SolicitarParadaDeTodos();
 }
 
 void LimparVariaveis() {
@@ -448,6 +450,11 @@ void ExtrairComandoEArgumentos(const QString& texto, QString& nome, QStringList&
 
 void SolicitarParada() {
     if (Interpretador.ExecucaoAtual) Interpretador.ExecucaoAtual->ParadaSolicitada = true;
+}
+
+void SolicitarParadaDeTodos() {
+    for (TExecucaoDeScript* e = Interpretador.ExecucaoAtual; e; e = e->Interrompida)
+        e->ParadaSolicitada = true;
 }
 
 bool LerVariavel(const QString& nome, QString& valor) {

@@ -66,6 +66,9 @@ void ExtrairComandoEArgumentos(const QString& texto, QString& nome, QStringList&
 // Asks the running script to stop after the current line (the page
 // changing and leaving commands).
 void SolicitarParada();
+// Asks every running script to stop, the interrupted ones too (the
+// presentation is ending).
+void SolicitarParadaDeTodos();
 
 // Variables as the expressions read them. Lookups ignore letter case;
 // false (and "") when there is no such variable or element.

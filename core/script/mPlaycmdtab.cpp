@@ -195,6 +195,12 @@ const TComandoDaLinguagem* LocalizarComando(const QString& nome) {
     return indice.value(nome.toLower());
 }
 
+// Works bound later to rows of the table, by lower-cased name.
+QHash<QString, TTrabalhoDoComando>& TrabalhosLigados() {
+    static QHash<QString, TTrabalhoDoComando> ligados;
+    return ligados;
+}
+
 const TFuncaoDaLinguagem* LocalizarFuncao(const QString& nome) {
     static const auto indice = IndicePorNome(FuncoesDaLinguagem());
     return indice.value(nome.toLower());
@@ -217,6 +223,11 @@ bool AvaliarArgumentos(QStringList& argumentos) {
 }  // namespace
 
 std::span<const TComandoDaLinguagem> ComandosDaLinguagem() { return Comandos; }
+
+void LigarTrabalhoDoComando(const char* nome, TTrabalhoDoComando trabalho) {
+    if (LocalizarComando(QString::fromLatin1(nome)))
+        TrabalhosLigados().insert(QString::fromLatin1(nome).toLower(), trabalho);
+}
 std::span<const TFuncaoDaLinguagem> FuncoesDaLinguagem() { return Funcoes; }
 
 bool IniciaComNomeDeComando(const QString& linhaMinuscula) {
@@ -242,13 +253,16 @@ bool ExecutarComando(const QString& linha) {
     const TComandoDaLinguagem* comando = LocalizarComando(nome);
     if (!comando || argumentos.size() != comando->Argumentos) return false;
     const bool avaliou = AvaliarArgumentos(argumentos);
-    if (!comando->Trabalho) return avaliou;
+    const TTrabalhoDoComando trabalho =
+        comando->Trabalho ? comando->Trabalho
+                          : TrabalhosLigados().value(QString::fromLatin1(comando->Nome).toLower());
+    if (!trabalho) return avaliou;
     if (comando->Argumentos != 1) {
-        comando->Trabalho(argumentos);
+        trabalho(argumentos);
         return avaliou;
     }
     try {
-        comando->Trabalho(argumentos);
+        trabalho(argumentos);
     } catch (...) {
         // One-argument commands may fail quietly; the script goes on.
     }

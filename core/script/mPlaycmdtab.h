@@ -32,6 +32,10 @@ struct TFuncaoDaLinguagem {
 std::span<const TComandoDaLinguagem> ComandosDaLinguagem();
 std::span<const TFuncaoDaLinguagem> FuncoesDaLinguagem();
 
+// Gives a row without work its work from a layer above the interpreter
+// (the presentation's navigation); a name that is no command is ignored.
+void LigarTrabalhoDoComando(const char* nome, TTrabalhoDoComando trabalho);
+
 // Whether a lower-cased line begins with a command name. A plain prefix
 // test: "exitcode = 1" is a command line.
 bool IniciaComNomeDeComando(const QString& linhaMinuscula);

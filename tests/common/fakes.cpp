@@ -33,4 +33,33 @@ platform::ModalOutcome FakeModalHost::run(QDialog& dialog, const platform::Modal
     return {answer.result, answer.text, false};
 }
 
+FakeSecretStore::FakeSecretStore() { platform::setSecretStore(this); }
+FakeSecretStore::~FakeSecretStore() { platform::setSecretStore(nullptr); }
+bool FakeSecretStore::store(const QString& name, const QString& secret) {
+    return !failing && MemorySecretStore::store(name, secret);
+}
+std::optional<QString> FakeSecretStore::lookup(const QString& name) {
+    if (failing) return std::nullopt;
+    return MemorySecretStore::lookup(name);
+}
+bool FakeSecretStore::remove(const QString& name) {
+    return !failing && MemorySecretStore::remove(name);
+}
+
+FakeLauncher::FakeLauncher() { platform::setLauncher(this); }
+FakeLauncher::~FakeLauncher() { platform::setLauncher(nullptr); }
+bool FakeLauncher::openWithDesktop(const QString& file) {
+    opened.append(file);
+    return true;
+}
+bool FakeLauncher::startProgram(const QString& program, const QStringList& arguments,
+                                const QString& workingFolder) {
+    started.append({program, arguments, workingFolder});
+    return true;
+}
+
+QString caminhoDoRepositorio(const QString& relativo) {
+    return QStringLiteral(VEX_SOURCE_DIR "/") + relativo;
+}
+
 }  // namespace testing_fakes

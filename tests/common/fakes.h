@@ -3,13 +3,16 @@
 // restores the real implementation when it goes out of scope.
 
 #include "platform/clock.h"
+#include "platform/launcher.h"
 #include "platform/modal.h"
 #include "platform/pump.h"
 #include "platform/screen.h"
+#include "platform/secrets.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <utility>
@@ -70,6 +73,39 @@ public:
     std::function<void(QDialog&)> inspect;
 };
 
+// Secrets kept in memory; with `failing` set the store answers like a
+// keyring that is locked or gone.
+class FakeSecretStore final : public platform::MemorySecretStore {
+public:
+    FakeSecretStore();
+    ~FakeSecretStore() override;
+    bool store(const QString& name, const QString& secret) override;
+    std::optional<QString> lookup(const QString& name) override;
+    bool remove(const QString& name) override;
+    bool failing = false;
+};
+
+// Records what would have been opened or started.
+class FakeLauncher final : public platform::Launcher {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString workingFolder;
+    };
+    FakeLauncher();
+    ~FakeLauncher() override;
+    bool openWithDesktop(const QString& file) override;
+    bool openAddress(const QString& address) override {
+        opened.append(address);
+        return true;
+    }
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder) override;
+    QStringList opened;
+    QList<Start> started;
+};
+
 // Shows each dialog for real and lets the test drive it (clicks, keys)
 // before its modal result is read.
 template <typename Form>
@@ -90,5 +126,9 @@ public:
 private:
     std::function<void(Form&)> drive_;
 };
+
+// A file or folder of the source tree by its path from the repository's
+// root, whatever folder the test runs in.
+QString caminhoDoRepositorio(const QString& relativo);
 
 }  // namespace testing_fakes

@@ -50,6 +50,7 @@ public:
     }
     int64_t lengthMs() const override { return isOpen() ? length : 0; }
     bool atEnd() const override { return isOpen() && ended_; }
+    void setDisplay(QWidget* surface) override { display = surface; }
 
     // The medium plays to its end now.
     void finish() {
@@ -63,6 +64,7 @@ public:
     QStringList opened;  // every path asked for, in order
     int plays = 0;
     int closes = 0;
+    QWidget* display = nullptr;
 
 private:
     Mode mode_ = Mode::Closed;

@@ -13,10 +13,21 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +86,10 @@ QStringList RetratoDoModelo() {
     retrato << Modelo.Catalogo.TabelasDePropriedades[TipoTexto].value(1).Maximo;
     return retrato;
 }
+
+// A whole project in 69 bytes that asks for a 6,400,000 x 480 page bitmap.
+const char* const ProjetoDePaginaImensa =
+    "Projeto do Vextrona\nconfig=2|2|96|6400000|480||||||||||||||\nfontes=\n0";
 
 class ArquivoDeProjeto : public ::testing::Test {
 protected:
@@ -217,6 +232,24 @@ TEST_F(ArquivoDeProjeto, AFourthLineIsSkippedOnlyWhenItIsTheProtectionKey) {
     EXPECT_EQ(Modelo.Documento.ListaDePropriedades.front().left(12), "00000:slide=");
 }
 
+// A damaged file whose first object line starts with the key once lost that
+// line to the next reading of every save, so a save and another load and
+// save gave other bytes.
+TEST_F(ArquivoDeProjeto, AnObjectLineThatLooksLikeTheProtectionKeySurvivesASave) {
+    QList<QByteArray> linhas = Fixture();
+    linhas.insert(3, "protec=skipped");
+    linhas.insert(4, "Protec=kept");
+    ASSERT_TRUE(carregar(linhas));
+    const QStringList tabela = Modelo.Documento.ListaDePropriedades;
+    ASSERT_TRUE(tabela.front().startsWith("Protec=kept"));
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    const QByteArray salvo = ler(projeto());
+    ASSERT_TRUE(CarregarProjeto(projeto()));
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades, tabela);
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    EXPECT_EQ(ler(projeto()), salvo);
+}
+
 struct CasoDeVersao {
     const char* versao;
     bool lido;
@@ -269,6 +302,12 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
                << "  ";
     QList<QByteArray> estranho = Fixture();
     estranho[0] = "Outro programa";
+    QList<QByteArray> chaveCurta = Fixture();
+    chaveCurta[1].replace("config=", "confi=2");
+    QList<QByteArray> semChaveDasFontes = Fixture();
+    semChaveDasFontes[2] = "fuentes=";
+    const QByteArray paginaImensa = ProjetoDePaginaImensa;
+    ASSERT_EQ(paginaImensa.size(), 69);
     const std::tuple<const char*, QByteArray, const char*> casos[] = {
         {"foreign header", Juntar(estranho), estrangeira},
         {"empty file", QByteArray(), estrangeira},
@@ -276,6 +315,9 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
         {"no object lines", Juntar(semObjetos), nullptr},
         {"header only", Juntar({"Projeto do Vextrona"}), nullptr},
         {"no fonts line", Juntar(Fixture().mid(0, 2)), nullptr},
+        {"settings under another key", Juntar(chaveCurta), nullptr},
+        {"fonts under another key", Juntar(semChaveDasFontes), nullptr},
+        {"a page too large to allocate", paginaImensa, nullptr},
     };
     ASSERT_TRUE(carregar(Fixture()));
     Modelo.Vista.PaginaAtual = 1;
@@ -290,6 +332,32 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
     }
     EXPECT_FALSE(CarregarProjeto(caminho("nao_existe.vxp")));
     EXPECT_EQ(RetratoDoModelo(), antes);
+}
+
+// The project dialog's range is the file's too: the page bitmap is
+// allocated from these numbers.
+TEST_F(ArquivoDeProjeto, PageSizesOutsideTheDialogsRangeAreRefused) {
+    const std::tuple<const char*, bool> casos[] = {
+        {"70|2000|", true},   {"2000|70|", true},          {"69|600|", false}, {"800|69|", false},
+        {"2001|600|", false}, {"800|2001|", false},        {"0|0|", false},    {"-800|600|", false},
+        {"x|600|", false},    {"99999999999|600|", false},
+    };
+    for (const auto& [tamanho, aceito] : casos) {
+        QList<QByteArray> linhas = Fixture();
+        linhas[1].replace("|800|600|", QByteArray("|") + tamanho);
+        EXPECT_EQ(carregar(linhas), aceito) << tamanho;
+        if (aceito) {
+            EXPECT_EQ(Modelo.Vista.ImagemDaPagina.size(),
+                      QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina))
+                << tamanho;
+        }
+        EXPECT_LE(Modelo.Vista.ImagemDaPagina.width(), MaiorLadoDaPaginaPx) << tamanho;
+        EXPECT_LE(Modelo.Vista.ImagemDaPagina.height(), MaiorLadoDaPaginaPx) << tamanho;
+    }
+    // The short file is refused for its page size alone.
+    escrever(projeto(), QByteArray(ProjetoDePaginaImensa).replace("6400000", "640"));
+    EXPECT_TRUE(CarregarProjeto(projeto()));
+    EXPECT_TRUE(caixas.asked.isEmpty());
 }
 
 struct CasoDeTamanhoDeFonte {
@@ -439,6 +507,95 @@ TEST_F(ArquivoDeProjeto, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_FALSE(SalvarProjeto(caminho("nao_existe/demo.vxp"), dir.path()));
 }
 
+// A project of 100 pages of 200 shapes each, about 1.5 MB on disk.
+void MontarProjetoGrande() {
+    Modelo.Documento.ListaDePaginas.clear();
+    Modelo.Documento.ListaDePropriedades.clear();
+    const QString slide =
+        QStringLiteral("slide=FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||");
+    for (int pagina = 0; pagina < 100; ++pagina) {
+        const QString numero = QStringLiteral("%1:").arg(pagina, 5, 10, QLatin1Char('0'));
+        QString entrada = QStringLiteral("slide;");
+        Modelo.Documento.ListaDePropriedades.append(numero + slide);
+        for (int forma = 1; forma <= 200; ++forma) {
+            const QString nome = QStringLiteral("shape%1").arg(forma, 4, 10, QLatin1Char('0'));
+            entrada += nome + u';';
+            Modelo.Documento.ListaDePropriedades.append(
+                numero + nome +
+                QStringLiteral("=3|%1|10|150|150|0|1|000000|0000FF|1|3|00FFFF|3|3|1|").arg(forma));
+        }
+        Modelo.Documento.ListaDePaginas.append(entrada);
+    }
+}
+
+// Runs the work in a child process; its exit code, or -1 when it did not
+// exit by itself.
+int NoProcessoFilho(const std::function<int()>& trabalho) {
+    const pid_t filho = fork();
+    if (filho == 0) _exit(trabalho());
+    int estado = 0;
+    if (filho < 0 || waitpid(filho, &estado, 0) != filho) return -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// However a save dies, the file holds one whole project: the one before or
+// the one written.
+TEST_F(ArquivoDeProjeto, ASaveKilledAtAnyPointLeavesAWholeFile) {
+    MontarProjetoGrande();
+    const auto salvarComTitulo = [&](const char* titulo) {
+        Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela = titulo;
+        return SalvarProjeto(projeto(), dir.path());
+    };
+    QElapsedTimer cronometro;
+    cronometro.start();
+    ASSERT_TRUE(salvarComTitulo("novo"));
+    const qint64 duracaoMs = std::max<qint64>(cronometro.elapsed(), 1);
+    const QByteArray novo = ler(projeto());
+    ASSERT_TRUE(salvarComTitulo("antigo"));
+    const QByteArray antigo = ler(projeto());
+    ASSERT_GT(antigo.size(), 1000000);
+
+    QRandomGenerator sorteio(15);
+    bool antigoNoDisco = true;
+    for (int vez = 0; vez < 20; ++vez) {
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            // Each save changes the file, the first one too.
+            for (bool antigoAgora = !antigoNoDisco;; antigoAgora = !antigoAgora)
+                salvarComTitulo(antigoAgora ? "antigo" : "novo");
+        }
+        // Anywhere within about the first three saves.
+        QThread::usleep(sorteio.bounded(quint64(3 * duracaoMs * 1000)));
+        kill(filho, SIGKILL);
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        const QByteArray deixado = ler(projeto());
+        antigoNoDisco = deixado == antigo;
+        EXPECT_TRUE(deixado == antigo || deixado == novo)
+            << "kill " << vez << ": " << deixado.size() << " bytes";
+        EXPECT_TRUE(CarregarProjeto(projeto())) << vez;
+        EXPECT_EQ(Modelo.Documento.ListaDePaginas.size(), 100) << vez;
+    }
+}
+
+// A file-size limit stands in for a full disk.
+TEST_F(ArquivoDeProjeto, ASaveCutShortByTheFileSizeLimitFailsAndKeepsTheOldFile) {
+    MontarProjetoGrande();
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    const QByteArray antigo = ler(projeto());
+    Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela = "novo";
+    const int salvou = NoProcessoFilho([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{rlim_t(antigo.size() / 2), rlim_t(antigo.size() / 2)};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+        return SalvarProjeto(projeto(), dir.path()) ? 1 : 0;
+    });
+    EXPECT_EQ(salvou, 0);
+    EXPECT_EQ(ler(projeto()), antigo);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"demo.vxp"});
+}
+
 struct CasoDeAjuste {
     const char* tamanho;  // width|height| of the file
     const char* estilo;
@@ -452,7 +609,7 @@ TEST_F(ArquivoDeProjeto, ThePlayerFitsALargerPageToTheScreen) {
     FakeScreen pequena{QSize(800, 600), 96};
     const CasoDeAjuste casos[] = {
         {"1024|768|", "1", "1", true, {625, 469}, "3|61|61|122|122|0|1|"},
-        {"2048|640|", "1", "1", true, {312, 562}, "3|15|88|30|176|0|1|"},  // halves to even
+        {"1920|640|", "1", "1", true, {333, 562}, "3|17|88|35|176|0|1|"},  // halves to even
         {"1024|500|", "1", "1", true, {1024, 500}, "3|100|100|200|200|0|1|"},
         {"800|768|", "1", "1", true, {800, 768}, "3|100|100|200|200|0|1|"},
         {"1024|768|", "4", "1", true, {1024, 768}, "3|100|100|200|200|0|1|"},

@@ -8,7 +8,8 @@ inline TRegrasDoPrograma RegrasDoPlayer() {
     return {.PastaDeDados = TRegraDaPastaDeDados::DoPlayer,
             .AjustarPaginaATela = true,
             .AvisosConformeOProjeto = true,
-            .EscConformeOProjeto = true};
+            .EscConformeOProjeto = true,
+            .TituloDoSaltoDePagina = "Ir A Página"};
 }
 
 // The player's rules, or the editor's.

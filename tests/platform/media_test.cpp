@@ -1,5 +1,7 @@
 #include "platform/media.h"
 
+#include "tests/common/fakes.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,7 +14,7 @@ using Mode = platform::MediaPlayer::Mode;
 
 // The sample project's sounds: one of each kind the sound channels play.
 QString SampleSound(const QString& name) {
-    return QStringLiteral(VEX_PASTA_DO_PROJETO "resources/sample/%data%/") + name;
+    return testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/%data%/") + name);
 }
 
 constexpr int WaitMs = 10000;

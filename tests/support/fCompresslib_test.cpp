@@ -377,6 +377,31 @@ TEST_F(PacoteTest, PathModeKeepsFoldersBelowTheDestination) {
     EXPECT_EQ(ler("destino/dentro/c.txt"), "5");
 }
 
+// Qt reads a path beginning with ":" as one of its resources, relative to
+// nothing: such names once made folders under the working folder, and the
+// failed open that followed lost every later entry.
+TEST_F(PacoteTest, NamesQtWouldTakeForResourcesAreSkippedAndTheRestExtracted) {
+    const QString trabalhoAntes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(caminho("")));
+    const QByteArray pacote = Montar({
+        {":a/b/x.txt", "1"},
+        {"/:x/b.txt", "2"},
+        {":/x", "3"},
+        {"c:\\p\\:q\\y.txt", "4"},
+        {"c:\\a\\\\z.txt", "5"},
+        {"c:\\a\\ultimo.txt", "6"},
+    });
+    const int resultado = extrair(pacote, "destino", ModoDeNome::CaminhoSemUnidade);
+    QDir::setCurrent(trabalhoAntes);
+    ASSERT_EQ(resultado, R::Extraido);
+    QSet<QString> tudo;
+    QDirIterator it(caminho(""), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) tudo.insert(pasta.relativeFilePath(it.next()));
+    EXPECT_EQ(tudo, QSet<QString>({"destino", "destino/a", "destino/a/ultimo.txt"}));
+    EXPECT_EQ(ler("destino/a/ultimo.txt"), "6");
+}
+
 TEST_F(PacoteTest, SameFileNameTwiceLeavesTheLaterOne) {
     const QByteArray pacote = Montar({{"c:\\a\\x.txt", "primeiro"}, {"c:\\b\\x.txt", "segundo"}});
     ASSERT_EQ(extrair(pacote, "destino"), R::Extraido);

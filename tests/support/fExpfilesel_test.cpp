@@ -467,6 +467,9 @@ TEST_F(SeletorDeArquivosTest, PreviewsPicturesProjectThumbnailsAndPlaysMedia) {
     QTest::mouseClick(form->btPlay, Qt::LeftButton);
     EXPECT_EQ(player.path(), base + "e.mp3");
     EXPECT_EQ(player.mode(), platform::MediaPlayer::Mode::Playing);
+    // A video's frames are shown where pictures are.
+    EXPECT_EQ(player.display, form->vidVideoView);
+    EXPECT_TRUE(form->vidVideoView->isVisible());
     QTest::mouseClick(form->btPause, Qt::LeftButton);
     EXPECT_EQ(player.mode(), platform::MediaPlayer::Mode::Paused);
     player.setPositionMs(400);
@@ -479,6 +482,7 @@ TEST_F(SeletorDeArquivosTest, PreviewsPicturesProjectThumbnailsAndPlaysMedia) {
 
     Clicar("c.txt");
     EXPECT_FALSE(form->mmpVideoView->isVisible());
+    EXPECT_FALSE(form->vidVideoView->isVisible());
     EXPECT_FALSE(player.isOpen());
 
     QTest::mouseClick(form->chkPreview, Qt::LeftButton);

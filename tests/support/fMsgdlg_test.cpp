@@ -118,7 +118,7 @@ TEST_F(MensagemTest, EachButtonAnswersWithItsResult) {
             TfrmMsgDlg form;
             form.PrepararMensagem("T", "M", TTipoDeMensagem(k.tipo));
             EXPECT_EQ(Responder(form,
-                                [&](TfrmMsgDlg& f) {
+                                [&, nome = nome](TfrmMsgDlg& f) {
                                     QTest::mouseClick(Botao(f, nome), Qt::LeftButton);
                                 }),
                       visto.resultado)

@@ -5,6 +5,7 @@
 #include "core/mObjio.h"
 #include "core/presentation/mPlaymain.h"
 #include "support/fImg_fx.h"
+#include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"
 #include "tests/core/presentation/janeladeteste.h"
 #include "tests/core/presentation/projetodeteste.h"
@@ -19,15 +20,14 @@ using testing_images::PixelIs;
 
 namespace {
 
-QString ArquivoDoProjeto(const char* caminho) {
-    return QStringLiteral(VEX_PASTA_DO_PROJETO) + QLatin1String(caminho);
+QString ProjetoDeExemplo() {
+    return testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/demo.vxp"));
 }
-
-QString ProjetoDeExemplo() { return ArquivoDoProjeto("resources/sample/demo.vxp"); }
 
 // The pages of the sample as the presentation window composed them.
 QString Referencia(int pagina) {
-    return ArquivoDoProjeto("tests/core/presentation/dados/demo_pagina%1.png").arg(pagina + 1);
+    return testing_fakes::caminhoDoRepositorio(
+        QStringLiteral("tests/core/presentation/dados/demo_pagina%1.png").arg(pagina + 1));
 }
 
 const QString TodosOsTipos = QStringLiteral(

@@ -1,10 +1,12 @@
 #include "core/presentation/mObjativo.h"
 
 #include "core/kinds/mObjprog.h"
+#include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjpasta.h"
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
+#include "core/mObjvocab.h"
 #include "core/presentation/mObjserv.h"
 #include "core/presentation/mPlaymain.h"
 #include "core/script/mPlaycmd.h"
@@ -556,6 +558,24 @@ TEST_F(JanelaComObjetosAtivos, ANewPageForgetsTheObjectUnderThePointer) {
     ASSERT_EQ(Modelo.Vista.PaginaAtual, 1);
     Mover(QPoint(15, 15));
     EXPECT_EQ(Valor("entradas"), "2");
+}
+
+// Putting a page up sets its cursor on the picture, which sends the
+// picture a cursor change: no mouse event, though it reaches the same
+// event filter.
+TEST_F(JanelaComObjetosAtivos, APageChangeSetsItsCursorAndThePointerStillWorks) {
+    DefinirPaginas({{Slide()}, {Slide({{CampoSlide::CursorPrincipal, "3"}}), TextoContador()}}, 120,
+                   80);
+    Abrir();
+    janela->Laco.DirecaoSolicitada = 1;
+    janela->Apresentar();
+    janela->Apresentar();
+    ASSERT_EQ(Modelo.Vista.PaginaAtual, 1);
+    EXPECT_EQ(janela->Img1->cursor().shape(), ObterCursor(NumeroDoCursor(3)).shape());
+    Mover(QPoint(15, 15));
+    QTest::mouseClick(janela->Img1, Qt::LeftButton, {}, QPoint(15, 15));
+    EXPECT_EQ(Valor("entradas"), "1");
+    EXPECT_EQ(Valor("cliques"), "1");
 }
 
 // On a full screen the page is centred; the pointer over it is in page

@@ -170,6 +170,8 @@ struct JanelaSimples final : TJanelaDaApresentacao {
     QWidget& Formulario() override { return janela; }
     QWidget& QuadroDaPagina() override { return *imagem; }
     void LimparQuadroDaPagina() override { imagem->Limpar(); }
+    void SairDoProjeto(bool) override {}
+    void SaltarParaOutroProjeto(const QString&, int) override {}
     QWidget janela;
     TImagemDePagina* imagem = new TImagemDePagina(&janela);
 };

@@ -5,6 +5,7 @@
 #include "core/mObjvocab.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
+#include "platform/ansi.h"
 #include "support/fImg_fx.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
@@ -19,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 using namespace projeto_de_teste;
 using testing_fakes::FakeMediaPlayer;
@@ -305,6 +309,31 @@ TEST_F(LacoDaPagina, EscEndsWhereTheProjectAllowsIt) {
     }
 }
 
+// A script that loops without end gives the page loop no turn: Esc and
+// closing the window reach it through the messages pumped on every pass.
+TEST_F(LacoDaPagina, EscOrClosingEndsAnEnterActionThatLoopsForever) {
+    QTemporaryDir pasta;
+    const QString acao = pasta.filePath("laco.vxs");
+    ASSERT_TRUE(ansi::writeText(acao, "While (1 == 1)\r\nEndWhile\r\ndepois = 1\r\n"));
+    const std::pair<const char*, std::function<void(TfrmPlayMain&)>> saidas[] = {
+        {"Esc", [](TfrmPlayMain& j) { QTest::keyClick(&j, Qt::Key_Escape); }},
+        {"close", [](TfrmPlayMain& j) { j.close(); }},
+    };
+    for (const auto& [nome, sair] : saidas) {
+        DefinirPaginas({{Slide({{Campo::AoEntrar, acao}})}});
+        Abrir();
+        bomba.count = 0;
+        bomba.onPump = [&, &sair = sair] {
+            if (bomba.count == 50) sair(*janela);
+        };
+        Tique();
+        EXPECT_TRUE(Terminou()) << nome;
+        EXPECT_EQ(ObterValorDaVariavel("depois"), "") << nome;
+        bomba.onPump = nullptr;
+        janela.reset();
+    }
+}
+
 TEST_F(LacoDaPagina, ThePlayerClosesOnlyWhenEscIsAllowedOrAScriptAskedToLeave) {
     Modelo.Documento.PropriedadesDoProjeto.PermitirEsc = false;
     DefinirPaginas({{Slide()}});
@@ -466,7 +495,7 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
     RedefinirApresentacao();
     const TRegrasDoPrograma regrasAnteriores = RegrasDoPrograma;
     RegrasDoPrograma = RegrasDoPlayer();
-    const QString pasta = QStringLiteral(VEX_PASTA_DO_PROJETO "resources/sample/");
+    const QString pasta = testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/"));
     const QString arquivo = pasta + QStringLiteral("demo.vxp");
     ASSERT_TRUE(CarregarProjeto(arquivo));
     Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = arquivo;
@@ -491,7 +520,8 @@ TEST(ProjetoDeExemplo, TheFirstPageComesInWithItsBackgroundTextsAndLabel) {
         EXPECT_GT(PixelsNear(pagina, QRect(40, 50, 260, 70), Qt::white, 10), 500);  // "Quillor"
         EXPECT_GT(PixelsNear(pagina, QRect(40, 150, 400, 60), QColor(0xFF, 0xFF, 0xCC), 10), 200);
         EXPECT_GT(PixelsNear(pagina, QRect(400, 300, 240, 130), QColor(0xFF, 0xE0, 0x00), 10), 100);
-        ASSERT_EQ(midia.made.size(), 3);
+        // The three sound channels and the video.
+        ASSERT_EQ(midia.made.size(), 4);
         EXPECT_TRUE(midia.made[0]->path().endsWith("musica.mp3"));
         EXPECT_EQ(midia.made[0]->mode(), platform::MediaPlayer::Mode::Playing);
         EXPECT_TRUE(Apresentacao.RepetirSomCanal[0]);

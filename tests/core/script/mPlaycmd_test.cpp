@@ -231,8 +231,9 @@ TEST_F(Interpretador_, ExtrairComandoEArgumentosSplitsOnlyAtTopLevelCommas) {
 
 TEST_F(Interpretador_, MessagesArePumpedBeforeEveryLine) {
     ExecutarScript({"a = 1", "", "For (i, 1, 2, 1)", "b = i", "Next"});
-    // a = 1, the For line, then its body line on two passes.
-    EXPECT_EQ(bomba.count, 4);
+    // a = 1, the For line, then on each of two passes its body line and
+    // the end of the pass.
+    EXPECT_EQ(bomba.count, 6);
 }
 
 // An action started from the pump between two lines of another runs with
@@ -272,12 +273,34 @@ TEST_F(Interpretador_, AStopRequestedInsideANestedActionStopsOnlyThatOne) {
 
 TEST_F(Interpretador_, AStopEndsLoopsWhoseConditionStillHolds) {
     bomba.onPump = [&] {
-        if (bomba.count == 5) SolicitarParada();
+        if (bomba.count == 7) SolicitarParada();
     };
-    // Pumps: n = 0, While, two increments, then the stop before the third.
+    // Pumps: n = 0, While, two passes of an increment and the pass's end,
+    // then the stop before the third increment.
     ExecutarScript({"n = 0", "While (1 == 1)", "n = n + 1", "EndWhile", "after = 1"});
     EXPECT_EQ(Valor("n"), "2");
     EXPECT_EQ(Valor("after"), "");
+}
+
+// A loop whose body runs no line once never pumped, so nothing could stop
+// it and the presentation froze.
+TEST_F(Interpretador_, AStopReachesALoopWithAnEmptyBody) {
+    const QStringList lacos[] = {
+        {"For (i, 1, 2000000000, 1)", "Next"},
+        {"While (1 == 1)", "", "EndWhile"},
+        {"Repeat", "Until (1 == 2)"},
+    };
+    for (const QStringList& laco : lacos) {
+        RedefinirInterpretador();
+        bomba.count = 0;
+        bomba.onPump = [&] {
+            if (bomba.count == 100) SolicitarParada();
+        };
+        ExecutarScript(QStringList{"antes = 1"} + laco + QStringList{"depois = 1"});
+        EXPECT_EQ(Valor("antes"), "1") << laco[0].toStdString();
+        EXPECT_EQ(Valor("depois"), "") << laco[0].toStdString();
+        EXPECT_LE(bomba.count, 102) << laco[0].toStdString();
+    }
 }
 
 TEST_F(Interpretador_, ClosingThePresentationStopsARunningScript) {

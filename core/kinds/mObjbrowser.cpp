@@ -1,0 +1,104 @@
+#include "core/kinds/mObjbrowser.h"
+
+#include "core/kinds/mObjcontroles.h"
+#include "core/mObjstore.h"
+#include "platform/webview.h"
+
+#include <QAction>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double FatoresDeZoom[] = {0.25, 0.5, 0.75, 1.0, 2.0};
+
+struct TBotaoDoBrowser {
+    const char* Legenda;
+    void (platform::WebView::*Acao)();
+};
+constexpr TBotaoDoBrowser BotoesDoBrowser[] = {
+    {"Atrás", &platform::WebView::goBack},  {"Adelante", &platform::WebView::goForward},
+    {"Detener", &platform::WebView::stop},  {"Actualizar", &platform::WebView::refresh},
+    {"Inicio", &platform::WebView::goHome}, {"Buscar", &platform::WebView::goSearch},
+};
+
+}  // namespace
+
+TEstrutObjBrowser LerObjetoBrowser() {
+    using namespace CampoBrowser;
+    TEstrutObjBrowser browser;
+    browser.Url = CampoDoObjeto(Url);
+    ExpandirMacros(browser.Url, true);
+    browser.Limites = LimitesDoObjeto();
+    browser.Cor = CorDoCampo(Cor);
+    browser.Zoom = InteiroDoCampo(Zoom);
+    browser.Contorno = InteiroDoCampo(Contorno) != 0;
+    browser.BarraDeBotoes = InteiroDoCampo(BarraDeBotoes) != 0;
+    browser.BarraDeEstado = InteiroDoCampo(BarraDeEstado) != 0;
+    browser.BarraDeEnrolado = InteiroDoCampo(BarraDeEnrolado) != 0;
+    browser.Visivel = InteiroDoCampo(Visivel) != 0;
+    return browser;
+}
+
+TPainelDoBrowser::TPainelDoBrowser(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("panWB"));
+    hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tbrWB = new QToolBar(this);
+    tbrWB->setObjectName(QStringLiteral("tbrWB"));
+    for (const TBotaoDoBrowser& botao : BotoesDoBrowser) {
+        const auto acao = botao.Acao;
+        tbrWB->addAction(QString::fromUtf8(botao.Legenda), this,
+                         [this, acao] { (webWB().*acao)(); });
+    }
+    tbrWB->addAction(QStringLiteral("Imprimir"), this, [this] { (void)webWB().print(); });
+    stbWB = new QStatusBar(this);
+    stbWB->setObjectName(QStringLiteral("stbWB"));
+    stbWB->setSizeGripEnabled(false);
+    layout->addWidget(tbrWB);
+    layout->addStretch(1);
+    layout->addWidget(stbWB);
+}
+
+platform::WebView& TPainelDoBrowser::webWB() {
+    if (!web_) {
+        web_ = new platform::WebView(this);
+        web_->setObjectName(QStringLiteral("webWB"));
+        auto* layout = static_cast<QVBoxLayout*>(this->layout());
+        layout->removeItem(layout->itemAt(1));
+        layout->insertWidget(1, web_, 1);
+        connect(web_, &platform::WebView::statusTextChanged, stbWB,
+                [this](const QString& texto) { stbWB->showMessage(texto); });
+        connect(web_, &platform::WebView::documentLoaded, this, [this] { AplicarAoDocumento(); });
+    }
+    return *web_;
+}
+
+void TPainelDoBrowser::AplicarAoDocumento() {
+    const TEstrutObjBrowser& b = BrowserDaPagina;
+    webWB().setBodyBorderStyle(b.Contorno ? QString() : QStringLiteral("none"));
+    if (b.Zoom >= 0 && b.Zoom < int(std::size(FatoresDeZoom)))
+        webWB().setBodyZoom(FatoresDeZoom[b.Zoom]);
+    webWB().setBodyScroll(b.BarraDeEnrolado);
+}
+
+void PrepararObjetoBrowser(TPainelDoBrowser& painel) {
+    TEstrutObjBrowser& b = painel.BrowserDaPagina;
+    b = LerObjetoBrowser();
+    painel.setGeometry(b.Limites);
+    painel.tbrWB->setVisible(b.BarraDeBotoes);
+    painel.stbWB->setVisible(b.BarraDeEstado);
+    for (QWidget* barra :
+         {static_cast<QWidget*>(painel.tbrWB), static_cast<QWidget*>(painel.stbWB)})
+        ColorirControle(*barra, b.Cor);
+    (void)painel.webWB().navigate(b.Url);
+}
+
+void ExibirObjetoBrowser(TPainelDoBrowser& painel, const QString& entradaDaPagina) {
+    if (!entradaDaPagina.contains(QLatin1String("browser"), Qt::CaseInsensitive)) return;
+    painel.setVisible(painel.BrowserDaPagina.Visivel);
+    if (painel.isVisible()) painel.raise();
+}

@@ -1,0 +1,115 @@
+#include "core/kinds/mObjcontroles.h"
+
+#include "core/mObjstore.h"
+
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString QuebraDeLinha = QStringLiteral("\r\n");
+
+QStringList LinhasDoTexto(const QString& texto) {
+    QString normalizado = texto;
+    normalizado.replace(QuebraDeLinha, QStringLiteral("\n"));
+    return normalizado.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void TControlesDoTipo::Adicionar(QWidget* controle, const QString& campoVisivel) {
+    Controles.append(controle);
+    Visibilidades += campoVisivel;
+}
+
+void TControlesDoTipo::Exibir(const QString& entradaDaPagina) {
+    if (!entradaDaPagina.contains(Palavra, Qt::CaseInsensitive)) return;
+    for (int i = 0; i < Controles.size(); ++i) {
+        if (!Controles[i]) continue;
+        Controles[i]->setVisible(i < Visibilidades.size() && Visibilidades[i] == QLatin1Char('1'));
+    }
+}
+
+void TControlesDoTipo::Excluir() {
+    for (int i = int(Controles.size()) - 1; i >= 0; --i) delete Controles[i].data();
+    Controles.clear();
+    Visibilidades.clear();
+}
+
+QWidget* TControlesDoTipo::Controle(const QString& nome) const {
+    for (const QPointer<QWidget>& controle : Controles)
+        if (controle && controle->objectName().compare(nome, Qt::CaseInsensitive) == 0)
+            return controle;
+    return nullptr;
+}
+
+void TControlesDaPagina::Excluir() {
+    for (TControlesDoTipo* tipo : {&Memo, &Rtf, &Edit, &List, &Gif, &Flash, &Pan, &Viewer})
+        tipo->Excluir();
+}
+
+void TControlesDaPagina::Exibir(const QString& entradaDaPagina) {
+    for (TControlesDoTipo* tipo : {&Memo, &Rtf, &Edit, &List, &Gif}) tipo->Exibir(entradaDaPagina);
+}
+
+QString TControlesDaPagina::TextoDoControle(const QString& nome) const {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(Memo.Controle(nome))) {
+        return memo->toPlainText().replace(QLatin1Char('\n'), QuebraDeLinha);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(Edit.Controle(nome))) return edit->text();
+    if (auto* lista = qobject_cast<QListWidget*>(List.Controle(nome))) {
+        QStringList itens;
+        for (int i = 0; i < lista->count(); ++i) itens.append(lista->item(i)->text());
+        return itens.join(QuebraDeLinha);
+    }
+    return {};
+}
+
+void TControlesDaPagina::DefinirTextoDoControle(const QString& nome, const QString& texto) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(Memo.Controle(nome))) {
+        memo->setPlainText(LinhasDoTexto(texto).join(QLatin1Char('\n')));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(Edit.Controle(nome))) {
+        edit->setText(texto);
+    } else if (auto* lista = qobject_cast<QListWidget*>(List.Controle(nome))) {
+        lista->clear();
+        if (!texto.isEmpty()) lista->addItems(LinhasDoTexto(texto));
+    }
+}
+
+QRect LimitesDoObjeto() {
+    return QRect(AjustarEsquerdaNaTela(InteiroDoCampo(1)), AjustarTopoNaTela(InteiroDoCampo(2)),
+                 InteiroDoCampo(3), InteiroDoCampo(4));
+}
+
+void PrepararControle(QWidget& controle, const QString& nome) {
+    controle.setObjectName(nome);
+    controle.setGeometry(QRect());
+    controle.hide();
+}
+
+void ColorirControle(QWidget& controle, const QColor& fundo, const QColor* texto) {
+    QPalette paleta = controle.palette();
+    paleta.setColor(QPalette::Base, fundo);
+    paleta.setColor(QPalette::Window, fundo);
+    if (texto) {
+        paleta.setColor(QPalette::Text, *texto);
+        paleta.setColor(QPalette::WindowText, *texto);
+    }
+    controle.setPalette(paleta);
+    controle.setAutoFillBackground(true);
+}
+
+void DefinirBarrasDeEnrolado(QAbstractScrollArea& area, int barras) {
+    const auto politica = [barras](int bit) {
+        return barras & bit ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    };
+    area.setHorizontalScrollBarPolicy(politica(1));
+    area.setVerticalScrollBarPolicy(politica(2));
+}
+
+void DefinirContorno(QFrame& quadro, bool contorno) {
+    quadro.setFrameStyle(contorno ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}

@@ -1,0 +1,49 @@
+#include "core/kinds/mObjlist.h"
+
+#include "core/kinds/mObjcontroles.h"
+#include "core/kinds/mObjtexto.h"
+#include "core/mObjstore.h"
+#include "platform/ansi.h"
+#include "platform/paths.h"
+#include "support/fStrlib.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+
+QStringList ItensDaLista(const QString& campo) {
+    QString texto = RemoverEspacosDosLados(campo);
+    ExpandirMacros(texto, true);
+    QStringList itens;
+    if (!texto.isEmpty() && QFileInfo(paths::resolve(texto)).isFile()) {
+        ansi::readTextFile(texto, itens);
+        return itens;
+    }
+    SepararTexto(texto, QStringLiteral(";"), itens);
+    return itens;
+}
+
+void CriarObjetoList(QWidget& janela, const QString& nome, TControlesDoTipo& listas,
+                     const std::function<void(const QString& nome)>& aoCliquear) {
+    using namespace CampoList;
+    auto* lista = new QListWidget(&janela);
+    PrepararControle(*lista, nome);
+    lista->addItems(ItensDaLista(CampoDoObjeto(Itens)));
+    lista->setGeometry(LimitesDoObjeto());
+    lista->setFont(FonteDosCampos(CamposDoObjetoAtual(), Fonte));
+    const QColor corDaFonte = CorDoCampo(CorDaFonte);
+    ColorirControle(*lista, CorDoCampo(CorDaLista), &corDaFonte);
+    DefinirContorno(*lista, InteiroDoCampo(Contorno) == 1);
+    if (InteiroDoCampo(Ordenar) != 0) lista->sortItems();
+    lista->setSelectionMode(InteiroDoCampo(MultiSelecao) != 0 ? QAbstractItemView::MultiSelection
+                                                              : QAbstractItemView::SingleSelection);
+    listas.Adicionar(lista, CampoDoObjeto(Visivel));
+    QObject::connect(lista, &QListWidget::itemClicked, lista,
+                     [nome, aoCliquear] { aoCliquear(nome); });
+}
+
+QString AcaoDaLista(const QString& nome) {
+    const std::optional<TCamposDoObjeto> objeto = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    if (!objeto) return {};
+    const QString acao = objeto->Campo(CampoList::Acoes);
+    return TextoEmBranco(acao) ? QString() : acao;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The "rtf" kind: a rich-text document in the system's rich-text control on
+// the presentation window, opaque or drawn over the page picture.
+
+#include <QString>
+
+class QWidget;
+struct TControlesDoTipo;
+
+namespace CampoRtf {
+enum : int {
+    Arquivo = 0,
+    CorDoMemo = 5,
+    Transparente = 6,
+    Contorno = 7,
+    DescobridorDeUrl = 8,
+    BarraDeEnrolado = 9,
+    SomenteLeitura = 10,
+    Visivel = 11,
+};
+}
+
+// A transparent document's control is known by this prefix and its
+// object's name.
+inline constexpr char PrefixoRtfTransparente[] = "t_";
+
+void CriarObjetoRtf(QWidget& janela, const QString& nome, TControlesDoTipo& rtfs);
+
+// Repaints the transparent documents over a changed page picture.
+void RedesenharRtfsTransparentes(const TControlesDoTipo& rtfs);
+
+// A clicked address opens in the desktop's program when it is a web or mail
+// address; a document's link to anything else (a local file, a program)
+// opens nothing. False when it was not opened.
+bool AbrirEnderecoClicado(const QString& endereco);

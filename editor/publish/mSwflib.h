@@ -1,0 +1,94 @@
+#pragma once
+// The SWF slide show of a project's pages: one picture per page, faded in
+// when the page has a transition, held for the page's duration or until a
+// navigation button is pressed, with the HTML page that embeds the movie.
+// The file is SWF version 4, uncompressed.
+
+#include "editor/publish/mExportpag.h"
+#include "editor/publish/mSwfbits.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace editor {
+
+// The records of one movie in the order they were added; character ids
+// count from 1 in the order the definitions are made.
+struct TColecaoSWF {
+    QList<QByteArray> registros;
+    int proximoId = 1;
+    int quadros = 0;  // ShowFrame records so far
+};
+
+// What a navigation button does on release, with its frame value f.
+enum class AcaoDoBotaoSWF {
+    Voltar = 1,        // PreviousFrame f times, then Play
+    Avancar = 2,       // NextFrame f times, then Play
+    Tocar = 3,         // Play
+    Parar = 4,         // Stop
+    IrETocar = 5,      // GotoFrame(f), then Play
+    IrParaQuadro = 6,  // GotoFrame(f)
+};
+
+// The colour value is the system's, laid out 0x00BBGGRR.
+void DefinirCorDeFundoSWF(TColecaoSWF& colecao, uint32_t cor);
+void ExibirQuadrosSWF(TColecaoSWF& colecao, int n);
+// A Stop action and the frame it stops on.
+void AdicionarAcaoParar(TColecaoSWF& colecao);
+// Places a new character at the depth, or, with id 0, changes the one there.
+void PosicionarObjetoSWF(TColecaoSWF& colecao, int id, const std::optional<MatrizSWF>& matriz,
+                         const std::optional<TransformacaoDeCorSWF>& cor, int profundidade);
+// n frames in which the character's alpha grows by round(255 / n) a frame.
+void AdicionarEsmaecimento(TColecaoSWF& colecao, int id, int profundidade, int n);
+// The JPEG stored as it is and a rectangle filled with it at the area;
+// returns the rectangle's character id.
+int AdicionarImagemJPEG(TColecaoSWF& colecao, const QByteArray& jpeg, const QRect& area);
+struct FigurasDoBotao {
+    QByteArray normal;     // JPEG shown while the pointer is away or pressing
+    QByteArray destacada;  // JPEG shown while the pointer is over the button
+};
+void AdicionarBotaoDeNavegacao(TColecaoSWF& colecao, const FigurasDoBotao& figuras,
+                               const QRect& area, int profundidade, AcaoDoBotaoSWF acao,
+                               int quadro);
+// The movie file of the collection; false when it cannot be written.
+bool GravarArquivoSWF(const TColecaoSWF& colecao, const QString& arquivo, QSize tamanho,
+                      int quadrosPorSegundo);
+
+// The four navigation buttons, in this order.
+enum BotaoDoFilme { BotaoPausar, BotaoTocar, BotaoProximo, BotaoAnterior, QuantidadeDeBotoes };
+
+// A button's up and over pictures, as JPEG files; a button is left out
+// when either name is blank.
+struct ArquivosDoBotao {
+    QString normal;
+    QString destacada;
+};
+
+struct TFilmeSWF {
+    PaginasParaExportar paginas;
+    QStringList transicoes;  // each page's transition field, in page order
+    QStringList duracoes;    // each page's duration field, in milliseconds
+    QString arquivo;         // the movie file to write
+    QRect area;              // where the page pictures go; its size is the movie's
+    std::array<ArquivosDoBotao, QuantidadeDeBotoes> botoes;
+    QSize tamanhoDoBotao{29, 21};
+    int quadrosPorSegundo = 20;  // 1 to 120
+    int qualidade = 50;          // of the page pictures' JPEG data, 1 to 100
+};
+
+// Builds and writes the whole movie.
+ResultadoDaExportacao CriarFilmeSWF(const TFilmeSWF& filme);
+
+// The HTML page that embeds the movie at its size, beside it in the same
+// folder; false when it cannot be written.
+bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoDoFilme,
+                             QSize tamanho);
+
+}  // namespace editor

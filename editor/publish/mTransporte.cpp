@@ -1,0 +1,364 @@
+#include "editor/publish/mTransporte.h"
+
+#include "core/kinds/mObjslide.h"
+#include "core/mDescritor.h"
+#include "core/mObjpasta.h"
+#include "core/mObjstore.h"
+#include "editor/mArqfunc.h"
+#include "editor/publish/VexAviWriter.h"
+#include "editor/publish/mExportpag.h"
+#include "editor/publish/mGifanimado.h"
+#include "editor/publish/mSwflib.h"
+#include "platform/ansi.h"
+#include "platform/launcher.h"
+#include "platform/paths.h"
+#include "platform/pointer.h"
+#include "support/fCompresslib.h"
+#include "support/fIOlib.h"
+#include "support/fMsgdlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+namespace editor {
+namespace {
+
+const QString EtapaDasImagens = QStringLiteral("Convirtiendo las páginas en las imágenes...");
+const QString EtapaDaConstrucao =
+    QStringLiteral("Construyendo la aplicación (esto puede tardar algunos minutos)...");
+const QString EtapaDaLimpeza = QStringLiteral("Limpiando los archivos temporales...");
+
+// The navigation buttons of the SWF movie, up and over, in the movie's
+// button order.
+const ArquivosDoBotao BotoesDoFilme[QuantidadeDeBotoes] = {
+    {QStringLiteral("btn/bt_swf_pause.jpg"), QStringLiteral("btn/bx_swf_pause.jpg")},
+    {QStringLiteral("btn/bt_swf_play.jpg"), QStringLiteral("btn/bx_swf_play.jpg")},
+    {QStringLiteral("btn/bt_swf_next.jpg"), QStringLiteral("btn/bx_swf_next.jpg")},
+    {QStringLiteral("btn/bt_swf_prev.jpg"), QStringLiteral("btn/bx_swf_prev.jpg")},
+};
+
+TRelatorioDaPublicacao RelatorioDeSucesso() {
+    return {QStringLiteral("¡Felicitaciones!"),
+            QStringLiteral("¡El proyecto actual fue compilado con el éxito!\r\r"
+                           "Ahorre en la raíz de un cd el contenido del directorio de "
+                           "publicación."),
+            TTipoDeMensagem::Informacao};
+}
+
+TRelatorioDaPublicacao RelatorioDeFalha(const QString& detalhe = {}) {
+    QString texto = QStringLiteral("El funcionamiento no acabó con el éxito.");
+    if (!detalhe.isEmpty()) texto += QStringLiteral("\r\r") + detalhe;
+    return {QStringLiteral("Error"), texto, TTipoDeMensagem::Erro};
+}
+
+QString ListaDeArquivos(const QString& titulo, const QStringList& arquivos) {
+    return titulo + u'\r' + arquivos.join(u'\r');
+}
+
+QString ArquivoDoProjetoAtual() {
+    return paths::fileName(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto);
+}
+
+bool GravarTexto(TEstadoDaPublicacao& estado, const QString& arquivo, const QStringList& linhas) {
+    if (ansi::writeTextFile(arquivo, linhas)) return true;
+    estado.Falhas.append(arquivo);
+    return false;
+}
+
+// What is checked before anything is gathered: the player that every
+// application carries, and names the start files can hold.
+QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
+    const QString player = NomeDoPlayer(estado.Opcoes.IncluirOCXFlash);
+    if (!QFileInfo(paths::join(estado.Opcoes.PastaDoPrograma, player)).isFile())
+        return QStringLiteral("No se encontró el programa %1 en el directorio %2.")
+            .arg(player, estado.Opcoes.PastaDoPrograma);
+    if (ArquivoDoProjetoAtual().contains(u'"'))
+        return QStringLiteral("El nombre del proyecto no puede contener comillas.");
+    return {};
+}
+
+// The exports draw the pages on demand; between pages the stop button is
+// heard and the bar moves.
+PaginasParaExportar PaginasAcompanhadas(TEstadoDaPublicacao& estado) {
+    const PaginasParaExportar paginas = PaginasDoProjeto();
+    return {paginas.quantidade, [&estado, paginas](int indice, QImage& imagem) {
+                if (estado.Interrompida()) return false;
+                const bool desenhou = paginas.desenhar(indice, imagem);
+                estado.Progresso((indice + 1) * 100 / paginas.quantidade, 100);
+                return desenhou;
+            }};
+}
+
+QString ArquivoDeSaida(const TEstadoDaPublicacao& estado, const QString& extensao) {
+    return estado.PastaDePublicacao + NomeDoProjetoAtual() + extensao;
+}
+
+ResultadoDaExportacao ExportarImagens(TEstadoDaPublicacao& estado, int qualidade) {
+    const int paginas = int(Modelo.Documento.ListaDePaginas.size());
+    for (int p = 0; p < paginas; ++p) {
+        if (estado.Interrompida()) return {};
+        Modelo.Vista.PaginaAtual = p;
+        const QString arquivo =
+            estado.PastaDePublicacao + QStringLiteral("img%1.jpg").arg(p + 1, 5, 10, QChar(u'0'));
+        if (!ExportarImagemDaPagina(arquivo, Modelo.Vista.LarguraDaPagina,
+                                    Modelo.Vista.AlturaDaPagina, qualidade))
+            estado.Falhas.append(arquivo);
+        estado.Progresso((p + 1) * 100 / paginas, 100);
+    }
+    return {};
+}
+
+ResultadoDaExportacao ExportarSWF(TEstadoDaPublicacao& estado, int qualidade) {
+    const TOpcoesDaPublicacao& opcoes = estado.Opcoes;
+    TFilmeSWF filme;
+    filme.paginas = PaginasAcompanhadas(estado);
+    for (int p = 0; p < filme.paginas.quantidade; ++p) {
+        Modelo.Vista.PaginaAtual = p;
+        LerCamposDoObjeto(QStringLiteral("slide"));
+        filme.transicoes.append(CampoDoObjeto(CampoSlide::Transicao));
+        filme.duracoes.append(CampoDoObjeto(CampoSlide::Duracao));
+    }
+    filme.arquivo = ArquivoDeSaida(estado, QStringLiteral(".swf"));
+    filme.area = QRect(0, 0, Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
+    if (opcoes.AddBotoesNaveg)
+        for (int b = 0; b < QuantidadeDeBotoes; ++b)
+            filme.botoes[b] = {
+                paths::join(PastasDoPrograma.PastaDeClipart, BotoesDoFilme[b].normal),
+                paths::join(PastasDoPrograma.PastaDeClipart, BotoesDoFilme[b].destacada)};
+    filme.quadrosPorSegundo = ValorNaFaixa(opcoes.FrameRate, 1, 120, 120);
+    filme.qualidade = qualidade;
+    estado.Etapa(EtapaDaConstrucao);
+    const ResultadoDaExportacao resultado = CriarFilmeSWF(filme);
+    const QString html = ArquivoDeSaida(estado, QStringLiteral(".htm"));
+    if (resultado.ok() && !GravarPaginaHTMLDoFilme(html, filme.arquivo, filme.area.size()))
+        estado.Falhas.append(html);
+    return resultado;
+}
+
+ResultadoDaExportacao ExportarGIF(TEstadoDaPublicacao& estado, int) {
+    estado.Etapa(EtapaDaConstrucao);
+    return CriarGifAnimado(
+        PaginasAcompanhadas(estado), ValorNaFaixa(estado.Opcoes.DuracaoQuadroGIF, 1, 30000, 1000),
+        estado.Opcoes.RepetirGIF, ArquivoDeSaida(estado, QStringLiteral(".gif")));
+}
+
+ResultadoDaExportacao ExportarAVI(TEstadoDaPublicacao& estado, int) {
+    static constexpr TPixelColor Formatos[] = {TPixelColor::pix_4bit, TPixelColor::pix_8bit,
+                                               TPixelColor::pix_32bit};
+    const TOpcoesDaPublicacao& opcoes = estado.Opcoes;
+    platform::BusyCursor ampulheta;
+    estado.Etapa(EtapaDaConstrucao);
+    TVexAviWriter avi;
+    avi.AssignPages(PaginasAcompanhadas(estado));
+    avi.Width = Modelo.Vista.LarguraDaPagina;
+    avi.Height = Modelo.Vista.AlturaDaPagina;
+    avi.FrameTime = uint32_t(ValorNaFaixa(opcoes.DuracaoQuadroVideo, 1, 30000, 1000));
+    avi.Stretch = true;
+    avi.FileName = ArquivoDeSaida(estado, QStringLiteral(".avi"));
+    avi.ColorFormat = Formatos[ValorNaFaixa(opcoes.FormatoCores, 0, 2, 2)];
+    if (opcoes.DefSomAVI) {
+        const ResultadoDaExportacao som = avi.SetWavFileName(opcoes.SomAVI);
+        if (!som.ok()) return som;
+    }
+    return avi.WriteAviFile();
+}
+
+using TExportacao = ResultadoDaExportacao (*)(TEstadoDaPublicacao&, int qualidade);
+struct TExportacaoDoTipo {
+    int Tipo;
+    TExportacao Exportar;
+};
+constexpr TExportacaoDoTipo Exportacoes[] = {
+    {AplicacaoImagens, ExportarImagens},
+    {AplicacaoSWF, ExportarSWF},
+    {AplicacaoGIF, ExportarGIF},
+    {AplicacaoAVI, ExportarAVI},
+};
+
+// Page exports; an export's own error becomes the report.
+TRelatorioDaPublicacao ExportarPaginas(TEstadoDaPublicacao& estado) {
+    estado.Etapa(EtapaDasImagens);
+    const int tipo = estado.Opcoes.Tipo;
+    const int qualidade = ValorNaFaixa(estado.Opcoes.Qualidade, 1, 100, 100);
+    for (const TExportacaoDoTipo& exportacao : Exportacoes) {
+        if (exportacao.Tipo != tipo) continue;
+        const ResultadoDaExportacao resultado = exportacao.Exportar(estado, qualidade);
+        if (!resultado.ok() && !estado.PublicacaoInterrompida)
+            return {QStringLiteral("Error"), resultado.erro, TTipoDeMensagem::Erro};
+    }
+    return RelatorioDeSucesso();
+}
+
+// The player copy and the start files beside the gathered projects.
+void PrepararAplicacao(TEstadoDaPublicacao& estado) {
+    estado.Etapa(EtapaDaConstrucao);
+    const int tipo = estado.Opcoes.Tipo;
+    const QString player = NomeDoPlayer(estado.Opcoes.IncluirOCXFlash);
+    const QString copia = estado.PastaDePublicacao + player;
+    if (!CopiarArquivo(paths::join(estado.Opcoes.PastaDoPrograma, player), copia))
+        estado.Falhas.append(copia);
+    const QString projeto = ArquivoDoProjetoAtual();
+    const QString executavel =
+        tipo == AplicacaoExecutavel ? NomeDoAplicativo(tipo, NomeDoProjetoAtual()) : player;
+    if (tipo == AplicacaoCD || tipo == AplicacaoExecutavel)
+        GravarTexto(estado, estado.PastaDePublicacao + QStringLiteral("autorun.inf"),
+                    TextoDoAutorun(tipo, executavel, projeto));
+    if (tipo == AplicacaoCD)
+        GravarTexto(estado, estado.PastaDePublicacao + QStringLiteral("execute.bat"),
+                    TextoDoExecuteBat(player, projeto));
+    if (!TipoCompactado(tipo)) return;
+    const QString descritor =
+        estado.PastaDeDadosDaPublicacao + QLatin1String(NomeDoDescritorDeInicio);
+    if (GravarTexto(estado, descritor, TextoDoDescritor(estado.TituloDoProjeto, projeto)))
+        estado.ArquivosDaPublicacao.append(descritor);
+}
+
+// Packs the gathered files into the player copy (or an archive of its own
+// for the web package); false when that failed.
+bool CompactarAplicacao(TEstadoDaPublicacao& estado) {
+    platform::BusyCursor ampulheta;
+    const int tipo = estado.Opcoes.Tipo;
+    const QString copia = estado.PastaDePublicacao + NomeDoPlayer(estado.Opcoes.IncluirOCXFlash);
+    const QString alvo = estado.PastaDePublicacao + NomeDoAplicativo(tipo, NomeDoProjetoAtual());
+    const bool anexado = tipo != AplicacaoWeb;
+    if (anexado && copia != alvo && !QFile::rename(copia, alvo)) return false;
+    const auto progresso = [&estado](int posicao, int maximo) {
+        estado.Progresso(posicao, maximo);
+    };
+    if (!CompactarArquivos(estado.ArquivosDaPublicacao, alvo, progresso,
+                           anexado ? FormaDoPacote::Anexado : FormaDoPacote::Proprio))
+        return false;
+    if (anexado)
+        QFile::setPermissions(
+            alvo, QFile::permissions(alvo) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    QFile::remove(estado.PastaDePublicacao + ArquivoDoProjetoAtual());
+    return true;
+}
+
+int64_t TamanhoDosArquivos(const QStringList& arquivos) {
+    int64_t total = 0;
+    for (const QString& arquivo : arquivos) total += ObterTamanhoDoArquivo(arquivo);
+    return total;
+}
+
+// Removes the output folder only when it is one publishing made.
+void ExcluirPastaDePublicacao(const QString& pasta) {
+    if (PastaDePublicacaoValida(pasta, NomeDoProjetoAtual())) ExcluirPasta(pasta);
+}
+
+TRelatorioDaPublicacao FinalizarAplicacao(TEstadoDaPublicacao& estado) {
+    TRelatorioDaPublicacao relatorio = RelatorioDeSucesso();
+    if (TipoCompactado(estado.Opcoes.Tipo)) {
+        relatorio.Texto += QStringLiteral("\r\rEste proyecto ocupará %1 kb de espacio en el disco.")
+                               .arg(TamanhoDosArquivos(estado.ArquivosDaPublicacao) / 1024);
+        if (!estado.Falhas.isEmpty() || !CompactarAplicacao(estado)) {
+            relatorio = RelatorioDeFalha();
+            ExcluirPastaDePublicacao(estado.PastaDePublicacao);
+        }
+    }
+    return relatorio;
+}
+
+TRelatorioDaPublicacao Publicar(TEstadoDaPublicacao& estado) {
+    estado.ArquivosDaPublicacao.clear();
+    estado.FilaDeProjetosAPublicar.clear();
+    estado.ProjetosVisitados.clear();
+    estado.ArquivosDeFora.clear();
+    estado.Falhas.clear();
+    estado.FilaDeProjetosAPublicar.append(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto);
+    estado.TituloDoProjeto = Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela;
+    const int tipo = estado.Opcoes.Tipo;
+    TRelatorioDaPublicacao relatorio;
+    if (!TipoComPlayer(tipo)) {
+        relatorio = ExportarPaginas(estado);
+    } else {
+        const QString erro = VerificarAplicacao(estado);
+        if (!erro.isEmpty()) return {QStringLiteral("Error"), erro, TTipoDeMensagem::Erro};
+        if (!AgruparProjetos(estado)) return {};
+        PrepararAplicacao(estado);
+        if (estado.Interrompida()) return {};
+        relatorio = FinalizarAplicacao(estado);
+    }
+    if (estado.Interrompida()) return {};
+    estado.Etapa(EtapaDaLimpeza);
+    if (tipo != AplicacaoCD) ExcluirPasta(estado.PastaDeDadosDaPublicacao);
+    if (relatorio.Sucesso() && !estado.Falhas.isEmpty())
+        relatorio = RelatorioDeFalha(
+            ListaDeArquivos(QStringLiteral("No se pudieron escribir:"), estado.Falhas));
+    if (relatorio.Sucesso() && !estado.ArquivosDeFora.isEmpty())
+        relatorio.Texto += QStringLiteral("\r\r") +
+                           ListaDeArquivos(QStringLiteral("Archivos de fuera del proyecto "
+                                                          "incluidos en la publicación:"),
+                                           estado.ArquivosDeFora);
+    return relatorio;
+}
+
+}  // namespace
+
+QString NomeDoPlayer(bool comFlash) {
+    return comFlash ? QStringLiteral("quillorf") : QStringLiteral("quillor");
+}
+
+QString NomeDoAplicativo(int tipo, const QString& projeto) {
+    if (tipo == AplicacaoProtetorDeTela) return projeto + QStringLiteral(".scr");
+    if (tipo == AplicacaoWeb) return projeto + QStringLiteral(".pak");
+    return projeto;
+}
+
+QStringList TextoDoAutorun(int tipo, const QString& executavel, const QString& arquivoDoProjeto) {
+    QString abrir = executavel;
+    if (tipo == AplicacaoCD) abrir += QStringLiteral(" \"") + arquivoDoProjeto + u'"';
+    return {QStringLiteral("[Autorun]"),
+            QStringLiteral("Icon=") + executavel + QStringLiteral(",0"),
+            QStringLiteral("Open=") + abrir};
+}
+
+QStringList TextoDoExecuteBat(const QString& player, const QString& arquivoDoProjeto) {
+    // "%" starts a variable in a batch file; doubled it stands for itself.
+    QString linha = player + QStringLiteral(" \"") + arquivoDoProjeto + u'"';
+    return {linha.replace(u'%', QStringLiteral("%%"))};
+}
+
+QStringList TextoDoDescritor(const QString& titulo, const QString& arquivoDoProjeto) {
+    return {titulo, arquivoDoProjeto, QLatin1String(MarcaDoDescritorDeInicio)};
+}
+
+int ValorNaFaixa(int valor, int minimo, int maximo, int foraDaFaixa) {
+    return valor < minimo || valor > maximo ? foraDaFaixa : valor;
+}
+
+bool PastaDePublicacaoValida(const QString& pasta, const QString& projeto) {
+    const QFileInfo info(QDir::cleanPath(paths::normalize(pasta)));
+    if (info.isSymLink()) return false;
+    const QString canonico = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    return !projeto.isEmpty() &&
+           paths::fileName(canonico) == projeto + QLatin1String(SufixoDaPastaDePublicacao);
+}
+
+TRelatorioDaPublicacao ExecutarPublicacao(TEstadoDaPublicacao& estado) {
+    TRelatorioDaPublicacao relatorio;
+    try {
+        const TAmbienteDoProjeto ambiente;
+        relatorio = Publicar(estado);
+    } catch (const std::exception& erro) {
+        relatorio = RelatorioDeFalha(QString::fromLocal8Bit(erro.what()));
+    }
+    estado.Etapa(QString());
+    return relatorio;
+}
+
+bool IniciarProcessoTransporte(TEstadoDaPublicacao& estado) {
+    const TRelatorioDaPublicacao relatorio = ExecutarPublicacao(estado);
+    if (estado.PublicacaoInterrompida) return false;
+    ExibirMensagem(relatorio.Titulo, relatorio.Texto, relatorio.Tipo);
+    if (estado.Opcoes.AbrirAposCompilar)
+        platform::launcher().openWithDesktop(estado.PastaDePublicacao);
+    if (estado.Opcoes.Tipo == AplicacaoWeb && estado.Opcoes.Upload)
+        platform::launcher().openWithDesktop(estado.Opcoes.InformarURL + NomeDoProjetoAtual() +
+                                             QStringLiteral(".htm"));
+    return true;
+}
+
+}  // namespace editor

@@ -1,0 +1,57 @@
+#pragma once
+// The publication run and what it leaves in the output folder: the page
+// exports (page images, SWF movie with its HTML page, animated GIF, AVI
+// video) or an application (CD folder, stand-alone executable, screen saver,
+// web package) that a copy of the player presents. It also owns the files
+// written for the player and the desktop: "autorun.inf", "execute.bat" and
+// the start descriptor.
+
+#include "editor/publish/mAgrupar.h"
+#include "support/fMsgdlg.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace editor {
+
+inline constexpr char SufixoDaPastaDePublicacao[] = "__$output$";
+
+// The player executables in the editor's folder.
+QString NomeDoPlayer(bool comFlash);
+// The published file of a packed type: the project name for a stand-alone
+// executable (it runs by its run bit, with no extension), the name and
+// ".scr" for a screen saver, the name and ".pak" for the web package's
+// archive.
+QString NomeDoAplicativo(int tipo, const QString& projeto);
+
+// The lines of the files the run writes, each to end with CR LF.
+QStringList TextoDoAutorun(int tipo, const QString& executavel, const QString& arquivoDoProjeto);
+QStringList TextoDoExecuteBat(const QString& player, const QString& arquivoDoProjeto);
+QStringList TextoDoDescritor(const QString& titulo, const QString& arquivoDoProjeto);
+
+// Settings out of range take the fixed value, not the nearest bound.
+int ValorNaFaixa(int valor, int minimo, int maximo, int foraDaFaixa);
+
+// True when the folder may be emptied and removed by publishing: it is no
+// link, and its canonical path ends in "<project>__$output$".
+bool PastaDePublicacaoValida(const QString& pasta, const QString& projeto);
+
+// The message the run ends with.
+struct TRelatorioDaPublicacao {
+    QString Titulo;
+    QString Texto;
+    TTipoDeMensagem Tipo = TTipoDeMensagem::Informacao;
+    bool Sucesso() const { return Tipo != TTipoDeMensagem::Erro; }
+};
+
+// The whole run over the open project, into estado's output folders (which
+// exist). The environment is restored however it ends, an error raised
+// inside an export included. Shows the report, unless the run was stopped;
+// true when it ran to its end.
+bool IniciarProcessoTransporte(TEstadoDaPublicacao& estado);
+
+// The run without its report; what the report would say. Stopped runs
+// leave estado.PublicacaoInterrompida set.
+TRelatorioDaPublicacao ExecutarPublicacao(TEstadoDaPublicacao& estado);
+
+}  // namespace editor

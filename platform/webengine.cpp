@@ -1,0 +1,84 @@
+#include "platform/webengine.h"
+
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QLibrary>
+
+namespace platform {
+namespace {
+
+WebEngineFactory installed;
+
+constexpr char WindowClassProperty[] = "windowClass";
+
+using CreateView = decltype(&vexCreateWebEngineView);
+
+// On loading, the engine warns that it is started from a plugin without the
+// shared OpenGL context it needs; the engine library supplies that context
+// itself before its first view, so the warning would only mislead.
+QtMessageHandler handlerBeforeLoading = nullptr;
+
+void withoutPluginWarning(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")))
+        return;
+    handlerBeforeLoading(type, context, message);
+}
+
+// The engine ends the whole process when it is started as root with its
+// sandbox on; without it the program goes on, only without web pages.
+bool sandboxAllowsStart() {
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return true;
+    const QString noSandbox = QStringLiteral("--no-sandbox");
+    return qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(noSandbox) ||
+           QCoreApplication::arguments().contains(noSandbox);
+}
+
+CreateView loadEngine() {
+    if (!sandboxAllowsStart()) {
+        qWarning(
+            "The web engine does not run as root with its sandbox: set "
+            "QTWEBENGINE_DISABLE_SANDBOX=1 to run it without");
+        return nullptr;
+    }
+    QLibrary library(QStringLiteral(VEX_WEB_ENGINE_LIBRARY));
+    handlerBeforeLoading = qInstallMessageHandler(withoutPluginWarning);
+    const bool loaded = library.load();
+    qInstallMessageHandler(handlerBeforeLoading);
+    if (!loaded) {
+        qWarning("The web engine cannot be loaded: %s", qPrintable(library.errorString()));
+        return nullptr;
+    }
+    return reinterpret_cast<CreateView>(library.resolve("vexCreateWebEngineView"));
+}
+
+}  // namespace
+
+WebEngineView* createWebEngineView(QWidget* parent, const WebEngineOptions& options) {
+    if (installed) return installed(parent, options);
+    static const CreateView create = loadEngine();
+    return create ? create(parent, options) : nullptr;
+}
+
+void setWebEngineFactory(WebEngineFactory factory) { installed = std::move(factory); }
+
+QString scriptCall(const QString& function, const QJsonArray& arguments) {
+    return function + QStringLiteral("(...") +
+           QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)) +
+           QLatin1Char(')');
+}
+
+void setWindowClass(QWidget& control, const char* windowClass) {
+    control.setProperty(WindowClassProperty, QString::fromLatin1(windowClass));
+}
+
+QString windowClassAt(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant windowClass = widget->property(WindowClassProperty);
+        if (windowClass.isValid()) return windowClass.toString();
+    }
+    return {};
+}
+
+}  // namespace platform

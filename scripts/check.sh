@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The fault-finding half of the test command: builds everything with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer in build-check/, runs
+# every test there, then runs each fuzz target of tests/fuzz/ for a minute
+# over its seeds. Any crash, hang, sanitizer report or running out of memory
+# fails it; the input that did it stays in build-check/fuzz/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+pasta=build-check
+raiz=$PWD
+segundos=${VEX_FUZZ_SECONDS:-60}
+nucleos=$(nproc)
+
+# Set before the build too: the build lists each test program's tests by
+# running it.
+export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export QT_QPA_PLATFORM=offscreen
+# The web engine refuses to start as root with its sandbox on.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
+
+# -O1 without full debug information keeps the build cheap; line tables
+# still name the line of every report.
+inicio=$SECONDS
+[ -f $pasta/build.ninja ] ||
+  CXX=clang++ cmake -S . -B $pasta -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
+    -DVEX_SANITIZE=address,undefined -DVEX_FUZZ=ON -DVEX_BUILD_BENCH=OFF
+cmake --build $pasta --parallel "$nucleos"
+echo "check: built in $((SECONDS - inicio)) s"
+
+# Runs a command in the background, one per core at a time, keeping its
+# output and exit code in $pasta/logs/<name>.
+mkdir -p $pasta/logs
+rodar() {
+  local nome=$1
+  shift
+  while [ "$(jobs -rp | wc -l)" -ge "$nucleos" ]; do sleep 1; done
+  (
+    set +e
+    "$@" >"$pasta/logs/$nome.log" 2>&1
+    echo $? >"$pasta/logs/$nome.rc"
+  ) &
+}
+# Waits for them all; prints one line for each and the log's end for each
+# that failed. Returns how many failed.
+relatar() {
+  wait
+  local falhas=0 nome
+  for nome in "$@"; do
+    if [ "$(cat "$pasta/logs/$nome.rc" 2>/dev/null)" = 0 ]; then
+      echo "$nome: passed"
+    else
+      falhas=$((falhas + 1))
+      echo "$nome FAILED:"
+      tail -n 40 "$pasta/logs/$nome.log"
+    fi
+  done
+  return "$falhas"
+}
+
+# Each test program runs whole, in one process: under the sanitizers a
+# process's start and its leak check at exit cost more than most tests.
+inicio=$SECONDS
+programas=()
+for programa in $(ls -dS $pasta/tests/tests_*); do
+  [ -f "$programa" ] && [ -x "$programa" ] || continue
+  programas+=("$(basename "$programa")")
+  rodar "$(basename "$programa")" "$programa" --gtest_brief=1
+done
+falhasDosTestes=0
+relatar "${programas[@]}" || falhasDosTestes=$?
+echo "check: tests run in $((SECONDS - inicio)) s"
+
+# A target works inside a sandbox folder of its own, so every path it is
+# given is absolute.
+inicio=$SECONDS
+alvos=(fuzz_projeto fuzz_pacote fuzz_expressao fuzz_script fuzz_ini)
+for alvo in "${alvos[@]}"; do
+  saida=$raiz/$pasta/fuzz/$alvo
+  mkdir -p "$saida/corpus"
+  rodar "$alvo" "$pasta/tests/fuzz/$alvo" -max_total_time="$segundos" -timeout=10 \
+    -rss_limit_mb=2048 -dict="$raiz/tests/fuzz/$alvo.dict" -artifact_prefix="$saida/" \
+    "$saida/corpus" "$raiz/tests/fuzz/corpus/$alvo"
+done
+falhasDoFuzz=0
+relatar "${alvos[@]}" || falhasDoFuzz=$?
+echo "check: fuzzed in $((SECONDS - inicio)) s"
+
+total=$((${#programas[@]} + ${#alvos[@]}))
+falhas=$((falhasDosTestes + falhasDoFuzz))
+echo "check: $((total - falhas)) passed, $falhas failed"
+[ "$falhas" -eq 0 ]

@@ -1,0 +1,429 @@
+#include "support/fRtfEscritor.h"
+
+#include "platform/ansi.h"
+#include "support/fRtfFormato.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+#include <array>
+
+namespace {
+
+constexpr int HexPorLinha = 128;
+
+// The CP1252 byte of each UTF-16 unit, 0 where CP1252 has none.
+const std::array<uchar, 65536>& BytesAnsi() {
+    static const std::array<uchar, 65536> tabela = [] {
+        std::array<uchar, 65536> t{};
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const QString c = ansi::decode(QByteArray(1, char(byte)));
+            t[c[0].unicode()] = uchar(byte);
+        }
+        return t;
+    }();
+    return tabela;
+}
+
+struct TPalavraDeSublinhado {
+    QTextCharFormat::UnderlineStyle estilo;
+    const char* palavra;
+};
+
+constexpr TPalavraDeSublinhado Sublinhados[] = {
+    {QTextCharFormat::SingleUnderline, "\\ul"},
+    {QTextCharFormat::DotLine, "\\uld"},
+    {QTextCharFormat::DashUnderline, "\\uldash"},
+    {QTextCharFormat::DashDotLine, "\\uldashd"},
+    {QTextCharFormat::DashDotDotLine, "\\uldashdd"},
+    {QTextCharFormat::WaveUnderline, "\\ulwave"},
+    {QTextCharFormat::SpellCheckUnderline, "\\ulwave"},
+};
+
+struct TPalavraDeLista {
+    QTextListFormat::Style estilo;
+    const char* palavras;
+};
+
+constexpr TPalavraDeLista Numeracoes[] = {
+    {QTextListFormat::ListDecimal, "\\pnlvlbody\\pndec"},
+    {QTextListFormat::ListLowerAlpha, "\\pnlvlbody\\pnlcltr"},
+    {QTextListFormat::ListUpperAlpha, "\\pnlvlbody\\pnucltr"},
+    {QTextListFormat::ListLowerRoman, "\\pnlvlbody\\pnlcrm"},
+    {QTextListFormat::ListUpperRoman, "\\pnlvlbody\\pnucrm"},
+};
+
+class TEscritorRtf {
+public:
+    TEscritorRtf(const QTextDocument& documento, int inicio, int fim, OpcoesDeEscritaRtf opcoes)
+        : documento_(documento),
+          inicio_(inicio),
+          fim_(fim),
+          semImagens_(opcoes == OpcoesDeEscritaRtf::SemImagens),
+          padrao_(documento.defaultFont()) {}
+
+    QByteArray Escrever();
+
+private:
+    template <typename Acao>
+    void ParaCadaFragmento(Acao acao);
+    void ColherTabelas();
+    void EscreverCabecalho();
+    void EscreverParagrafo(const QTextBlock& bloco);
+    void EscreverNumeracao(const QTextBlock& bloco);
+    void EscreverFragmento(const QTextFragment& fragmento, int de, int ate);
+    QByteArray PalavrasDoCaractere(const QTextCharFormat& formato);
+    QByteArray PalavrasDoParagrafo(const QTextBlockFormat& formato, bool emLista);
+    void EscreverTexto(QStringView texto, bool soAscii);
+    void EscreverImagem(const QTextImageFormat& formato);
+    void Numero(const char* palavra, qint64 valor);
+    QFont FonteDe(const QTextCharFormat& formato) const { return formato.font().resolve(padrao_); }
+    int IndiceDaFonte(const QTextCharFormat& formato);
+    int IndiceDaCor(const QColor& cor);
+
+    const QTextDocument& documento_;
+    const int inicio_;
+    const int fim_;
+    const bool semImagens_;
+    const QFont padrao_;
+    QByteArray saida_;
+
+    struct TFonte {
+        QString nome;
+        int conjunto = 0;
+        int passo = 0;
+    };
+    QList<TFonte> fontes_;
+    QHash<QString, int> indicesDasFontes_;
+    QList<QRgb> cores_;
+    QHash<QRgb, int> indicesDasCores_;
+    // What each format of the document is written as, made once: a large
+    // document has many runs of text and few formats.
+    QHash<int, QByteArray> palavrasDosCaracteres_;
+    QHash<int, QByteArray> palavrasDosParagrafos_;
+};
+
+QByteArray TEscritorRtf::Escrever() {
+    ColherTabelas();
+    EscreverCabecalho();
+    QTextBlock bloco = documento_.findBlock(inicio_);
+    for (; bloco.isValid() && bloco.position() <= fim_; bloco = bloco.next()) {
+        EscreverParagrafo(bloco);
+        for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragmento = it.fragment();
+            const int de = qMax(fragmento.position(), inicio_);
+            const int ate = qMin(fragmento.position() + fragmento.length(), fim_);
+            if (de < ate) EscreverFragmento(fragmento, de, ate);
+        }
+        saida_ += "\\par\n";
+    }
+    saida_ += "}\n";
+    return saida_;
+}
+
+template <typename Acao>
+void TEscritorRtf::ParaCadaFragmento(Acao acao) {
+    for (QTextBlock b = documento_.findBlock(inicio_); b.isValid() && b.position() <= fim_;
+         b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) acao(it.fragment());
+    }
+}
+
+void TEscritorRtf::ColherTabelas() {
+    QTextCharFormat padrao;
+    padrao.setFont(padrao_);
+    IndiceDaFonte(padrao);
+    QSet<int> vistos;
+    ParaCadaFragmento([&](const QTextFragment& fragmento) {
+        if (vistos.contains(fragmento.charFormatIndex())) return;
+        vistos.insert(fragmento.charFormatIndex());
+        const QTextCharFormat formato = fragmento.charFormat();
+        IndiceDaFonte(formato);
+        if (formato.hasProperty(QTextFormat::ForegroundBrush))
+            IndiceDaCor(formato.foreground().color());
+        if (formato.hasProperty(QTextFormat::BackgroundBrush))
+            IndiceDaCor(formato.background().color());
+    });
+}
+
+int TEscritorRtf::IndiceDaFonte(const QTextCharFormat& formato) {
+    // One face in two character sets is two fonts of the table.
+    const TFonte fonte{FonteDe(formato).family(), formato.intProperty(PropConjuntoDeCaracteres),
+                       formato.intProperty(PropPassoDaFonte)};
+    const QString chave = fonte.nome + QChar(0) + QString::number(fonte.conjunto);
+    const auto achada = indicesDasFontes_.constFind(chave);
+    if (achada != indicesDasFontes_.cend()) return *achada;
+    const int indice = int(fontes_.size());
+    fontes_.append(fonte);
+    indicesDasFontes_.insert(chave, indice);
+    return indice;
+}
+
+// Index 0 of the colour table is automatic colour, so table colours count from 1.
+int TEscritorRtf::IndiceDaCor(const QColor& cor) {
+    const QRgb rgb = cor.rgb();
+    const auto achada = indicesDasCores_.constFind(rgb);
+    if (achada != indicesDasCores_.cend()) return *achada;
+    cores_.append(rgb);
+    const int indice = int(cores_.size());
+    indicesDasCores_.insert(rgb, indice);
+    return indice;
+}
+
+void TEscritorRtf::Numero(const char* palavra, qint64 valor) {
+    saida_ += palavra;
+    saida_ += QByteArray::number(valor);
+}
+
+void TEscritorRtf::EscreverCabecalho() {
+    saida_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (qsizetype i = 0; i < fontes_.size(); ++i) {
+        Numero("{\\f", i);
+        saida_ += "\\fnil";
+        Numero("\\fcharset", fontes_[i].conjunto);
+        if (fontes_[i].passo) Numero("\\fprq", fontes_[i].passo);
+        saida_ += ' ';
+        EscreverTexto(fontes_[i].nome, false);
+        saida_ += ";}";
+    }
+    saida_ += "}\n{\\colortbl ;";
+    for (const QRgb cor : cores_) {
+        Numero("\\red", qRed(cor));
+        Numero("\\green", qGreen(cor));
+        Numero("\\blue", qBlue(cor));
+        saida_ += ';';
+    }
+    saida_ += "}\n";
+}
+
+void TEscritorRtf::EscreverParagrafo(const QTextBlock& bloco) {
+    const bool emLista = bloco.textList() != nullptr;
+    const int chave = bloco.blockFormatIndex() * 2 + int(emLista);
+    auto achadas = palavrasDosParagrafos_.find(chave);
+    if (achadas == palavrasDosParagrafos_.end())
+        achadas =
+            palavrasDosParagrafos_.insert(chave, PalavrasDoParagrafo(bloco.blockFormat(), emLista));
+    saida_ += *achadas;
+    if (emLista) EscreverNumeracao(bloco);
+}
+
+QByteArray TEscritorRtf::PalavrasDoParagrafo(const QTextBlockFormat& formato, bool emLista) {
+    QByteArray palavras = "\\pard";
+    std::swap(palavras, saida_);
+    const Qt::Alignment alinhamento = formato.alignment() & Qt::AlignHorizontal_Mask;
+    if (alinhamento & Qt::AlignHCenter)
+        saida_ += "\\qc";
+    else if (alinhamento & Qt::AlignRight)
+        saida_ += "\\qr";
+    else if (alinhamento & Qt::AlignJustify)
+        saida_ += "\\qj";
+    const double primeira =
+        emLista ? -formato.doubleProperty(PropRecuoDoMarcador) : formato.textIndent();
+    const std::pair<const char*, double> medidas[] = {
+        {"\\li", formato.leftMargin()}, {"\\ri", formato.rightMargin()},  {"\\fi", primeira},
+        {"\\sb", formato.topMargin()},  {"\\sa", formato.bottomMargin()},
+    };
+    for (const auto& [palavra, pixels] : medidas)
+        if (TwipsDePixels(pixels) != 0) Numero(palavra, TwipsDePixels(pixels));
+    switch (formato.lineHeightType()) {
+        case QTextBlockFormat::ProportionalHeight:
+            Numero("\\sl", qRound(formato.lineHeight() * 240 / 100));
+            saida_ += "\\slmult1";
+            break;
+        case QTextBlockFormat::MinimumHeight:
+            Numero("\\sl", TwipsDePixels(formato.lineHeight()));
+            saida_ += "\\slmult0";
+            break;
+        case QTextBlockFormat::FixedHeight:
+            Numero("\\sl", -TwipsDePixels(formato.lineHeight()));
+            saida_ += "\\slmult0";
+            break;
+        default:
+            break;
+    }
+    for (const QTextOption::Tab& tab : formato.tabPositions()) {
+        if (tab.type == QTextOption::RightTab)
+            saida_ += "\\tqr";
+        else if (tab.type == QTextOption::CenterTab)
+            saida_ += "\\tqc";
+        else if (tab.type == QTextOption::DelimiterTab)
+            saida_ += "\\tqdec";
+        Numero("\\tx", TwipsDePixels(tab.position));
+    }
+    saida_ += ' ';
+    std::swap(palavras, saida_);
+    return palavras;
+}
+
+// The \pn form: what rich-edit controls write and read. The item's own
+// text goes first for readers that cannot number.
+void TEscritorRtf::EscreverNumeracao(const QTextBlock& bloco) {
+    const QTextList* lista = bloco.textList();
+    const QTextListFormat formato = lista->format();
+    saida_ += "{\\pntext ";
+    EscreverTexto(lista->itemText(bloco), false);
+    saida_ += "\\tab}{\\*\\pn";
+    const TPalavraDeLista* numeracao = nullptr;
+    for (const TPalavraDeLista& n : Numeracoes)
+        if (n.estilo == formato.style()) numeracao = &n;
+    saida_ += numeracao ? numeracao->palavras : "\\pnlvlblt";
+    saida_ += "\\pnindent0";
+    if (!numeracao) {
+        saida_ += "{\\pntxtb\\'b7}";
+    } else {
+        saida_ += "\\pnstart1{\\pntxtb ";
+        EscreverTexto(formato.numberPrefix(), false);
+        saida_ += "}{\\pntxta ";
+        EscreverTexto(formato.numberSuffix(), false);
+        saida_ += '}';
+    }
+    saida_ += '}';
+}
+
+void TEscritorRtf::EscreverFragmento(const QTextFragment& fragmento, int de, int ate) {
+    const QTextCharFormat formato = fragmento.charFormat();
+    const QString texto = fragmento.text().mid(de - fragmento.position(), ate - de);
+    if (formato.isImageFormat()) {
+        if (semImagens_) return;
+        for (qsizetype i = 0; i < texto.size(); ++i)
+            if (texto[i] == QChar::ObjectReplacementCharacter)
+                EscreverImagem(formato.toImageFormat());
+        return;
+    }
+    auto achadas = palavrasDosCaracteres_.find(fragmento.charFormatIndex());
+    if (achadas == palavrasDosCaracteres_.end())
+        achadas = palavrasDosCaracteres_.insert(fragmento.charFormatIndex(),
+                                                PalavrasDoCaractere(formato));
+    saida_ += *achadas;
+    const int pagina = formato.intProperty(PropConjuntoDeCaracteres);
+    EscreverTexto(texto, pagina > 2);  // \'hh of another character set would be misread
+    saida_ += '}';
+}
+
+QByteArray TEscritorRtf::PalavrasDoCaractere(const QTextCharFormat& formato) {
+    QByteArray palavras = "{";
+    std::swap(palavras, saida_);
+    const QFont fonte = FonteDe(formato);
+    Numero("\\f", IndiceDaFonte(formato));
+    Numero("\\fs", fonte.pointSizeF() > 0 ? qRound(fonte.pointSizeF() * 2) : 24);
+    if (fonte.bold()) saida_ += "\\b";
+    if (fonte.italic()) saida_ += "\\i";
+    if (fonte.strikeOut()) saida_ += "\\strike";
+    const QTextCharFormat::UnderlineStyle sublinhado =
+        formato.hasProperty(QTextFormat::TextUnderlineStyle) ? formato.underlineStyle()
+        : fonte.underline()                                  ? QTextCharFormat::SingleUnderline
+                                                             : QTextCharFormat::NoUnderline;
+    for (const TPalavraDeSublinhado& s : Sublinhados)
+        if (s.estilo == sublinhado) {
+            saida_ += s.palavra;
+            break;
+        }
+    if (formato.hasProperty(QTextFormat::ForegroundBrush))
+        Numero("\\cf", IndiceDaCor(formato.foreground().color()));
+    if (formato.hasProperty(QTextFormat::BackgroundBrush))
+        Numero("\\highlight", IndiceDaCor(formato.background().color()));
+    if (formato.verticalAlignment() == QTextCharFormat::AlignSuperScript) saida_ += "\\super";
+    if (formato.verticalAlignment() == QTextCharFormat::AlignSubScript) saida_ += "\\sub";
+    saida_ += ' ';
+    std::swap(palavras, saida_);
+    return palavras;
+}
+
+void TEscritorRtf::EscreverTexto(QStringView texto, bool soAscii) {
+    static const char Hex[] = "0123456789abcdef";
+    const auto& bytesAnsi = BytesAnsi();
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x80) {
+            if (u == '\\' || u == '{' || u == '}') saida_ += '\\';
+            saida_ += char(u);
+            continue;
+        }
+        switch (u) {
+            case '\t':
+                saida_ += "\\tab ";
+                continue;
+            case QChar::LineSeparator:
+            case QChar::ParagraphSeparator:
+                saida_ += "\\line ";
+                continue;
+            case 0x00A0:
+                saida_ += "\\~";
+                continue;
+            case 0x00AD:
+                saida_ += "\\-";
+                continue;
+            case 0x2011:
+                saida_ += "\\_";
+                continue;
+            case QChar::ObjectReplacementCharacter:
+                continue;
+            default:
+                break;
+        }
+        if (u < 0x20) continue;
+        const uchar byte = bytesAnsi[u];
+        if (byte && !soAscii) {
+            saida_ += "\\'";
+            saida_ += Hex[byte >> 4];
+            saida_ += Hex[byte & 15];
+        } else {
+            Numero("\\u", u > 32767 ? int(u) - 65536 : int(u));
+            saida_ += '?';
+        }
+    }
+}
+
+void TEscritorRtf::EscreverImagem(const QTextImageFormat& formato) {
+    const QVariant original = formato.property(PropImagemOriginal);
+    if (original.isValid()) {
+        saida_ += original.toByteArray();
+        return;
+    }
+    const QVariant recurso =
+        documento_.resource(QTextDocument::ImageResource, QUrl(formato.name()));
+    QImage imagem;
+    if (recurso.canConvert<QImage>())
+        imagem = recurso.value<QImage>();
+    else if (recurso.canConvert<QPixmap>())
+        imagem = recurso.value<QPixmap>().toImage();
+    if (imagem.isNull() && recurso.typeId() == QMetaType::QByteArray)
+        imagem = QImage::fromData(recurso.toByteArray());
+    if (imagem.isNull()) return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!imagem.save(&buffer, "PNG")) return;
+    const double largura = formato.width() > 0 ? formato.width() : imagem.width();
+    const double altura = formato.height() > 0 ? formato.height() : imagem.height();
+    Numero("{\\pict\\pngblip\\picw", imagem.width());
+    Numero("\\pich", imagem.height());
+    Numero("\\picwgoal", TwipsDePixels(largura));
+    Numero("\\pichgoal", TwipsDePixels(altura));
+    const QByteArray hex = png.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += HexPorLinha) {
+        saida_ += '\n';
+        saida_ += QByteArrayView(hex).sliced(i, qMin<qsizetype>(HexPorLinha, hex.size() - i));
+    }
+    saida_ += "}";
+}
+
+}  // namespace
+
+QByteArray EscreverRtf(const QTextDocument& documento, OpcoesDeEscritaRtf opcoes) {
+    return TEscritorRtf(documento, 0, documento.characterCount() - 1, opcoes).Escrever();
+}
+
+QByteArray EscreverSelecaoRtf(const QTextCursor& selecao, OpcoesDeEscritaRtf opcoes) {
+    if (selecao.isNull()) return {};
+    return TEscritorRtf(*selecao.document(), selecao.selectionStart(), selecao.selectionEnd(),
+                        opcoes)
+        .Escrever();
+}

@@ -1,0 +1,1480 @@
+#include "support/fRtfLeitor.h"
+
+#include "platform/ansi.h"
+#include "support/fRtfFormato.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// Longer control words than RTF allows are read whole and not understood.
+constexpr int PalavraMaxima = 32;
+// A placeholder or a picture shown larger than this either way is shown
+// at this size.
+constexpr int LadoMaximoDaImagemPx = 8192;
+constexpr int FormatosRecentes = 32;
+
+struct TCaractere {
+    int fonte = -1;  // -1: the document's default font
+    int meiosPontos = 24;
+    bool negrito = false;
+    bool italico = false;
+    bool tachado = false;
+    bool oculto = false;
+    QTextCharFormat::UnderlineStyle sublinhado = QTextCharFormat::NoUnderline;
+    int cor = 0;     // colour table index; an automatic entry is no colour
+    int realce = 0;  // 0: no highlight
+    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
+    bool operator==(const TCaractere&) const = default;
+};
+
+struct TTabulacao {
+    int twips;
+    QTextOption::TabType tipo;
+};
+
+struct TParagrafo {
+    Qt::Alignment alinhamento = Qt::AlignLeft;
+    int esquerda = 0;  // twips, all of them
+    int direita = 0;
+    int primeira = 0;  // first line, from the left indent
+    int antes = 0;
+    int depois = 0;
+    int linha = 0;
+    bool linhaMultipla = false;
+    QList<TTabulacao> tabulacoes;
+    QTextOption::TabType proximaTab = QTextOption::LeftTab;
+    int numeracao = -1;  // index into the \pn definitions
+    int lista = 0;       // \ls: an entry of the list override table
+    int nivel = 0;
+};
+
+enum class Destino {
+    Texto,
+    Ignorar,
+    Fontes,
+    Cores,
+    Imagem,
+    Pn,
+    PnAntes,
+    PnDepois,
+    Listas,
+    Lista,
+    NivelDeLista,
+    TextoDoNivel,
+    Sobreposicoes,
+    Sobreposicao,
+    Objeto,  // nothing of an embedded object shows but its \result
+};
+
+struct TEstado {
+    Destino destino = Destino::Texto;
+    TCaractere car;
+    TParagrafo par;
+    int uc = 1;
+    qsizetype inicio = 0;  // where the group's '{' stands
+};
+
+struct TFonte {
+    QString nome;
+    int conjunto = 1;  // character set; 1 is the default one
+    int paginaDeCodigo = 0;
+    int passo = 0;
+};
+
+struct TNumeracao {
+    QTextListFormat::Style estilo = QTextListFormat::ListDisc;
+    QString antes;
+    QString depois;
+    bool operator==(const TNumeracao&) const = default;
+};
+
+struct TNivelDeLista {
+    int formato = 0;  // \levelnfc
+    QString texto;    // \leveltext: its length, then text and level numbers
+};
+
+struct TDefinicaoDeLista {
+    int id = 0;
+    QList<TNivelDeLista> niveis;
+};
+
+struct TImagem {
+    enum Tipo { Nenhum, Png, Jpeg, Dib, Mostrada = Dib, Metarquivo, BitmapDeDispositivo };
+    Tipo tipo = Nenhum;
+    int largura = 0, altura = 0;  // \picw, \pich
+    int larguraAlvo = 0, alturaAlvo = 0;
+    int escalaX = 100, escalaY = 100;
+    QByteArray dados;
+    bool nibblePendente = false;
+    bool grandeDemais = false;
+};
+
+// The code page of a font table character set (0 and 1: the document's).
+int PaginaDoConjunto(int conjunto) {
+    static const std::unordered_map<int, int> tabela = {
+        {77, 10000}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},  {136, 950},
+        {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+        {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 850},
+    };
+    const auto i = tabela.find(conjunto);
+    return i == tabela.end() ? 0 : i->second;
+}
+
+const char* NomeDaPagina(int pagina) {
+    static const std::unordered_map<int, const char*> nomes = {
+        {437, "IBM437"},        {850, "IBM850"},        {874, "windows-874"},
+        {932, "Shift_JIS"},     {936, "GBK"},           {949, "windows-949"},
+        {950, "Big5"},          {1250, "windows-1250"}, {1251, "windows-1251"},
+        {1253, "windows-1253"}, {1254, "windows-1254"}, {1255, "windows-1255"},
+        {1256, "windows-1256"}, {1257, "windows-1257"}, {1258, "windows-1258"},
+        {1361, "johab"},        {10000, "macintosh"},
+    };
+    const auto i = nomes.find(pagina);
+    return i == nomes.end() ? nullptr : i->second;
+}
+
+// Text of one code page. CP1252 goes through the platform's own table;
+// other code pages through Qt's codecs, and bytes of a code page that Qt
+// cannot decode are read as CP1252.
+class TDecodificadores {
+public:
+    QString Decodificar(const QByteArray& bytes, int pagina) {
+        if (pagina == 1252 || pagina == 0) return ansi::decode(bytes);
+        auto& decodificador = decodificadores_[pagina];
+        if (!decodificador) {
+            const char* nome = NomeDaPagina(pagina);
+            decodificador = std::make_unique<QStringDecoder>(nome ? nome : "windows-1252");
+        }
+        if (!decodificador->isValid()) return ansi::decode(bytes);
+        return decodificador->decode(bytes);
+    }
+
+private:
+    std::unordered_map<int, std::unique_ptr<QStringDecoder>> decodificadores_;
+};
+
+enum class Acao {
+    // destinations
+    Fontes,
+    Cores,
+    Imagem,
+    Pn,
+    PnAntes,
+    PnDepois,
+    Listas,
+    Lista,
+    NivelDeLista,
+    TextoDoNivel,
+    Sobreposicoes,
+    Sobreposicao,
+    Objeto,
+    Resultado,
+    Passar,
+    Ignorar,
+    // document
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    PaginaAnsi,
+    FontePadrao,
+    Uc,
+    U,
+    // font table
+    Fonte,
+    ConjuntoDaFonte,
+    PaginaDaFonte,
+    PassoDaFonte,
+    // colour table
+    Vermelho,
+    Verde,
+    Azul,
+    // characters
+    Plain,
+    Tamanho,
+    Negrito,
+    Italico,
+    Sublinhado,
+    SemSublinhado,
+    Tachado,
+    Oculto,
+    Cor,
+    Realce,
+    Sobrescrito,
+    Subscrito,
+    SemDeslocamento,
+    Acima,
+    Abaixo,
+    // paragraphs
+    Pard,
+    Par,
+    AlinharEsquerda,
+    AlinharDireita,
+    Centrar,
+    Justificar,
+    RecuoEsquerdo,
+    RecuoDireito,
+    PrimeiraLinha,
+    EspacoAntes,
+    EspacoDepois,
+    EspacoDaLinha,
+    LinhaMultipla,
+    Tabulacao,
+    TabDireita,
+    TabCentro,
+    TabDecimal,
+    ListaDoParagrafo,
+    NivelDoParagrafo,
+    // special characters
+    Caractere,
+    Celula,
+    Linha,
+    // numbering
+    NumeroMarcador,
+    NumeroCorpo,
+    NumeroEstilo,
+    // list tables
+    FormatoDoNivel,
+    IdDaLista,
+    // pictures
+    TipoDaImagem,
+    LarguraDaImagem,
+    AlturaDaImagem,
+    LarguraAlvo,
+    AlturaAlvo,
+    EscalaX,
+    EscalaY,
+    Binario,
+};
+
+struct TPalavra {
+    Acao acao;
+    int valor = 0;  // a character, an underline or list style, a picture kind
+};
+
+using TabelaDePalavras = std::unordered_map<std::string_view, TPalavra>;
+
+const TabelaDePalavras& Palavras() {
+    using A = Acao;
+    using U = QTextCharFormat::UnderlineStyle;
+    using L = QTextListFormat::Style;
+    static const TabelaDePalavras tabela = {
+        {"fonttbl", {A::Fontes}},
+        {"colortbl", {A::Cores}},
+        {"pict", {A::Imagem}},
+        {"pn", {A::Pn}},
+        {"pntxtb", {A::PnAntes}},
+        {"pntxta", {A::PnDepois}},
+        {"listtable", {A::Listas}},
+        {"list", {A::Lista}},
+        {"listlevel", {A::NivelDeLista}},
+        {"leveltext", {A::TextoDoNivel}},
+        {"listoverridetable", {A::Sobreposicoes}},
+        {"listoverride", {A::Sobreposicao}},
+        {"object", {A::Objeto}},
+        {"result", {A::Resultado}},
+        {"shppict", {A::Passar}},
+        {"fldrslt", {A::Passar}},
+        {"shprslt", {A::Passar}},
+        // Destinations whose text is not part of the document.
+        {"stylesheet", {A::Ignorar}},
+        {"info", {A::Ignorar}},
+        {"header", {A::Ignorar}},
+        {"headerl", {A::Ignorar}},
+        {"headerr", {A::Ignorar}},
+        {"headerf", {A::Ignorar}},
+        {"footer", {A::Ignorar}},
+        {"footerl", {A::Ignorar}},
+        {"footerr", {A::Ignorar}},
+        {"footerf", {A::Ignorar}},
+        {"footnote", {A::Ignorar}},
+        {"annotation", {A::Ignorar}},
+        {"atnid", {A::Ignorar}},
+        {"atnauthor", {A::Ignorar}},
+        {"fldinst", {A::Ignorar}},
+        {"pntext", {A::Ignorar}},
+        {"listtext", {A::Ignorar}},
+        {"nonshppict", {A::Ignorar}},
+        {"shpinst", {A::Ignorar}},
+        {"objdata", {A::Ignorar}},
+        {"objclass", {A::Ignorar}},
+        {"objname", {A::Ignorar}},
+        {"xe", {A::Ignorar}},
+        {"tc", {A::Ignorar}},
+        {"txe", {A::Ignorar}},
+        {"rxe", {A::Ignorar}},
+        {"bkmkstart", {A::Ignorar}},
+        {"bkmkend", {A::Ignorar}},
+        {"levelnumbers", {A::Ignorar}},
+        {"listname", {A::Ignorar}},
+        {"private", {A::Ignorar}},
+        {"themedata", {A::Ignorar}},
+        {"colorschememapping", {A::Ignorar}},
+        {"pgdsctbl", {A::Ignorar}},
+        {"revtbl", {A::Ignorar}},
+        {"filetbl", {A::Ignorar}},
+        {"template", {A::Ignorar}},
+        {"ansi", {A::Ansi}},
+        {"mac", {A::Mac}},
+        {"pc", {A::Pc}},
+        {"pca", {A::Pca}},
+        {"ansicpg", {A::PaginaAnsi}},
+        {"deff", {A::FontePadrao}},
+        {"uc", {A::Uc}},
+        {"u", {A::U}},
+        {"f", {A::Fonte}},
+        {"fcharset", {A::ConjuntoDaFonte}},
+        {"cpg", {A::PaginaDaFonte}},
+        {"fprq", {A::PassoDaFonte}},
+        {"red", {A::Vermelho}},
+        {"green", {A::Verde}},
+        {"blue", {A::Azul}},
+        {"plain", {A::Plain}},
+        {"fs", {A::Tamanho}},
+        {"b", {A::Negrito}},
+        {"i", {A::Italico}},
+        {"ul", {A::Sublinhado, U::SingleUnderline}},
+        {"ulw", {A::Sublinhado, U::SingleUnderline}},
+        {"uldb", {A::Sublinhado, U::SingleUnderline}},
+        {"ulth", {A::Sublinhado, U::SingleUnderline}},
+        {"uld", {A::Sublinhado, U::DotLine}},
+        {"uldash", {A::Sublinhado, U::DashUnderline}},
+        {"uldashd", {A::Sublinhado, U::DashDotLine}},
+        {"uldashdd", {A::Sublinhado, U::DashDotDotLine}},
+        {"ulwave", {A::Sublinhado, U::WaveUnderline}},
+        {"ulnone", {A::SemSublinhado}},
+        {"strike", {A::Tachado}},
+        {"striked", {A::Tachado}},
+        {"v", {A::Oculto}},
+        {"cf", {A::Cor}},
+        {"highlight", {A::Realce}},
+        {"cb", {A::Realce}},
+        {"chcbpat", {A::Realce}},
+        {"super", {A::Sobrescrito}},
+        {"sub", {A::Subscrito}},
+        {"nosupersub", {A::SemDeslocamento}},
+        {"up", {A::Acima}},
+        {"dn", {A::Abaixo}},
+        {"pard", {A::Pard}},
+        {"par", {A::Par}},
+        {"sect", {A::Par}},
+        {"page", {A::Par}},
+        {"ql", {A::AlinharEsquerda}},
+        {"qr", {A::AlinharDireita}},
+        {"qc", {A::Centrar}},
+        {"qj", {A::Justificar}},
+        {"qd", {A::Justificar}},
+        {"li", {A::RecuoEsquerdo}},
+        {"lin", {A::RecuoEsquerdo}},
+        {"ri", {A::RecuoDireito}},
+        {"rin", {A::RecuoDireito}},
+        {"fi", {A::PrimeiraLinha}},
+        {"sb", {A::EspacoAntes}},
+        {"sa", {A::EspacoDepois}},
+        {"sl", {A::EspacoDaLinha}},
+        {"slmult", {A::LinhaMultipla}},
+        {"tx", {A::Tabulacao}},
+        {"tb", {A::Tabulacao}},
+        {"tqr", {A::TabDireita}},
+        {"tqc", {A::TabCentro}},
+        {"tqdec", {A::TabDecimal}},
+        {"ls", {A::ListaDoParagrafo}},
+        {"ilvl", {A::NivelDoParagrafo}},
+        {"tab", {A::Caractere, '\t'}},
+        {"line", {A::Caractere, QChar::LineSeparator}},
+        {"lbr", {A::Caractere, QChar::LineSeparator}},
+        {"emdash", {A::Caractere, 0x2014}},
+        {"endash", {A::Caractere, 0x2013}},
+        {"bullet", {A::Caractere, 0x2022}},
+        {"lquote", {A::Caractere, 0x2018}},
+        {"rquote", {A::Caractere, 0x2019}},
+        {"ldblquote", {A::Caractere, 0x201C}},
+        {"rdblquote", {A::Caractere, 0x201D}},
+        {"emspace", {A::Caractere, 0x2003}},
+        {"enspace", {A::Caractere, 0x2002}},
+        {"qmspace", {A::Caractere, 0x2005}},
+        {"zwj", {A::Caractere, 0x200D}},
+        {"zwnj", {A::Caractere, 0x200C}},
+        {"ltrmark", {A::Caractere, 0x200E}},
+        {"rtlmark", {A::Caractere, 0x200F}},
+        {"cell", {A::Celula}},
+        {"nestcell", {A::Celula}},
+        {"row", {A::Linha}},
+        {"nestrow", {A::Linha}},
+        {"pnlvlblt", {A::NumeroMarcador}},
+        {"pnlvlbody", {A::NumeroCorpo}},
+        {"pnlvl", {A::NumeroCorpo}},
+        {"pndec", {A::NumeroEstilo, L::ListDecimal}},
+        {"pnucltr", {A::NumeroEstilo, L::ListUpperAlpha}},
+        {"pnlcltr", {A::NumeroEstilo, L::ListLowerAlpha}},
+        {"pnucrm", {A::NumeroEstilo, L::ListUpperRoman}},
+        {"pnlcrm", {A::NumeroEstilo, L::ListLowerRoman}},
+        {"levelnfc", {A::FormatoDoNivel}},
+        {"levelnfcn", {A::FormatoDoNivel}},
+        {"listid", {A::IdDaLista}},
+        {"pngblip", {A::TipoDaImagem, TImagem::Png}},
+        {"jpegblip", {A::TipoDaImagem, TImagem::Jpeg}},
+        {"dibitmap", {A::TipoDaImagem, TImagem::Dib}},
+        {"wbitmap", {A::TipoDaImagem, TImagem::BitmapDeDispositivo}},
+        {"wmetafile", {A::TipoDaImagem, TImagem::Metarquivo}},
+        {"emfblip", {A::TipoDaImagem, TImagem::Metarquivo}},
+        {"pmmetafile", {A::TipoDaImagem, TImagem::Metarquivo}},
+        {"macpict", {A::TipoDaImagem, TImagem::Metarquivo}},
+        {"picw", {A::LarguraDaImagem}},
+        {"pich", {A::AlturaDaImagem}},
+        {"picwgoal", {A::LarguraAlvo}},
+        {"pichgoal", {A::AlturaAlvo}},
+        {"picscalex", {A::EscalaX}},
+        {"picscaley", {A::EscalaY}},
+        {"bin", {A::Binario}},
+    };
+    return tabela;
+}
+
+// A list style of a word-processor list level's number format.
+QTextListFormat::Style EstiloDoFormato(int formato) {
+    switch (formato) {
+        case 1:
+            return QTextListFormat::ListUpperRoman;
+        case 2:
+            return QTextListFormat::ListLowerRoman;
+        case 3:
+            return QTextListFormat::ListUpperAlpha;
+        case 4:
+            return QTextListFormat::ListLowerAlpha;
+        case 23:
+        case 255:
+            return QTextListFormat::ListDisc;
+        default:
+            return QTextListFormat::ListDecimal;
+    }
+}
+
+// A level's text is its length, then literal text with the level numbers
+// as the characters 0 to 8: what stands before the first number and after
+// the last one becomes the number's prefix and suffix.
+TNumeracao NumeracaoDoNivel(const TNivelDeLista& nivel) {
+    TNumeracao numeracao;
+    numeracao.estilo = EstiloDoFormato(nivel.formato);
+    if (numeracao.estilo == QTextListFormat::ListDisc || nivel.texto.isEmpty()) return numeracao;
+    const QString texto = nivel.texto.mid(1, nivel.texto[0].unicode());
+    qsizetype primeiro = -1, ultimo = -1;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i].unicode() >= 9) continue;
+        if (primeiro < 0) primeiro = i;
+        ultimo = i;
+    }
+    if (primeiro < 0) return numeracao;
+    numeracao.antes = texto.left(primeiro);
+    numeracao.depois = texto.mid(ultimo + 1);
+    return numeracao;
+}
+
+// A packed device-independent bitmap (info header, colours, bits) made
+// into a BMP file, which Qt reads.
+QImage ImagemDeDib(const QByteArray& dib) {
+    if (dib.size() < 40) return {};
+    auto palavra32 = [&](int at) {
+        return quint32(uchar(dib[at])) | quint32(uchar(dib[at + 1])) << 8 |
+               quint32(uchar(dib[at + 2])) << 16 | quint32(uchar(dib[at + 3])) << 24;
+    };
+    const quint32 cabecalho = palavra32(0);
+    if (cabecalho < 40 || cabecalho > quint32(dib.size())) return {};
+    const int bits = uchar(dib[14]) | uchar(dib[15]) << 8;
+    const quint32 compressao = palavra32(16);
+    quint32 cores = palavra32(32);
+    if (cores == 0 && bits <= 8) cores = 1u << bits;
+    if (cores > 256) return {};
+    quint32 mascaras = compressao == 3 && cabecalho == 40 ? 12 : 0;
+    const quint32 inicioDosBits = 14 + cabecalho + cores * 4 + mascaras;
+    QByteArray arquivo("BM");
+    auto gravar32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i) arquivo.append(char((v >> (8 * i)) & 0xFF));
+    };
+    gravar32(quint32(14 + dib.size()));
+    gravar32(0);
+    gravar32(inicioDosBits);
+    arquivo.append(dib);
+    return QImage::fromData(arquivo, "BMP");
+}
+
+QImage MarcadorDeLugar(QSize tamanho) {
+    QImage imagem(tamanho, QImage::Format_RGB32);
+    imagem.fill(QColor(192, 192, 192));
+    QPainter pintor(&imagem);
+    pintor.setPen(QColor(128, 128, 128));
+    pintor.drawRect(imagem.rect().adjusted(0, 0, -1, -1));
+    return imagem;
+}
+
+class TLeitorRtf {
+public:
+    TLeitorRtf(const QByteArray& dados, QTextCursor& cursor, OpcoesDeLeituraRtf opcoes)
+        : dados_(dados.left(DocumentoMaximoRtf)),
+          p_(dados_.constData()),
+          fim_(p_ + dados_.size()),
+          cursor_(cursor),
+          semImagens_(opcoes == OpcoesDeLeituraRtf::SemImagens) {}
+
+    void Ler();
+
+private:
+    TEstado& Atual() { return pilha_.last(); }
+    qsizetype Posicao() const { return p_ - dados_.constData(); }
+
+    void AbrirGrupo();
+    void FecharGrupo();
+    void LerPalavra();
+    void LerSimbolo(char simbolo);
+    void LerBinario(int tamanho);
+    void LerTexto();
+    void Palavra(std::string_view nome, bool temValor, int valor);
+    void MudarDestino(const TPalavra& palavra);
+    void Caractere(const TPalavra& palavra, bool temValor, int valor);
+    void Paragrafo(const TPalavra& palavra, int valor);
+    void DaImagem(const TPalavra& palavra, int valor);
+
+    void AcrescentarBytes(const char* de, qsizetype quantos);
+    void AcrescentarCaractere(char16_t c);
+    bool PularCaractere();
+    void DecodificarBytes();
+    void Despejar();
+    void AcertarFormato();
+    void NovoParagrafo();
+    void TerminarParagrafo();
+    void AbrirBlocoPendente();
+    void AplicarParagrafo(const TParagrafo& par);
+    // Where the list of a paragraph is kept (nullptr: in no list), with
+    // the format a new one gets; a slot still empty starts a new list.
+    QTextList** LugarDaLista(const TParagrafo& par, QTextListFormat& formato);
+    QTextCharFormat FormatoDoCaractere(const TCaractere& car);
+    int PaginaAtual();
+
+    void TerminarFonte();
+    void TerminarImagem(qsizetype fimDoGrupo);
+    void TerminarNumeracao();
+    TImagem& Imagem() { return imagem_; }
+
+    QByteArray dados_;
+    const char* p_;
+    const char* fim_;
+    QTextCursor& cursor_;
+    bool semImagens_;
+
+    QList<TEstado> pilha_;
+    int gruposAlemDoLimite_ = 0;
+    bool proximaOpcional_ = false;  // "\*" seen: an unknown destination is skipped
+    int pular_ = 0;                 // characters still to skip after \u
+
+    int paginaAnsi_ = 1252;
+    int fontePadrao_ = -1;
+    QHash<int, TFonte> fontes_;
+    int fonteEmLeitura_ = -1;
+    QByteArray nomeEmLeitura_;
+    QList<QColor> cores_;  // invalid: automatic
+    int vermelho_ = -1, verde_ = -1, azul_ = -1;
+
+    QList<TNumeracao> numeracoes_;
+    TNumeracao numeracaoEmLeitura_;
+    QList<TDefinicaoDeLista> listas_;
+    QHash<int, int> indicesDasListas_;  // \listid -> index into listas_
+    QHash<int, int> sobreposicoes_;     // \ls -> \listid
+    int sobreposicaoEmLeitura_ = 0, idDaSobreposicao_ = 0;
+    QHash<qint64, QTextList*> listasAbertas_;
+    QTextList* ultimaListaPn_ = nullptr;
+    int ultimaNumeracao_ = -1;
+    TImagem imagem_;
+    TDecodificadores decodificadores_;
+
+    QByteArray bytesPendentes_;
+    int paginaPendente_ = 0;
+    QString textoPendente_;
+    TCaractere carPendente_;
+    bool temCarPendente_ = false;
+    QList<std::pair<TCaractere, QTextCharFormat>> formatosRecentes_;
+    bool blocoPendente_ = false;  // a \par read, its new paragraph not yet made
+    bool celulaPendente_ = false;
+    int imagensInseridas_ = 0;
+};
+
+void TLeitorRtf::Ler() {
+    pilha_.append(TEstado());
+    while (p_ < fim_) {
+        const char c = *p_;
+        if (c == '{') {
+            ++p_;
+            AbrirGrupo();
+        } else if (c == '}') {
+            ++p_;
+            FecharGrupo();
+        } else if (c == '\\') {
+            ++p_;
+            if (p_ >= fim_) break;
+            if (std::isalpha(uchar(*p_)))
+                LerPalavra();
+            else
+                LerSimbolo(*p_++);
+        } else {
+            LerTexto();
+        }
+    }
+    Despejar();
+    if (!blocoPendente_) AplicarParagrafo(Atual().par);
+}
+
+void TLeitorRtf::AbrirGrupo() {
+    pular_ = 0;
+    if (gruposAlemDoLimite_ > 0 || pilha_.size() >= ProfundidadeMaximaRtf) {
+        ++gruposAlemDoLimite_;
+        return;
+    }
+    TEstado estado = Atual();
+    estado.inicio = Posicao() - 1;
+    pilha_.append(std::move(estado));
+    proximaOpcional_ = false;
+}
+
+void TLeitorRtf::FecharGrupo() {
+    pular_ = 0;
+    if (gruposAlemDoLimite_ > 0) {
+        --gruposAlemDoLimite_;
+        return;
+    }
+    if (pilha_.size() <= 1) return;  // a stray '}' closes nothing
+    switch (Atual().destino) {
+        case Destino::Fontes:
+            TerminarFonte();
+            break;
+        case Destino::Cores:
+            if (vermelho_ >= 0 || verde_ >= 0 || azul_ >= 0) {
+                cores_.append(QColor(qMax(vermelho_, 0), qMax(verde_, 0), qMax(azul_, 0)));
+                vermelho_ = verde_ = azul_ = -1;
+            }
+            break;
+        case Destino::Imagem:
+            if (pilha_[pilha_.size() - 2].destino != Destino::Imagem) TerminarImagem(Posicao());
+            break;
+        case Destino::Pn:
+            if (pilha_[pilha_.size() - 2].destino != Destino::Pn) TerminarNumeracao();
+            break;
+        case Destino::Lista:
+            if (pilha_[pilha_.size() - 2].destino == Destino::Listas)
+                indicesDasListas_.insert(listas_.last().id, int(listas_.size() - 1));
+            break;
+        case Destino::Sobreposicao:
+            if (pilha_[pilha_.size() - 2].destino == Destino::Sobreposicoes)
+                sobreposicoes_.insert(sobreposicaoEmLeitura_, idDaSobreposicao_);
+            break;
+        default:
+            break;
+    }
+    pilha_.removeLast();
+}
+
+void TLeitorRtf::LerPalavra() {
+    const char* inicio = p_;
+    while (p_ < fim_ && std::isalpha(uchar(*p_))) ++p_;
+    const std::string_view nome(inicio, size_t(p_ - inicio));
+    bool negativo = false, temValor = false;
+    qint64 valor = 0;
+    if (p_ < fim_ && *p_ == '-' && p_ + 1 < fim_ && std::isdigit(uchar(p_[1]))) {
+        negativo = true;
+        ++p_;
+    }
+    while (p_ < fim_ && std::isdigit(uchar(*p_))) {
+        temValor = true;
+        if (valor < (qint64(1) << 40)) valor = valor * 10 + (*p_ - '0');
+        ++p_;
+    }
+    if (p_ < fim_ && *p_ == ' ') ++p_;
+    valor = std::clamp<qint64>(negativo ? -valor : valor, INT_MIN, INT_MAX);
+    if (nome == "bin") {
+        LerBinario(temValor ? int(valor) : 0);
+        return;
+    }
+    if (nome.size() > PalavraMaxima) return;
+    Palavra(nome, temValor, int(valor));
+}
+
+void TLeitorRtf::LerBinario(int tamanho) {
+    const qsizetype quantos = std::clamp<qsizetype>(tamanho, 0, fim_ - p_);
+    if (gruposAlemDoLimite_ == 0 && Atual().destino == Destino::Imagem) {
+        TImagem& imagem = Imagem();
+        if (imagem.dados.size() + quantos > ImagemMaximaRtf)
+            imagem.grandeDemais = true;
+        else
+            imagem.dados.append(p_, quantos);
+    }
+    p_ += quantos;
+}
+
+void TLeitorRtf::LerSimbolo(char simbolo) {
+    if (gruposAlemDoLimite_ > 0) {
+        if (simbolo == '\'') p_ = qMin(p_ + 2, fim_);
+        return;
+    }
+    switch (simbolo) {
+        case '*':
+            proximaOpcional_ = true;
+            return;
+        case '\'': {
+            auto nibble = [](char c) {
+                return std::isdigit(uchar(c)) ? c - '0' : (std::tolower(uchar(c)) - 'a' + 10);
+            };
+            if (fim_ - p_ < 2 || !std::isxdigit(uchar(p_[0])) || !std::isxdigit(uchar(p_[1])))
+                return;
+            const char byte = char(nibble(p_[0]) << 4 | nibble(p_[1]));
+            p_ += 2;
+            if (PularCaractere()) return;
+            AcrescentarBytes(&byte, 1);
+            return;
+        }
+        case '\r':
+        case '\n':
+            Palavra("par", false, 0);
+            return;
+        default:
+            break;
+    }
+    if (PularCaractere()) return;
+    switch (simbolo) {
+        case '~':
+            AcrescentarCaractere(0x00A0);
+            return;
+        case '-':
+            AcrescentarCaractere(0x00AD);
+            return;
+        case '_':
+            AcrescentarCaractere(0x2011);
+            return;
+        case '\\':
+        case '{':
+        case '}':
+            AcrescentarBytes(&simbolo, 1);
+            return;
+        default:
+            return;  // \| \: and others: index and formula marks
+    }
+}
+
+void TLeitorRtf::LerTexto() {
+    const char* inicio = p_;
+    while (p_ < fim_) {
+        const uchar c = uchar(*p_);
+        if (c == '\\' || c == '{' || c == '}' || c < 0x20) break;
+        ++p_;
+    }
+    if (p_ == inicio) {
+        const char c = *p_++;
+        if (c == '\t' && gruposAlemDoLimite_ == 0) AcrescentarCaractere('\t');
+        return;  // line ends and other control bytes are not text
+    }
+    if (gruposAlemDoLimite_ > 0) return;
+    qsizetype quantos = p_ - inicio;
+    const qsizetype pulados = qMin<qsizetype>(pular_, quantos);
+    pular_ -= int(pulados);
+    AcrescentarBytes(inicio + pulados, quantos - pulados);
+}
+
+void TLeitorRtf::Palavra(std::string_view nome, bool temValor, int valor) {
+    if (gruposAlemDoLimite_ > 0) return;
+    const auto& tabela = Palavras();
+    const auto achada = tabela.find(nome);
+    const bool opcional = proximaOpcional_;
+    proximaOpcional_ = false;
+    if (achada == tabela.end()) {
+        if (opcional)
+            Atual().destino = Destino::Ignorar;
+        else if (pular_ > 0)
+            --pular_;
+        return;
+    }
+    const TPalavra& palavra = achada->second;
+    if (palavra.acao <= Acao::Ignorar) {
+        MudarDestino(palavra);
+        return;
+    }
+    if (pular_ > 0 && palavra.acao != Acao::U) {
+        --pular_;
+        return;
+    }
+    Caractere(palavra, temValor, valor);
+}
+
+void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
+    TEstado& estado = Atual();
+    const ::Destino anterior = estado.destino;
+    if (anterior == Destino::Ignorar) return;
+    auto dentro = [&](::Destino pai, ::Destino novo) {
+        estado.destino = anterior == pai ? novo : Destino::Ignorar;
+    };
+    switch (palavra.acao) {
+        case Acao::Fontes:
+            estado.destino = Destino::Fontes;
+            break;
+        case Acao::Cores:
+            estado.destino = Destino::Cores;
+            cores_.clear();
+            break;
+        case Acao::Imagem:
+            if (anterior != Destino::Texto || semImagens_) {
+                estado.destino = Destino::Ignorar;
+                break;
+            }
+            estado.destino = Destino::Imagem;
+            imagem_ = TImagem();
+            break;
+        case Acao::Pn:
+            estado.destino = anterior == Destino::Texto ? Destino::Pn : Destino::Ignorar;
+            numeracaoEmLeitura_ = TNumeracao();
+            break;
+        case Acao::PnAntes:
+            dentro(Destino::Pn, Destino::PnAntes);
+            break;
+        case Acao::PnDepois:
+            dentro(Destino::Pn, Destino::PnDepois);
+            break;
+        case Acao::Listas:
+            estado.destino = Destino::Listas;
+            break;
+        case Acao::Lista:
+            dentro(Destino::Listas, Destino::Lista);
+            if (estado.destino == Destino::Lista) listas_.append(TDefinicaoDeLista());
+            break;
+        case Acao::NivelDeLista:
+            dentro(Destino::Lista, Destino::NivelDeLista);
+            if (estado.destino == Destino::NivelDeLista && listas_.last().niveis.size() < 9)
+                listas_.last().niveis.append(TNivelDeLista());
+            else if (estado.destino == Destino::NivelDeLista)
+                estado.destino = Destino::Ignorar;
+            break;
+        case Acao::TextoDoNivel:
+            dentro(Destino::NivelDeLista, Destino::TextoDoNivel);
+            break;
+        case Acao::Sobreposicoes:
+            estado.destino = Destino::Sobreposicoes;
+            break;
+        case Acao::Sobreposicao:
+            dentro(Destino::Sobreposicoes, Destino::Sobreposicao);
+            sobreposicaoEmLeitura_ = idDaSobreposicao_ = 0;
+            break;
+        case Acao::Objeto:
+            estado.destino = Destino::Objeto;
+            break;
+        case Acao::Resultado:
+            estado.destino = anterior == Destino::Objeto ? Destino::Texto : Destino::Ignorar;
+            break;
+        case Acao::Passar:
+            break;
+        default:
+            estado.destino = Destino::Ignorar;
+            break;
+    }
+}
+
+void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
+    TEstado& estado = Atual();
+    TCaractere& car = estado.car;
+    const bool ligado = !temValor || valor != 0;
+    switch (palavra.acao) {
+        case Acao::Ansi:
+            paginaAnsi_ = 1252;
+            break;
+        case Acao::Mac:
+            paginaAnsi_ = 10000;
+            break;
+        case Acao::Pc:
+            paginaAnsi_ = 437;
+            break;
+        case Acao::Pca:
+            paginaAnsi_ = 850;
+            break;
+        case Acao::PaginaAnsi:
+            if (valor > 0) paginaAnsi_ = valor;
+            break;
+        case Acao::FontePadrao:
+            fontePadrao_ = valor;
+            break;
+        case Acao::Uc:
+            estado.uc = qBound(0, valor, 16);
+            break;
+        case Acao::U:
+            pular_ = 0;
+            AcrescentarCaractere(char16_t(valor < 0 ? valor + 65536 : valor));
+            pular_ = estado.uc;
+            break;
+        case Acao::Fonte:
+            if (estado.destino == Destino::Fontes) {
+                TerminarFonte();
+                fonteEmLeitura_ = valor;
+                fontes_[valor] = TFonte();
+            } else {
+                car.fonte = valor;
+            }
+            break;
+        case Acao::ConjuntoDaFonte:
+            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].conjunto = valor;
+            break;
+        case Acao::PaginaDaFonte:
+            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].paginaDeCodigo = valor;
+            break;
+        case Acao::PassoDaFonte:
+            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].passo = valor;
+            break;
+        case Acao::Vermelho:
+            vermelho_ = qBound(0, valor, 255);
+            break;
+        case Acao::Verde:
+            verde_ = qBound(0, valor, 255);
+            break;
+        case Acao::Azul:
+            azul_ = qBound(0, valor, 255);
+            break;
+        case Acao::Plain:
+            car = TCaractere();
+            break;
+        case Acao::Tamanho:
+            car.meiosPontos = temValor ? qBound(2, valor, 3276) : 24;
+            break;
+        case Acao::Negrito:
+            car.negrito = ligado;
+            break;
+        case Acao::Italico:
+            car.italico = ligado;
+            break;
+        case Acao::Sublinhado:
+            car.sublinhado = ligado ? QTextCharFormat::UnderlineStyle(palavra.valor)
+                                    : QTextCharFormat::NoUnderline;
+            break;
+        case Acao::SemSublinhado:
+            car.sublinhado = QTextCharFormat::NoUnderline;
+            break;
+        case Acao::Tachado:
+            car.tachado = ligado;
+            break;
+        case Acao::Oculto:
+            car.oculto = ligado;
+            break;
+        case Acao::Cor:
+            car.cor = valor;
+            break;
+        case Acao::Realce:
+            car.realce = valor;
+            break;
+        case Acao::Sobrescrito:
+            car.vertical = QTextCharFormat::AlignSuperScript;
+            break;
+        case Acao::Subscrito:
+            car.vertical = QTextCharFormat::AlignSubScript;
+            break;
+        case Acao::SemDeslocamento:
+            car.vertical = QTextCharFormat::AlignNormal;
+            break;
+        case Acao::Acima:
+            car.vertical = valor != 0 || !temValor ? QTextCharFormat::AlignSuperScript
+                                                   : QTextCharFormat::AlignNormal;
+            break;
+        case Acao::Abaixo:
+            car.vertical = valor != 0 || !temValor ? QTextCharFormat::AlignSubScript
+                                                   : QTextCharFormat::AlignNormal;
+            break;
+        case Acao::Caractere:
+            AcrescentarCaractere(char16_t(palavra.valor));
+            break;
+        case Acao::NumeroMarcador:
+            numeracaoEmLeitura_.estilo = QTextListFormat::ListDisc;
+            break;
+        case Acao::NumeroCorpo:
+            numeracaoEmLeitura_.estilo = QTextListFormat::ListDecimal;
+            break;
+        case Acao::NumeroEstilo:
+            numeracaoEmLeitura_.estilo = QTextListFormat::Style(palavra.valor);
+            break;
+        case Acao::FormatoDoNivel:
+            if (estado.destino == Destino::NivelDeLista)
+                listas_.last().niveis.last().formato = valor;
+            break;
+        case Acao::IdDaLista:
+            if (estado.destino == Destino::Lista)
+                listas_.last().id = valor;
+            else if (estado.destino == Destino::Sobreposicao)
+                idDaSobreposicao_ = valor;
+            break;
+        case Acao::ListaDoParagrafo:
+            if (estado.destino == Destino::Sobreposicao)
+                sobreposicaoEmLeitura_ = valor;
+            else
+                Paragrafo(palavra, valor);
+            break;
+        case Acao::TipoDaImagem:
+        case Acao::LarguraDaImagem:
+        case Acao::AlturaDaImagem:
+        case Acao::LarguraAlvo:
+        case Acao::AlturaAlvo:
+        case Acao::EscalaX:
+        case Acao::EscalaY:
+            DaImagem(palavra, valor);
+            break;
+        default:
+            Paragrafo(palavra, valor);
+            break;
+    }
+}
+
+void TLeitorRtf::Paragrafo(const TPalavra& palavra, int valor) {
+    TEstado& estado = Atual();
+    TParagrafo& par = estado.par;
+    // Paragraph words outside the document's text (a list level's indents,
+    // a picture's) belong to nothing we show.
+    if (estado.destino != Destino::Texto) return;
+    switch (palavra.acao) {
+        case Acao::Pard:
+            par = TParagrafo();
+            break;
+        case Acao::Par:
+            TerminarParagrafo();
+            break;
+        case Acao::AlinharEsquerda:
+            par.alinhamento = Qt::AlignLeft;
+            break;
+        case Acao::AlinharDireita:
+            par.alinhamento = Qt::AlignRight;
+            break;
+        case Acao::Centrar:
+            par.alinhamento = Qt::AlignHCenter;
+            break;
+        case Acao::Justificar:
+            par.alinhamento = Qt::AlignJustify;
+            break;
+        case Acao::RecuoEsquerdo:
+            par.esquerda = valor;
+            break;
+        case Acao::RecuoDireito:
+            par.direita = valor;
+            break;
+        case Acao::PrimeiraLinha:
+            par.primeira = valor;
+            break;
+        case Acao::EspacoAntes:
+            par.antes = valor;
+            break;
+        case Acao::EspacoDepois:
+            par.depois = valor;
+            break;
+        case Acao::EspacoDaLinha:
+            par.linha = valor;
+            break;
+        case Acao::LinhaMultipla:
+            par.linhaMultipla = valor != 0;
+            break;
+        case Acao::TabDireita:
+            par.proximaTab = QTextOption::RightTab;
+            break;
+        case Acao::TabCentro:
+            par.proximaTab = QTextOption::CenterTab;
+            break;
+        case Acao::TabDecimal:
+            par.proximaTab = QTextOption::DelimiterTab;
+            break;
+        case Acao::Tabulacao:
+            if (par.tabulacoes.size() < 64) par.tabulacoes.append({valor, par.proximaTab});
+            par.proximaTab = QTextOption::LeftTab;
+            break;
+        case Acao::ListaDoParagrafo:
+            par.lista = valor;
+            break;
+        case Acao::NivelDoParagrafo:
+            par.nivel = qBound(0, valor, 8);
+            break;
+        case Acao::Celula:
+            celulaPendente_ = true;
+            break;
+        case Acao::Linha:
+            celulaPendente_ = false;
+            TerminarParagrafo();
+            break;
+        default:
+            break;
+    }
+}
+
+void TLeitorRtf::DaImagem(const TPalavra& palavra, int valor) {
+    if (Atual().destino != Destino::Imagem) return;
+    TImagem& imagem = Imagem();
+    switch (palavra.acao) {
+        case Acao::TipoDaImagem:
+            imagem.tipo = TImagem::Tipo(palavra.valor);
+            break;
+        case Acao::LarguraDaImagem:
+            imagem.largura = valor;
+            break;
+        case Acao::AlturaDaImagem:
+            imagem.altura = valor;
+            break;
+        case Acao::LarguraAlvo:
+            imagem.larguraAlvo = valor;
+            break;
+        case Acao::AlturaAlvo:
+            imagem.alturaAlvo = valor;
+            break;
+        case Acao::EscalaX:
+            imagem.escalaX = valor;
+            break;
+        case Acao::EscalaY:
+            imagem.escalaY = valor;
+            break;
+        default:
+            break;
+    }
+}
+
+bool TLeitorRtf::PularCaractere() {
+    if (pular_ == 0) return false;
+    --pular_;
+    return true;
+}
+
+int TLeitorRtf::PaginaAtual() {
+    const int numero = Atual().car.fonte >= 0 ? Atual().car.fonte : fontePadrao_;
+    const auto fonte = fontes_.constFind(numero);
+    if (fonte == fontes_.cend()) return paginaAnsi_;
+    if (fonte->paginaDeCodigo > 0) return fonte->paginaDeCodigo;
+    const int pagina = PaginaDoConjunto(fonte->conjunto);
+    return pagina ? pagina : paginaAnsi_;
+}
+
+void TLeitorRtf::AcrescentarBytes(const char* de, qsizetype quantos) {
+    if (quantos <= 0) return;
+    TEstado& estado = Atual();
+    switch (estado.destino) {
+        case Destino::Texto: {
+            if (estado.car.oculto) return;
+            AcertarFormato();
+            const int pagina = PaginaAtual();
+            if (pagina != paginaPendente_) DecodificarBytes();
+            paginaPendente_ = pagina;
+            bytesPendentes_.append(de, quantos);
+            return;
+        }
+        case Destino::Fontes: {
+            for (qsizetype i = 0; i < quantos; ++i) {
+                if (de[i] == ';')
+                    TerminarFonte();
+                else if (nomeEmLeitura_.size() < 256)
+                    nomeEmLeitura_.append(de[i]);
+            }
+            return;
+        }
+        case Destino::Cores:
+            for (qsizetype i = 0; i < quantos; ++i) {
+                if (de[i] != ';') continue;
+                cores_.append(vermelho_ < 0 && verde_ < 0 && azul_ < 0
+                                  ? QColor()
+                                  : QColor(qMax(vermelho_, 0), qMax(verde_, 0), qMax(azul_, 0)));
+                vermelho_ = verde_ = azul_ = -1;
+            }
+            return;
+        case Destino::Imagem: {
+            TImagem& imagem = Imagem();
+            for (qsizetype i = 0; i < quantos && !imagem.grandeDemais; ++i) {
+                const uchar c = uchar(de[i]);
+                if (!std::isxdigit(c)) continue;
+                const int nibble = std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10;
+                if (imagem.nibblePendente)
+                    imagem.dados.back() = char(imagem.dados.back() | nibble);
+                else if (imagem.dados.size() >= ImagemMaximaRtf)
+                    imagem.grandeDemais = true;
+                else
+                    imagem.dados.append(char(nibble << 4));
+                imagem.nibblePendente = !imagem.nibblePendente;
+            }
+            return;
+        }
+        case Destino::PnAntes:
+        case Destino::PnDepois: {
+            QString& alvo = estado.destino == Destino::PnAntes ? numeracaoEmLeitura_.antes
+                                                               : numeracaoEmLeitura_.depois;
+            if (alvo.size() < 64)
+                alvo += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
+            return;
+        }
+        case Destino::TextoDoNivel: {
+            QString& texto = listas_.last().niveis.last().texto;
+            if (texto.size() < 64)
+                texto += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void TLeitorRtf::AcrescentarCaractere(char16_t c) {
+    TEstado& estado = Atual();
+    if (estado.destino == Destino::TextoDoNivel) {
+        QString& texto = listas_.last().niveis.last().texto;
+        if (texto.size() < 64) texto += QChar(c);
+        return;
+    }
+    if (estado.destino == Destino::PnAntes || estado.destino == Destino::PnDepois) {
+        if (c != '\t')
+            (estado.destino == Destino::PnAntes ? numeracaoEmLeitura_.antes
+                                                : numeracaoEmLeitura_.depois) += QChar(c);
+        return;
+    }
+    if (estado.destino != Destino::Texto || estado.car.oculto) return;
+    AcertarFormato();
+    DecodificarBytes();
+    textoPendente_ += QChar(c);
+}
+
+// Text waits until its format changes; then all of it goes into the
+// document at once, which keeps large documents quick to read.
+void TLeitorRtf::AcertarFormato() {
+    AbrirBlocoPendente();
+    if (!temCarPendente_ || !(carPendente_ == Atual().car)) {
+        Despejar();
+        carPendente_ = Atual().car;
+        temCarPendente_ = true;
+    }
+    if (celulaPendente_) {
+        celulaPendente_ = false;
+        DecodificarBytes();
+        textoPendente_ += QLatin1Char('\t');
+    }
+}
+
+void TLeitorRtf::DecodificarBytes() {
+    if (bytesPendentes_.isEmpty()) return;
+    textoPendente_ += decodificadores_.Decodificar(bytesPendentes_, paginaPendente_);
+    bytesPendentes_.clear();
+}
+
+void TLeitorRtf::Despejar() {
+    DecodificarBytes();
+    if (textoPendente_.isEmpty()) return;
+    cursor_.insertText(textoPendente_, FormatoDoCaractere(carPendente_));
+    textoPendente_.clear();
+}
+
+QTextCharFormat TLeitorRtf::FormatoDoCaractere(const TCaractere& car) {
+    for (const auto& [visto, formato] : formatosRecentes_)
+        if (visto == car) return formato;
+    QTextCharFormat f;
+    const auto fonte = fontes_.constFind(car.fonte >= 0 ? car.fonte : fontePadrao_);
+    if (fonte != fontes_.cend() && !fonte->nome.isEmpty()) {
+        f.setFontFamilies({fonte->nome});
+        f.setProperty(PropConjuntoDeCaracteres, fonte->conjunto);
+        f.setProperty(PropPassoDaFonte, fonte->passo);
+        if (fonte->passo == 1) f.setFontFixedPitch(true);
+    }
+    f.setFontPointSize(car.meiosPontos / 2.0);
+    f.setFontWeight(car.negrito ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(car.italico);
+    f.setUnderlineStyle(car.sublinhado);
+    f.setFontStrikeOut(car.tachado);
+    if (car.cor > 0 && car.cor < cores_.size() && cores_[car.cor].isValid())
+        f.setForeground(cores_[car.cor]);
+    if (car.realce > 0 && car.realce < cores_.size() && cores_[car.realce].isValid())
+        f.setBackground(cores_[car.realce]);
+    if (car.vertical != QTextCharFormat::AlignNormal) f.setVerticalAlignment(car.vertical);
+    // Documents go back and forth between a few formats; the document finds
+    // the one it already has faster for being handed the same format.
+    if (formatosRecentes_.size() >= FormatosRecentes) formatosRecentes_.removeFirst();
+    formatosRecentes_.append({car, f});
+    return f;
+}
+
+void TLeitorRtf::TerminarParagrafo() {
+    Despejar();
+    AbrirBlocoPendente();
+    celulaPendente_ = false;
+    AplicarParagrafo(Atual().par);
+    blocoPendente_ = true;
+}
+
+// The paragraph that a \par starts is made only when something follows,
+// so that the \par ending a document's last paragraph adds no empty one.
+void TLeitorRtf::AbrirBlocoPendente() {
+    if (!blocoPendente_) return;
+    blocoPendente_ = false;
+    cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
+void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
+    QTextBlockFormat formato;
+    formato.setAlignment(par.alinhamento);
+    formato.setRightMargin(PixelsDeTwips(par.direita));
+    formato.setTopMargin(PixelsDeTwips(par.antes));
+    formato.setBottomMargin(PixelsDeTwips(par.depois));
+    if (par.linha != 0 && par.linhaMultipla) {
+        formato.setLineHeight(qBound(10, qAbs(par.linha) * 100 / 240, 1000),
+                              QTextBlockFormat::ProportionalHeight);
+    } else if (par.linha > 0) {
+        formato.setLineHeight(PixelsDeTwips(par.linha), QTextBlockFormat::MinimumHeight);
+    } else if (par.linha < 0) {
+        formato.setLineHeight(PixelsDeTwips(-par.linha), QTextBlockFormat::FixedHeight);
+    }
+    QList<QTextOption::Tab> tabs;
+    for (const TTabulacao& tab : par.tabulacoes)
+        tabs.append(QTextOption::Tab(PixelsDeTwips(tab.twips), tab.tipo));
+    if (!tabs.isEmpty()) formato.setTabPositions(tabs);
+
+    formato.setLeftMargin(PixelsDeTwips(par.esquerda));
+    QTextListFormat formatoDaLista;
+    QTextList** lugar = LugarDaLista(par, formatoDaLista);
+    QTextList* lista = lugar ? *lugar : nullptr;
+    ultimaNumeracao_ = par.lista > 0 ? -1 : par.numeracao;
+    if (lugar)
+        formato.setProperty(PropRecuoDoMarcador, PixelsDeTwips(-par.primeira));
+    else
+        formato.setTextIndent(PixelsDeTwips(par.primeira));
+    // A new block format takes the block out of any list, so the list comes
+    // after it (a list whose last block leaves it is gone).
+    cursor_.setBlockFormat(formato);
+    if (!lugar) return;
+    if (lista)
+        lista->add(cursor_.block());
+    else
+        *lugar = cursor_.createList(formatoDaLista);
+}
+
+QTextList** TLeitorRtf::LugarDaLista(const TParagrafo& par, QTextListFormat& formato) {
+    TNumeracao numeracao;
+    if (par.lista > 0) {
+        const int indice = indicesDasListas_.value(sobreposicoes_.value(par.lista, -1), -1);
+        if (indice >= 0 && par.nivel < listas_[indice].niveis.size())
+            numeracao = NumeracaoDoNivel(listas_[indice].niveis[par.nivel]);
+    } else if (par.numeracao >= 0) {
+        numeracao = numeracoes_[par.numeracao];
+    } else {
+        return nullptr;
+    }
+    formato.setStyle(numeracao.estilo);
+    formato.setIndent(0);
+    if (numeracao.estilo != QTextListFormat::ListDisc) {  // a bullet's \pntxtb is the bullet
+        formato.setNumberPrefix(numeracao.antes);
+        formato.setNumberSuffix(numeracao.depois);
+    }
+    if (par.lista > 0) return &listasAbertas_[qint64(par.lista) << 8 | par.nivel];
+    // A \pn paragraph continues the list of the paragraph before when both
+    // number alike: rich-edit controls repeat the \pn group on every one.
+    const bool continua = ultimaNumeracao_ >= 0 && numeracoes_[ultimaNumeracao_] == numeracao;
+    if (!continua) ultimaListaPn_ = nullptr;
+    return &ultimaListaPn_;
+}
+
+void TLeitorRtf::TerminarFonte() {
+    if (fonteEmLeitura_ < 0) return;
+    fontes_[fonteEmLeitura_].nome = ansi::decode(nomeEmLeitura_).trimmed();
+    nomeEmLeitura_.clear();
+    fonteEmLeitura_ = -1;
+}
+
+void TLeitorRtf::TerminarNumeracao() {
+    if (numeracoes_.isEmpty() || !(numeracoes_.last() == numeracaoEmLeitura_)) {
+        if (numeracoes_.size() >= 65536) return;
+        numeracoes_.append(numeracaoEmLeitura_);
+    }
+    pilha_[pilha_.size() - 2].par.numeracao = int(numeracoes_.size() - 1);
+}
+
+void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {
+    const TImagem& imagem = Imagem();
+    if (imagem.grandeDemais || imagem.tipo == TImagem::Nenhum) return;
+    QImage figura;
+    switch (imagem.tipo) {
+        case TImagem::Png:
+            figura = QImage::fromData(imagem.dados, "PNG");
+            break;
+        case TImagem::Jpeg:
+            figura = QImage::fromData(imagem.dados, "JPEG");
+            break;
+        case TImagem::Dib:
+            figura = ImagemDeDib(imagem.dados);
+            break;
+        default:
+            break;
+    }
+    auto tamanhoAlvo = [](int alvo, int escala) {
+        return qint64(alvo) * qBound(1, escala, 1000) / 100 / TwipsPorPixel;
+    };
+    qint64 largura = tamanhoAlvo(imagem.larguraAlvo, imagem.escalaX);
+    qint64 altura = tamanhoAlvo(imagem.alturaAlvo, imagem.escalaY);
+    if (imagem.tipo <= TImagem::Mostrada) {
+        if (figura.isNull()) return;
+        if (largura <= 0) largura = figura.width();
+        if (altura <= 0) altura = figura.height();
+    } else {
+        // Metafile extents are in hundredths of a millimetre.
+        if (largura <= 0) largura = qint64(imagem.largura) * 96 / 2540;
+        if (altura <= 0) altura = qint64(imagem.altura) * 96 / 2540;
+    }
+    const QSize tamanho(int(qBound<qint64>(1, largura, qint64(LadoMaximoDaImagemPx))),
+                        int(qBound<qint64>(1, altura, qint64(LadoMaximoDaImagemPx))));
+    QTextImageFormat formato;
+    if (figura.isNull()) {
+        figura = MarcadorDeLugar(tamanho);
+        const qsizetype inicio = Atual().inicio;
+        formato.setProperty(PropImagemOriginal, dados_.mid(inicio, fimDoGrupo - inicio));
+    }
+    QTextDocument& documento = *cursor_.document();
+    QUrl nome;
+    do {
+        nome = QUrl(QStringLiteral("%1:%2").arg(EsquemaDasImagensRtf).arg(++imagensInseridas_));
+    } while (documento.resource(QTextDocument::ImageResource, nome).isValid());
+    documento.addResource(QTextDocument::ImageResource, nome, figura);
+    formato.setName(nome.toString());
+    formato.setWidth(tamanho.width());
+    formato.setHeight(tamanho.height());
+    AcertarFormato();
+    Despejar();
+    cursor_.insertImage(formato);
+}
+
+}  // namespace
+
+bool PareceRtf(const QByteArray& dados) {
+    qsizetype i = 0;
+    while (i < dados.size() && std::isspace(uchar(dados[i]))) ++i;
+    return dados.mid(i, 5) == "{\\rtf";
+}
+
+bool InserirRtf(const QByteArray& dados, QTextCursor& cursor, OpcoesDeLeituraRtf opcoes) {
+    if (!PareceRtf(dados) || cursor.isNull()) return false;
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    TLeitorRtf(dados, cursor, opcoes).Ler();
+    cursor.endEditBlock();
+    return true;
+}
+
+bool LerRtf(const QByteArray& dados, QTextDocument& documento, OpcoesDeLeituraRtf opcoes) {
+    if (!PareceRtf(dados)) return false;
+    const bool desfazer = documento.isUndoRedoEnabled();
+    documento.setUndoRedoEnabled(false);
+    documento.clear();
+    QTextCursor cursor(&documento);
+    cursor.beginEditBlock();  // one change for the views, not one a run of text
+    TLeitorRtf(dados, cursor, opcoes).Ler();
+    cursor.endEditBlock();
+    documento.setUndoRedoEnabled(desfazer);
+    return true;
+}

@@ -1,0 +1,276 @@
+// The page controls as the presentation window makes and shows them.
+#include "core/kinds/mObjfila.h"
+#include "core/kinds/mObjvideo.h"
+#include "core/presentation/mNavegacao.h"
+#include "core/presentation/mPlaymain.h"
+#include "platform/ansi.h"
+#include "support/VexPanImage.h"
+#include "tests/common/imagecompare.h"
+#include "tests/core/presentation/janeladeteste.h"
+#include "tests/core/presentation/projetodeteste.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+using namespace projeto_de_teste;
+using testing_fakes::FakeMediaPlayer;
+
+namespace {
+
+class ControlesDaJanela : public JanelaDeTeste {
+protected:
+    void Preparar() {
+        Abrir();
+        janela->Apresentar();
+    }
+    // The window's devices: the three sound channels, then the video's.
+    FakeMediaPlayer& Video() { return *midia.made.at(3); }
+    QWidget* Controle(const QString& nome) { return janela->findChild<QWidget*>(nome); }
+    QTemporaryDir pasta;
+};
+
+TEST_F(ControlesDaJanela, ControlsAreMadeHiddenAndShownByTheirVisibleFieldAfterTheTransition) {
+    DefinirPaginas({{Slide(),
+                     {"memo0001", {{15, "0"}}},
+                     {"memo0002", {{15, "1"}}},
+                     {"edit0001", {{14, "1"}}},
+                     {"list0001", {{0, "a;b;c"}, {13, "1"}}},
+                     {"gif0001", {{9, "0"}}}},
+                    {Slide()}},
+                   400, 300);
+    Preparar();
+    EXPECT_EQ(janela->Controles.Memo.Visibilidades, "01");
+    const std::pair<const char*, bool> esperados[] = {
+        {"memo0001", false}, {"memo0002", true}, {"edit0001", true},
+        {"list0001", true},  {"gif0001", false},
+    };
+    for (const auto& [nome, visivel] : esperados) {
+        QWidget* controle = Controle(nome);
+        ASSERT_NE(controle, nullptr) << nome;
+        EXPECT_EQ(controle->isVisibleTo(janela.get()), visivel) << nome;
+    }
+    // The next page frees them.
+    IrParaProximaPagina();
+    janela->Apresentar();
+    EXPECT_EQ(Controle("memo0002"), nullptr);
+    EXPECT_TRUE(janela->Controles.Memo.Visibilidades.isEmpty());
+}
+
+TEST_F(ControlesDaJanela, ATransparentDocumentIsDrawnOverThePagePicture) {
+    const QString arquivo = pasta.filePath("doc.rtf");
+    ASSERT_TRUE(ansi::writeTextFile(arquivo, {"{\\rtf1 Hola}"}));
+    for (const auto& [transparente, esperada] :
+         {std::pair{QString("1"), QColor(Qt::red)}, {QString("0"), QColor(Qt::white)}}) {
+        DefinirPaginas({{Slide({{0, "FF0000"}, {1, "FF0000"}}),
+                         {"rtf0001",
+                          {{0, arquivo},
+                           {1, "10"},
+                           {2, "10"},
+                           {3, "200"},
+                           {4, "100"},
+                           {5, "FFFFFF"},
+                           {6, transparente},
+                           {7, "0"}}}}},
+                       400, 300);
+        Preparar();
+        janela->resize(400, 300);
+        const QImage imagem = janela->grab().toImage();
+        EXPECT_TRUE(testing_images::PixelIs(imagem, 150, 90, esperada, 8))
+            << transparente.toStdString();
+        janela.reset();
+    }
+}
+
+TEST_F(ControlesDaJanela, TypedTextIsKeptWhenThePageIsLeftAndComesBack) {
+    DefinirPaginas({{Slide(), {"edit0001", {{12, "1"}}}}, {Slide()}}, 400, 300);
+    Preparar();
+    auto* edit = qobject_cast<QLineEdit*>(Controle("edit0001"));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "hola");
+    EXPECT_EQ(edit->text(), "HOLA");
+    IrParaProximaPagina();
+    janela->Apresentar();
+    IrParaPaginaAnterior();
+    janela->Apresentar();
+    edit = qobject_cast<QLineEdit*>(Controle("edit0001"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "HOLA");
+}
+
+TEST_F(ControlesDaJanela, AVideoIsOpenedOnlyWhenVisibleAndShownOnlyWhenOpen) {
+    struct Caso {
+        QString visivel;
+        QString arquivo;
+        bool aberto;
+    };
+    const QString arquivo = pasta.filePath("filme.mp4");
+    const Caso casos[] = {
+        {"1", arquivo, true},
+        {"0", arquivo, false},  // never opened
+        {"1", "", false},       // nothing to open: the page goes on
+    };
+    for (const Caso& caso : casos) {
+        DefinirPaginas({{Slide(),
+                         {"video0001",
+                          {{0, caso.arquivo},
+                           {1, "20"},
+                           {2, "30"},
+                           {3, "160"},
+                           {4, "120"},
+                           {5, "1"},
+                           {7, caso.visivel}}}}},
+                       400, 300);
+        Preparar();
+        EXPECT_EQ(Video().opened.isEmpty(), caso.visivel == "0");
+        EXPECT_EQ(janela->panAVI->isVisibleTo(janela.get()), caso.aberto);
+        EXPECT_EQ(Video().mode() == platform::MediaPlayer::Mode::Playing, caso.aberto);
+        if (caso.aberto) {
+            EXPECT_EQ(janela->panAVI->geometry(), QRect(20, 30, 160, 120));
+            EXPECT_EQ(Video().display, janela->panAVI);
+        }
+        janela.reset();
+        midia.made.clear();
+    }
+}
+
+TEST_F(ControlesDaJanela, TheVideoRepeatsOrAdvancesThePageAtItsEnd) {
+    for (const bool sinal : {false, true}) {
+        DefinirPaginas({{Slide({{17, sinal ? "4" : "0"}}),
+                         {"video0001", {{0, pasta.filePath("f.mp4")}, {5, "1"}, {6, "1"}}}},
+                        {Slide()}},
+                       400, 300);
+        Preparar();
+        Video().finish();
+        janela->Apresentar();
+        janela->Apresentar();
+        EXPECT_EQ(Modelo.Vista.PaginaAtual, sinal ? 1 : 0);
+        if (!sinal) {
+            EXPECT_EQ(Video().plays, 2);
+        }
+        janela.reset();
+        midia.made.clear();
+    }
+}
+
+// Without an address the web control stays empty and the engine unloaded.
+TEST_F(ControlesDaJanela, TheLastBrowserOfAPagePlacesTheWebPanelWithItsBars) {
+    for (const QString& visivel : {QString("1"), QString("0")}) {
+        DefinirPaginas({{Slide(),
+                         {"browser0001", {{1, "5"}, {2, "5"}, {8, "1"}, {9, "1"}}},
+                         {"browser0002",
+                          {{1, "40"},
+                           {2, "50"},
+                           {3, "200"},
+                           {4, "150"},
+                           {5, "00FF00"},
+                           {8, "0"},
+                           {9, "1"},
+                           {11, visivel}}}}},
+                       400, 300);
+        Preparar();
+        TPainelDoBrowser& painel = *janela->panWB;
+        EXPECT_EQ(painel.geometry(), QRect(40, 50, 200, 150));
+        EXPECT_FALSE(painel.tbrWB->isVisibleTo(&painel));
+        EXPECT_TRUE(painel.stbWB->isVisibleTo(&painel));
+        EXPECT_EQ(painel.stbWB->palette().color(QPalette::Window), QColor(0, 255, 0));
+        EXPECT_EQ(painel.isVisibleTo(janela.get()), visivel == "1");
+        janela.reset();
+    }
+}
+
+TEST(OperacoesDeMidia, PauseResumesAndTheRewindsGoBackToTheStart) {
+    testing_fakes::FakeMediaPlayer midia;
+    ExecutarOperacaoDeMidia(nullptr, midia, MidiaAbrirETocar, "/tmp/x.mp4");
+    EXPECT_EQ(midia.mode(), platform::MediaPlayer::Mode::Playing);
+    ExecutarOperacaoDeMidia(nullptr, midia, MidiaPausar, {});
+    EXPECT_EQ(midia.mode(), platform::MediaPlayer::Mode::Paused);
+    ExecutarOperacaoDeMidia(nullptr, midia, MidiaPausar, {});
+    EXPECT_EQ(midia.mode(), platform::MediaPlayer::Mode::Playing);
+    ExecutarOperacaoDeMidia(nullptr, midia, MidiaAvancar, {});
+    ExecutarOperacaoDeMidia(nullptr, midia, 12, {});
+    EXPECT_EQ(midia.positionMs(), 160);
+    ExecutarOperacaoDeMidia(nullptr, midia, MidiaRecuar, {});
+    EXPECT_EQ(midia.positionMs(), 80);
+    ExecutarOperacaoDeMidia(nullptr, midia, MidiaVoltarEParar, {});
+    EXPECT_EQ(midia.positionMs(), 0);
+    EXPECT_EQ(midia.mode(), platform::MediaPlayer::Mode::Stopped);
+    ExecutarOperacaoDeMidia(nullptr, midia, MidiaFechar, {});
+    EXPECT_FALSE(midia.isOpen());
+}
+
+TEST_F(ControlesDaJanela, QueuedControlsAreMadeAfterTheTransitionAndMissingFilesMakeNone) {
+    QImage figura(80, 60, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    const QString arquivo = pasta.filePath("figura.png");
+    ASSERT_TRUE(figura.save(arquivo));
+    DefinirPaginas({{Slide(),
+                     {"pan0001", {{0, arquivo}, {3, "40"}, {4, "30"}, {8, "1"}}},
+                     {"pan0002", {{0, pasta.filePath("falta.png")}, {8, "1"}}},
+                     {"viewer0001", {{0, pasta.filePath("falta.pdf")}, {5, "1"}}}}},
+                   400, 300);
+    Preparar();
+    EXPECT_TRUE(janela->Filas.Pan.size() == 2 && janela->Filas.Viewer.size() == 1);
+    ASSERT_NE(Controle("pan0001"), nullptr);
+    EXPECT_TRUE(Controle("pan0001")->isVisibleTo(janela.get()));
+    EXPECT_EQ(Controle("pan0002"), nullptr);
+    EXPECT_EQ(Controle("viewer0001"), nullptr);
+}
+
+TEST(FilaDeObjetos, AnEntrySplitsBackIntoItsFieldsAndName) {
+    const QStringList campos = {"@projectdir@/a.swf", "10", "", "0", "x y"};
+    const QString entrada = EntradaDaFila(campos, "flash0001");
+    EXPECT_EQ(entrada, "@projectdir@/a.swf|10||0|x y|flash0001|");
+    const TEntradaDaFila lida = LerEntradaDaFila(entrada);
+    EXPECT_EQ(lida.Campos, campos);
+    EXPECT_EQ(lida.Nome, "flash0001");
+    EXPECT_EQ(lida.Inteiro(1), 10);
+}
+
+TEST(PainelDeImagem, APictureDragsOnlyWithinItsLimits) {
+    QTemporaryDir pasta;
+    struct Caso {
+        QSize figura;
+        QPoint arrasto;   // far past every limit
+        QPoint esperado;  // where the picture stops
+        bool cursorDeMover;
+    };
+    const Caso casos[] = {
+        {{800, 600}, {-1000, -1000}, {-400, -300}, true},
+        {{800, 600}, {1000, 1000}, {0, 0}, true},
+        {{300, 600}, {-1000, -1000}, {0, -300}, true},  // vertically only
+        {{200, 100}, {-1000, -1000}, {0, 0}, false},    // smaller: stays
+    };
+    for (const Caso& caso : casos) {
+        QImage figura(caso.figura, QImage::Format_RGB32);
+        figura.fill(Qt::blue);
+        const QString arquivo = pasta.filePath(
+            QString("f%1x%2.png").arg(caso.figura.width()).arg(caso.figura.height()));
+        ASSERT_TRUE(figura.save(arquivo));
+        TVexPanImage painel;
+        painel.resize(400, 300);
+        painel.CarregarImagem(arquivo);
+        QLabel* interna = painel.ImagemInterna();
+        ASSERT_NE(interna, nullptr);
+        EXPECT_EQ(interna->cursor().shape(),
+                  caso.cursorDeMover ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        QTest::mousePress(interna, Qt::LeftButton, {}, QPoint(100, 100));
+        QMouseEvent movimento(QEvent::MouseMove, QPointF(100, 100) + QPointF(caso.arrasto),
+                              interna->mapToGlobal(QPointF(100, 100) + QPointF(caso.arrasto)),
+                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(interna, &movimento);
+        QTest::mouseRelease(interna, Qt::LeftButton, {}, QPoint(100, 100));
+        EXPECT_EQ(interna->pos(), caso.esperado) << caso.figura.width();
+        // The same file again keeps the position.
+        painel.CarregarImagem(arquivo + "  ");
+        EXPECT_EQ(interna->pos(), caso.esperado);
+    }
+}
+
+}  // namespace

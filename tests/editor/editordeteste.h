@@ -1,0 +1,86 @@
+#pragma once
+// The editor started headless in a private home: the real start-up over
+// fake message boxes, screen, pump and secret store, and small project
+// files written straight to disk.
+
+#include "core/mObjcampos.h"
+#include "core/mObjdef.h"
+#include "core/mObjpasta.h"
+#include "core/mObjstore.h"
+#include "editor/mArqfunc.h"
+#include "editor/mEstado.h"
+#include "platform/ansi.h"
+#include "tests/common/fakes.h"
+#include "tests/common/homefake.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+class EditorDeTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        regrasAnteriores = RegrasDoPrograma;
+        ASSERT_TRUE(editor::IniciarEditor(estado, {}));
+        caixas.asked.clear();
+    }
+    void TearDown() override {
+        editor::FinalizarEditor(estado);
+        RegrasDoPrograma = regrasAnteriores;
+    }
+
+    // A folder of the home, made when missing, ending with "/".
+    QString Pasta(const QString& relativa) const {
+        const QString pasta = casa.home + u'/' + relativa + u'/';
+        QDir().mkpath(pasta);
+        return pasta;
+    }
+
+    // A one-page project of 80 x 70 with a red background, an image of
+    // the data folder and the given extra lines.
+    static QStringList LinhasDoProjeto(const QStringList& extras = {}) {
+        QStringList linhas = {
+            "Projeto do Vextrona",
+            "config=2|2|96|80|70|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+            "fontes=",
+            "00000:slide=FF0000|FF0000|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||",
+            "00000:image0001=%data%\\foto.png|" +
+                PropriedadesPadraoDoTipo(TipoImage).section(u'|', 1),
+        };
+        return linhas + extras;
+    }
+    static void EscreverProjeto(const QString& arquivo, const QStringList& linhas) {
+        ASSERT_TRUE(ansi::writeTextFile(arquivo, linhas));
+    }
+    static QByteArray Conteudo(const QString& arquivo) {
+        QFile file(arquivo);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void EscreverArquivo(const QString& arquivo, const QByteArray& bytes) {
+        QFile file(arquivo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The answer the fake gives the file selector: the path chosen.
+    void EscolherArquivo(const QString& arquivo) {
+        caixas.answers.append({QDialog::Accepted, arquivo});
+    }
+    void Responder(int resultado) { caixas.answers.append({resultado, QString()}); }
+    QStringList Titulos() const {
+        QStringList titulos;
+        for (const platform::ModalPrompt& pergunta : caixas.asked) titulos.append(pergunta.title);
+        return titulos;
+    }
+    TEstrutPropPrj& Projeto() { return Modelo.Documento.PropriedadesDoProjeto; }
+
+    testing_fakes::TemporaryHome casa;
+    testing_fakes::FakeModalHost caixas;
+    testing_fakes::FakeScreen tela{QSize(800, 600)};
+    testing_fakes::FakePump bomba;
+    testing_fakes::FakeSecretStore segredos;
+    editor::TEstadoDoEditor estado;
+    TRegrasDoPrograma regrasAnteriores;
+};

@@ -1,0 +1,410 @@
+#include "editor/publish/mTransporte.h"
+
+#include "core/mDescritor.h"
+#include "editor/dialogs/mPrefere.h"
+#include "editor/publish/mPublicar.h"
+#include "platform/modal.h"
+#include "platform/paths.h"
+#include "tests/editor/editordeteste.h"
+#include "tests/editor/publish/paginasdeteste.h"
+
+#include <zlib.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace editor;
+
+namespace {
+
+const QByteArray PlayerFalso = QByteArray("player falso") + QByteArray(4, '\0');
+
+// Three pages of 80 x 70, each coming and going in a tenth of a second.
+QStringList LinhasDeTresPaginas(const QStringList& extras = {}) {
+    QStringList linhas = {"Projeto do Vextrona",
+                          "config=2|2|96|80|70|1|1|0|1|1|0|0|1|1|Prueba|1||000000|", "fontes="};
+    for (const char* cor : {"FF0000", "00FF00", "0000FF"})
+        linhas.append(
+            QStringLiteral("%1:slide=%2|%2|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|100|3|1|5|0||1||0||0|||")
+                .arg(linhas.size() - 3, 5, 10, QChar(u'0'))
+                .arg(QLatin1String(cor)));
+    return linhas + extras;
+}
+
+struct TEntradaDoPacote {
+    QString nome;
+    QByteArray dados;
+};
+
+// Reads an archive the way its layout says, inflating each stream.
+QList<TEntradaDoPacote> LerPacote(const QByteArray& bytes, qsizetype inicio) {
+    QList<TEntradaDoPacote> entradas;
+    if (bytes.mid(inicio, 11) != "VEXCOMPRESS") return entradas;
+    qsizetype posicao = inicio + 11;
+    auto inteiro = [&] {
+        int32_t valor = 0;
+        memcpy(&valor, bytes.constData() + posicao, 4);
+        posicao += 4;
+        return valor;
+    };
+    const int contagem = inteiro();
+    for (int i = 0; i < contagem; ++i) {
+        TEntradaDoPacote entrada;
+        const int tamanhoDoNome = inteiro();
+        entrada.nome = QString::fromLatin1(bytes.mid(posicao, tamanhoDoNome));
+        posicao += tamanhoDoNome;
+        entrada.dados.resize(inteiro());
+        if (!entrada.dados.isEmpty()) {
+            z_stream fluxo{};
+            inflateInit(&fluxo);
+            fluxo.next_in =
+                reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData() + posicao));
+            fluxo.avail_in = uInt(bytes.size() - posicao);
+            fluxo.next_out = reinterpret_cast<Bytef*>(entrada.dados.data());
+            fluxo.avail_out = uInt(entrada.dados.size());
+            EXPECT_EQ(inflate(&fluxo, Z_FINISH), Z_STREAM_END);
+            posicao += qsizetype(fluxo.total_in);
+            inflateEnd(&fluxo);
+        }
+        entradas.append(entrada);
+    }
+    return entradas;
+}
+
+QByteArray Inteiro(int32_t valor) { return QByteArray(reinterpret_cast<const char*>(&valor), 4); }
+
+// The archive of the given files, built here from its layout.
+QByteArray PacoteEsperado(const QList<std::pair<QString, QByteArray>>& arquivos) {
+    QByteArray pacote = "VEXCOMPRESS" + Inteiro(int32_t(arquivos.size()));
+    for (const auto& [nome, dados] : arquivos) {
+        // Entries carry the lower-cased path the writer saw.
+        const QByteArray nomeAnsi = nome.toLower().toLatin1();
+        pacote += Inteiro(int32_t(nomeAnsi.size())) + nomeAnsi + Inteiro(int32_t(dados.size()));
+        if (dados.isEmpty()) continue;
+        uLongf tamanho = compressBound(uLong(dados.size()));
+        QByteArray comprimido(qsizetype(tamanho), '\0');
+        compress2(reinterpret_cast<Bytef*>(comprimido.data()), &tamanho,
+                  reinterpret_cast<const Bytef*>(dados.constData()), uLong(dados.size()), 9);
+        pacote += comprimido.left(qsizetype(tamanho));
+    }
+    return pacote;
+}
+
+QStringList Listar(const QString& pasta) {
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                 QDir::Name);
+}
+
+class Publicacao : public EditorDeTeste {
+protected:
+    void SetUp() override {
+        EditorDeTeste::SetUp();
+        projetos = Pasta("projetos");
+        programa = Pasta("programa");
+        EscreverArquivo(programa + "quillor", PlayerFalso);
+    }
+
+    // demo.vxp with its data folder, opened in the editor.
+    void AbrirDemo(const QStringList& linhas, const QList<std::pair<QString, QByteArray>>& dados) {
+        EscreverProjeto(projetos + "demo.vxp", linhas);
+        const QString pastaDeDados = Pasta("projetos/demo__%data%");
+        for (const auto& [nome, bytes] : dados) EscreverArquivo(pastaDeDados + nome, bytes);
+        ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
+    }
+
+    TRelatorioDaPublicacao Publicar(int tipo) {
+        run = TEstadoDaPublicacao();
+        run.Opcoes.Tipo = tipo;
+        run.Opcoes.PastaDoPrograma = programa;
+        run.PastaDePublicacao = ObterPastaDePublicacao(QString(), SufixoDaPastaDePublicacao,
+                                                       estado.PreferenciasDoEditor, false);
+        run.PastaDeDadosDaPublicacao = run.PastaDePublicacao + "%data%/";
+        EXPECT_TRUE(CriarPastasDePublicacao(run.PastaDePublicacao, run.PastaDeDadosDaPublicacao));
+        run.PublicacaoEmAndamento = true;
+        run.PublicacaoInterrompida = false;
+        return ExecutarPublicacao(run);
+    }
+
+    QString Saida() const { return projetos + "demo__$output$/"; }
+
+    QString projetos;
+    QString programa;
+    TEstadoDaPublicacao run;
+};
+
+TEST_F(Publicacao, TresPaginasViramTresImagensNumeradasDoTamanhoDaPagina) {
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoImagens);
+    EXPECT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    EXPECT_EQ(Listar(Saida()), QStringList({"img00001.jpg", "img00002.jpg", "img00003.jpg"}));
+    const QList<QColor> cores = {Qt::red, Qt::green, Qt::blue};
+    for (int p = 0; p < 3; ++p) {
+        const QImage imagem(Saida() + QStringLiteral("img%1.jpg").arg(p + 1, 5, 10, QChar(u'0')));
+        ASSERT_EQ(imagem.size(), QSize(80, 70));
+        const QColor meio = imagem.pixelColor(32, 24);
+        EXPECT_NEAR(meio.red(), cores[p].red(), 8);
+        EXPECT_NEAR(meio.green(), cores[p].green(), 8);
+        EXPECT_NEAR(meio.blue(), cores[p].blue(), 8);
+    }
+    // The open project is as it was before the run.
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto, projetos + "demo.vxp");
+}
+
+TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
+    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "um"}, {"b.wav", "dois"}});
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
+    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
+    EXPECT_EQ(Listar(Saida()),
+              QStringList({"%data%", "autorun.inf", "demo.vxp", "execute.bat", "quillor"}));
+    EXPECT_EQ(Listar(Saida() + "%data%"), QStringList({"a.txt", "b.wav"}));
+    EXPECT_EQ(Conteudo(Saida() + "%data%/b.wav"), "dois");
+    EXPECT_EQ(Conteudo(Saida() + "quillor"), PlayerFalso);
+    EXPECT_EQ(Conteudo(Saida() + "autorun.inf"),
+              "[Autorun]\r\nIcon=quillor,0\r\nOpen=quillor \"demo.vxp\"\r\n");
+    EXPECT_EQ(Conteudo(Saida() + "execute.bat"), "quillor \"demo.vxp\"\r\n");
+    QStringList salvo;
+    ASSERT_TRUE(ansi::readTextFile(Saida() + "demo.vxp", salvo));
+    EXPECT_EQ(salvo.mid(3), LinhasDeTresPaginas().mid(3));
+}
+
+TEST_F(Publicacao, PacoteDaWebEhByteABytePlayerMaisArquivoProprio) {
+    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "texto de prueba"}, {"vazio.dat", ""}});
+    ASSERT_TRUE(Publicar(AplicacaoWeb).Sucesso());
+    EXPECT_EQ(Listar(Saida()), QStringList({"demo.pak", "quillor"}));
+    QStringList projeto;
+    ASSERT_TRUE(ansi::readTextFile(projetos + "demo.vxp", projeto));
+    // What the run saved, read back the way it was written.
+    QByteArray projetoSalvo;
+    for (const QString& linha : LinhasDeTresPaginas()) projetoSalvo += linha.toLatin1() + "\r\n";
+    const QString dados = Saida() + "%data%/";
+    const QByteArray esperado = PacoteEsperado({
+        {dados + "a.txt", "texto de prueba"},
+        {dados + "vazio.dat", ""},
+        {Saida() + "demo.vxp", projetoSalvo},
+        {dados + "startvxp.txt",
+         "Prueba\r\ndemo.vxp\r\n" + QByteArray(MarcaDoDescritorDeInicio) + "\r\n"},
+    });
+    EXPECT_EQ(Conteudo(Saida() + "demo.pak"), esperado);
+}
+
+TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayerNoFim) {
+    AbrirDemo(LinhasDeTresPaginas(), {{"b.txt", "b"}, {"a.txt", "a"}});
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
+    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    EXPECT_TRUE(relatorio.Texto.contains("ocupará")) << relatorio.Texto.toStdString();
+    EXPECT_EQ(Listar(Saida()), QStringList({"autorun.inf", "demo"}));
+    EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
+    EXPECT_EQ(Conteudo(Saida() + "autorun.inf"), "[Autorun]\r\nIcon=demo,0\r\nOpen=demo\r\n");
+    const QByteArray bytes = Conteudo(Saida() + "demo");
+    int32_t deslocamento = 0;
+    memcpy(&deslocamento, bytes.constData() + bytes.size() - 4, 4);
+    EXPECT_EQ(deslocamento, PlayerFalso.size());
+    EXPECT_TRUE(bytes.startsWith(PlayerFalso));
+    QStringList nomes;
+    for (const TEntradaDoPacote& entrada : LerPacote(bytes, deslocamento))
+        nomes.append(paths::fileName(entrada.nome));
+    EXPECT_EQ(nomes, QStringList({"a.txt", "b.txt", "demo.vxp", "startvxp.txt"}));
+}
+
+TEST_F(Publicacao, OExecutavelPublicadoApresentaSuaPrimeiraPaginaENaoDeixaPastaDeExtracao) {
+    programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    ASSERT_TRUE(Publicar(AplicacaoExecutavel).Sucesso());
+    // Moved to a clean place of its own, as a user would carry it.
+    const QString destino = Pasta("levado") + "demo";
+    ASSERT_TRUE(QFile::copy(Saida() + "demo", destino));
+    QFile::setPermissions(destino, QFile::permissions(Saida() + "demo"));
+    QTemporaryDir temporaria;
+    QProcess aplicativo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("VEX_DIALOGS", "auto");
+    ambiente.insert("TMPDIR", temporaria.path());
+    aplicativo.setProcessEnvironment(ambiente);
+    aplicativo.start(destino, {});
+    ASSERT_TRUE(aplicativo.waitForFinished(30000));
+    EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(aplicativo.exitCode(), 0);
+    const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
+    EXPECT_FALSE(erros.contains("[Error]")) << erros.toStdString();
+    const QStringList extracoes =
+        QDir(temporaria.path()).entryList({".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
+    EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
+}
+
+TEST_F(Publicacao, LiteraisDosScriptsApontamParaAPastaDeDadosSoNasCopias) {
+    const QString fora = Pasta("fora");
+    EscreverArquivo(fora + "a.mp3", "som");
+    EscreverArquivo(fora + "Texto.TXT", "texto");
+    const QStringList script = {
+        "SoundPlay(\"" + fora + "a.mp3\")",
+        "x = FileRead(\"" + fora + "Texto.TXT\", 1)",
+        "MemoLoad(memo0001, \"" + fora + "../fora/Texto.TXT\")",
+        "SoundPlay(\"" + fora + "naoexiste.mp3\")",
+    };
+    EscreverProjeto(projetos + "demo.vxp", LinhasDeTresPaginas());
+    Pasta("projetos/demo__%data%");
+    ASSERT_TRUE(ansi::writeTextFile(projetos + "demo__%data%/demo_scr00001.vxs", script));
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
+    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+
+    QStringList copia;
+    ASSERT_TRUE(ansi::readTextFile(Saida() + "%data%/demo_scr00001.vxs", copia));
+    QStringList esperado = script;
+    esperado[0] = "SoundPlay(datadir() & \"a.mp3\")";
+    EXPECT_EQ(copia, esperado) << "an assignment, a climbing path and a missing file stay";
+    EXPECT_EQ(Conteudo(Saida() + "%data%/a.mp3"), "som");
+    EXPECT_FALSE(QFileInfo::exists(Saida() + "%data%/Texto.TXT"));
+    QStringList fonte;
+    ASSERT_TRUE(ansi::readTextFile(projetos + "demo__%data%/demo_scr00001.vxs", fonte));
+    EXPECT_EQ(fonte, script);
+    EXPECT_TRUE(relatorio.Texto.contains(fora + "a.mp3")) << relatorio.Texto.toStdString();
+}
+
+TEST_F(Publicacao, ProjetosQueSeAlcancamSaoAgrupadosUmaVezCada) {
+    Pasta("projetos/demo__%data%");
+    Pasta("projetos/outro__%data%");
+    ASSERT_TRUE(ansi::writeTextFile(projetos + "demo__%data%/demo_scr00001.vxs",
+                                    {"GotoProject(\"" + projetos + "outro.vxp\", 0)",
+                                     "GotoProject(\"" + projetos + "demo.vxp\", 0)"}));
+    ASSERT_TRUE(ansi::writeTextFile(projetos + "outro__%data%/outro_scr00001.vxs",
+                                    {"GotoProject(\"" + projetos + "demo.vxp\", 0)"}));
+    EscreverArquivo(projetos + "outro__%data%/o.txt", "o");
+    EscreverProjeto(projetos + "outro.vxp", LinhasDeTresPaginas());
+    EscreverProjeto(projetos + "demo.vxp", LinhasDeTresPaginas());
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
+    ASSERT_TRUE(Publicar(AplicacaoExecutavel).Sucesso());
+    QStringList nomes;
+    const QByteArray bytes = Conteudo(Saida() + "demo");
+    int32_t deslocamento = 0;
+    memcpy(&deslocamento, bytes.constData() + bytes.size() - 4, 4);
+    for (const TEntradaDoPacote& entrada : LerPacote(bytes, deslocamento))
+        nomes.append(paths::fileName(entrada.nome));
+    EXPECT_EQ(nomes, QStringList({"demo_scr00001.vxs", "demo.vxp", "o.txt", "outro_scr00001.vxs",
+                                  "outro.vxp", "startvxp.txt"}));
+    QStringList outro;
+    ASSERT_TRUE(ansi::readTextFile(projetos + "outro__%data%/outro_scr00001.vxs", outro));
+    EXPECT_EQ(outro.value(0), "GotoProject(\"" + projetos + "demo.vxp\", 0)") << "the source stays";
+}
+
+TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
+    struct Caso {
+        const char* projeto;
+        bool semPlayer;
+    };
+    for (const Caso caso : {Caso{"demo.vxp", true}, Caso{"de\"mo.vxp", false}}) {
+        SCOPED_TRACE(caso.projeto);
+        QFile::remove(programa + "quillor");
+        if (!caso.semPlayer) EscreverArquivo(programa + "quillor", PlayerFalso);
+        EscreverProjeto(projetos + caso.projeto, LinhasDeTresPaginas());
+        ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + caso.projeto}));
+        const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
+        EXPECT_FALSE(relatorio.Sucesso());
+        EXPECT_TRUE(Listar(run.PastaDeDadosDaPublicacao).isEmpty());
+    }
+}
+
+TEST_F(Publicacao, SoUmaPastaDeSaidaDePublicacaoPodeSerApagada) {
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    const QString alheia = Pasta("alheia");
+    EscreverArquivo(alheia + "guardar.txt", "x");
+    ASSERT_TRUE(QFile::link(alheia, projetos + "demo__$output$"));
+    EXPECT_FALSE(
+        CriarPastasDePublicacao(projetos + "demo__$output$/", projetos + "demo__$output$/%data%/"));
+    EXPECT_FALSE(CriarPastasDePublicacao(alheia, alheia + "%data%/"));
+    EXPECT_TRUE(QFileInfo::exists(alheia + "guardar.txt"));
+    EXPECT_EQ(Titulos(), QStringList({"Error", "Error"}));
+}
+
+TEST(TextosDosArquivosDeInicio, BatEscapaPorcentagemEDescritorLevaAMarca) {
+    EXPECT_EQ(TextoDoExecuteBat("quillor", "100%.vxp"), QStringList({"quillor \"100%%.vxp\""}));
+    EXPECT_EQ(TextoDoDescritor("Título", "a.vxp"),
+              QStringList({"Título", "a.vxp", MarcaDoDescritorDeInicio}));
+    EXPECT_EQ(ValorNaFaixa(0, 1, 120, 120), 120);
+    EXPECT_EQ(ValorNaFaixa(0, 1, 30000, 1000), 1000);
+    EXPECT_EQ(ValorNaFaixa(7, 1, 120, 120), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Shows the publish dialog for real and drives it; the message boxes of
+// the run go on to the scripted fake.
+class DialogoDirigido final : public platform::ModalHost {
+public:
+    DialogoDirigido(platform::ModalHost& caixas, std::function<void(TfrmPublicar&)> dirigir)
+        : caixas_(caixas), dirigir_(std::move(dirigir)) {
+        platform::setModalHost(this);
+    }
+    ~DialogoDirigido() override { platform::setModalHost(&caixas_); }
+    platform::ModalOutcome run(QDialog& dialogo, const platform::ModalPrompt& pergunta) override {
+        auto* form = dynamic_cast<TfrmPublicar*>(&dialogo);
+        if (!form) return caixas_.run(dialogo, pergunta);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        dirigir_(*form);
+        return {form->result(), QString(), true};
+    }
+
+private:
+    platform::ModalHost& caixas_;
+    std::function<void(TfrmPublicar&)> dirigir_;
+};
+
+TEST_F(Publicacao, ODialogoPublicaOTipoEscolhidoEGuardaAsPreferencias) {
+    PastasDoPrograma.PastaDoPrograma = programa;
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    QStringList etapas;
+    DialogoDirigido dialogo(caixas, [&](TfrmPublicar& form) {
+        EXPECT_EQ(form.windowTitle(), "Publicar Proyecto");
+        EXPECT_EQ(form.edtPasta->text(), projetos + "demo__$output$");
+        EXPECT_EQ(form.cbxTipoApl->currentIndex(), AplicacaoExecutavel);
+        EXPECT_FALSE(form.chkRepetirGIF->isEnabled());
+        form.cbxTipoApl->setCurrentIndex(AplicacaoGIF);
+        EXPECT_TRUE(form.chkRepetirGIF->isEnabled());
+        form.cbxTipoApl->setCurrentIndex(AplicacaoImagens);
+        form.cbxUsarPastaComoPadrao->setChecked(true);
+        form.Estado.Avisos.Etapa = [&](const QString& texto) { etapas.append(texto); };
+        QTest::mouseClick(form.bbtOk, Qt::LeftButton);
+        EXPECT_EQ(form.bbtOk->text(), "C&errar");
+        EXPECT_FALSE(form.bbtCancel->isEnabled());
+        QTest::mouseClick(form.bbtOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ExibirPublicarProjeto(estado));
+    EXPECT_EQ(Listar(Saida()), QStringList({"img00001.jpg", "img00002.jpg", "img00003.jpg"}));
+    EXPECT_EQ(Titulos(), QStringList({"¡Felicitaciones!"}));
+    EXPECT_TRUE(etapas.contains("Convirtiendo las páginas en las imágenes..."));
+    TEstrutPreferencias guardadas;
+    CarregarPreferencias(estado.ArquivoIni, guardadas);
+    EXPECT_TRUE(guardadas.UsarPastaComoPadrao);
+    EXPECT_EQ(guardadas.PastaDePublicacao, Saida());
+}
+
+TEST_F(Publicacao, PararNoMeioTerminaSemMensagemEFechaODialogo) {
+    PastasDoPrograma.PastaDoPrograma = programa;
+    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "a"}, {"b.txt", "b"}});
+    DialogoDirigido dialogo(caixas, [&](TfrmPublicar& form) {
+        // The stop question is answered yes at the run's first pause.
+        Responder(6);
+        bomba.onPump = [&form] {
+            if (form.bbtCancel->isEnabled() && !form.Estado.PublicacaoInterrompida)
+                form.bbtCancelClick();
+        };
+        QTest::mouseClick(form.bbtOk, Qt::LeftButton);
+        bomba.onPump = nullptr;
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_FALSE(ExibirPublicarProjeto(estado));
+    EXPECT_EQ(Titulos(), QStringList({"Atención"}));
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto, projetos + "demo.vxp");
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include "support/fRtfLeitor.h"
+
+#include "support/fRtfFormato.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// What a rich-edit control writes: a font and a colour table, accented
+// letters as \'hh, automatic colour (\cf0) beside red, a bulleted list in
+// the \pn form, a PNG picture (2 x 2: red, black / black, white) and a
+// metafile picture that can only be shown as a placeholder.
+const char TipicoDeRichEdit[] =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+    "{\\f1\\fnil\\fcharset2 Symbol;}}\r\n"
+    "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+    "{\\*\\generator Riched20 5.50.99.2014;}\\viewkind4\\uc1\\pard\\f0\\fs20 Caf\\'e9 "
+    "\\cf1\\b rojo\\cf0\\b0  autom\\'e1tico\\par\r\n"
+    "{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"
+    "\\fi-200\\li200 uno\\par\r\n"
+    "{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}dos\\par\r\n"
+    "\\pard{\\pict\\pngblip\\picw2\\pich2\\picwgoal300\\pichgoal450\r\n"
+    "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001149444154789c63"
+    "f8cf000420e23f1000001eef05fb486e3fde0000000049454e44ae426082}"
+    "{\\pict\\wmetafile8\\picw1000\\pich500\\picwgoal600\\pichgoal300 0100090000}\\par\r\n"
+    "}\r\n";
+
+std::unique_ptr<QTextDocument> Ler(const QByteArray& rtf) {
+    auto documento = std::make_unique<QTextDocument>();
+    EXPECT_TRUE(LerRtf(rtf, *documento));
+    return documento;
+}
+
+QTextCharFormat FormatoEm(const QTextDocument& documento, int posicao) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&documento));
+    cursor.setPosition(posicao + 1);
+    return cursor.charFormat();
+}
+
+QStringList Paragrafos(const QTextDocument& documento) {
+    QStringList textos;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) textos << b.text();
+    return textos;
+}
+
+QList<QTextImageFormat> Imagens(const QTextDocument& documento) {
+    QList<QTextImageFormat> imagens;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                imagens << it.fragment().charFormat().toImageFormat();
+    return imagens;
+}
+
+}  // namespace
+
+TEST(FRtfLeitor, ReadsTypicalRichEditOutput) {
+    const auto documento = Ler(TipicoDeRichEdit);
+    const QStringList paragrafos = Paragrafos(*documento);
+    ASSERT_EQ(paragrafos.size(), 4);
+    EXPECT_EQ(paragrafos[0], Q("Café rojo automático"));
+    EXPECT_EQ(paragrafos[1], "uno");
+    EXPECT_EQ(paragrafos[2], "dos");
+
+    const QTextCharFormat cafe = FormatoEm(*documento, 0);
+    EXPECT_EQ(cafe.fontFamilies().toStringList(), QStringList{"Arial"});
+    EXPECT_DOUBLE_EQ(cafe.fontPointSize(), 10.0);
+    EXPECT_FALSE(cafe.hasProperty(QTextFormat::ForegroundBrush)) << "automatic colour";
+    const QTextCharFormat rojo = FormatoEm(*documento, 5);
+    EXPECT_EQ(rojo.foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(rojo.fontWeight(), QFont::Bold);
+    const QTextCharFormat automatico = FormatoEm(*documento, 11);
+    EXPECT_FALSE(automatico.hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_NE(automatico.fontWeight(), QFont::Bold);
+
+    const QTextBlock uno = documento->findBlockByNumber(1);
+    const QTextBlock dos = uno.next();
+    ASSERT_NE(uno.textList(), nullptr);
+    EXPECT_EQ(uno.textList(), dos.textList()) << "one list, not one per item";
+    EXPECT_EQ(uno.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_DOUBLE_EQ(uno.blockFormat().leftMargin(), PixelsDeTwips(200));
+    EXPECT_DOUBLE_EQ(uno.blockFormat().doubleProperty(PropRecuoDoMarcador), PixelsDeTwips(200));
+    EXPECT_EQ(documento->lastBlock().textList(), nullptr) << "\\pard ends the list";
+
+    const QList<QTextImageFormat> imagens = Imagens(*documento);
+    ASSERT_EQ(imagens.size(), 2);
+    EXPECT_DOUBLE_EQ(imagens[0].width(), 20.0);  // 300 twips
+    EXPECT_DOUBLE_EQ(imagens[0].height(), 30.0);
+    const QImage png =
+        documento->resource(QTextDocument::ImageResource, QUrl(imagens[0].name())).value<QImage>();
+    ASSERT_EQ(png.size(), QSize(2, 2));
+    EXPECT_EQ(png.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(png.pixelColor(1, 1), QColor(255, 255, 255));
+
+    const QImage marcador =
+        documento->resource(QTextDocument::ImageResource, QUrl(imagens[1].name())).value<QImage>();
+    EXPECT_EQ(marcador.size(), QSize(40, 20));
+    EXPECT_EQ(marcador.pixelColor(20, 10), QColor(192, 192, 192));
+    EXPECT_TRUE(imagens[1].property(PropImagemOriginal).toByteArray().startsWith("{\\pict"));
+}
+
+TEST(FRtfLeitor, DecodesCharactersThroughTheFontsCodePage) {
+    struct Caso {
+        const char* rtf;
+        const char* texto;
+    } casos[] = {
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
+         "\\'e9 {\\f1\\'c0\\'e1}}",
+         "é Аб"},
+        {"{\\rtf1\\ansi\\ansicpg1250 \\'9a}", "š"},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Gothic;}}\\f0 \\'82\\'a0}", "あ"},
+        {"{\\rtf1\\ansi \\'80\\'85}", "€…"},  // CP1252, not Latin-1
+        {"{\\rtf1\\ansi\\uc1\\u8364?\\u-3913?}", "€\xef\x82\xb7"},
+        {"{\\rtf1\\ansi\\uc2\\u8364\\'80\\'80x}", "€x"},
+        {"{\\rtf1\\ansi\\uc0\\u8364 x}", "€x"},
+        {"{\\rtf1\\ansi{\\uc3\\u8364 ab}cd}", "€cd"},  // a group end stops skipping
+        {"{\\rtf1 a\\tab b\\line c\\~d\\-e\\_f\\{\\}\\\\}",
+         "a\tb\xe2\x80\xa8"
+         "c\xc2\xa0"
+         "d\xc2\xad"
+         "e\xe2\x80\x91"
+         "f{}\\"},
+        {"{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}", "—–•‘’“”"},
+    };
+    for (const Caso& caso : casos) {
+        const auto documento = Ler(caso.rtf);
+        EXPECT_EQ(documento->toRawText(), Q(caso.texto)) << caso.rtf;
+    }
+}
+
+TEST(FRtfLeitor, ShowsOnlyTheDocumentsOwnText) {
+    struct Caso {
+        const char* rtf;
+        const char* texto;
+    } casos[] = {
+        {"{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}{\\*\\unknown x}a}", "a"},
+        {"{\\rtf1 a{\\v oculto}b}", "ab"},
+        {"{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt enlace}}}", "enlace"},
+        {"{\\rtf1{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}"
+         "{\\result resultado}}}",
+         "resultado"},
+        {"{\\rtf1\\trowd\\cellx100\\cellx200\\intbl A\\cell B\\cell\\row\\intbl C\\cell "
+         "D\\cell\\row}",
+         "A\tB\xe2\x80\xa9"
+         "C\tD"},
+        {"{\\rtf1{\\header cabecera}{\\footnote nota}{\\pntext 1.}cuerpo}", "cuerpo"},
+        {"{\\rtf1 a\\par\\par}", "a\xe2\x80\xa9"},  // only the last \par is the end
+    };
+    for (const Caso& caso : casos) {
+        const auto documento = Ler(caso.rtf);
+        EXPECT_EQ(documento->toRawText(), Q(caso.texto)) << caso.rtf;
+    }
+}
+
+TEST(FRtfLeitor, ReadsWordProcessorListTables) {
+    const auto documento =
+        Ler("{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
+            "{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}\\fi-360\\li720}"
+            "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}}\\listid7}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+            "\\pard\\ls1\\fi-360\\li720{\\listtext 1.\\tab}uno\\par"
+            "\\pard\\ls1\\ilvl1 sub\\par"
+            "\\pard\\ls1\\fi-360\\li720{\\listtext 2.\\tab}dos\\par}");
+    ASSERT_EQ(Paragrafos(*documento), (QStringList{"uno", "sub", "dos"}));
+    const QTextBlock uno = documento->begin();
+    const QTextBlock sub = uno.next();
+    const QTextBlock dos = sub.next();
+    ASSERT_NE(uno.textList(), nullptr);
+    EXPECT_EQ(uno.textList(), dos.textList()) << "numbering goes on past the sub-level";
+    EXPECT_EQ(uno.textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(uno.textList()->format().numberPrefix(), "(");
+    EXPECT_EQ(uno.textList()->format().numberSuffix(), ")");
+    EXPECT_EQ(uno.textList()->itemText(dos), "(2)");
+    ASSERT_NE(sub.textList(), nullptr);
+    EXPECT_EQ(sub.textList()->format().style(), QTextListFormat::ListDisc);
+}
+
+TEST(FRtfLeitor, ReadsParagraphFormatting) {
+    const auto documento =
+        Ler("{\\rtf1\\pard\\qc\\li300\\ri150\\fi-75\\sb60\\sa120\\sl360\\slmult1"
+            "\\tx720\\tqr\\tx1440 a\\par\\pard\\qj\\sl-300\\slmult0 b\\par}");
+    const QTextBlockFormat a = documento->begin().blockFormat();
+    EXPECT_EQ(a.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_DOUBLE_EQ(a.leftMargin(), 20);
+    EXPECT_DOUBLE_EQ(a.rightMargin(), 10);
+    EXPECT_DOUBLE_EQ(a.textIndent(), -5);
+    EXPECT_DOUBLE_EQ(a.topMargin(), 4);
+    EXPECT_DOUBLE_EQ(a.bottomMargin(), 8);
+    EXPECT_EQ(a.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+    EXPECT_DOUBLE_EQ(a.lineHeight(), 150);
+    ASSERT_EQ(a.tabPositions().size(), 2);
+    EXPECT_DOUBLE_EQ(a.tabPositions()[0].position, 48);
+    EXPECT_EQ(a.tabPositions()[1].type, QTextOption::RightTab);
+    const QTextBlockFormat b = documento->lastBlock().blockFormat();
+    EXPECT_EQ(b.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    EXPECT_EQ(b.lineHeightType(), QTextBlockFormat::FixedHeight);
+    EXPECT_DOUBLE_EQ(b.lineHeight(), 20);
+    EXPECT_DOUBLE_EQ(b.leftMargin(), 0) << "\\pard resets";
+}
+
+TEST(FRtfLeitor, DamagedDocumentsLoadWhatCanBeRead) {
+    const QByteArray profundo = "{\\rtf1 antes" + QByteArray(100000, '{') + "dentro" +
+                                QByteArray(100000, '}') + " despues}";
+    struct Caso {
+        const char* nome;
+        QByteArray rtf;
+        const char* comeco;  // what must have been read
+    } casos[] = {
+        {"closing braces too many", "{\\rtf1 uno}}}}\\b dos}", "uno"},
+        {"closing braces missing", "{\\rtf1 uno{\\b dos{\\i tres", "unodostres"},
+        {"100,000 nested groups", profundo, "antes"},
+        {"huge \\bin", "{\\rtf1 uno\\bin99999999999999 xyz}", "uno"},
+        {"negative \\bin", "{\\rtf1 uno\\bin-5 dos}", "uno"},
+        {"\\bin in a picture", "{\\rtf1 uno{\\pict\\pngblip\\bin2147483647 \x89PNG}}", "uno"},
+        {"broken picture", "{\\rtf1 uno{\\pict\\pngblip 89504e47zz}dos}", "unodos"},
+        {"broken DIB", "{\\rtf1 uno{\\pict\\dibitmap0 28000000ffffffff}dos}", "unodos"},
+        {"cut \\'", "{\\rtf1 uno\\'e", "uno"},
+        {"cut control word", "{\\rtf1 uno\\", "uno"},
+        {"huge parameters", "{\\rtf1\\fs999999999999\\u99999999999 uno\\li-99999999999 x}", ""},
+        {"font without table", "{\\rtf1\\f99 uno\\cf42\\highlight7 dos}", "unodos"},
+        {"list of nothing", "{\\rtf1\\ls99\\ilvl999 uno\\par}", "uno"},
+        {"level text outside", "{\\rtf1{\\leveltext\\'05ab;}uno}", "uno"},
+        {"long control word", QByteArray("{\\rtf1 uno\\") + QByteArray(5000, 'a') + " dos}", "uno"},
+    };
+    for (const Caso& caso : casos) {
+        QTextDocument documento;
+        EXPECT_TRUE(LerRtf(caso.rtf, documento)) << caso.nome;
+        EXPECT_TRUE(documento.toRawText().startsWith(Q(caso.comeco)))
+            << caso.nome << ": " << documento.toRawText().left(40).toStdString();
+    }
+    QTextDocument documento;
+    LerRtf(profundo, documento);
+    EXPECT_TRUE(documento.toRawText().endsWith(" despues")) << "reading goes on after the depth";
+}
+
+TEST(FRtfLeitor, OtherDataAreNoRtf) {
+    QTextDocument documento;
+    documento.setPlainText("antes");
+    EXPECT_FALSE(LerRtf("texto {\\rtf1 no}", documento));
+    EXPECT_FALSE(LerRtf("", documento));
+    EXPECT_EQ(documento.toPlainText(), "antes");
+    EXPECT_TRUE(PareceRtf("\r\n  {\\rtf1}"));
+}
+
+TEST(FRtfLeitor, InsertsAtTheCursorAndCanLeavePicturesOut) {
+    QTextDocument documento;
+    documento.setPlainText("ab");
+    QTextCursor cursor(&documento);
+    cursor.setPosition(1);
+    EXPECT_TRUE(InserirRtf("{\\rtf1 X{\\pict\\pngblip 89504e47}Y}", cursor,
+                           OpcoesDeLeituraRtf::SemImagens));
+    EXPECT_EQ(documento.toRawText(), "aXYb");
+}
