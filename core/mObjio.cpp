@@ -123,13 +123,13 @@ bool EmBranco(const QString& texto) {
 class TTiposDosNomes {
 public:
     int Tipo(const QString& nome) {
-        auto tipo = tipos.constFind(nome);
-        if (tipo == tipos.constEnd()) tipo = tipos.insert(nome, ObterTipoDoObjeto(nome));
+        auto tipo = tipos_.constFind(nome);
+        if (tipo == tipos_.constEnd()) tipo = tipos_.insert(nome, ObterTipoDoObjeto(nome));
         return *tipo;
     }
 
 private:
-    QHash<QString, int> tipos;
+    QHash<QString, int> tipos_;
 };
 
 // The line with `trocar` applied to the fields at `indices` (ascending) of

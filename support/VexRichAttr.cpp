@@ -230,13 +230,13 @@ TVexParaAttributes::TRecuos TVexParaAttributes::Recuos(const QTextBlockFormat& f
 }
 
 void TVexParaAttributes::PorRecuos(QTextBlockFormat& formato, bool emLista, TRecuos recuos) {
-    formato.setLeftMargin(recuos.primeira + recuos.esquerda);
+    formato.setLeftMargin(recuos.Primeira + recuos.Esquerda);
     if (emLista) {
-        formato.setProperty(PropRecuoDoMarcador, recuos.esquerda);
+        formato.setProperty(PropRecuoDoMarcador, recuos.Esquerda);
         formato.setTextIndent(0);
     } else {
         formato.clearProperty(PropRecuoDoMarcador);
-        formato.setTextIndent(-recuos.esquerda);
+        formato.setTextIndent(-recuos.Esquerda);
     }
 }
 
@@ -312,8 +312,8 @@ void TVexParaAttributes::setNumbering(int numeracao) {
     // The indents first, while each block still says whether it is listed.
     Mudar([&](QTextBlockFormat& f, bool emLista) {
         TRecuos recuos = Recuos(f, emLista);
-        recuos.esquerda =
-            numeracao ? qMax(recuos.esquerda, PixelsDePontos(RecuoMinimoDoMarcadorPt)) : 0;
+        recuos.Esquerda =
+            numeracao ? qMax(recuos.Esquerda, PixelsDePontos(RecuoMinimoDoMarcadorPt)) : 0;
         PorRecuos(f, numeracao != 0, recuos);
     });
     for (QTextBlock& bloco : blocos)
@@ -333,13 +333,13 @@ void TVexParaAttributes::setNumbering(int numeracao) {
 int TVexParaAttributes::FirstIndent() const {
     QTextCursor primeiro = dono_.textCursor();
     primeiro.setPosition(primeiro.selectionStart());
-    return PontosInteiros(Recuos(Formato(), primeiro.currentList()).primeira);
+    return PontosInteiros(Recuos(Formato(), primeiro.currentList()).Primeira);
 }
 
 void TVexParaAttributes::setFirstIndent(int pontos) {
     Mudar([&](QTextBlockFormat& f, bool emLista) {
         TRecuos recuos = Recuos(f, emLista);
-        recuos.primeira = PixelsDePontos(pontos);
+        recuos.Primeira = PixelsDePontos(pontos);
         PorRecuos(f, emLista, recuos);
     });
 }
@@ -347,13 +347,13 @@ void TVexParaAttributes::setFirstIndent(int pontos) {
 int TVexParaAttributes::LeftIndent() const {
     QTextCursor primeiro = dono_.textCursor();
     primeiro.setPosition(primeiro.selectionStart());
-    return PontosInteiros(Recuos(Formato(), primeiro.currentList()).esquerda);
+    return PontosInteiros(Recuos(Formato(), primeiro.currentList()).Esquerda);
 }
 
 void TVexParaAttributes::setLeftIndent(int pontos) {
     Mudar([&](QTextBlockFormat& f, bool emLista) {
         TRecuos recuos = Recuos(f, emLista);
-        recuos.esquerda = PixelsDePontos(pontos);
+        recuos.Esquerda = PixelsDePontos(pontos);
         PorRecuos(f, emLista, recuos);
     });
 }
@@ -565,8 +565,8 @@ bool TRichEditStrings::SaveToStream(QIODevice& destino) {
 namespace {
 
 struct TFormatoDeConversao {
-    const char* extensao;
-    TStreamFormat formato;
+    const char* Extensao;
+    TStreamFormat Formato;
 };
 
 constexpr TFormatoDeConversao FormatosDeConversao[] = {
@@ -577,7 +577,7 @@ constexpr TFormatoDeConversao FormatosDeConversao[] = {
 std::optional<TStreamFormat> FormatoDaExtensao(const QString& caminho) {
     const QString extensao = QFileInfo(caminho).suffix().toLower();
     for (const TFormatoDeConversao& conversao : FormatosDeConversao)
-        if (extensao == QLatin1String(conversao.extensao)) return conversao.formato;
+        if (extensao == QLatin1String(conversao.Extensao)) return conversao.Formato;
     return std::nullopt;
 }
 

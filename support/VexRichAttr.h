@@ -92,8 +92,8 @@ public:
 
 private:
     struct TRecuos {
-        double primeira;  // pixels, as fRtfFormato.h holds them
-        double esquerda;
+        double Primeira;  // pixels, as fRtfFormato.h holds them
+        double Esquerda;
     };
     static TRecuos Recuos(const QTextBlockFormat& formato, bool emLista);
     static void PorRecuos(QTextBlockFormat& formato, bool emLista, TRecuos recuos);

@@ -162,10 +162,10 @@ bool TBuscaNoRichEdit::Procurar(const QString& texto, TOpcoesDeBusca opcoes, boo
     }
     const QTextCursor selecao = controle_.textCursor();
     QTextDocument::FindFlags bandeiras;
-    if (!opcoes.paraBaixo) bandeiras |= QTextDocument::FindBackward;
-    if (opcoes.maiusculas) bandeiras |= QTextDocument::FindCaseSensitively;
-    if (opcoes.palavraInteira) bandeiras |= QTextDocument::FindWholeWords;
-    const int inicio = opcoes.paraBaixo ? selecao.selectionEnd() : selecao.selectionStart();
+    if (!opcoes.ParaBaixo) bandeiras |= QTextDocument::FindBackward;
+    if (opcoes.Maiusculas) bandeiras |= QTextDocument::FindCaseSensitively;
+    if (opcoes.PalavraInteira) bandeiras |= QTextDocument::FindWholeWords;
+    const int inicio = opcoes.ParaBaixo ? selecao.selectionEnd() : selecao.selectionStart();
     const QTextCursor achado =
         texto.isEmpty() ? QTextCursor() : controle_.document()->find(texto, inicio, bandeiras);
     if (achado.isNull()) {
@@ -180,7 +180,7 @@ bool TBuscaNoRichEdit::Procurar(const QString& texto, TOpcoesDeBusca opcoes, boo
 int TBuscaNoRichEdit::SubstituirTudo(const QString& texto, const QString& substituto,
                                      TOpcoesDeBusca opcoes) {
     if (texto.isEmpty()) return 0;
-    opcoes.paraBaixo = true;
+    opcoes.ParaBaixo = true;
     controle_.SuspenderEventos(true);
     QTextCursor agrupador(controle_.document());
     agrupador.beginEditBlock();

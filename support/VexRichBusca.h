@@ -17,9 +17,9 @@ class TAparenciaDosBotoes;
 class TPVexCustomRichEdit;
 
 struct TOpcoesDeBusca {
-    bool paraBaixo = true;
-    bool maiusculas = false;  // match case
-    bool palavraInteira = false;
+    bool ParaBaixo = true;
+    bool Maiusculas = false;  // match case
+    bool PalavraInteira = false;
 };
 
 class TfrmBuscaRichEdit : public QDialog {

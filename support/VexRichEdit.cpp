@@ -54,7 +54,7 @@ protected:
     void highlightBlock(const QString& texto) override {
         if (!Ligado) return;
         for (const TIntervaloDeTexto& achado : EnderecosDoTexto(texto))
-            setFormat(achado.inicio, achado.tamanho, formato_);
+            setFormat(achado.Inicio, achado.Tamanho, formato_);
     }
 
 private:
@@ -249,8 +249,8 @@ TIntervaloDeTexto TPVexCustomRichEdit::EnderecoEm(int posicao) const {
     if (!bloco.isValid()) return {};
     const int noBloco = posicao - bloco.position();
     for (const TIntervaloDeTexto& achado : EnderecosDoTexto(bloco.text()))
-        if (noBloco >= achado.inicio && noBloco <= achado.inicio + achado.tamanho)
-            return {bloco.position() + achado.inicio, achado.tamanho};
+        if (noBloco >= achado.Inicio && noBloco <= achado.Inicio + achado.Tamanho)
+            return {bloco.position() + achado.Inicio, achado.Tamanho};
     return {};
 }
 
@@ -399,8 +399,8 @@ void TPVexCustomRichEdit::mouseReleaseEvent(QMouseEvent* evento) {
     if (pendente.Vazio() || botao != evento->button()) return;
     if (!(EnderecoNoPonto(evento->position().toPoint()) == pendente)) return;
     QTextCursor link(document());
-    link.setPosition(pendente.inicio);
-    link.setPosition(pendente.inicio + pendente.tamanho, QTextCursor::KeepAnchor);
+    link.setPosition(pendente.Inicio);
+    link.setPosition(pendente.Inicio + pendente.Tamanho, QTextCursor::KeepAnchor);
     if (OnURLClick) OnURLClick(link.selectedText(), botao == Qt::LeftButton ? 0 : 1);
 }
 

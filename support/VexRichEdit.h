@@ -24,10 +24,10 @@ class TBuscaNoRichEdit;
 class TRealceDeEnderecos;
 
 struct TIntervaloDeTexto {
-    int inicio = -1;
-    int tamanho = 0;
+    int Inicio = -1;
+    int Tamanho = 0;
     bool operator==(const TIntervaloDeTexto&) const = default;
-    bool Vazio() const { return inicio < 0; }
+    bool Vazio() const { return Inicio < 0; }
 };
 
 class TPVexCustomRichEdit : public QTextEdit {

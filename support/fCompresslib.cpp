@@ -32,17 +32,17 @@ constexpr int32_t TamanhoMaximoDoNome = 32767;
 // screen to show it on.
 class CursorDeEspera {
 public:
-    CursorDeEspera() : ativo(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (ativo) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CursorDeEspera() : ativo_(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (ativo_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~CursorDeEspera() {
-        if (ativo) QGuiApplication::restoreOverrideCursor();
+        if (ativo_) QGuiApplication::restoreOverrideCursor();
     }
     CursorDeEspera(const CursorDeEspera&) = delete;
     CursorDeEspera& operator=(const CursorDeEspera&) = delete;
 
 private:
-    bool ativo;
+    bool ativo_;
 };
 
 void Avisar(const ProgressoDoPacote& progresso, int posicao, int maximo) {
@@ -92,26 +92,26 @@ void ExpandirPasta(const QDir& pasta, const QString& mascara, bool subpastas,
 
 class Compressor {
 public:
-    Compressor() : entrada(TamanhoDoBuffer), saida(TamanhoDoBuffer) {
-        pronto = deflateInit(&fluxo, NivelDeCompressao) == Z_OK;
+    Compressor() : entrada_(TamanhoDoBuffer), saida_(TamanhoDoBuffer) {
+        pronto_ = deflateInit(&fluxo_, NivelDeCompressao) == Z_OK;
     }
     ~Compressor() {
-        if (pronto) deflateEnd(&fluxo);
+        if (pronto_) deflateEnd(&fluxo_);
     }
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
     // Deflates exactly `tamanho` bytes of the file into one zlib stream.
     bool comprimir(QFile& arquivo, qint64 tamanho, QIODevice& destino) {
-        if (!pronto || deflateReset(&fluxo) != Z_OK) return false;
+        if (!pronto_ || deflateReset(&fluxo_) != Z_OK) return false;
         int descarga = Z_NO_FLUSH;
         while (descarga != Z_FINISH) {
-            const qint64 lidos = arquivo.read(entrada.data(), std::min(tamanho, TamanhoDoBuffer));
+            const qint64 lidos = arquivo.read(entrada_.data(), std::min(tamanho, TamanhoDoBuffer));
             if (lidos <= 0) return false;  // the file shrank or cannot be read
             tamanho -= lidos;
             descarga = tamanho == 0 ? Z_FINISH : Z_NO_FLUSH;
-            fluxo.next_in = reinterpret_cast<Bytef*>(entrada.data());
-            fluxo.avail_in = static_cast<uInt>(lidos);
+            fluxo_.next_in = reinterpret_cast<Bytef*>(entrada_.data());
+            fluxo_.avail_in = static_cast<uInt>(lidos);
             if (!esvaziar(descarga, destino)) return false;
         }
         return true;
@@ -120,20 +120,20 @@ public:
 private:
     bool esvaziar(int descarga, QIODevice& destino) {
         do {
-            fluxo.next_out = reinterpret_cast<Bytef*>(saida.data());
-            fluxo.avail_out = static_cast<uInt>(saida.size());
-            const int resultado = deflate(&fluxo, descarga);
+            fluxo_.next_out = reinterpret_cast<Bytef*>(saida_.data());
+            fluxo_.avail_out = static_cast<uInt>(saida_.size());
+            const int resultado = deflate(&fluxo_, descarga);
             if (resultado == Z_STREAM_ERROR) return false;
-            if (!Escrever(destino, saida.data(), qint64(saida.size()) - fluxo.avail_out))
+            if (!Escrever(destino, saida_.data(), qint64(saida_.size()) - fluxo_.avail_out))
                 return false;
-        } while (fluxo.avail_out == 0);
+        } while (fluxo_.avail_out == 0);
         return true;
     }
 
-    z_stream fluxo{};
-    bool pronto = false;
-    std::vector<char> entrada;
-    std::vector<char> saida;
+    z_stream fluxo_{};
+    bool pronto_ = false;
+    std::vector<char> entrada_;
+    std::vector<char> saida_;
 };
 
 bool GravarEntrada(QIODevice& saida, QFile& arquivo, const QString& caminho,
@@ -164,23 +164,23 @@ bool AcrescentarPacote(const QStringList& lista, const QString& arquivoDoPacote,
 // next entry's, so they stay here until asked for.
 class LeitorDoFluxo {
 public:
-    explicit LeitorDoFluxo(QIODevice& fluxo) : fluxo(fluxo), buffer(TamanhoDoBuffer) {}
+    explicit LeitorDoFluxo(QIODevice& fluxo) : fluxo_(fluxo), buffer_(TamanhoDoBuffer) {}
     ~LeitorDoFluxo() {
-        if (disponivel() > 0 && !fluxo.isSequential()) fluxo.seek(fluxo.pos() - disponivel());
+        if (disponivel() > 0 && !fluxo_.isSequential()) fluxo_.seek(fluxo_.pos() - disponivel());
     }
     LeitorDoFluxo(const LeitorDoFluxo&) = delete;
     LeitorDoFluxo& operator=(const LeitorDoFluxo&) = delete;
 
-    const char* dados() const { return buffer.data() + inicio; }
-    qint64 disponivel() const { return fim - inicio; }
-    void consumir(qint64 n) { inicio += n; }
+    const char* dados() const { return buffer_.data() + inicio_; }
+    qint64 disponivel() const { return fim_ - inicio_; }
+    void consumir(qint64 n) { inicio_ += n; }
 
     // Refills an empty buffer; false at the end of the stream.
     bool encher() {
         if (disponivel() > 0) return true;
-        inicio = 0;
-        fim = std::max<qint64>(fluxo.read(buffer.data(), qint64(buffer.size())), 0);
-        return fim > 0;
+        inicio_ = 0;
+        fim_ = std::max<qint64>(fluxo_.read(buffer_.data(), qint64(buffer_.size())), 0);
+        return fim_ > 0;
     }
 
     bool ler(char* destino, qint64 tamanho) {
@@ -203,17 +203,17 @@ public:
     }
 
 private:
-    QIODevice& fluxo;
-    std::vector<char> buffer;
-    qint64 inicio = 0;
-    qint64 fim = 0;
+    QIODevice& fluxo_;
+    std::vector<char> buffer_;
+    qint64 inicio_ = 0;
+    qint64 fim_ = 0;
 };
 
 class Descompressor {
 public:
-    Descompressor() : saida(TamanhoDoBuffer) { pronto = inflateInit(&fluxo) == Z_OK; }
+    Descompressor() : saida_(TamanhoDoBuffer) { pronto_ = inflateInit(&fluxo_) == Z_OK; }
     ~Descompressor() {
-        if (pronto) inflateEnd(&fluxo);
+        if (pronto_) inflateEnd(&fluxo_);
     }
     Descompressor(const Descompressor&) = delete;
     Descompressor& operator=(const Descompressor&) = delete;
@@ -221,30 +221,30 @@ public:
     // Inflates one whole zlib stream, trailer included, which must hold
     // exactly `tamanho` bytes; they go to the target when there is one.
     bool expandir(LeitorDoFluxo& leitor, qint64 tamanho, QIODevice* alvo) {
-        if (!pronto || inflateReset(&fluxo) != Z_OK) return false;
+        if (!pronto_ || inflateReset(&fluxo_) != Z_OK) return false;
         int resultado = Z_OK;
         while (resultado != Z_STREAM_END) {
             if (!leitor.encher()) return false;
-            fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(leitor.dados()));
-            fluxo.avail_in = static_cast<uInt>(leitor.disponivel());
-            fluxo.next_out = reinterpret_cast<Bytef*>(saida.data());
-            fluxo.avail_out = static_cast<uInt>(saida.size());
-            resultado = inflate(&fluxo, Z_NO_FLUSH);
-            leitor.consumir(leitor.disponivel() - fluxo.avail_in);
+            fluxo_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(leitor.dados()));
+            fluxo_.avail_in = static_cast<uInt>(leitor.disponivel());
+            fluxo_.next_out = reinterpret_cast<Bytef*>(saida_.data());
+            fluxo_.avail_out = static_cast<uInt>(saida_.size());
+            resultado = inflate(&fluxo_, Z_NO_FLUSH);
+            leitor.consumir(leitor.disponivel() - fluxo_.avail_in);
             if (resultado != Z_OK && resultado != Z_STREAM_END) return false;
-            const qint64 produzidos = qint64(saida.size()) - fluxo.avail_out;
+            const qint64 produzidos = qint64(saida_.size()) - fluxo_.avail_out;
             // A damaged size stops the writing at once, not after the stream.
             if (produzidos > tamanho) return false;
             tamanho -= produzidos;
-            if (alvo && !Escrever(*alvo, saida.data(), produzidos)) return false;
+            if (alvo && !Escrever(*alvo, saida_.data(), produzidos)) return false;
         }
         return tamanho == 0;
     }
 
 private:
-    z_stream fluxo{};
-    bool pronto = false;
-    std::vector<char> saida;
+    z_stream fluxo_{};
+    bool pronto_ = false;
+    std::vector<char> saida_;
 };
 
 // A part of a target path that stays a plain name inside its folder. One

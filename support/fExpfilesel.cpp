@@ -230,8 +230,8 @@ TfrmExpFileSel::~TfrmExpFileSel() = default;
 void TfrmExpFileSel::FormCreate() {
     setFont(FonteDosDialogos(11, false));
     setMinimumSize(600, 350);
-    Icones = CriarIcones(*style());
-    Player = platform::createMediaPlayer();
+    icones_ = CriarIcones(*style());
+    player_ = platform::createMediaPlayer();
     CriarPainelEsquerdo();
     CriarLista();
     CriarRodape();
@@ -270,7 +270,7 @@ void TfrmExpFileSel::CriarPainelEsquerdo() {
     vidVideoView = new QWidget(panImageView);
     vidVideoView->setObjectName(QStringLiteral("vidVideoView"));
     vidVideoView->hide();
-    Player->setDisplay(vidVideoView);
+    player_->setDisplay(vidVideoView);
 
     panFileInfo = new QLabel(panLeft);
     panFileInfo->setObjectName(QStringLiteral("panFileInfo"));
@@ -443,8 +443,8 @@ platform::ModalPrompt TfrmExpFileSel::Pergunta() const {
 }
 
 void TfrmExpFileSel::FecharPlayer() {
-    Player->close();
-    ArquivoDoPlayer.clear();
+    player_->close();
+    arquivoDoPlayer_.clear();
     vidVideoView->hide();
 }
 
@@ -530,7 +530,7 @@ QTreeWidgetItem* TfrmExpFileSel::NovoItem(const QString& nome, const QStringList
     auto* item = new QTreeWidgetItem(QStringList{nome} + subitens);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    if (icone >= 0) item->setIcon(0, Icones[icone]);
+    if (icone >= 0) item->setIcon(0, icones_[icone]);
     item->setData(0, PapelDoIcone, icone);
     item->setData(0, PapelDoNome, nome);
     ListViewCustomDrawItem(*item);
@@ -698,26 +698,26 @@ void TfrmExpFileSel::chkPreviewClick() { ListView->setFocus(); }
 
 void TfrmExpFileSel::mmpVideoViewClick(BotaoDoPlayer botao) {
     if (botao == BotaoDoPlayer::Pause) {
-        Player->pause();
+        player_->pause();
         return;
     }
     if (botao == BotaoDoPlayer::Stop) {
-        Player->stop();
-        Player->setPositionMs(0);
+        player_->stop();
+        player_->setPositionMs(0);
         return;
     }
     const QTreeWidgetItem* item = ItemSelecionado();
     if (!item) return;
     const QString arquivo = MontarCaminho(EstadoDoSeletor.CaminhoDoSeletor, item->text(0));
     if (!QFileInfo(arquivo).isFile()) return;
-    if (arquivo != ArquivoDoPlayer) {
+    if (arquivo != arquivoDoPlayer_) {
         const platform::BusyCursor ampulheta;
         FecharPlayer();
-        if (Player->open(arquivo)) ArquivoDoPlayer = arquivo;
+        if (player_->open(arquivo)) arquivoDoPlayer_ = arquivo;
     }
-    if (!Player->isOpen()) return;
+    if (!player_->isOpen()) return;
     vidVideoView->show();
-    Player->play();
+    player_->play();
 }
 
 // --- walking ------------------------------------------------------------------------

@@ -179,7 +179,7 @@ private:
     void MostrarFigura(const QString& arquivo, bool comTamanho);
     void PreVisualizar(const QString& arquivo);
 
-    QList<QIcon> Icones;
-    std::unique_ptr<platform::MediaPlayer> Player;
-    QString ArquivoDoPlayer;
+    QList<QIcon> icones_;
+    std::unique_ptr<platform::MediaPlayer> player_;
+    QString arquivoDoPlayer_;
 };

@@ -33,8 +33,8 @@ const std::array<uchar, 65536>& BytesAnsi() {
 }
 
 struct TPalavraDeSublinhado {
-    QTextCharFormat::UnderlineStyle estilo;
-    const char* palavra;
+    QTextCharFormat::UnderlineStyle Estilo;
+    const char* Palavra;
 };
 
 constexpr TPalavraDeSublinhado Sublinhados[] = {
@@ -48,8 +48,8 @@ constexpr TPalavraDeSublinhado Sublinhados[] = {
 };
 
 struct TPalavraDeLista {
-    QTextListFormat::Style estilo;
-    const char* palavras;
+    QTextListFormat::Style Estilo;
+    const char* Palavras;
 };
 
 constexpr TPalavraDeLista Numeracoes[] = {
@@ -96,9 +96,9 @@ private:
     QByteArray saida_;
 
     struct TFonte {
-        QString nome;
-        int conjunto = 0;
-        int passo = 0;
+        QString Nome;
+        int Conjunto = 0;
+        int Passo = 0;
     };
     QList<TFonte> fontes_;
     QHash<QString, int> indicesDasFontes_;
@@ -157,7 +157,7 @@ int TEscritorRtf::IndiceDaFonte(const QTextCharFormat& formato) {
     // One face in two character sets is two fonts of the table.
     const TFonte fonte{FonteDe(formato).family(), formato.intProperty(PropConjuntoDeCaracteres),
                        formato.intProperty(PropPassoDaFonte)};
-    const QString chave = fonte.nome + QChar(0) + QString::number(fonte.conjunto);
+    const QString chave = fonte.Nome + QChar(0) + QString::number(fonte.Conjunto);
     const auto achada = indicesDasFontes_.constFind(chave);
     if (achada != indicesDasFontes_.cend()) return *achada;
     const int indice = int(fontes_.size());
@@ -187,10 +187,10 @@ void TEscritorRtf::EscreverCabecalho() {
     for (qsizetype i = 0; i < fontes_.size(); ++i) {
         Numero("{\\f", i);
         saida_ += "\\fnil";
-        Numero("\\fcharset", fontes_[i].conjunto);
-        if (fontes_[i].passo) Numero("\\fprq", fontes_[i].passo);
+        Numero("\\fcharset", fontes_[i].Conjunto);
+        if (fontes_[i].Passo) Numero("\\fprq", fontes_[i].Passo);
         saida_ += ' ';
-        EscreverTexto(fontes_[i].nome, false);
+        EscreverTexto(fontes_[i].Nome, false);
         saida_ += ";}";
     }
     saida_ += "}\n{\\colortbl ;";
@@ -272,8 +272,8 @@ void TEscritorRtf::EscreverNumeracao(const QTextBlock& bloco) {
     saida_ += "\\tab}{\\*\\pn";
     const TPalavraDeLista* numeracao = nullptr;
     for (const TPalavraDeLista& n : Numeracoes)
-        if (n.estilo == formato.style()) numeracao = &n;
-    saida_ += numeracao ? numeracao->palavras : "\\pnlvlblt";
+        if (n.Estilo == formato.style()) numeracao = &n;
+    saida_ += numeracao ? numeracao->Palavras : "\\pnlvlblt";
     saida_ += "\\pnindent0";
     if (!numeracao) {
         saida_ += "{\\pntxtb\\'b7}";
@@ -321,8 +321,8 @@ QByteArray TEscritorRtf::PalavrasDoCaractere(const QTextCharFormat& formato) {
         : fonte.underline()                                  ? QTextCharFormat::SingleUnderline
                                                              : QTextCharFormat::NoUnderline;
     for (const TPalavraDeSublinhado& s : Sublinhados)
-        if (s.estilo == sublinhado) {
-            saida_ += s.palavra;
+        if (s.Estilo == sublinhado) {
+            saida_ += s.Palavra;
             break;
         }
     if (formato.hasProperty(QTextFormat::ForegroundBrush))

@@ -31,38 +31,38 @@ constexpr int LadoMaximoDaImagemPx = 8192;
 constexpr int FormatosRecentes = 32;
 
 struct TCaractere {
-    int fonte = -1;  // -1: the document's default font
-    int meiosPontos = 24;
-    bool negrito = false;
-    bool italico = false;
-    bool tachado = false;
-    bool oculto = false;
-    QTextCharFormat::UnderlineStyle sublinhado = QTextCharFormat::NoUnderline;
-    int cor = 0;     // colour table index; an automatic entry is no colour
-    int realce = 0;  // 0: no highlight
-    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
+    int Fonte = -1;  // -1: the document's default font
+    int MeiosPontos = 24;
+    bool Negrito = false;
+    bool Italico = false;
+    bool Tachado = false;
+    bool Oculto = false;
+    QTextCharFormat::UnderlineStyle Sublinhado = QTextCharFormat::NoUnderline;
+    int Cor = 0;     // colour table index; an automatic entry is no colour
+    int Realce = 0;  // 0: no highlight
+    QTextCharFormat::VerticalAlignment Vertical = QTextCharFormat::AlignNormal;
     bool operator==(const TCaractere&) const = default;
 };
 
 struct TTabulacao {
-    int twips;
-    QTextOption::TabType tipo;
+    int Twips;
+    QTextOption::TabType Tipo;
 };
 
 struct TParagrafo {
-    Qt::Alignment alinhamento = Qt::AlignLeft;
-    int esquerda = 0;  // twips, all of them
-    int direita = 0;
-    int primeira = 0;  // first line, from the left indent
-    int antes = 0;
-    int depois = 0;
-    int linha = 0;
-    bool linhaMultipla = false;
-    QList<TTabulacao> tabulacoes;
-    QTextOption::TabType proximaTab = QTextOption::LeftTab;
-    int numeracao = -1;  // index into the \pn definitions
-    int lista = 0;       // \ls: an entry of the list override table
-    int nivel = 0;
+    Qt::Alignment Alinhamento = Qt::AlignLeft;
+    int Esquerda = 0;  // twips, all of them
+    int Direita = 0;
+    int Primeira = 0;  // first line, from the left indent
+    int Antes = 0;
+    int Depois = 0;
+    int Linha = 0;
+    bool LinhaMultipla = false;
+    QList<TTabulacao> Tabulacoes;
+    QTextOption::TabType ProximaTab = QTextOption::LeftTab;
+    int Numeracao = -1;  // index into the \pn definitions
+    int Lista = 0;       // \ls: an entry of the list override table
+    int Nivel = 0;
 };
 
 enum class Destino {
@@ -84,46 +84,46 @@ enum class Destino {
 };
 
 struct TEstado {
-    Destino destino = Destino::Texto;
-    TCaractere car;
-    TParagrafo par;
-    int uc = 1;
-    qsizetype inicio = 0;  // where the group's '{' stands
+    Destino DestinoAtual = Destino::Texto;
+    TCaractere Car;
+    TParagrafo Par;
+    int Uc = 1;
+    qsizetype Inicio = 0;  // where the group's '{' stands
 };
 
 struct TFonte {
-    QString nome;
-    int conjunto = 1;  // character set; 1 is the default one
-    int paginaDeCodigo = 0;
-    int passo = 0;
+    QString Nome;
+    int Conjunto = 1;  // character set; 1 is the default one
+    int PaginaDeCodigo = 0;
+    int Passo = 0;
 };
 
 struct TNumeracao {
-    QTextListFormat::Style estilo = QTextListFormat::ListDisc;
-    QString antes;
-    QString depois;
+    QTextListFormat::Style Estilo = QTextListFormat::ListDisc;
+    QString Antes;
+    QString Depois;
     bool operator==(const TNumeracao&) const = default;
 };
 
 struct TNivelDeLista {
-    int formato = 0;  // \levelnfc
-    QString texto;    // \leveltext: its length, then text and level numbers
+    int Formato = 0;  // \levelnfc
+    QString Texto;    // \leveltext: its length, then text and level numbers
 };
 
 struct TDefinicaoDeLista {
-    int id = 0;
-    QList<TNivelDeLista> niveis;
+    int Id = 0;
+    QList<TNivelDeLista> Niveis;
 };
 
 struct TImagem {
     enum Tipo { Nenhum, Png, Jpeg, Dib, Mostrada = Dib, Metarquivo, BitmapDeDispositivo };
-    Tipo tipo = Nenhum;
-    int largura = 0, altura = 0;  // \picw, \pich
-    int larguraAlvo = 0, alturaAlvo = 0;
-    int escalaX = 100, escalaY = 100;
-    QByteArray dados;
-    bool nibblePendente = false;
-    bool grandeDemais = false;
+    Tipo TipoDaImagem = Nenhum;
+    int Largura = 0, Altura = 0;  // \picw, \pich
+    int LarguraAlvo = 0, AlturaAlvo = 0;
+    int EscalaX = 100, EscalaY = 100;
+    QByteArray Dados;
+    bool NibblePendente = false;
+    bool GrandeDemais = false;
 };
 
 // The code page of a font table character set (0 and 1: the document's).
@@ -265,8 +265,8 @@ enum class Acao {
 };
 
 struct TPalavra {
-    Acao acao;
-    int valor = 0;  // a character, an underline or list style, a picture kind
+    Acao Trabalho;
+    int Valor = 0;  // a character, an underline or list style, a picture kind
 };
 
 using TabelaDePalavras = std::unordered_map<std::string_view, TPalavra>;
@@ -472,9 +472,9 @@ QTextListFormat::Style EstiloDoFormato(int formato) {
 // the last one becomes the number's prefix and suffix.
 TNumeracao NumeracaoDoNivel(const TNivelDeLista& nivel) {
     TNumeracao numeracao;
-    numeracao.estilo = EstiloDoFormato(nivel.formato);
-    if (numeracao.estilo == QTextListFormat::ListDisc || nivel.texto.isEmpty()) return numeracao;
-    const QString texto = nivel.texto.mid(1, nivel.texto[0].unicode());
+    numeracao.Estilo = EstiloDoFormato(nivel.Formato);
+    if (numeracao.Estilo == QTextListFormat::ListDisc || nivel.Texto.isEmpty()) return numeracao;
+    const QString texto = nivel.Texto.mid(1, nivel.Texto[0].unicode());
     qsizetype primeiro = -1, ultimo = -1;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         if (texto[i].unicode() >= 9) continue;
@@ -482,8 +482,8 @@ TNumeracao NumeracaoDoNivel(const TNivelDeLista& nivel) {
         ultimo = i;
     }
     if (primeiro < 0) return numeracao;
-    numeracao.antes = texto.left(primeiro);
-    numeracao.depois = texto.mid(ultimo + 1);
+    numeracao.Antes = texto.left(primeiro);
+    numeracao.Depois = texto.mid(ultimo + 1);
     return numeracao;
 }
 
@@ -636,7 +636,7 @@ void TLeitorRtf::Ler() {
         }
     }
     Despejar();
-    if (!blocoPendente_) AplicarParagrafo(Atual().par);
+    if (!blocoPendente_) AplicarParagrafo(Atual().Par);
 }
 
 void TLeitorRtf::AbrirGrupo() {
@@ -646,7 +646,7 @@ void TLeitorRtf::AbrirGrupo() {
         return;
     }
     TEstado estado = Atual();
-    estado.inicio = Posicao() - 1;
+    estado.Inicio = Posicao() - 1;
     pilha_.append(std::move(estado));
     proximaOpcional_ = false;
 }
@@ -658,7 +658,7 @@ void TLeitorRtf::FecharGrupo() {
         return;
     }
     if (pilha_.size() <= 1) return;  // a stray '}' closes nothing
-    switch (Atual().destino) {
+    switch (Atual().DestinoAtual) {
         case Destino::Fontes:
             TerminarFonte();
             break;
@@ -669,17 +669,18 @@ void TLeitorRtf::FecharGrupo() {
             }
             break;
         case Destino::Imagem:
-            if (pilha_[pilha_.size() - 2].destino != Destino::Imagem) TerminarImagem(Posicao());
+            if (pilha_[pilha_.size() - 2].DestinoAtual != Destino::Imagem)
+                TerminarImagem(Posicao());
             break;
         case Destino::Pn:
-            if (pilha_[pilha_.size() - 2].destino != Destino::Pn) TerminarNumeracao();
+            if (pilha_[pilha_.size() - 2].DestinoAtual != Destino::Pn) TerminarNumeracao();
             break;
         case Destino::Lista:
-            if (pilha_[pilha_.size() - 2].destino == Destino::Listas)
-                indicesDasListas_.insert(listas_.last().id, int(listas_.size() - 1));
+            if (pilha_[pilha_.size() - 2].DestinoAtual == Destino::Listas)
+                indicesDasListas_.insert(listas_.last().Id, int(listas_.size() - 1));
             break;
         case Destino::Sobreposicao:
-            if (pilha_[pilha_.size() - 2].destino == Destino::Sobreposicoes)
+            if (pilha_[pilha_.size() - 2].DestinoAtual == Destino::Sobreposicoes)
                 sobreposicoes_.insert(sobreposicaoEmLeitura_, idDaSobreposicao_);
             break;
         default:
@@ -715,12 +716,12 @@ void TLeitorRtf::LerPalavra() {
 
 void TLeitorRtf::LerBinario(int tamanho) {
     const qsizetype quantos = std::clamp<qsizetype>(tamanho, 0, fim_ - p_);
-    if (gruposAlemDoLimite_ == 0 && Atual().destino == Destino::Imagem) {
+    if (gruposAlemDoLimite_ == 0 && Atual().DestinoAtual == Destino::Imagem) {
         TImagem& imagem = Imagem();
-        if (imagem.dados.size() + quantos > ImagemMaximaRtf)
-            imagem.grandeDemais = true;
+        if (imagem.Dados.size() + quantos > ImagemMaximaRtf)
+            imagem.GrandeDemais = true;
         else
-            imagem.dados.append(p_, quantos);
+            imagem.Dados.append(p_, quantos);
     }
     p_ += quantos;
 }
@@ -801,17 +802,17 @@ void TLeitorRtf::Palavra(std::string_view nome, bool temValor, int valor) {
     proximaOpcional_ = false;
     if (achada == tabela.end()) {
         if (opcional)
-            Atual().destino = Destino::Ignorar;
+            Atual().DestinoAtual = Destino::Ignorar;
         else if (pular_ > 0)
             --pular_;
         return;
     }
     const TPalavra& palavra = achada->second;
-    if (palavra.acao <= Acao::Ignorar) {
+    if (palavra.Trabalho <= Acao::Ignorar) {
         MudarDestino(palavra);
         return;
     }
-    if (pular_ > 0 && palavra.acao != Acao::U) {
+    if (pular_ > 0 && palavra.Trabalho != Acao::U) {
         --pular_;
         return;
     }
@@ -820,29 +821,29 @@ void TLeitorRtf::Palavra(std::string_view nome, bool temValor, int valor) {
 
 void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
     TEstado& estado = Atual();
-    const ::Destino anterior = estado.destino;
+    const ::Destino anterior = estado.DestinoAtual;
     if (anterior == Destino::Ignorar) return;
     auto dentro = [&](::Destino pai, ::Destino novo) {
-        estado.destino = anterior == pai ? novo : Destino::Ignorar;
+        estado.DestinoAtual = anterior == pai ? novo : Destino::Ignorar;
     };
-    switch (palavra.acao) {
+    switch (palavra.Trabalho) {
         case Acao::Fontes:
-            estado.destino = Destino::Fontes;
+            estado.DestinoAtual = Destino::Fontes;
             break;
         case Acao::Cores:
-            estado.destino = Destino::Cores;
+            estado.DestinoAtual = Destino::Cores;
             cores_.clear();
             break;
         case Acao::Imagem:
             if (anterior != Destino::Texto || semImagens_) {
-                estado.destino = Destino::Ignorar;
+                estado.DestinoAtual = Destino::Ignorar;
                 break;
             }
-            estado.destino = Destino::Imagem;
+            estado.DestinoAtual = Destino::Imagem;
             imagem_ = TImagem();
             break;
         case Acao::Pn:
-            estado.destino = anterior == Destino::Texto ? Destino::Pn : Destino::Ignorar;
+            estado.DestinoAtual = anterior == Destino::Texto ? Destino::Pn : Destino::Ignorar;
             numeracaoEmLeitura_ = TNumeracao();
             break;
         case Acao::PnAntes:
@@ -852,48 +853,48 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             dentro(Destino::Pn, Destino::PnDepois);
             break;
         case Acao::Listas:
-            estado.destino = Destino::Listas;
+            estado.DestinoAtual = Destino::Listas;
             break;
         case Acao::Lista:
             dentro(Destino::Listas, Destino::Lista);
-            if (estado.destino == Destino::Lista) listas_.append(TDefinicaoDeLista());
+            if (estado.DestinoAtual == Destino::Lista) listas_.append(TDefinicaoDeLista());
             break;
         case Acao::NivelDeLista:
             dentro(Destino::Lista, Destino::NivelDeLista);
-            if (estado.destino == Destino::NivelDeLista && listas_.last().niveis.size() < 9)
-                listas_.last().niveis.append(TNivelDeLista());
-            else if (estado.destino == Destino::NivelDeLista)
-                estado.destino = Destino::Ignorar;
+            if (estado.DestinoAtual == Destino::NivelDeLista && listas_.last().Niveis.size() < 9)
+                listas_.last().Niveis.append(TNivelDeLista());
+            else if (estado.DestinoAtual == Destino::NivelDeLista)
+                estado.DestinoAtual = Destino::Ignorar;
             break;
         case Acao::TextoDoNivel:
             dentro(Destino::NivelDeLista, Destino::TextoDoNivel);
             break;
         case Acao::Sobreposicoes:
-            estado.destino = Destino::Sobreposicoes;
+            estado.DestinoAtual = Destino::Sobreposicoes;
             break;
         case Acao::Sobreposicao:
             dentro(Destino::Sobreposicoes, Destino::Sobreposicao);
             sobreposicaoEmLeitura_ = idDaSobreposicao_ = 0;
             break;
         case Acao::Objeto:
-            estado.destino = Destino::Objeto;
+            estado.DestinoAtual = Destino::Objeto;
             break;
         case Acao::Resultado:
-            estado.destino = anterior == Destino::Objeto ? Destino::Texto : Destino::Ignorar;
+            estado.DestinoAtual = anterior == Destino::Objeto ? Destino::Texto : Destino::Ignorar;
             break;
         case Acao::Passar:
             break;
         default:
-            estado.destino = Destino::Ignorar;
+            estado.DestinoAtual = Destino::Ignorar;
             break;
     }
 }
 
 void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
     TEstado& estado = Atual();
-    TCaractere& car = estado.car;
+    TCaractere& car = estado.Car;
     const bool ligado = !temValor || valor != 0;
-    switch (palavra.acao) {
+    switch (palavra.Trabalho) {
         case Acao::Ansi:
             paginaAnsi_ = 1252;
             break;
@@ -913,30 +914,30 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
             fontePadrao_ = valor;
             break;
         case Acao::Uc:
-            estado.uc = qBound(0, valor, 16);
+            estado.Uc = qBound(0, valor, 16);
             break;
         case Acao::U:
             pular_ = 0;
             AcrescentarCaractere(char16_t(valor < 0 ? valor + 65536 : valor));
-            pular_ = estado.uc;
+            pular_ = estado.Uc;
             break;
         case Acao::Fonte:
-            if (estado.destino == Destino::Fontes) {
+            if (estado.DestinoAtual == Destino::Fontes) {
                 TerminarFonte();
                 fonteEmLeitura_ = valor;
                 fontes_[valor] = TFonte();
             } else {
-                car.fonte = valor;
+                car.Fonte = valor;
             }
             break;
         case Acao::ConjuntoDaFonte:
-            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].conjunto = valor;
+            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].Conjunto = valor;
             break;
         case Acao::PaginaDaFonte:
-            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].paginaDeCodigo = valor;
+            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].PaginaDeCodigo = valor;
             break;
         case Acao::PassoDaFonte:
-            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].passo = valor;
+            if (fonteEmLeitura_ >= 0) fontes_[fonteEmLeitura_].Passo = valor;
             break;
         case Acao::Vermelho:
             vermelho_ = qBound(0, valor, 255);
@@ -951,74 +952,74 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
             car = TCaractere();
             break;
         case Acao::Tamanho:
-            car.meiosPontos = temValor ? qBound(2, valor, 3276) : 24;
+            car.MeiosPontos = temValor ? qBound(2, valor, 3276) : 24;
             break;
         case Acao::Negrito:
-            car.negrito = ligado;
+            car.Negrito = ligado;
             break;
         case Acao::Italico:
-            car.italico = ligado;
+            car.Italico = ligado;
             break;
         case Acao::Sublinhado:
-            car.sublinhado = ligado ? QTextCharFormat::UnderlineStyle(palavra.valor)
+            car.Sublinhado = ligado ? QTextCharFormat::UnderlineStyle(palavra.Valor)
                                     : QTextCharFormat::NoUnderline;
             break;
         case Acao::SemSublinhado:
-            car.sublinhado = QTextCharFormat::NoUnderline;
+            car.Sublinhado = QTextCharFormat::NoUnderline;
             break;
         case Acao::Tachado:
-            car.tachado = ligado;
+            car.Tachado = ligado;
             break;
         case Acao::Oculto:
-            car.oculto = ligado;
+            car.Oculto = ligado;
             break;
         case Acao::Cor:
-            car.cor = valor;
+            car.Cor = valor;
             break;
         case Acao::Realce:
-            car.realce = valor;
+            car.Realce = valor;
             break;
         case Acao::Sobrescrito:
-            car.vertical = QTextCharFormat::AlignSuperScript;
+            car.Vertical = QTextCharFormat::AlignSuperScript;
             break;
         case Acao::Subscrito:
-            car.vertical = QTextCharFormat::AlignSubScript;
+            car.Vertical = QTextCharFormat::AlignSubScript;
             break;
         case Acao::SemDeslocamento:
-            car.vertical = QTextCharFormat::AlignNormal;
+            car.Vertical = QTextCharFormat::AlignNormal;
             break;
         case Acao::Acima:
-            car.vertical = valor != 0 || !temValor ? QTextCharFormat::AlignSuperScript
+            car.Vertical = valor != 0 || !temValor ? QTextCharFormat::AlignSuperScript
                                                    : QTextCharFormat::AlignNormal;
             break;
         case Acao::Abaixo:
-            car.vertical = valor != 0 || !temValor ? QTextCharFormat::AlignSubScript
+            car.Vertical = valor != 0 || !temValor ? QTextCharFormat::AlignSubScript
                                                    : QTextCharFormat::AlignNormal;
             break;
         case Acao::Caractere:
-            AcrescentarCaractere(char16_t(palavra.valor));
+            AcrescentarCaractere(char16_t(palavra.Valor));
             break;
         case Acao::NumeroMarcador:
-            numeracaoEmLeitura_.estilo = QTextListFormat::ListDisc;
+            numeracaoEmLeitura_.Estilo = QTextListFormat::ListDisc;
             break;
         case Acao::NumeroCorpo:
-            numeracaoEmLeitura_.estilo = QTextListFormat::ListDecimal;
+            numeracaoEmLeitura_.Estilo = QTextListFormat::ListDecimal;
             break;
         case Acao::NumeroEstilo:
-            numeracaoEmLeitura_.estilo = QTextListFormat::Style(palavra.valor);
+            numeracaoEmLeitura_.Estilo = QTextListFormat::Style(palavra.Valor);
             break;
         case Acao::FormatoDoNivel:
-            if (estado.destino == Destino::NivelDeLista)
-                listas_.last().niveis.last().formato = valor;
+            if (estado.DestinoAtual == Destino::NivelDeLista)
+                listas_.last().Niveis.last().Formato = valor;
             break;
         case Acao::IdDaLista:
-            if (estado.destino == Destino::Lista)
-                listas_.last().id = valor;
-            else if (estado.destino == Destino::Sobreposicao)
+            if (estado.DestinoAtual == Destino::Lista)
+                listas_.last().Id = valor;
+            else if (estado.DestinoAtual == Destino::Sobreposicao)
                 idDaSobreposicao_ = valor;
             break;
         case Acao::ListaDoParagrafo:
-            if (estado.destino == Destino::Sobreposicao)
+            if (estado.DestinoAtual == Destino::Sobreposicao)
                 sobreposicaoEmLeitura_ = valor;
             else
                 Paragrafo(palavra, valor);
@@ -1040,11 +1041,11 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
 
 void TLeitorRtf::Paragrafo(const TPalavra& palavra, int valor) {
     TEstado& estado = Atual();
-    TParagrafo& par = estado.par;
+    TParagrafo& par = estado.Par;
     // Paragraph words outside the document's text (a list level's indents,
     // a picture's) belong to nothing we show.
-    if (estado.destino != Destino::Texto) return;
-    switch (palavra.acao) {
+    if (estado.DestinoAtual != Destino::Texto) return;
+    switch (palavra.Trabalho) {
         case Acao::Pard:
             par = TParagrafo();
             break;
@@ -1052,56 +1053,56 @@ void TLeitorRtf::Paragrafo(const TPalavra& palavra, int valor) {
             TerminarParagrafo();
             break;
         case Acao::AlinharEsquerda:
-            par.alinhamento = Qt::AlignLeft;
+            par.Alinhamento = Qt::AlignLeft;
             break;
         case Acao::AlinharDireita:
-            par.alinhamento = Qt::AlignRight;
+            par.Alinhamento = Qt::AlignRight;
             break;
         case Acao::Centrar:
-            par.alinhamento = Qt::AlignHCenter;
+            par.Alinhamento = Qt::AlignHCenter;
             break;
         case Acao::Justificar:
-            par.alinhamento = Qt::AlignJustify;
+            par.Alinhamento = Qt::AlignJustify;
             break;
         case Acao::RecuoEsquerdo:
-            par.esquerda = valor;
+            par.Esquerda = valor;
             break;
         case Acao::RecuoDireito:
-            par.direita = valor;
+            par.Direita = valor;
             break;
         case Acao::PrimeiraLinha:
-            par.primeira = valor;
+            par.Primeira = valor;
             break;
         case Acao::EspacoAntes:
-            par.antes = valor;
+            par.Antes = valor;
             break;
         case Acao::EspacoDepois:
-            par.depois = valor;
+            par.Depois = valor;
             break;
         case Acao::EspacoDaLinha:
-            par.linha = valor;
+            par.Linha = valor;
             break;
         case Acao::LinhaMultipla:
-            par.linhaMultipla = valor != 0;
+            par.LinhaMultipla = valor != 0;
             break;
         case Acao::TabDireita:
-            par.proximaTab = QTextOption::RightTab;
+            par.ProximaTab = QTextOption::RightTab;
             break;
         case Acao::TabCentro:
-            par.proximaTab = QTextOption::CenterTab;
+            par.ProximaTab = QTextOption::CenterTab;
             break;
         case Acao::TabDecimal:
-            par.proximaTab = QTextOption::DelimiterTab;
+            par.ProximaTab = QTextOption::DelimiterTab;
             break;
         case Acao::Tabulacao:
-            if (par.tabulacoes.size() < 64) par.tabulacoes.append({valor, par.proximaTab});
-            par.proximaTab = QTextOption::LeftTab;
+            if (par.Tabulacoes.size() < 64) par.Tabulacoes.append({valor, par.ProximaTab});
+            par.ProximaTab = QTextOption::LeftTab;
             break;
         case Acao::ListaDoParagrafo:
-            par.lista = valor;
+            par.Lista = valor;
             break;
         case Acao::NivelDoParagrafo:
-            par.nivel = qBound(0, valor, 8);
+            par.Nivel = qBound(0, valor, 8);
             break;
         case Acao::Celula:
             celulaPendente_ = true;
@@ -1116,29 +1117,29 @@ void TLeitorRtf::Paragrafo(const TPalavra& palavra, int valor) {
 }
 
 void TLeitorRtf::DaImagem(const TPalavra& palavra, int valor) {
-    if (Atual().destino != Destino::Imagem) return;
+    if (Atual().DestinoAtual != Destino::Imagem) return;
     TImagem& imagem = Imagem();
-    switch (palavra.acao) {
+    switch (palavra.Trabalho) {
         case Acao::TipoDaImagem:
-            imagem.tipo = TImagem::Tipo(palavra.valor);
+            imagem.TipoDaImagem = TImagem::Tipo(palavra.Valor);
             break;
         case Acao::LarguraDaImagem:
-            imagem.largura = valor;
+            imagem.Largura = valor;
             break;
         case Acao::AlturaDaImagem:
-            imagem.altura = valor;
+            imagem.Altura = valor;
             break;
         case Acao::LarguraAlvo:
-            imagem.larguraAlvo = valor;
+            imagem.LarguraAlvo = valor;
             break;
         case Acao::AlturaAlvo:
-            imagem.alturaAlvo = valor;
+            imagem.AlturaAlvo = valor;
             break;
         case Acao::EscalaX:
-            imagem.escalaX = valor;
+            imagem.EscalaX = valor;
             break;
         case Acao::EscalaY:
-            imagem.escalaY = valor;
+            imagem.EscalaY = valor;
             break;
         default:
             break;
@@ -1152,20 +1153,20 @@ bool TLeitorRtf::PularCaractere() {
 }
 
 int TLeitorRtf::PaginaAtual() {
-    const int numero = Atual().car.fonte >= 0 ? Atual().car.fonte : fontePadrao_;
+    const int numero = Atual().Car.Fonte >= 0 ? Atual().Car.Fonte : fontePadrao_;
     const auto fonte = fontes_.constFind(numero);
     if (fonte == fontes_.cend()) return paginaAnsi_;
-    if (fonte->paginaDeCodigo > 0) return fonte->paginaDeCodigo;
-    const int pagina = PaginaDoConjunto(fonte->conjunto);
+    if (fonte->PaginaDeCodigo > 0) return fonte->PaginaDeCodigo;
+    const int pagina = PaginaDoConjunto(fonte->Conjunto);
     return pagina ? pagina : paginaAnsi_;
 }
 
 void TLeitorRtf::AcrescentarBytes(const char* de, qsizetype quantos) {
     if (quantos <= 0) return;
     TEstado& estado = Atual();
-    switch (estado.destino) {
+    switch (estado.DestinoAtual) {
         case Destino::Texto: {
-            if (estado.car.oculto) return;
+            if (estado.Car.Oculto) return;
             AcertarFormato();
             const int pagina = PaginaAtual();
             if (pagina != paginaPendente_) DecodificarBytes();
@@ -1193,30 +1194,30 @@ void TLeitorRtf::AcrescentarBytes(const char* de, qsizetype quantos) {
             return;
         case Destino::Imagem: {
             TImagem& imagem = Imagem();
-            for (qsizetype i = 0; i < quantos && !imagem.grandeDemais; ++i) {
+            for (qsizetype i = 0; i < quantos && !imagem.GrandeDemais; ++i) {
                 const uchar c = uchar(de[i]);
                 if (!std::isxdigit(c)) continue;
                 const int nibble = std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10;
-                if (imagem.nibblePendente)
-                    imagem.dados.back() = char(imagem.dados.back() | nibble);
-                else if (imagem.dados.size() >= ImagemMaximaRtf)
-                    imagem.grandeDemais = true;
+                if (imagem.NibblePendente)
+                    imagem.Dados.back() = char(imagem.Dados.back() | nibble);
+                else if (imagem.Dados.size() >= ImagemMaximaRtf)
+                    imagem.GrandeDemais = true;
                 else
-                    imagem.dados.append(char(nibble << 4));
-                imagem.nibblePendente = !imagem.nibblePendente;
+                    imagem.Dados.append(char(nibble << 4));
+                imagem.NibblePendente = !imagem.NibblePendente;
             }
             return;
         }
         case Destino::PnAntes:
         case Destino::PnDepois: {
-            QString& alvo = estado.destino == Destino::PnAntes ? numeracaoEmLeitura_.antes
-                                                               : numeracaoEmLeitura_.depois;
+            QString& alvo = estado.DestinoAtual == Destino::PnAntes ? numeracaoEmLeitura_.Antes
+                                                                    : numeracaoEmLeitura_.Depois;
             if (alvo.size() < 64)
                 alvo += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
             return;
         }
         case Destino::TextoDoNivel: {
-            QString& texto = listas_.last().niveis.last().texto;
+            QString& texto = listas_.last().Niveis.last().Texto;
             if (texto.size() < 64)
                 texto += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
             return;
@@ -1228,18 +1229,18 @@ void TLeitorRtf::AcrescentarBytes(const char* de, qsizetype quantos) {
 
 void TLeitorRtf::AcrescentarCaractere(char16_t c) {
     TEstado& estado = Atual();
-    if (estado.destino == Destino::TextoDoNivel) {
-        QString& texto = listas_.last().niveis.last().texto;
+    if (estado.DestinoAtual == Destino::TextoDoNivel) {
+        QString& texto = listas_.last().Niveis.last().Texto;
         if (texto.size() < 64) texto += QChar(c);
         return;
     }
-    if (estado.destino == Destino::PnAntes || estado.destino == Destino::PnDepois) {
+    if (estado.DestinoAtual == Destino::PnAntes || estado.DestinoAtual == Destino::PnDepois) {
         if (c != '\t')
-            (estado.destino == Destino::PnAntes ? numeracaoEmLeitura_.antes
-                                                : numeracaoEmLeitura_.depois) += QChar(c);
+            (estado.DestinoAtual == Destino::PnAntes ? numeracaoEmLeitura_.Antes
+                                                     : numeracaoEmLeitura_.Depois) += QChar(c);
         return;
     }
-    if (estado.destino != Destino::Texto || estado.car.oculto) return;
+    if (estado.DestinoAtual != Destino::Texto || estado.Car.Oculto) return;
     AcertarFormato();
     DecodificarBytes();
     textoPendente_ += QChar(c);
@@ -1249,9 +1250,9 @@ void TLeitorRtf::AcrescentarCaractere(char16_t c) {
 // document at once, which keeps large documents quick to read.
 void TLeitorRtf::AcertarFormato() {
     AbrirBlocoPendente();
-    if (!temCarPendente_ || !(carPendente_ == Atual().car)) {
+    if (!temCarPendente_ || !(carPendente_ == Atual().Car)) {
         Despejar();
-        carPendente_ = Atual().car;
+        carPendente_ = Atual().Car;
         temCarPendente_ = true;
     }
     if (celulaPendente_) {
@@ -1278,23 +1279,23 @@ QTextCharFormat TLeitorRtf::FormatoDoCaractere(const TCaractere& car) {
     for (const auto& [visto, formato] : formatosRecentes_)
         if (visto == car) return formato;
     QTextCharFormat f;
-    const auto fonte = fontes_.constFind(car.fonte >= 0 ? car.fonte : fontePadrao_);
-    if (fonte != fontes_.cend() && !fonte->nome.isEmpty()) {
-        f.setFontFamilies({fonte->nome});
-        f.setProperty(PropConjuntoDeCaracteres, fonte->conjunto);
-        f.setProperty(PropPassoDaFonte, fonte->passo);
-        if (fonte->passo == 1) f.setFontFixedPitch(true);
+    const auto fonte = fontes_.constFind(car.Fonte >= 0 ? car.Fonte : fontePadrao_);
+    if (fonte != fontes_.cend() && !fonte->Nome.isEmpty()) {
+        f.setFontFamilies({fonte->Nome});
+        f.setProperty(PropConjuntoDeCaracteres, fonte->Conjunto);
+        f.setProperty(PropPassoDaFonte, fonte->Passo);
+        if (fonte->Passo == 1) f.setFontFixedPitch(true);
     }
-    f.setFontPointSize(car.meiosPontos / 2.0);
-    f.setFontWeight(car.negrito ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(car.italico);
-    f.setUnderlineStyle(car.sublinhado);
-    f.setFontStrikeOut(car.tachado);
-    if (car.cor > 0 && car.cor < cores_.size() && cores_[car.cor].isValid())
-        f.setForeground(cores_[car.cor]);
-    if (car.realce > 0 && car.realce < cores_.size() && cores_[car.realce].isValid())
-        f.setBackground(cores_[car.realce]);
-    if (car.vertical != QTextCharFormat::AlignNormal) f.setVerticalAlignment(car.vertical);
+    f.setFontPointSize(car.MeiosPontos / 2.0);
+    f.setFontWeight(car.Negrito ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(car.Italico);
+    f.setUnderlineStyle(car.Sublinhado);
+    f.setFontStrikeOut(car.Tachado);
+    if (car.Cor > 0 && car.Cor < cores_.size() && cores_[car.Cor].isValid())
+        f.setForeground(cores_[car.Cor]);
+    if (car.Realce > 0 && car.Realce < cores_.size() && cores_[car.Realce].isValid())
+        f.setBackground(cores_[car.Realce]);
+    if (car.Vertical != QTextCharFormat::AlignNormal) f.setVerticalAlignment(car.Vertical);
     // Documents go back and forth between a few formats; the document finds
     // the one it already has faster for being handed the same format.
     if (formatosRecentes_.size() >= FormatosRecentes) formatosRecentes_.removeFirst();
@@ -1306,7 +1307,7 @@ void TLeitorRtf::TerminarParagrafo() {
     Despejar();
     AbrirBlocoPendente();
     celulaPendente_ = false;
-    AplicarParagrafo(Atual().par);
+    AplicarParagrafo(Atual().Par);
     blocoPendente_ = true;
 }
 
@@ -1320,32 +1321,32 @@ void TLeitorRtf::AbrirBlocoPendente() {
 
 void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
     QTextBlockFormat formato;
-    formato.setAlignment(par.alinhamento);
-    formato.setRightMargin(PixelsDeTwips(par.direita));
-    formato.setTopMargin(PixelsDeTwips(par.antes));
-    formato.setBottomMargin(PixelsDeTwips(par.depois));
-    if (par.linha != 0 && par.linhaMultipla) {
-        formato.setLineHeight(qBound(10, qAbs(par.linha) * 100 / 240, 1000),
+    formato.setAlignment(par.Alinhamento);
+    formato.setRightMargin(PixelsDeTwips(par.Direita));
+    formato.setTopMargin(PixelsDeTwips(par.Antes));
+    formato.setBottomMargin(PixelsDeTwips(par.Depois));
+    if (par.Linha != 0 && par.LinhaMultipla) {
+        formato.setLineHeight(qBound(10, qAbs(par.Linha) * 100 / 240, 1000),
                               QTextBlockFormat::ProportionalHeight);
-    } else if (par.linha > 0) {
-        formato.setLineHeight(PixelsDeTwips(par.linha), QTextBlockFormat::MinimumHeight);
-    } else if (par.linha < 0) {
-        formato.setLineHeight(PixelsDeTwips(-par.linha), QTextBlockFormat::FixedHeight);
+    } else if (par.Linha > 0) {
+        formato.setLineHeight(PixelsDeTwips(par.Linha), QTextBlockFormat::MinimumHeight);
+    } else if (par.Linha < 0) {
+        formato.setLineHeight(PixelsDeTwips(-par.Linha), QTextBlockFormat::FixedHeight);
     }
     QList<QTextOption::Tab> tabs;
-    for (const TTabulacao& tab : par.tabulacoes)
-        tabs.append(QTextOption::Tab(PixelsDeTwips(tab.twips), tab.tipo));
+    for (const TTabulacao& tab : par.Tabulacoes)
+        tabs.append(QTextOption::Tab(PixelsDeTwips(tab.Twips), tab.Tipo));
     if (!tabs.isEmpty()) formato.setTabPositions(tabs);
 
-    formato.setLeftMargin(PixelsDeTwips(par.esquerda));
+    formato.setLeftMargin(PixelsDeTwips(par.Esquerda));
     QTextListFormat formatoDaLista;
     QTextList** lugar = LugarDaLista(par, formatoDaLista);
     QTextList* lista = lugar ? *lugar : nullptr;
-    ultimaNumeracao_ = par.lista > 0 ? -1 : par.numeracao;
+    ultimaNumeracao_ = par.Lista > 0 ? -1 : par.Numeracao;
     if (lugar)
-        formato.setProperty(PropRecuoDoMarcador, PixelsDeTwips(-par.primeira));
+        formato.setProperty(PropRecuoDoMarcador, PixelsDeTwips(-par.Primeira));
     else
-        formato.setTextIndent(PixelsDeTwips(par.primeira));
+        formato.setTextIndent(PixelsDeTwips(par.Primeira));
     // A new block format takes the block out of any list, so the list comes
     // after it (a list whose last block leaves it is gone).
     cursor_.setBlockFormat(formato);
@@ -1358,22 +1359,22 @@ void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
 
 QTextList** TLeitorRtf::LugarDaLista(const TParagrafo& par, QTextListFormat& formato) {
     TNumeracao numeracao;
-    if (par.lista > 0) {
-        const int indice = indicesDasListas_.value(sobreposicoes_.value(par.lista, -1), -1);
-        if (indice >= 0 && par.nivel < listas_[indice].niveis.size())
-            numeracao = NumeracaoDoNivel(listas_[indice].niveis[par.nivel]);
-    } else if (par.numeracao >= 0) {
-        numeracao = numeracoes_[par.numeracao];
+    if (par.Lista > 0) {
+        const int indice = indicesDasListas_.value(sobreposicoes_.value(par.Lista, -1), -1);
+        if (indice >= 0 && par.Nivel < listas_[indice].Niveis.size())
+            numeracao = NumeracaoDoNivel(listas_[indice].Niveis[par.Nivel]);
+    } else if (par.Numeracao >= 0) {
+        numeracao = numeracoes_[par.Numeracao];
     } else {
         return nullptr;
     }
-    formato.setStyle(numeracao.estilo);
+    formato.setStyle(numeracao.Estilo);
     formato.setIndent(0);
-    if (numeracao.estilo != QTextListFormat::ListDisc) {  // a bullet's \pntxtb is the bullet
-        formato.setNumberPrefix(numeracao.antes);
-        formato.setNumberSuffix(numeracao.depois);
+    if (numeracao.Estilo != QTextListFormat::ListDisc) {  // a bullet's \pntxtb is the bullet
+        formato.setNumberPrefix(numeracao.Antes);
+        formato.setNumberSuffix(numeracao.Depois);
     }
-    if (par.lista > 0) return &listasAbertas_[qint64(par.lista) << 8 | par.nivel];
+    if (par.Lista > 0) return &listasAbertas_[qint64(par.Lista) << 8 | par.Nivel];
     // A \pn paragraph continues the list of the paragraph before when both
     // number alike: rich-edit controls repeat the \pn group on every one.
     const bool continua = ultimaNumeracao_ >= 0 && numeracoes_[ultimaNumeracao_] == numeracao;
@@ -1383,7 +1384,7 @@ QTextList** TLeitorRtf::LugarDaLista(const TParagrafo& par, QTextListFormat& for
 
 void TLeitorRtf::TerminarFonte() {
     if (fonteEmLeitura_ < 0) return;
-    fontes_[fonteEmLeitura_].nome = ansi::decode(nomeEmLeitura_).trimmed();
+    fontes_[fonteEmLeitura_].Nome = ansi::decode(nomeEmLeitura_).trimmed();
     nomeEmLeitura_.clear();
     fonteEmLeitura_ = -1;
 }
@@ -1393,22 +1394,22 @@ void TLeitorRtf::TerminarNumeracao() {
         if (numeracoes_.size() >= 65536) return;
         numeracoes_.append(numeracaoEmLeitura_);
     }
-    pilha_[pilha_.size() - 2].par.numeracao = int(numeracoes_.size() - 1);
+    pilha_[pilha_.size() - 2].Par.Numeracao = int(numeracoes_.size() - 1);
 }
 
 void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {
     const TImagem& imagem = Imagem();
-    if (imagem.grandeDemais || imagem.tipo == TImagem::Nenhum) return;
+    if (imagem.GrandeDemais || imagem.TipoDaImagem == TImagem::Nenhum) return;
     QImage figura;
-    switch (imagem.tipo) {
+    switch (imagem.TipoDaImagem) {
         case TImagem::Png:
-            figura = QImage::fromData(imagem.dados, "PNG");
+            figura = QImage::fromData(imagem.Dados, "PNG");
             break;
         case TImagem::Jpeg:
-            figura = QImage::fromData(imagem.dados, "JPEG");
+            figura = QImage::fromData(imagem.Dados, "JPEG");
             break;
         case TImagem::Dib:
-            figura = ImagemDeDib(imagem.dados);
+            figura = ImagemDeDib(imagem.Dados);
             break;
         default:
             break;
@@ -1416,23 +1417,23 @@ void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {
     auto tamanhoAlvo = [](int alvo, int escala) {
         return qint64(alvo) * qBound(1, escala, 1000) / 100 / TwipsPorPixel;
     };
-    qint64 largura = tamanhoAlvo(imagem.larguraAlvo, imagem.escalaX);
-    qint64 altura = tamanhoAlvo(imagem.alturaAlvo, imagem.escalaY);
-    if (imagem.tipo <= TImagem::Mostrada) {
+    qint64 largura = tamanhoAlvo(imagem.LarguraAlvo, imagem.EscalaX);
+    qint64 altura = tamanhoAlvo(imagem.AlturaAlvo, imagem.EscalaY);
+    if (imagem.TipoDaImagem <= TImagem::Mostrada) {
         if (figura.isNull()) return;
         if (largura <= 0) largura = figura.width();
         if (altura <= 0) altura = figura.height();
     } else {
         // Metafile extents are in hundredths of a millimetre.
-        if (largura <= 0) largura = qint64(imagem.largura) * 96 / 2540;
-        if (altura <= 0) altura = qint64(imagem.altura) * 96 / 2540;
+        if (largura <= 0) largura = qint64(imagem.Largura) * 96 / 2540;
+        if (altura <= 0) altura = qint64(imagem.Altura) * 96 / 2540;
     }
     const QSize tamanho(int(qBound<qint64>(1, largura, qint64(LadoMaximoDaImagemPx))),
                         int(qBound<qint64>(1, altura, qint64(LadoMaximoDaImagemPx))));
     QTextImageFormat formato;
     if (figura.isNull()) {
         figura = MarcadorDeLugar(tamanho);
-        const qsizetype inicio = Atual().inicio;
+        const qsizetype inicio = Atual().Inicio;
         formato.setProperty(PropImagemOriginal, dados_.mid(inicio, fimDoGrupo - inicio));
     }
     QTextDocument& documento = *cursor_.document();

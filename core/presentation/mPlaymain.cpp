@@ -630,7 +630,7 @@ void TfrmPlayMain::Img1MouseDown(Qt::MouseButton botao, QPoint ponto) {
     Laco.BotaoPressionado = true;
     if (botao != Qt::LeftButton || Apresentacao.PrepararPaginaPendente) return;
     if (Laco.ModoAnotacao) {
-        Anotador.Iniciar(ponto);
+        anotador_.Iniciar(ponto);
         return;
     }
     QImage& tela = Img1->Controle.Imagem;
@@ -657,7 +657,7 @@ void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
     if (Apresentacao.PrepararPaginaPendente) return;
     if (Laco.ModoAnotacao) {
         if (Laco.BotaoPressionado) {
-            Anotador.TracarAte(Img1->Controle.Imagem, ponto, Laco.CorDoAnotador);
+            anotador_.TracarAte(Img1->Controle.Imagem, ponto, Laco.CorDoAnotador);
             Img1->update();
         }
         return;

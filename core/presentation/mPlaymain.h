@@ -194,7 +194,7 @@ private:
 
     bool exibida_ = false;
     bool encerrada_ = false;
-    TAnotador Anotador;
+    TAnotador anotador_;
     bool formatando_ = false;
     struct TFiltroDoEsc final : QObject {
         explicit TFiltroDoEsc(QWidget& janela) : Janela(janela) {}

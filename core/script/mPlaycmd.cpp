@@ -20,16 +20,16 @@ namespace {
 // interrupted run back afterwards, also when an error ends the action.
 class TExecucaoEmCurso {
 public:
-    explicit TExecucaoEmCurso(TExecucaoDeScript& execucao) : execucao(execucao) {
+    explicit TExecucaoEmCurso(TExecucaoDeScript& execucao) : execucao_(execucao) {
         execucao.Interrompida = Interpretador.ExecucaoAtual;
         Interpretador.ExecucaoAtual = &execucao;
     }
-    ~TExecucaoEmCurso() { Interpretador.ExecucaoAtual = execucao.Interrompida; }
+    ~TExecucaoEmCurso() { Interpretador.ExecucaoAtual = execucao_.Interrompida; }
     TExecucaoEmCurso(const TExecucaoEmCurso&) = delete;
     TExecucaoEmCurso& operator=(const TExecucaoEmCurso&) = delete;
 
 private:
-    TExecucaoDeScript& execucao;
+    TExecucaoDeScript& execucao_;
 };
 
 // Variable lists

@@ -81,8 +81,8 @@ int BitsDoFormato(TPixelColor formato) {
 }
 
 struct TamanhosDoDib {
-    int cabecalho;  // header and colour table
-    int64_t imagem;
+    int Cabecalho;  // header and colour table
+    int64_t Imagem;
 };
 
 TamanhosDoDib ReadDibSizes(int largura, int altura, int bits) {
@@ -96,7 +96,7 @@ QByteArray FillDibHeader(int largura, int altura, int bits, const QList<QRgb>& p
     Estrutura e;
     e.u32(40).u32(uint32_t(largura)).u32(uint32_t(altura)).u16(1).u16(uint16_t(bits));
     e.u32(0);  // no compression
-    e.u32(uint32_t(ReadDibSizes(largura, altura, bits).imagem));
+    e.u32(uint32_t(ReadDibSizes(largura, altura, bits).Imagem));
     e.u32(0).u32(0).u32(0).u32(0);  // resolution, colours used and important: all
     for (const QRgb cor : paleta) {
         const char entrada[] = {char(qBlue(cor)), char(qGreen(cor)), char(qRed(cor)), '\0'};
@@ -151,43 +151,43 @@ const QString SomInvalido = QStringLiteral(
     "The file could not be read, indicating a corrupt file or an unrecognized format.");
 
 struct SomWav {
-    QFile arquivo;
-    QByteArray formato;  // the "fmt " chunk as stored
-    uint16_t alinhamentoDoBloco = 0;
-    uint32_t bytesPorSegundo = 0;
-    qint64 inicio = 0;
-    qint64 tamanho = -1;  // whole blocks of the "data" chunk
+    QFile Arquivo;
+    QByteArray Formato;  // the "fmt " chunk as stored
+    uint16_t AlinhamentoDoBloco = 0;
+    uint32_t BytesPorSegundo = 0;
+    qint64 Inicio = 0;
+    qint64 Tamanho = -1;  // whole blocks of the "data" chunk
 };
 
 QString OpenAudioStream(const QString& nome, SomWav& som) {
-    som.arquivo.setFileName(paths::resolve(nome));
-    if (!som.arquivo.open(QIODevice::ReadOnly))
+    som.Arquivo.setFileName(paths::resolve(nome));
+    if (!som.Arquivo.open(QIODevice::ReadOnly))
         return QStringLiteral("A disk error occurred while opening the audio file.");
-    const QByteArray riff = som.arquivo.read(12);
+    const QByteArray riff = som.Arquivo.read(12);
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return SomInvalido;
-    const qint64 fim = som.arquivo.size();
+    const qint64 fim = som.Arquivo.size();
     for (qint64 onde = 12; onde + 8 <= fim;) {
-        if (!som.arquivo.seek(onde)) return SomIlegivel;
-        const QByteArray cabecalho = som.arquivo.read(8);
+        if (!som.Arquivo.seek(onde)) return SomIlegivel;
+        const QByteArray cabecalho = som.Arquivo.read(8);
         if (cabecalho.size() < 8) return SomIlegivel;
         const qint64 tamanho = qFromLittleEndian<uint32_t>(cabecalho.constData() + 4);
         if (cabecalho.startsWith("fmt ")) {
-            som.formato = som.arquivo.read(tamanho);
-            if (som.formato.size() != tamanho) return SomIlegivel;
-        } else if (cabecalho.startsWith("data") && som.tamanho < 0) {
-            som.inicio = onde + 8;
+            som.Formato = som.Arquivo.read(tamanho);
+            if (som.Formato.size() != tamanho) return SomIlegivel;
+        } else if (cabecalho.startsWith("data") && som.Tamanho < 0) {
+            som.Inicio = onde + 8;
             // A recorder that stopped short leaves a size larger than the file.
-            som.tamanho = std::min(tamanho, fim - som.inicio);
+            som.Tamanho = std::min(tamanho, fim - som.Inicio);
         }
         onde += 8 + Preenchido(tamanho);
     }
-    if (som.formato.size() < 16) return SomInvalido;
-    if (som.tamanho < 0) return QStringLiteral("Unable to get audio stream");
-    som.bytesPorSegundo = qFromLittleEndian<uint32_t>(som.formato.constData() + 8);
-    som.alinhamentoDoBloco = qFromLittleEndian<uint16_t>(som.formato.constData() + 12);
-    if (som.bytesPorSegundo == 0 || som.alinhamentoDoBloco == 0) return SomInvalido;
-    som.tamanho -= som.tamanho % som.alinhamentoDoBloco;
+    if (som.Formato.size() < 16) return SomInvalido;
+    if (som.Tamanho < 0) return QStringLiteral("Unable to get audio stream");
+    som.BytesPorSegundo = qFromLittleEndian<uint32_t>(som.Formato.constData() + 8);
+    som.AlinhamentoDoBloco = qFromLittleEndian<uint16_t>(som.Formato.constData() + 12);
+    if (som.BytesPorSegundo == 0 || som.AlinhamentoDoBloco == 0) return SomInvalido;
+    som.Tamanho -= som.Tamanho % som.AlinhamentoDoBloco;
     return {};
 }
 
@@ -195,18 +195,18 @@ QString OpenAudioStream(const QString& nome, SomWav& som) {
 
 // One chunk of the movie list: a frame, or a piece of the sound track.
 struct PedacoDoFilme {
-    bool video;
-    int indice;
-    uint32_t tamanho;
+    bool Video;
+    int Indice;
+    uint32_t Tamanho;
 };
 
 // The sound goes in pieces of about a second, each just before the first
 // frame that starts at or after it, so a player reads both streams together.
 struct PlanoDoAvi {
-    QList<PedacoDoFilme> pedacos;
-    qint64 tamanhoDoPedacoDeSom = 0;
-    uint32_t maiorPedaco = 0;
-    qint64 tamanhoDoFilme = 4;  // the "movi" list's content
+    QList<PedacoDoFilme> Pedacos;
+    qint64 TamanhoDoPedacoDeSom = 0;
+    uint32_t MaiorPedaco = 0;
+    qint64 TamanhoDoFilme = 4;  // the "movi" list's content
 };
 
 PlanoDoAvi PlanejarAvi(int quadros, uint32_t tamanhoDoQuadro, uint32_t msPorQuadro,
@@ -214,24 +214,24 @@ PlanoDoAvi PlanejarAvi(int quadros, uint32_t tamanhoDoQuadro, uint32_t msPorQuad
     PlanoDoAvi plano;
     int pedacosDeSom = 0;
     if (som) {
-        plano.tamanhoDoPedacoDeSom =
-            std::max<qint64>(som->alinhamentoDoBloco,
-                             som->bytesPorSegundo - som->bytesPorSegundo % som->alinhamentoDoBloco);
+        plano.TamanhoDoPedacoDeSom =
+            std::max<qint64>(som->AlinhamentoDoBloco,
+                             som->BytesPorSegundo - som->BytesPorSegundo % som->AlinhamentoDoBloco);
         pedacosDeSom =
-            int((som->tamanho + plano.tamanhoDoPedacoDeSom - 1) / plano.tamanhoDoPedacoDeSom);
+            int((som->Tamanho + plano.TamanhoDoPedacoDeSom - 1) / plano.TamanhoDoPedacoDeSom);
     }
     const auto inicioDoSomMs = [&](int j) {
-        return qint64(j) * plano.tamanhoDoPedacoDeSom * 1000 / som->bytesPorSegundo;
+        return qint64(j) * plano.TamanhoDoPedacoDeSom * 1000 / som->BytesPorSegundo;
     };
     const auto acrescentar = [&](bool video, int indice, qint64 tamanho) {
-        plano.pedacos.append({video, indice, uint32_t(tamanho)});
-        plano.maiorPedaco = std::max(plano.maiorPedaco, uint32_t(tamanho));
-        plano.tamanhoDoFilme += 8 + Preenchido(tamanho);
+        plano.Pedacos.append({video, indice, uint32_t(tamanho)});
+        plano.MaiorPedaco = std::max(plano.MaiorPedaco, uint32_t(tamanho));
+        plano.TamanhoDoFilme += 8 + Preenchido(tamanho);
     };
     const auto acrescentarSom = [&](int j) {
         acrescentar(false, j,
-                    std::min(plano.tamanhoDoPedacoDeSom,
-                             som->tamanho - qint64(j) * plano.tamanhoDoPedacoDeSom));
+                    std::min(plano.TamanhoDoPedacoDeSom,
+                             som->Tamanho - qint64(j) * plano.TamanhoDoPedacoDeSom));
     };
     int j = 0;
     for (int i = 0; i < quadros; ++i) {
@@ -246,8 +246,8 @@ PlanoDoAvi PlanejarAvi(int quadros, uint32_t tamanhoDoQuadro, uint32_t msPorQuad
 // The RIFF header, the header list, the movie list and the index.
 qint64 TamanhoDoArquivo(const PlanoDoAvi& plano, qint64 listaDeCabecalhos) {
     constexpr qint64 EntradaDoIndice = 16;
-    return 12 + listaDeCabecalhos + 8 + plano.tamanhoDoFilme + 8 +
-           EntradaDoIndice * plano.pedacos.size();
+    return 12 + listaDeCabecalhos + 8 + plano.TamanhoDoFilme + 8 +
+           EntradaDoIndice * plano.Pedacos.size();
 }
 
 QByteArray CabecalhoDoFluxo(const char (&tipo)[5], uint32_t escala, uint32_t taxa,
@@ -265,7 +265,7 @@ QByteArray CabecalhoDoFluxo(const char (&tipo)[5], uint32_t escala, uint32_t tax
 
 QByteArray ListaDeCabecalhos(const TVexAviWriter& w, int quadros, const QByteArray& formatoDoVideo,
                              uint32_t tamanhoDoQuadro, const SomWav* som, const PlanoDoAvi& plano) {
-    const int64_t somPorSegundo = som ? som->bytesPorSegundo : 0;
+    const int64_t somPorSegundo = som ? som->BytesPorSegundo : 0;
     Estrutura principal;
     principal.u32(Limitado(int64_t(w.FrameTime) * 1000));
     principal.u32(Limitado((int64_t(tamanhoDoQuadro) * 1000 + w.FrameTime - 1) / w.FrameTime +
@@ -273,7 +273,7 @@ QByteArray ListaDeCabecalhos(const TVexAviWriter& w, int quadros, const QByteArr
     principal.u32(0);  // padding granularity
     constexpr uint32_t ComIndice = 0x10, Intercalado = 0x100;
     principal.u32(som ? ComIndice | Intercalado : ComIndice);
-    principal.u32(uint32_t(quadros)).u32(0).u32(som ? 2 : 1).u32(plano.maiorPedaco);
+    principal.u32(uint32_t(quadros)).u32(0).u32(som ? 2 : 1).u32(plano.MaiorPedaco);
     principal.u32(uint32_t(w.Width)).u32(uint32_t(w.Height));
     principal.u32(0).u32(0).u32(0).u32(0);
 
@@ -283,12 +283,12 @@ QByteArray ListaDeCabecalhos(const TVexAviWriter& w, int quadros, const QByteArr
                                                tamanhoDoQuadro, 0, tamanho) +
                                   Pedaco("strf", formatoDoVideo));
     if (som) {
-        const uint32_t bloco = som->alinhamentoDoBloco;
+        const uint32_t bloco = som->AlinhamentoDoBloco;
         conteudo +=
-            Lista("strl", CabecalhoDoFluxo("auds", bloco, som->bytesPorSegundo,
-                                           uint32_t(som->tamanho / bloco),
-                                           uint32_t(plano.tamanhoDoPedacoDeSom), bloco, {}) +
-                              Pedaco("strf", som->formato));
+            Lista("strl", CabecalhoDoFluxo("auds", bloco, som->BytesPorSegundo,
+                                           uint32_t(som->Tamanho / bloco),
+                                           uint32_t(plano.TamanhoDoPedacoDeSom), bloco, {}) +
+                              Pedaco("strf", som->Formato));
     }
     return Lista("hdrl", conteudo);
 }
@@ -297,9 +297,9 @@ QByteArray Indice(const PlanoDoAvi& plano) {
     constexpr uint32_t QuadroChave = 0x10;
     Estrutura e;
     uint32_t onde = 4;  // counted from the "movi" code
-    for (const PedacoDoFilme& p : plano.pedacos) {
-        e.codigo(p.video ? "00db" : "01wb").u32(QuadroChave).u32(onde).u32(p.tamanho);
-        onde += uint32_t(8 + Preenchido(p.tamanho));
+    for (const PedacoDoFilme& p : plano.Pedacos) {
+        e.codigo(p.Video ? "00db" : "01wb").u32(QuadroChave).u32(onde).u32(p.Tamanho);
+        onde += uint32_t(8 + Preenchido(p.Tamanho));
     }
     return Pedaco("idx1", e.dados);
 }
@@ -325,37 +325,37 @@ TVexAviWriter::TVexAviWriter()
       Width(platform::screen().size().width() / 10) {}
 
 ResultadoDaExportacao TVexAviWriter::SetWavFileName(const QString& valor) {
-    if (valor.compare(wavFileName, Qt::CaseInsensitive) == 0) return {};
+    if (valor.compare(wavFileName_, Qt::CaseInsensitive) == 0) return {};
     if (paths::extension(valor).toLower() != QStringLiteral(".wav"))
         return {QStringLiteral("WavFileName must name a file with the .wav extension")};
-    wavFileName = valor;
+    wavFileName_ = valor;
     return {};
 }
 
-void TVexAviWriter::AssignPages(const PaginasParaExportar& novas) { paginas = novas; }
+void TVexAviWriter::AssignPages(const PaginasParaExportar& novas) { paginas_ = novas; }
 
 ResultadoDaExportacao TVexAviWriter::WriteAviFile() {
-    if (paginas.quantidade < 1) return {QStringLiteral("No images on the list")};
+    if (paginas_.Quantidade < 1) return {QStringLiteral("No images on the list")};
     const int bits = BitsDoFormato(ColorFormat);
     if (bits == 0) return {QStringLiteral("Invalid pixel format")};
     if (Width < 1 || Height < 1) return {QStringLiteral("Invalid bitmap")};
     if (FrameTime == 0) return {QStringLiteral("Failed to create AVI video stream")};
 
     std::optional<SomWav> som;
-    if (!wavFileName.isEmpty()) {
+    if (!wavFileName_.isEmpty()) {
         som.emplace();
-        if (QString erro = OpenAudioStream(wavFileName, *som); !erro.isEmpty()) return {erro};
+        if (QString erro = OpenAudioStream(wavFileName_, *som); !erro.isEmpty()) return {erro};
     }
     const QList<QRgb> paleta = PaletaPadrao(bits);
     const QString grandeDemais =
         QStringLiteral("The AVI file would exceed the 2 GB size limit of the format");
     const TamanhosDoDib dib = ReadDibSizes(Width, Height, bits);
-    if (dib.imagem > TamanhoMaximoDoAvi) return {grandeDemais};
-    const auto tamanhoDoQuadro = uint32_t(dib.imagem);
+    if (dib.Imagem > TamanhoMaximoDoAvi) return {grandeDemais};
+    const auto tamanhoDoQuadro = uint32_t(dib.Imagem);
     const QByteArray formatoDoVideo = FillDibHeader(Width, Height, bits, paleta);
     const SomWav* trilha = som ? &*som : nullptr;
-    const PlanoDoAvi plano = PlanejarAvi(paginas.quantidade, tamanhoDoQuadro, FrameTime, trilha);
-    const QByteArray cabecalhos = ListaDeCabecalhos(*this, paginas.quantidade, formatoDoVideo,
+    const PlanoDoAvi plano = PlanejarAvi(paginas_.Quantidade, tamanhoDoQuadro, FrameTime, trilha);
+    const QByteArray cabecalhos = ListaDeCabecalhos(*this, paginas_.Quantidade, formatoDoVideo,
                                                     tamanhoDoQuadro, trilha, plano);
     const qint64 tamanhoDoArquivo = TamanhoDoArquivo(plano, cabecalhos.size());
     if (tamanhoDoArquivo > TamanhoMaximoDoAvi) return {grandeDemais};
@@ -366,14 +366,14 @@ ResultadoDaExportacao TVexAviWriter::WriteAviFile() {
 
     Estrutura inicio;
     inicio.codigo("RIFF").u32(uint32_t(tamanhoDoArquivo - 8)).codigo("AVI ").bytes(cabecalhos);
-    inicio.codigo("LIST").u32(uint32_t(plano.tamanhoDoFilme)).codigo("movi");
+    inicio.codigo("LIST").u32(uint32_t(plano.TamanhoDoFilme)).codigo("movi");
     if (!Escrever(trabalho, inicio.dados)) return {FalhaAoGravar};
 
     ProcuraDeCor procura(paleta);
-    for (const PedacoDoFilme& pedaco : plano.pedacos) {
-        if (pedaco.video) {
+    for (const PedacoDoFilme& pedaco : plano.Pedacos) {
+        if (pedaco.Video) {
             QImage pagina;
-            if (QString erro = DesenharPaginaParaExportar(paginas, pedaco.indice, pagina);
+            if (QString erro = DesenharPaginaParaExportar(paginas_, pedaco.Indice, pagina);
                 !erro.isEmpty())
                 return {erro};
             const QImage quadro = ComporQuadro(pagina, QSize(Width, Height), Stretch);
@@ -382,10 +382,10 @@ ResultadoDaExportacao TVexAviWriter::WriteAviFile() {
             platform::processMessages();
             continue;
         }
-        if (!som->arquivo.seek(som->inicio + qint64(pedaco.indice) * plano.tamanhoDoPedacoDeSom))
+        if (!som->Arquivo.seek(som->Inicio + qint64(pedaco.Indice) * plano.TamanhoDoPedacoDeSom))
             return {SomIlegivel};
-        const QByteArray amostras = som->arquivo.read(pedaco.tamanho);
-        if (amostras.size() != qsizetype(pedaco.tamanho)) return {SomIlegivel};
+        const QByteArray amostras = som->Arquivo.read(pedaco.Tamanho);
+        if (amostras.size() != qsizetype(pedaco.Tamanho)) return {SomIlegivel};
         if (!Escrever(trabalho, Pedaco("01wb", amostras))) return {FalhaAoGravar};
     }
     if (!Escrever(trabalho, Indice(plano))) return {FalhaAoGravar};

@@ -26,7 +26,7 @@ public:
     QString FileName;     // the AVI file to write
 
     // The sound track; empty means none.
-    const QString& WavFileName() const { return wavFileName; }
+    const QString& WavFileName() const { return wavFileName_; }
     // Takes only a name ending in ".wav", unless it is the name held now
     // (letter case aside), so an empty name is refused once one is set.
     ResultadoDaExportacao SetWavFileName(const QString& valor);
@@ -37,8 +37,8 @@ public:
     ResultadoDaExportacao WriteAviFile();
 
 private:
-    QString wavFileName;
-    PaginasParaExportar paginas;
+    QString wavFileName_;
+    PaginasParaExportar paginas_;
 };
 
 // Bytes in one row of a DIB: its bits rounded down after adding

@@ -14,14 +14,14 @@ namespace editor {
 using DesenharPagina = std::function<bool(int indice, QImage& imagem)>;
 
 struct PaginasParaExportar {
-    int quantidade = 0;
-    DesenharPagina desenhar;
+    int Quantidade = 0;
+    DesenharPagina Desenhar;
 };
 
 // Empty when the export was written, else the message that ends the run.
 struct ResultadoDaExportacao {
-    QString erro;
-    bool ok() const { return erro.isEmpty(); }
+    QString Erro;
+    bool ok() const { return Erro.isEmpty(); }
 };
 
 // Draws one page for an export. A page that cannot be drawn stops the export

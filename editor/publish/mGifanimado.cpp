@@ -50,31 +50,31 @@ bool GravarDemora(GifFileType* gif, int centesimos) {
 class QuadroDoGif {
 public:
     explicit QuadroDoGif(const QImage& pagina, QSize tela)
-        : imagem(pagina.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), tela))),
-          paleta(PaletaDoQuadro(imagem)),
-          indices(IndicesComDifusao(imagem, paleta)) {}
+        : imagem_(pagina.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), tela))),
+          paleta_(PaletaDoQuadro(imagem_)),
+          indices_(IndicesComDifusao(imagem_, paleta_)) {}
 
     bool gravar(GifFileType* gif) const {
-        const int bits = std::max(1, int(std::bit_width(unsigned(paleta.size() - 1))));
+        const int bits = std::max(1, int(std::bit_width(unsigned(paleta_.size() - 1))));
         std::vector<GifColorType> cores(size_t(1) << bits, GifColorType{0, 0, 0});
-        for (int i = 0; i < int(paleta.size()); ++i)
-            cores[size_t(i)] = {GifByteType(qRed(paleta[i])), GifByteType(qGreen(paleta[i])),
-                                GifByteType(qBlue(paleta[i]))};
+        for (int i = 0; i < int(paleta_.size()); ++i)
+            cores[size_t(i)] = {GifByteType(qRed(paleta_[i])), GifByteType(qGreen(paleta_[i])),
+                                GifByteType(qBlue(paleta_[i]))};
         ColorMapObject* mapa = GifMakeMapObject(int(cores.size()), cores.data());
         if (!mapa) return false;
         bool ok =
-            EGifPutImageDesc(gif, 0, 0, imagem.width(), imagem.height(), false, mapa) == GIF_OK;
+            EGifPutImageDesc(gif, 0, 0, imagem_.width(), imagem_.height(), false, mapa) == GIF_OK;
         GifFreeMapObject(mapa);
-        auto linha = const_cast<GifPixelType*>(indices.data());
-        for (int y = 0; ok && y < imagem.height(); ++y, linha += imagem.width())
-            ok = EGifPutLine(gif, linha, imagem.width()) == GIF_OK;
+        auto linha = const_cast<GifPixelType*>(indices_.data());
+        for (int y = 0; ok && y < imagem_.height(); ++y, linha += imagem_.width())
+            ok = EGifPutLine(gif, linha, imagem_.width()) == GIF_OK;
         return ok;
     }
 
 private:
-    QImage imagem;
-    QList<QRgb> paleta;
-    std::vector<uint8_t> indices;
+    QImage imagem_;
+    QList<QRgb> paleta_;
+    std::vector<uint8_t> indices_;
 };
 
 }  // namespace
@@ -84,7 +84,7 @@ ResultadoDaExportacao CriarGifAnimado(const PaginasParaExportar& paginas, int du
     platform::BusyCursor ampulheta;
     const QString falhaAoGravar =
         QStringLiteral("No se pudo grabar el archivo %1.").arg(arquivoGif);
-    if (paginas.quantidade < 1) return {QStringLiteral("No hay páginas para exportar.")};
+    if (paginas.Quantidade < 1) return {QStringLiteral("No hay páginas para exportar.")};
     QImage primeira;
     if (QString erro = DesenharPaginaParaExportar(paginas, 0, primeira); !erro.isEmpty())
         return {erro};
@@ -103,7 +103,7 @@ ResultadoDaExportacao CriarGifAnimado(const PaginasParaExportar& paginas, int du
     std::optional<QuadroDoGif> quadro(std::in_place, primeira, tela);
     if (repetir && !(GravarRepeticao(gif.get()) && quadro->gravar(gif.get())))
         return {falhaAoGravar};
-    for (int i = 0; i < paginas.quantidade; ++i) {
+    for (int i = 0; i < paginas.Quantidade; ++i) {
         if (i > 0) {
             QImage pagina;
             if (QString erro = DesenharPaginaParaExportar(paginas, i, pagina); !erro.isEmpty())

@@ -20,29 +20,29 @@ int Distancia(QRgb a, int r, int g, int b) {
 // A colour of the picture reduced to 5 bits a channel, with how often it
 // occurs and the sum of the full colours it stands for.
 struct Amostra {
-    std::array<int, 3> canal;  // 0 to 31
-    int64_t quantas = 0;
+    std::array<int, 3> Canal;  // 0 to 31
+    int64_t Quantas = 0;
     std::array<int64_t, 3> soma{};
 };
 
 struct Caixa {
-    size_t inicio, fim;  // a range of the samples
-    int canalMaisLongo = 0;
-    int extensao = 0;
+    size_t Inicio, Fim;  // a range of the samples
+    int CanalMaisLongo = 0;
+    int Extensao = 0;
 };
 
 void MedirCaixa(const std::vector<Amostra>& amostras, Caixa& caixa) {
     std::array<int, 3> menor{31, 31, 31}, maior{0, 0, 0};
-    for (size_t i = caixa.inicio; i < caixa.fim; ++i)
+    for (size_t i = caixa.Inicio; i < caixa.Fim; ++i)
         for (int c = 0; c < 3; ++c) {
-            menor[c] = std::min(menor[c], amostras[i].canal[c]);
-            maior[c] = std::max(maior[c], amostras[i].canal[c]);
+            menor[c] = std::min(menor[c], amostras[i].Canal[c]);
+            maior[c] = std::max(maior[c], amostras[i].Canal[c]);
         }
-    caixa.extensao = -1;
+    caixa.Extensao = -1;
     for (int c = 0; c < 3; ++c)
-        if (maior[c] - menor[c] > caixa.extensao) {
-            caixa.extensao = maior[c] - menor[c];
-            caixa.canalMaisLongo = c;
+        if (maior[c] - menor[c] > caixa.Extensao) {
+            caixa.Extensao = maior[c] - menor[c];
+            caixa.CanalMaisLongo = c;
         }
 }
 
@@ -53,14 +53,14 @@ std::vector<Amostra> Amostrar(const QImage& quadro) {
         for (int x = 0; x < quadro.width(); ++x) {
             const int r = qRed(linha[x]), g = qGreen(linha[x]), b = qBlue(linha[x]);
             Amostra& a = porCor[size_t((r >> 3) << 10 | (g >> 3) << 5 | b >> 3)];
-            a.canal = {r >> 3, g >> 3, b >> 3};
-            ++a.quantas;
+            a.Canal = {r >> 3, g >> 3, b >> 3};
+            ++a.Quantas;
             a.soma[0] += r;
             a.soma[1] += g;
             a.soma[2] += b;
         }
     }
-    std::erase_if(porCor, [](const Amostra& a) { return a.quantas == 0; });
+    std::erase_if(porCor, [](const Amostra& a) { return a.Quantas == 0; });
     return porCor;
 }
 
@@ -71,22 +71,22 @@ QList<QRgb> CorteMediano(const QImage& quadro, int cores) {
     while (int(caixas.size()) < cores) {
         const auto maior = std::max_element(
             caixas.begin(), caixas.end(),
-            [](const Caixa& a, const Caixa& b) { return a.extensao < b.extensao; });
-        if (maior->extensao <= 0) break;
+            [](const Caixa& a, const Caixa& b) { return a.Extensao < b.Extensao; });
+        if (maior->Extensao <= 0) break;
         Caixa caixa = *maior;
-        const int c = caixa.canalMaisLongo;
-        std::sort(amostras.begin() + ptrdiff_t(caixa.inicio),
-                  amostras.begin() + ptrdiff_t(caixa.fim),
-                  [c](const Amostra& a, const Amostra& b) { return a.canal[c] < b.canal[c]; });
+        const int c = caixa.CanalMaisLongo;
+        std::sort(amostras.begin() + ptrdiff_t(caixa.Inicio),
+                  amostras.begin() + ptrdiff_t(caixa.Fim),
+                  [c](const Amostra& a, const Amostra& b) { return a.Canal[c] < b.Canal[c]; });
         int64_t total = 0;
-        for (size_t i = caixa.inicio; i < caixa.fim; ++i) total += amostras[i].quantas;
+        for (size_t i = caixa.Inicio; i < caixa.Fim; ++i) total += amostras[i].Quantas;
         // Split where half the pixels lie on each side, keeping both halves filled.
-        size_t meio = caixa.inicio;
-        for (int64_t visto = 0; meio < caixa.fim - 1 && visto + amostras[meio].quantas <= total / 2;
+        size_t meio = caixa.Inicio;
+        for (int64_t visto = 0; meio < caixa.Fim - 1 && visto + amostras[meio].Quantas <= total / 2;
              ++meio)
-            visto += amostras[meio].quantas;
-        meio = std::max(meio, caixa.inicio + 1);
-        Caixa primeira{caixa.inicio, meio}, segunda{meio, caixa.fim};
+            visto += amostras[meio].Quantas;
+        meio = std::max(meio, caixa.Inicio + 1);
+        Caixa primeira{caixa.Inicio, meio}, segunda{meio, caixa.Fim};
         MedirCaixa(amostras, primeira);
         MedirCaixa(amostras, segunda);
         *maior = primeira;
@@ -96,9 +96,9 @@ QList<QRgb> CorteMediano(const QImage& quadro, int cores) {
     for (const Caixa& caixa : caixas) {
         std::array<int64_t, 3> soma{};
         int64_t quantas = 0;
-        for (size_t i = caixa.inicio; i < caixa.fim; ++i) {
+        for (size_t i = caixa.Inicio; i < caixa.Fim; ++i) {
             for (int c = 0; c < 3; ++c) soma[c] += amostras[i].soma[c];
-            quantas += amostras[i].quantas;
+            quantas += amostras[i].Quantas;
         }
         if (quantas > 0)
             paleta.append(
@@ -167,17 +167,17 @@ QList<QRgb> PaletaDoQuadro(const QImage& imagem) {
 
 uint8_t ProcuraDeCor::indice(QRgb cor) {
     cor |= 0xFF000000u;
-    const auto achada = achadas.constFind(cor);
-    if (achada != achadas.cend()) return *achada;
+    const auto achada = achadas_.constFind(cor);
+    if (achada != achadas_.cend()) return *achada;
     const int r = qRed(cor), g = qGreen(cor), b = qBlue(cor);
     int melhor = 0;
-    int menorDistancia = Distancia(paleta.value(0), r, g, b);
-    for (int i = 1; i < int(paleta.size()); ++i)
-        if (const int d = Distancia(paleta[i], r, g, b); d < menorDistancia) {
+    int menorDistancia = Distancia(paleta_.value(0), r, g, b);
+    for (int i = 1; i < int(paleta_.size()); ++i)
+        if (const int d = Distancia(paleta_[i], r, g, b); d < menorDistancia) {
             melhor = i;
             menorDistancia = d;
         }
-    achadas.insert(cor, uint8_t(melhor));
+    achadas_.insert(cor, uint8_t(melhor));
     return uint8_t(melhor);
 }
 

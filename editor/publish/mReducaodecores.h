@@ -29,12 +29,12 @@ QList<QRgb> PaletaDoQuadro(const QImage& quadro);
 // The palette entry nearest a colour, remembering each answer.
 class ProcuraDeCor {
 public:
-    explicit ProcuraDeCor(const QList<QRgb>& paleta) : paleta(paleta) {}
+    explicit ProcuraDeCor(const QList<QRgb>& paleta) : paleta_(paleta) {}
     uint8_t indice(QRgb cor);
 
 private:
-    QList<QRgb> paleta;
-    QHash<QRgb, uint8_t> achadas;
+    QList<QRgb> paleta_;
+    QHash<QRgb, uint8_t> achadas_;
 };
 
 // The palette index of every pixel, row by row from the top.

@@ -7,11 +7,11 @@ namespace editor {
 
 void GravadorDeBits::semSinal(uint32_t valor, int bits) {
     for (int i = bits - 1; i >= 0; --i) {
-        atual = uint8_t(atual << 1 | (valor >> i & 1));
-        if (++usados == 8) {
-            saida.append(char(atual));
-            atual = 0;
-            usados = 0;
+        atual_ = uint8_t(atual_ << 1 | (valor >> i & 1));
+        if (++usados_ == 8) {
+            saida_.append(char(atual_));
+            atual_ = 0;
+            usados_ = 0;
         }
     }
 }
@@ -19,12 +19,12 @@ void GravadorDeBits::semSinal(uint32_t valor, int bits) {
 void GravadorDeBits::comSinal(int32_t valor, int bits) { semSinal(uint32_t(valor), bits); }
 
 void GravadorDeBits::alinhar() {
-    if (usados > 0) semSinal(0, 8 - usados);
+    if (usados_ > 0) semSinal(0, 8 - usados_);
 }
 
 void GravadorDeBits::byte(uint8_t valor) {
     alinhar();
-    saida.append(char(valor));
+    saida_.append(char(valor));
 }
 
 void GravadorDeBits::ui16(uint16_t valor) {
@@ -39,12 +39,12 @@ void GravadorDeBits::ui32(uint32_t valor) {
 
 void GravadorDeBits::bytes(const QByteArray& dados) {
     alinhar();
-    saida.append(dados);
+    saida_.append(dados);
 }
 
 QByteArray GravadorDeBits::dados() {
     alinhar();
-    return saida;
+    return saida_;
 }
 
 int GravadorDeBits::bitsComSinal(std::initializer_list<int32_t> valores) {
@@ -59,35 +59,35 @@ int GravadorDeBits::bitsComSinal(std::initializer_list<int32_t> valores) {
 }
 
 void EscreverRetangulo(GravadorDeBits& gravador, const RetanguloSWF& r) {
-    const int bits = GravadorDeBits::bitsComSinal({r.xMin, r.xMax, r.yMin, r.yMax});
+    const int bits = GravadorDeBits::bitsComSinal({r.XMin, r.XMax, r.YMin, r.YMax});
     gravador.semSinal(uint32_t(bits), 5);
-    for (const int32_t valor : {r.xMin, r.xMax, r.yMin, r.yMax}) gravador.comSinal(valor, bits);
+    for (const int32_t valor : {r.XMin, r.XMax, r.YMin, r.YMax}) gravador.comSinal(valor, bits);
     gravador.alinhar();
 }
 
 void EscreverMatriz(GravadorDeBits& gravador, const MatrizSWF& matriz) {
-    gravador.semSinal(matriz.escala ? 1 : 0, 1);
-    if (matriz.escala) {
-        const int bits = GravadorDeBits::bitsComSinal({*matriz.escala});
+    gravador.semSinal(matriz.Escala ? 1 : 0, 1);
+    if (matriz.Escala) {
+        const int bits = GravadorDeBits::bitsComSinal({*matriz.Escala});
         gravador.semSinal(uint32_t(bits), 5);
-        gravador.comSinal(*matriz.escala, bits);
-        gravador.comSinal(*matriz.escala, bits);
+        gravador.comSinal(*matriz.Escala, bits);
+        gravador.comSinal(*matriz.Escala, bits);
     }
     gravador.semSinal(0, 1);  // no rotation or skew
-    const int bits = GravadorDeBits::bitsComSinal({matriz.x, matriz.y});
+    const int bits = GravadorDeBits::bitsComSinal({matriz.X, matriz.Y});
     gravador.semSinal(uint32_t(bits), 5);
-    gravador.comSinal(matriz.x, bits);
-    gravador.comSinal(matriz.y, bits);
+    gravador.comSinal(matriz.X, bits);
+    gravador.comSinal(matriz.Y, bits);
     gravador.alinhar();
 }
 
 void EscreverTransformacaoDeCor(GravadorDeBits& gravador, const TransformacaoDeCorSWF& cor) {
     gravador.semSinal(0, 1);  // no add terms
-    gravador.semSinal(cor.multiplicar ? 1 : 0, 1);
-    if (!cor.multiplicar) {
+    gravador.semSinal(cor.Multiplicar ? 1 : 0, 1);
+    if (!cor.Multiplicar) {
         gravador.semSinal(0, 4);
     } else {
-        const auto& m = *cor.multiplicar;
+        const auto& m = *cor.Multiplicar;
         const int bits = GravadorDeBits::bitsComSinal({m[0], m[1], m[2], m[3]});
         gravador.semSinal(uint32_t(bits), 4);
         for (const int16_t termo : m) gravador.comSinal(termo, bits);
@@ -97,10 +97,10 @@ void EscreverTransformacaoDeCor(GravadorDeBits& gravador, const TransformacaoDeC
 
 void EscreverAcoes(GravadorDeBits& gravador, const QList<AcaoSWF>& acoes) {
     for (const AcaoSWF& acao : acoes) {
-        gravador.byte(uint8_t(acao.codigo));
-        if (acao.codigo == CodigoDeAcaoSWF::GotoFrame) {
+        gravador.byte(uint8_t(acao.Codigo));
+        if (acao.Codigo == CodigoDeAcaoSWF::GotoFrame) {
             gravador.ui16(2);
-            gravador.ui16(acao.quadro);
+            gravador.ui16(acao.Quadro);
         }
     }
     gravador.byte(0);
@@ -122,10 +122,10 @@ QByteArray MontarRegistro(CodigoDeRegistroSWF codigo, const QByteArray& corpo) {
 
 QByteArray MontarArquivoSWF(const CabecalhoSWF& cabecalho, const QList<QByteArray>& registros) {
     GravadorDeBits resto;
-    EscreverRetangulo(resto, cabecalho.quadro);
+    EscreverRetangulo(resto, cabecalho.Quadro);
     resto.byte(0);
-    resto.byte(cabecalho.quadrosPorSegundo);
-    resto.ui16(cabecalho.quadros);
+    resto.byte(cabecalho.QuadrosPorSegundo);
+    resto.ui16(cabecalho.Quadros);
     for (const QByteArray& registro : registros) resto.bytes(registro);
     resto.bytes(MontarRegistro(CodigoDeRegistroSWF::End, {}));
     const QByteArray corpo = resto.dados();
@@ -133,7 +133,7 @@ QByteArray MontarArquivoSWF(const CabecalhoSWF& cabecalho, const QList<QByteArra
     constexpr int TamanhoDoInicio = 8;  // signature, version and file length
     GravadorDeBits arquivo;
     arquivo.bytes("FWS");
-    arquivo.byte(cabecalho.versao);
+    arquivo.byte(cabecalho.Versao);
     arquivo.ui32(uint32_t(TamanhoDoInicio + corpo.size()));
     arquivo.bytes(corpo);
     return arquivo.dados();

@@ -35,24 +35,24 @@ enum class CodigoDeAcaoSWF : uint8_t {
 };
 
 struct AcaoSWF {
-    CodigoDeAcaoSWF codigo;
-    uint16_t quadro = 0;  // GotoFrame only, counted from 0
+    CodigoDeAcaoSWF Codigo;
+    uint16_t Quadro = 0;  // GotoFrame only, counted from 0
 };
 
 // Coordinates in twips (pixels times 20).
 struct RetanguloSWF {
-    int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    int32_t XMin = 0, XMax = 0, YMin = 0, YMax = 0;
 };
 
 struct MatrizSWF {
-    std::optional<int32_t> escala;  // 16.16 fixed point, the same on both axes
-    int32_t x = 0, y = 0;           // translation, twips
+    std::optional<int32_t> Escala;  // 16.16 fixed point, the same on both axes
+    int32_t X = 0, Y = 0;           // translation, twips
 };
 
 // Multiply terms in 8.8 fixed point (256 keeps a channel as it is), red,
 // green, blue and alpha. No terms at all is the identity.
 struct TransformacaoDeCorSWF {
-    std::optional<std::array<int16_t, 4>> multiplicar;
+    std::optional<std::array<int16_t, 4>> Multiplicar;
 };
 
 // Packs fields of any bit width, most significant bit first, as every SWF
@@ -73,9 +73,9 @@ public:
     static int bitsComSinal(std::initializer_list<int32_t> valores);
 
 private:
-    QByteArray saida;
-    uint8_t atual = 0;
-    int usados = 0;
+    QByteArray saida_;
+    uint8_t atual_ = 0;
+    int usados_ = 0;
 };
 
 void EscreverRetangulo(GravadorDeBits& gravador, const RetanguloSWF& retangulo);
@@ -90,10 +90,10 @@ void EscreverAcoes(GravadorDeBits& gravador, const QList<AcaoSWF>& acoes);
 QByteArray MontarRegistro(CodigoDeRegistroSWF codigo, const QByteArray& corpo);
 
 struct CabecalhoSWF {
-    uint8_t versao = 4;
-    RetanguloSWF quadro;
-    uint8_t quadrosPorSegundo = 12;  // the fraction of the 8.8 rate is 0
-    uint16_t quadros = 0;
+    uint8_t Versao = 4;
+    RetanguloSWF Quadro;
+    uint8_t QuadrosPorSegundo = 12;  // the fraction of the 8.8 rate is 0
+    uint16_t Quadros = 0;
 };
 // The uncompressed file: header, the records as given and the end record.
 QByteArray MontarArquivoSWF(const CabecalhoSWF& cabecalho, const QList<QByteArray>& registros);

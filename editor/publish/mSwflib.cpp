@@ -26,7 +26,7 @@ constexpr int MaiorValorDe16Bits = 0xFFFF;
 constexpr int BitmapNenhum = MaiorValorDe16Bits;
 
 void Adicionar(TColecaoSWF& colecao, CodigoDeRegistroSWF codigo, GravadorDeBits& corpo) {
-    colecao.registros.append(MontarRegistro(codigo, corpo.dados()));
+    colecao.Registros.append(MontarRegistro(codigo, corpo.dados()));
 }
 
 RetanguloSWF EmTwips(const QRect& area) {
@@ -117,21 +117,21 @@ bool LerInteiro(const QString& texto, int& valor) {
 }
 
 struct PaginaDoFilme {
-    int transicao = 0;
-    int duracaoMs = 0;
-    int quadros = 0;  // held after the fade, whole seconds only
+    int Transicao = 0;
+    int DuracaoMs = 0;
+    int Quadros = 0;  // held after the fade, whole seconds only
 };
 
 QString LerPaginas(const TFilmeSWF& filme, std::vector<PaginaDoFilme>& paginas) {
-    paginas.resize(size_t(filme.paginas.quantidade));
-    for (int i = 0; i < filme.paginas.quantidade; ++i) {
+    paginas.resize(size_t(filme.Paginas.Quantidade));
+    for (int i = 0; i < filme.Paginas.Quantidade; ++i) {
         PaginaDoFilme& pagina = paginas[size_t(i)];
-        const QString transicao = filme.transicoes.value(i);
-        const QString duracao = filme.duracoes.value(i);
-        if (!LerInteiro(transicao, pagina.transicao)) return ErroDeConversao(transicao);
-        if (!LerInteiro(duracao, pagina.duracaoMs)) return ErroDeConversao(duracao);
+        const QString transicao = filme.Transicoes.value(i);
+        const QString duracao = filme.Duracoes.value(i);
+        if (!LerInteiro(transicao, pagina.Transicao)) return ErroDeConversao(transicao);
+        if (!LerInteiro(duracao, pagina.DuracaoMs)) return ErroDeConversao(duracao);
         // A negative duration holds one frame too, so the counts never run backwards.
-        pagina.quadros = std::max(1, pagina.duracaoMs / 1000 * filme.quadrosPorSegundo);
+        pagina.Quadros = std::max(1, pagina.DuracaoMs / 1000 * filme.QuadrosPorSegundo);
     }
     return {};
 }
@@ -142,7 +142,7 @@ QString VerificarLimites(const TFilmeSWF& filme, const std::vector<PaginaDoFilme
                          int botoes, int camadasPorPagina) {
     int64_t quadros = 0;
     for (const PaginaDoFilme& pagina : paginas)
-        quadros += pagina.quadros + (pagina.transicao > 0 ? filme.quadrosPorSegundo : 0);
+        quadros += pagina.Quadros + (pagina.Transicao > 0 ? filme.QuadrosPorSegundo : 0);
     if (quadros > MaiorValorDe16Bits)
         return QStringLiteral("El filme tendría %1 cuadros; el formato SWF admite hasta 65535.")
             .arg(quadros);
@@ -165,11 +165,11 @@ QString LerFigura(const QString& arquivo, QByteArray& jpeg) {
 QString LerBotoes(const TFilmeSWF& filme,
                   std::array<std::optional<FigurasDoBotao>, QuantidadeDeBotoes>& figuras) {
     for (int b = 0; b < QuantidadeDeBotoes; ++b) {
-        const ArquivosDoBotao& arquivos = filme.botoes[size_t(b)];
-        if (arquivos.normal.trimmed().isEmpty() || arquivos.destacada.trimmed().isEmpty()) continue;
+        const ArquivosDoBotao& arquivos = filme.Botoes[size_t(b)];
+        if (arquivos.Normal.trimmed().isEmpty() || arquivos.Destacada.trimmed().isEmpty()) continue;
         FigurasDoBotao lidas;
-        for (const auto& [arquivo, jpeg] : {std::pair{&arquivos.normal, &lidas.normal},
-                                            {&arquivos.destacada, &lidas.destacada}}) {
+        for (const auto& [arquivo, jpeg] : {std::pair{&arquivos.Normal, &lidas.Normal},
+                                            {&arquivos.Destacada, &lidas.Destacada}}) {
             const QString erro = LerFigura(*arquivo, *jpeg);
             if (!erro.isEmpty()) return erro;
         }
@@ -187,8 +187,8 @@ bool CodificarJPEG(const QImage& imagem, int qualidade, QByteArray& jpeg) {
 }
 
 struct PosicaoDoBotao {
-    AcaoDoBotaoSWF acao;
-    QPoint recuo;  // from the bottom right corner of the page
+    AcaoDoBotaoSWF Acao;
+    QPoint Recuo;  // from the bottom right corner of the page
 };
 // In the order of BotaoDoFilme; each sits one depth above the one before,
 // the first right above its page's picture.
@@ -211,8 +211,8 @@ void DefinirCorDeFundoSWF(TColecaoSWF& colecao, uint32_t cor) {
 
 void ExibirQuadrosSWF(TColecaoSWF& colecao, int n) {
     for (int i = 0; i < n; ++i) {
-        colecao.registros.append(MontarRegistro(CodigoDeRegistroSWF::ShowFrame, {}));
-        ++colecao.quadros;
+        colecao.Registros.append(MontarRegistro(CodigoDeRegistroSWF::ShowFrame, {}));
+        ++colecao.Quadros;
     }
 }
 
@@ -225,7 +225,7 @@ void AdicionarAcaoParar(TColecaoSWF& colecao) {
 
 void PosicionarObjetoSWF(TColecaoSWF& colecao, int id, const std::optional<MatrizSWF>& matriz,
                          const std::optional<TransformacaoDeCorSWF>& cor, int profundidade) {
-    colecao.registros.append(MontarColocacao(id, matriz, cor, profundidade, std::nullopt));
+    colecao.Registros.append(MontarColocacao(id, matriz, cor, profundidade, std::nullopt));
 }
 
 void AdicionarEsmaecimento(TColecaoSWF& colecao, int id, int profundidade, int n) {
@@ -241,31 +241,31 @@ void AdicionarEsmaecimento(TColecaoSWF& colecao, int id, int profundidade, int n
 }
 
 int AdicionarImagemJPEG(TColecaoSWF& colecao, const QByteArray& jpeg, const QRect& area) {
-    const int bitmap = colecao.proximoId++;
+    const int bitmap = colecao.ProximoId++;
     GravadorDeBits imagem;
     imagem.ui16(uint16_t(bitmap));
     imagem.bytes(jpeg);
     Adicionar(colecao, CodigoDeRegistroSWF::DefineBitsJPEG2, imagem);
 
-    const int id = colecao.proximoId++;
+    const int id = colecao.ProximoId++;
     const RetanguloSWF limites = EmTwips(area);
-    const int32_t largura = limites.xMax - limites.xMin, altura = limites.yMax - limites.yMin;
+    const int32_t largura = limites.XMax - limites.XMin, altura = limites.YMax - limites.YMin;
     GravadorDeBits forma;
     forma.ui16(uint16_t(id));
     EscreverRetangulo(forma, limites);
     forma.byte(2);
     EscreverPreenchimentoDeBitmap(forma, BitmapNenhum, {EscalaDeTwips});
-    EscreverPreenchimentoDeBitmap(forma, bitmap, {EscalaDeTwips, limites.xMin, limites.yMin});
+    EscreverPreenchimentoDeBitmap(forma, bitmap, {EscalaDeTwips, limites.XMin, limites.YMin});
     forma.byte(0);  // no line styles
     constexpr int BitsDePreenchimento = 2;
     forma.semSinal(BitsDePreenchimento, 4);
     forma.semSinal(0, 4);  // line style bits
     // Style change: line style and fill style 1 given, then a move.
     forma.semSinal(0b001101, 6);
-    const int bitsDoMovimento = GravadorDeBits::bitsComSinal({limites.xMax, limites.yMax});
+    const int bitsDoMovimento = GravadorDeBits::bitsComSinal({limites.XMax, limites.YMax});
     forma.semSinal(uint32_t(bitsDoMovimento), 5);
-    forma.comSinal(limites.xMax, bitsDoMovimento);
-    forma.comSinal(limites.yMax, bitsDoMovimento);
+    forma.comSinal(limites.XMax, bitsDoMovimento);
+    forma.comSinal(limites.YMax, bitsDoMovimento);
     forma.semSinal(2, BitsDePreenchimento);  // the JPEG fill, on the right of each edge
     EscreverAresta(forma, -largura, 0);
     EscreverAresta(forma, 0, -altura);
@@ -279,9 +279,9 @@ int AdicionarImagemJPEG(TColecaoSWF& colecao, const QByteArray& jpeg, const QRec
 void AdicionarBotaoDeNavegacao(TColecaoSWF& colecao, const FigurasDoBotao& figuras,
                                const QRect& area, int profundidade, AcaoDoBotaoSWF acao,
                                int quadro) {
-    const int normal = AdicionarImagemJPEG(colecao, figuras.normal, area);
-    const int destacada = AdicionarImagemJPEG(colecao, figuras.destacada, area);
-    const int id = colecao.proximoId++;
+    const int normal = AdicionarImagemJPEG(colecao, figuras.Normal, area);
+    const int destacada = AdicionarImagemJPEG(colecao, figuras.Destacada, area);
+    const int id = colecao.ProximoId++;
 
     enum Estado : uint8_t { Solto = 0x01, Sobre = 0x02, Pressionado = 0x04, Alvo = 0x08 };
     const std::pair<Estado, int> estados[] = {
@@ -309,18 +309,18 @@ void AdicionarBotaoDeNavegacao(TColecaoSWF& colecao, const FigurasDoBotao& figur
     EscreverAcoes(corpo, AcoesDoBotao(acao, quadro));
     Adicionar(colecao, CodigoDeRegistroSWF::DefineButton2, corpo);
 
-    colecao.registros.append(MontarColocacao(id, MatrizSWF{}, std::nullopt, profundidade, 0));
+    colecao.Registros.append(MontarColocacao(id, MatrizSWF{}, std::nullopt, profundidade, 0));
 }
 
 bool GravarArquivoSWF(const TColecaoSWF& colecao, const QString& arquivo, QSize tamanho,
                       int quadrosPorSegundo) {
     CabecalhoSWF cabecalho;
-    cabecalho.quadro = EmTwips(QRect(QPoint(0, 0), tamanho));
-    cabecalho.quadrosPorSegundo = uint8_t(quadrosPorSegundo);
-    cabecalho.quadros = uint16_t(colecao.quadros);
+    cabecalho.Quadro = EmTwips(QRect(QPoint(0, 0), tamanho));
+    cabecalho.QuadrosPorSegundo = uint8_t(quadrosPorSegundo);
+    cabecalho.Quadros = uint16_t(colecao.Quadros);
     QSaveFile saida(paths::resolve(arquivo));
     return saida.open(QIODevice::WriteOnly) &&
-           saida.write(MontarArquivoSWF(cabecalho, colecao.registros)) >= 0 && saida.commit();
+           saida.write(MontarArquivoSWF(cabecalho, colecao.Registros)) >= 0 && saida.commit();
 }
 
 // ---- The movie -------------------------------------------------------------
@@ -338,8 +338,8 @@ ResultadoDaExportacao CriarFilmeSWF(const TFilmeSWF& filme) {
     if (QString erro = VerificarLimites(filme, paginas, botoes, camadasPorPagina); !erro.isEmpty())
         return {erro};
 
-    const int fps = filme.quadrosPorSegundo;
-    const QSize tamanho = filme.area.size();
+    const int fps = filme.QuadrosPorSegundo;
+    const QSize tamanho = filme.Area.size();
     TColecaoSWF colecao;
     DefinirCorDeFundoSWF(colecao, 0);
     std::vector<int> acumulado(paginas.size());  // the frame where the next page starts
@@ -349,18 +349,18 @@ ResultadoDaExportacao CriarFilmeSWF(const TFilmeSWF& filme) {
         const PaginaDoFilme& pagina = paginas[size_t(i)];
         if (i >= 2)
             alvoAnterior =
-                acumulado[size_t(i - 2)] + (paginas[size_t(i - 1)].transicao > 0 ? fps : 0);
-        total += pagina.quadros;
+                acumulado[size_t(i - 2)] + (paginas[size_t(i - 1)].Transicao > 0 ? fps : 0);
+        total += pagina.Quadros;
 
         QImage imagem;
-        if (QString erro = DesenharPaginaParaExportar(filme.paginas, i, imagem); !erro.isEmpty())
+        if (QString erro = DesenharPaginaParaExportar(filme.Paginas, i, imagem); !erro.isEmpty())
             return {erro};
         QByteArray jpeg;
-        if (!CodificarJPEG(imagem, filme.qualidade, jpeg))
+        if (!CodificarJPEG(imagem, filme.Qualidade, jpeg))
             return {QStringLiteral("No se pudo convertir la página %1 en JPEG.").arg(i + 1)};
-        const int id = AdicionarImagemJPEG(colecao, jpeg, filme.area);
+        const int id = AdicionarImagemJPEG(colecao, jpeg, filme.Area);
         const int profundidade = i * camadasPorPagina + 1;
-        if (pagina.transicao > 0) {
+        if (pagina.Transicao > 0) {
             AdicionarEsmaecimento(colecao, id, profundidade, fps);
             total += fps;
         } else {
@@ -372,20 +372,20 @@ ResultadoDaExportacao CriarFilmeSWF(const TFilmeSWF& filme) {
         for (int b = 0; b < QuantidadeDeBotoes; ++b) {
             if (!figuras[size_t(b)]) continue;
             const PosicaoDoBotao& posicao = PosicoesDosBotoes[size_t(b)];
-            const QRect celula(QPoint(tamanho.width(), tamanho.height()) - posicao.recuo,
+            const QRect celula(QPoint(tamanho.width(), tamanho.height()) - posicao.Recuo,
                                filme.tamanhoDoBotao);
             const int quadro = b == BotaoProximo ? total : b == BotaoAnterior ? alvoAnterior : 0;
             AdicionarBotaoDeNavegacao(colecao, *figuras[size_t(b)], celula, profundidade + 1 + b,
-                                      posicao.acao, quadro);
+                                      posicao.Acao, quadro);
         }
-        if (pagina.duracaoMs != 0)
-            ExibirQuadrosSWF(colecao, pagina.quadros);
+        if (pagina.DuracaoMs != 0)
+            ExibirQuadrosSWF(colecao, pagina.Quadros);
         else
             AdicionarAcaoParar(colecao);
         platform::processMessages();
     }
-    if (!GravarArquivoSWF(colecao, filme.arquivo, tamanho, fps))
-        return {QStringLiteral("No se pudo grabar el archivo %1.").arg(filme.arquivo)};
+    if (!GravarArquivoSWF(colecao, filme.Arquivo, tamanho, fps))
+        return {QStringLiteral("No se pudo grabar el archivo %1.").arg(filme.Arquivo)};
     return {};
 }
 

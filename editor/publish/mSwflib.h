@@ -22,9 +22,9 @@ namespace editor {
 // The records of one movie in the order they were added; character ids
 // count from 1 in the order the definitions are made.
 struct TColecaoSWF {
-    QList<QByteArray> registros;
-    int proximoId = 1;
-    int quadros = 0;  // ShowFrame records so far
+    QList<QByteArray> Registros;
+    int ProximoId = 1;
+    int Quadros = 0;  // ShowFrame records so far
 };
 
 // What a navigation button does on release, with its frame value f.
@@ -51,8 +51,8 @@ void AdicionarEsmaecimento(TColecaoSWF& colecao, int id, int profundidade, int n
 // returns the rectangle's character id.
 int AdicionarImagemJPEG(TColecaoSWF& colecao, const QByteArray& jpeg, const QRect& area);
 struct FigurasDoBotao {
-    QByteArray normal;     // JPEG shown while the pointer is away or pressing
-    QByteArray destacada;  // JPEG shown while the pointer is over the button
+    QByteArray Normal;     // JPEG shown while the pointer is away or pressing
+    QByteArray Destacada;  // JPEG shown while the pointer is over the button
 };
 void AdicionarBotaoDeNavegacao(TColecaoSWF& colecao, const FigurasDoBotao& figuras,
                                const QRect& area, int profundidade, AcaoDoBotaoSWF acao,
@@ -67,20 +67,20 @@ enum BotaoDoFilme { BotaoPausar, BotaoTocar, BotaoProximo, BotaoAnterior, Quanti
 // A button's up and over pictures, as JPEG files; a button is left out
 // when either name is blank.
 struct ArquivosDoBotao {
-    QString normal;
-    QString destacada;
+    QString Normal;
+    QString Destacada;
 };
 
 struct TFilmeSWF {
-    PaginasParaExportar paginas;
-    QStringList transicoes;  // each page's transition field, in page order
-    QStringList duracoes;    // each page's duration field, in milliseconds
-    QString arquivo;         // the movie file to write
-    QRect area;              // where the page pictures go; its size is the movie's
-    std::array<ArquivosDoBotao, QuantidadeDeBotoes> botoes;
+    PaginasParaExportar Paginas;
+    QStringList Transicoes;  // each page's transition field, in page order
+    QStringList Duracoes;    // each page's duration field, in milliseconds
+    QString Arquivo;         // the movie file to write
+    QRect Area;              // where the page pictures go; its size is the movie's
+    std::array<ArquivosDoBotao, QuantidadeDeBotoes> Botoes;
     QSize tamanhoDoBotao{29, 21};
-    int quadrosPorSegundo = 20;  // 1 to 120
-    int qualidade = 50;          // of the page pictures' JPEG data, 1 to 100
+    int QuadrosPorSegundo = 20;  // 1 to 120
+    int Qualidade = 50;          // of the page pictures' JPEG data, 1 to 100
 };
 
 // Builds and writes the whole movie.

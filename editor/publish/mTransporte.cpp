@@ -83,10 +83,10 @@ QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
 // heard and the bar moves.
 PaginasParaExportar PaginasAcompanhadas(TEstadoDaPublicacao& estado) {
     const PaginasParaExportar paginas = PaginasDoProjeto();
-    return {paginas.quantidade, [&estado, paginas](int indice, QImage& imagem) {
+    return {paginas.Quantidade, [&estado, paginas](int indice, QImage& imagem) {
                 if (estado.Interrompida()) return false;
-                const bool desenhou = paginas.desenhar(indice, imagem);
-                estado.Progresso((indice + 1) * 100 / paginas.quantidade, 100);
+                const bool desenhou = paginas.Desenhar(indice, imagem);
+                estado.Progresso((indice + 1) * 100 / paginas.Quantidade, 100);
                 return desenhou;
             }};
 }
@@ -113,26 +113,26 @@ ResultadoDaExportacao ExportarImagens(TEstadoDaPublicacao& estado, int qualidade
 ResultadoDaExportacao ExportarSWF(TEstadoDaPublicacao& estado, int qualidade) {
     const TOpcoesDaPublicacao& opcoes = estado.Opcoes;
     TFilmeSWF filme;
-    filme.paginas = PaginasAcompanhadas(estado);
-    for (int p = 0; p < filme.paginas.quantidade; ++p) {
+    filme.Paginas = PaginasAcompanhadas(estado);
+    for (int p = 0; p < filme.Paginas.Quantidade; ++p) {
         Modelo.Vista.PaginaAtual = p;
         LerCamposDoObjeto(QStringLiteral("slide"));
-        filme.transicoes.append(CampoDoObjeto(CampoSlide::Transicao));
-        filme.duracoes.append(CampoDoObjeto(CampoSlide::Duracao));
+        filme.Transicoes.append(CampoDoObjeto(CampoSlide::Transicao));
+        filme.Duracoes.append(CampoDoObjeto(CampoSlide::Duracao));
     }
-    filme.arquivo = ArquivoDeSaida(estado, QStringLiteral(".swf"));
-    filme.area = QRect(0, 0, Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
+    filme.Arquivo = ArquivoDeSaida(estado, QStringLiteral(".swf"));
+    filme.Area = QRect(0, 0, Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
     if (opcoes.AddBotoesNaveg)
         for (int b = 0; b < QuantidadeDeBotoes; ++b)
-            filme.botoes[b] = {
-                paths::join(PastasDoPrograma.PastaDeClipart, BotoesDoFilme[b].normal),
-                paths::join(PastasDoPrograma.PastaDeClipart, BotoesDoFilme[b].destacada)};
-    filme.quadrosPorSegundo = ValorNaFaixa(opcoes.FrameRate, 1, 120, 120);
-    filme.qualidade = qualidade;
+            filme.Botoes[b] = {
+                paths::join(PastasDoPrograma.PastaDeClipart, BotoesDoFilme[b].Normal),
+                paths::join(PastasDoPrograma.PastaDeClipart, BotoesDoFilme[b].Destacada)};
+    filme.QuadrosPorSegundo = ValorNaFaixa(opcoes.FrameRate, 1, 120, 120);
+    filme.Qualidade = qualidade;
     estado.Etapa(EtapaDaConstrucao);
     const ResultadoDaExportacao resultado = CriarFilmeSWF(filme);
     const QString html = ArquivoDeSaida(estado, QStringLiteral(".htm"));
-    if (resultado.ok() && !GravarPaginaHTMLDoFilme(html, filme.arquivo, filme.area.size()))
+    if (resultado.ok() && !GravarPaginaHTMLDoFilme(html, filme.Arquivo, filme.Area.size()))
         estado.Falhas.append(html);
     return resultado;
 }
@@ -186,7 +186,7 @@ TRelatorioDaPublicacao ExportarPaginas(TEstadoDaPublicacao& estado) {
         if (exportacao.Tipo != tipo) continue;
         const ResultadoDaExportacao resultado = exportacao.Exportar(estado, qualidade);
         if (!resultado.ok() && !estado.PublicacaoInterrompida)
-            return {QStringLiteral("Error"), resultado.erro, TTipoDeMensagem::Erro};
+            return {QStringLiteral("Error"), resultado.Erro, TTipoDeMensagem::Erro};
     }
     return RelatorioDeSucesso();
 }

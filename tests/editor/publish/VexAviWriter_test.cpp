@@ -158,7 +158,7 @@ TEST_F(AviWriter, FramesRateAndColourFormatsAsFfprobeAndFfmpegReadThem) {
         writer.FrameTime = caso.frameTime;
         writer.ColorFormat = caso.formato;
         const ResultadoDaExportacao r = Escrever();
-        ASSERT_TRUE(r.ok()) << r.erro.toStdString();
+        ASSERT_TRUE(r.ok()) << r.Erro.toStdString();
 
         const QJsonArray fluxos = Fluxos(writer.FileName);
         ASSERT_EQ(fluxos.size(), 1);
@@ -250,7 +250,7 @@ TEST_F(AviWriter, TheSoundTrackGoesInWholeBesideTheFrames) {
         ASSERT_TRUE(Gravar(Caminho("musica.wav"), Wav(caso.taxa, caso.bits, amostras)));
         ASSERT_TRUE(writer.SetWavFileName(Caminho("musica.wav")).ok());
         const ResultadoDaExportacao r = Escrever();
-        ASSERT_TRUE(r.ok()) << r.erro.toStdString();
+        ASSERT_TRUE(r.ok()) << r.Erro.toStdString();
 
         const QJsonArray fluxos = Fluxos(writer.FileName);
         ASSERT_EQ(fluxos.size(), 2);
@@ -292,7 +292,7 @@ TEST_F(AviWriter, ANewWriterAndItsSoundFileName) {
     TVexAviWriter w;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome.toStdString());
-        EXPECT_EQ(w.SetWavFileName(caso.nome).erro, caso.erro);
+        EXPECT_EQ(w.SetWavFileName(caso.nome).Erro, caso.erro);
         EXPECT_EQ(w.WavFileName(), caso.fica);
     }
 }
@@ -363,7 +363,7 @@ TEST_F(AviWriter, AFailureEndsTheWriteWithItsMessageAndLeavesNoFileBehind) {
         ASSERT_TRUE(Gravar(writer.FileName, antigo.toUtf8()));
         caso.preparar();
         const QStringList antes = Arquivos();
-        EXPECT_EQ(Escrever().erro, caso.erro);
+        EXPECT_EQ(Escrever().Erro, caso.erro);
         EXPECT_EQ(paginas.desenhadas > 0, caso.desenhaPaginas);
         EXPECT_EQ(Arquivos(), antes) << "no work file is left";
         QFile alvo(Caminho("proyecto.avi"));
@@ -387,13 +387,13 @@ TEST_F(AviWriter, AWriteThatFailsIsReported) {
     const ResultadoDaExportacao r = Escrever();
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, sinalAnterior);
-    EXPECT_TRUE(r.erro.startsWith("Failed to add frame to AVI. Err=")) << r.erro.toStdString();
-    EXPECT_EQ(r.erro.size(), QString("Failed to add frame to AVI. Err=").size() + 8);
+    EXPECT_TRUE(r.Erro.startsWith("Failed to add frame to AVI. Err=")) << r.Erro.toStdString();
+    EXPECT_EQ(r.Erro.size(), QString("Failed to add frame to AVI. Err=").size() + 8);
     EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(", ").toStdString();
 
     // A target that cannot be replaced: the frames are written, then refused.
     ASSERT_TRUE(QDir(pasta.path()).mkdir("proyecto.avi"));
-    EXPECT_EQ(Escrever().erro, "Unable to write output file");
+    EXPECT_EQ(Escrever().Erro, "Unable to write output file");
     EXPECT_EQ(Arquivos(), QStringList{"proyecto.avi"});
 }
 

@@ -150,14 +150,14 @@ TEST_F(GifAnimado, AFailureEndsTheExportWithItsMessageAndKeepsAnOlderFile) {
     anterior.close();
 
     paginas.falham = {1};
-    EXPECT_EQ(CriarGifAnimado(paginas.fonte(), 100, true, arquivo).erro,
+    EXPECT_EQ(CriarGifAnimado(paginas.fonte(), 100, true, arquivo).Erro,
               "No se pudo dibujar la página 2.");
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
     EXPECT_EQ(anterior.readAll(), conteudo);
 
     paginas.falham.clear();
     const QString semPasta = pasta.filePath(QStringLiteral("nada/proyecto.gif"));
-    EXPECT_EQ(CriarGifAnimado(paginas.fonte(), 100, true, semPasta).erro,
+    EXPECT_EQ(CriarGifAnimado(paginas.fonte(), 100, true, semPasta).Erro,
               "No se pudo grabar el archivo " + semPasta + ".");
     EXPECT_FALSE(QFile::exists(semPasta));
 }

@@ -140,12 +140,12 @@ protected:
         while (paginas.cores.size() < duracoes.size())
             paginas.cores << QColor::fromHsv(int(paginas.cores.size()) * 40 % 360, 255, 200);
         TFilmeSWF f;
-        f.paginas = paginas.fonte();
-        f.transicoes = transicoes;
-        f.duracoes = duracoes;
-        f.arquivo = Caminho("filme.swf");
-        f.area = QRect(QPoint(0, 0), paginas.tamanho);
-        f.quadrosPorSegundo = fps;
+        f.Paginas = paginas.fonte();
+        f.Transicoes = transicoes;
+        f.Duracoes = duracoes;
+        f.Arquivo = Caminho("filme.swf");
+        f.Area = QRect(QPoint(0, 0), paginas.tamanho);
+        f.QuadrosPorSegundo = fps;
         return f;
     }
 
@@ -158,7 +158,7 @@ protected:
                 QFile arquivo(nome);
                 EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
                 arquivo.write(Jpeg(QColor::fromHsv(b * 60, 200, destacada ? 250 : 120)));
-                (destacada ? botoes[size_t(b)].destacada : botoes[size_t(b)].normal) = nome;
+                (destacada ? botoes[size_t(b)].Destacada : botoes[size_t(b)].Normal) = nome;
             }
         }
         return botoes;
@@ -175,7 +175,7 @@ protected:
 
 TEST_F(FilmeSWF, HoldsEachPageForItsWholeSecondsAndStopsOnAPageOfNoDuration) {
     const ResultadoDaExportacao r = CriarFilmeSWF(Opcoes({"0", "0"}, {"5000", "0"}));
-    ASSERT_TRUE(r.ok()) << r.erro.toStdString();
+    ASSERT_TRUE(r.ok()) << r.Erro.toStdString();
     const Filme filme = Ler();
     EXPECT_EQ(filme.assinatura, "FWS");
     EXPECT_EQ(filme.versao, 4);
@@ -250,7 +250,7 @@ TEST_F(FilmeSWF, EachPageIsOneJpegFilledRectangleOverTheArea) {
         SCOPED_TRACE(caso.area.width());
         paginas.tamanho = caso.area.size();
         TFilmeSWF f = Opcoes({"0"}, {"1000"});
-        f.area = caso.area;
+        f.Area = caso.area;
         ASSERT_TRUE(CriarFilmeSWF(f).ok());
         const Filme filme = Ler();
         const Forma forma = LerForma(DoCodigo(filme, DefineShape).value(0).corpo);
@@ -320,9 +320,9 @@ TEST_F(FilmeSWF, PagePicturesAreJpegsOfThePageAtTheChosenQuality) {
     qsizetype anterior = 0;
     for (const int qualidade : {10, 50, 95}) {
         TFilmeSWF f = Opcoes({"0"}, {"1000"});
-        f.qualidade = qualidade;
+        f.Qualidade = qualidade;
         const ResultadoDaExportacao r = CriarFilmeSWF(f);
-        ASSERT_TRUE(r.ok()) << r.erro.toStdString();
+        ASSERT_TRUE(r.ok()) << r.Erro.toStdString();
         const qsizetype tamanho = DoCodigo(Ler(), DefineBitsJPEG2).value(0).corpo.size();
         EXPECT_GT(tamanho, anterior) << "quality " << qualidade;
         anterior = tamanho;
@@ -351,7 +351,7 @@ TEST_F(FilmeSWF, AnotherReaderFindsOnePictureAPageTheFirstOfItsColour) {
 
 TEST_F(FilmeSWF, NavigationButtonsJumpToTheNextAndThePreviousPage) {
     TFilmeSWF f = Opcoes({"0", "1", "0"}, {"0", "0", "0"}, 10);
-    f.botoes = Botoes();
+    f.Botoes = Botoes();
     ASSERT_TRUE(CriarFilmeSWF(f).ok());
     const Filme filme = Ler();
     // Page 0 ends at frame 1, page 1 fades in over 10 and stops at frame 11,
@@ -412,8 +412,8 @@ TEST_F(FilmeSWF, NavigationButtonsJumpToTheNextAndThePreviousPage) {
             const int normal = botao.estados[0].personagem, destacada = botao.estados[1].personagem;
             EXPECT_EQ(botao.estados[2].personagem, normal);
             EXPECT_EQ(botao.estados[3].personagem, destacada);
-            for (const auto& [forma, arquivo] : {std::pair{normal, f.botoes[size_t(b)].normal},
-                                                 {destacada, f.botoes[size_t(b)].destacada}}) {
+            for (const auto& [forma, arquivo] : {std::pair{normal, f.Botoes[size_t(b)].Normal},
+                                                 {destacada, f.Botoes[size_t(b)].Destacada}}) {
                 const QPoint c = esperados[b].canto;
                 EXPECT_EQ(formas[forma].limites, (Retangulo{c.x() * 20, (c.x() + 29) * 20,
                                                             c.y() * 20, (c.y() + 21) * 20}));
@@ -440,16 +440,16 @@ TEST_F(FilmeSWF, NavigationButtonsJumpToTheNextAndThePreviousPage) {
 
 TEST_F(FilmeSWF, AButtonNeedsBothItsPictures) {
     TFilmeSWF f = Opcoes({"0"}, {"0"});
-    f.botoes = Botoes();
-    f.botoes[BotaoPausar].destacada = " ";
-    f.botoes[BotaoAnterior].normal.clear();
+    f.Botoes = Botoes();
+    f.Botoes[BotaoPausar].Destacada = " ";
+    f.Botoes[BotaoAnterior].Normal.clear();
     ASSERT_TRUE(CriarFilmeSWF(f).ok());
     QStringList acoes;
     for (const Registro& r : DoCodigo(Ler(), DefineButton2))
         acoes << Acoes(LerBotao2(r.corpo).condicoes.value(0).acoes);
     EXPECT_EQ(acoes, (QStringList{"Play", "GotoFrame(0) Play"}));
 
-    f.botoes = {};
+    f.Botoes = {};
     ASSERT_TRUE(CriarFilmeSWF(f).ok());
     EXPECT_EQ(Sequencia(Ler()),
               (QStringList{"SetBackgroundColor 000000", "DefineBitsJPEG2 #1", "DefineShape #2",
@@ -510,12 +510,12 @@ TEST_F(FilmeSWF, AMovieOfMoreFramesOrPagesThanSixteenBitsHoldIsRefused) {
         paginas = {};
         paginas.tamanho = {8, 8};
         TFilmeSWF f = Opcoes(caso.transicoes, caso.duracoes, 1);
-        if (caso.comBotoes) f.botoes = Botoes();
+        if (caso.comBotoes) f.Botoes = Botoes();
         if (!caso.aceito) {
             const ResultadoDaExportacao r = CriarFilmeSWF(f);
             EXPECT_FALSE(r.ok());
             EXPECT_EQ(paginas.desenhadas, 0) << "refused before any page is drawn";
-            EXPECT_FALSE(QFile::exists(f.arquivo));
+            EXPECT_FALSE(QFile::exists(f.Arquivo));
             continue;
         }
         ASSERT_TRUE(CriarFilmeSWF(f).ok());
@@ -524,7 +524,7 @@ TEST_F(FilmeSWF, AMovieOfMoreFramesOrPagesThanSixteenBitsHoldIsRefused) {
     }
     paginas = {};
     TFilmeSWF f = Opcoes({"0"}, {"65536000"}, 1);
-    EXPECT_EQ(CriarFilmeSWF(f).erro,
+    EXPECT_EQ(CriarFilmeSWF(f).Erro,
               "El filme tendría 65536 cuadros; el formato SWF admite hasta 65535.");
 }
 
@@ -537,17 +537,17 @@ TEST_F(FilmeSWF, AFailureStopsTheMovieWithItsMessageAndWritesNothing) {
     const Caso casos[] = {
         {"page not drawn", [&](TFilmeSWF&) { paginas.falham = {1}; },
          "No se pudo dibujar la página 2."},
-        {"duration", [](TFilmeSWF& f) { f.duracoes[1] = "1s"; },
+        {"duration", [](TFilmeSWF& f) { f.Duracoes[1] = "1s"; },
          "'1s' no es un valor entero válido."},
-        {"transition", [](TFilmeSWF& f) { f.transicoes[0] = "x"; },
+        {"transition", [](TFilmeSWF& f) { f.Transicoes[0] = "x"; },
          "'x' no es un valor entero válido."},
         {"button picture",
          [&](TFilmeSWF& f) {
-             f.botoes = Botoes();
-             f.botoes[BotaoTocar].destacada = Caminho("falta.jpg");
+             f.Botoes = Botoes();
+             f.Botoes[BotaoTocar].Destacada = Caminho("falta.jpg");
          },
          "No se pudo leer la imagen " + Caminho("falta.jpg") + "."},
-        {"folder missing", [&](TFilmeSWF& f) { f.arquivo = Caminho("nada/filme.swf"); },
+        {"folder missing", [&](TFilmeSWF& f) { f.Arquivo = Caminho("nada/filme.swf"); },
          "No se pudo grabar el archivo " + Caminho("nada/filme.swf") + "."},
     };
     for (const Caso& caso : casos) {
@@ -555,8 +555,8 @@ TEST_F(FilmeSWF, AFailureStopsTheMovieWithItsMessageAndWritesNothing) {
         paginas = {};
         TFilmeSWF f = Opcoes({"0", "0", "0"}, {"1000", "1000", "1000"});
         caso.preparar(f);
-        EXPECT_EQ(CriarFilmeSWF(f).erro, caso.erro);
-        EXPECT_FALSE(QFile::exists(f.arquivo));
+        EXPECT_EQ(CriarFilmeSWF(f).Erro, caso.erro);
+        EXPECT_FALSE(QFile::exists(f.Arquivo));
     }
 }
 
