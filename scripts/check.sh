@@ -68,7 +68,12 @@ programas=()
 for programa in $(ls -dS $pasta/tests/tests_*); do
   [ -f "$programa" ] && [ -x "$programa" ] || continue
   programas+=("$(basename "$programa")")
-  rodar "$(basename "$programa")" "$programa" --gtest_brief=1
+  opcoes=$ASAN_OPTIONS
+  # The web engine's own code frees some objects through a base of another
+  # size; only its test programs skip that one check, which the engine's
+  # uninstrumented frames alone trigger.
+  case $programa in *_web) opcoes="$opcoes:new_delete_type_mismatch=0" ;; esac
+  rodar "$(basename "$programa")" env ASAN_OPTIONS="$opcoes" "$programa" --gtest_brief=1
 done
 falhasDosTestes=0
 relatar "${programas[@]}" || falhasDosTestes=$?

@@ -52,13 +52,16 @@ void TVexPanImage::ArrastarImagem(QPoint ponteiro) {
 
 bool TVexPanImage::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == Imagem_) {
-        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        // Only mouse events are mouse events: the picture gets others too.
+        const auto ponteiro = [evento] {
+            return static_cast<QMouseEvent*>(evento)->position().toPoint();
+        };
         switch (evento->type()) {
             case QEvent::MouseButtonPress:
-                IniciarArrasto(mouse->position().toPoint());
+                IniciarArrasto(ponteiro());
                 return true;
             case QEvent::MouseMove:
-                ArrastarImagem(mouse->position().toPoint());
+                ArrastarImagem(ponteiro());
                 return true;
             case QEvent::MouseButtonRelease:
                 TerminarArrasto();

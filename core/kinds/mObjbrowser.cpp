@@ -68,7 +68,7 @@ platform::WebView& TPainelDoBrowser::webWB() {
         web_ = new platform::WebView(this);
         web_->setObjectName(QStringLiteral("webWB"));
         auto* layout = static_cast<QVBoxLayout*>(this->layout());
-        layout->removeItem(layout->itemAt(1));
+        delete layout->takeAt(1);  // the stretch that held its place
         layout->insertWidget(1, web_, 1);
         connect(web_, &platform::WebView::statusTextChanged, stbWB,
                 [this](const QString& texto) { stbWB->showMessage(texto); });
