@@ -1269,6 +1269,9 @@ void TLeitorRtf::DecodificarBytes() {
 
 void TLeitorRtf::Despejar() {
     DecodificarBytes();
+    // No control character but the tab belongs in the text: \u0, \'00 or a
+    // stray byte would put in one that nothing shows and no writer keeps.
+    textoPendente_.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
     if (textoPendente_.isEmpty()) return;
     cursor_.insertText(textoPendente_, FormatoDoCaractere(carPendente_));
     textoPendente_.clear();
@@ -1433,7 +1436,10 @@ void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {
     if (figura.isNull()) {
         figura = MarcadorDeLugar(tamanho);
         const qsizetype inicio = Atual().inicio;
-        formato.setProperty(kPropImagemOriginal, dados_.mid(inicio, fimDoGrupo - inicio));
+        const QByteArray grupo = dados_.mid(inicio, fimDoGrupo - inicio);
+        // Only a group of the picture's own can be written back as it came:
+        // a \pict that opens no group would take its whole enclosing group.
+        if (grupo.startsWith("{\\pict")) formato.setProperty(kPropImagemOriginal, grupo);
     }
     QTextDocument& documento = *cursor_.document();
     QUrl nome;
