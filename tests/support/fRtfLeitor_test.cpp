@@ -130,7 +130,9 @@ TEST(FRtfLeitor, DecodesCharactersThroughTheFontsCodePage) {
          "e\xe2\x80\x91"
          "f{}\\"},
         {"{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}", "—–•‘’“”"},
-        {"{\\rtf1\\ansi a\\u0 xb\\'00c\\'01d\x02" "e}", "abcde"},  // no control characters
+        {"{\\rtf1\\ansi a\\u0 xb\\'00c\\'01d\x02"
+         "e}",
+         "abcde"},  // no control characters
     };
     for (const Caso& caso : casos) {
         const auto documento = Ler(caso.rtf);
