@@ -704,7 +704,8 @@ void TLeitorRtf::LerPalavra() {
         ++p_;
     }
     if (p_ < fim_ && *p_ == ' ') ++p_;
-    valor = std::clamp<qint64>(negativo ? -valor : valor, INT_MIN, INT_MAX);
+    // Symmetric bounds, so that any value read can be negated or made absolute.
+    valor = std::clamp<qint64>(negativo ? -valor : valor, -INT_MAX, INT_MAX);
     if (nome == "bin") {
         LerBinario(temValor ? int(valor) : 0);
         return;
@@ -1328,8 +1329,9 @@ void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
     formato.setTopMargin(PixelsDeTwips(par.antes));
     formato.setBottomMargin(PixelsDeTwips(par.depois));
     if (par.linha != 0 && par.linhaMultipla) {
-        formato.setLineHeight(qBound(10, qAbs(par.linha) * 100 / 240, 1000),
-                              QTextBlockFormat::ProportionalHeight);
+        formato.setLineHeight(
+            int(std::clamp<qint64>(qAbs(qint64(par.linha)) * 100 / 240, 10, 1000)),
+            QTextBlockFormat::ProportionalHeight);
     } else if (par.linha > 0) {
         formato.setLineHeight(PixelsDeTwips(par.linha), QTextBlockFormat::MinimumHeight);
     } else if (par.linha < 0) {
