@@ -82,7 +82,12 @@ echo "check: tests run in $((SECONDS - inicio)) s"
 # A target works inside a sandbox folder of its own, so every path it is
 # given is absolute.
 inicio=$SECONDS
-alvos=(fuzz_projeto fuzz_pacote fuzz_expressao fuzz_script fuzz_ini)
+# Every target the build made, so a new reader's target needs no list here.
+alvos=()
+for programa in $pasta/tests/fuzz/fuzz_*; do
+  [ -f "$programa" ] && [ -x "$programa" ] || continue
+  alvos+=("$(basename "$programa")")
+done
 for alvo in "${alvos[@]}"; do
   saida=$raiz/$pasta/fuzz/$alvo
   mkdir -p "$saida/corpus"

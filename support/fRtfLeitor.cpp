@@ -705,7 +705,8 @@ void TLeitorRtf::LerPalavra() {
         ++p_;
     }
     if (p_ < fim_ && *p_ == ' ') ++p_;
-    valor = std::clamp<qint64>(negativo ? -valor : valor, INT_MIN, INT_MAX);
+    // Symmetric bounds, so that any value read can be negated or made absolute.
+    valor = std::clamp<qint64>(negativo ? -valor : valor, -INT_MAX, INT_MAX);
     if (nome == "bin") {
         LerBinario(temValor ? int(valor) : 0);
         return;
@@ -1270,6 +1271,9 @@ void TLeitorRtf::DecodificarBytes() {
 
 void TLeitorRtf::Despejar() {
     DecodificarBytes();
+    // No control character but the tab belongs in the text: \u0, \'00 or a
+    // stray byte would put in one that nothing shows and no writer keeps.
+    textoPendente_.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
     if (textoPendente_.isEmpty()) return;
     cursor_.insertText(textoPendente_, FormatoDoCaractere(carPendente_));
     textoPendente_.clear();
@@ -1326,8 +1330,9 @@ void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
     formato.setTopMargin(PixelsDeTwips(par.Antes));
     formato.setBottomMargin(PixelsDeTwips(par.Depois));
     if (par.Linha != 0 && par.LinhaMultipla) {
-        formato.setLineHeight(qBound(10, qAbs(par.Linha) * 100 / 240, 1000),
-                              QTextBlockFormat::ProportionalHeight);
+        formato.setLineHeight(
+            int(std::clamp<qint64>(qAbs(qint64(par.Linha)) * 100 / 240, 10, 1000)),
+            QTextBlockFormat::ProportionalHeight);
     } else if (par.Linha > 0) {
         formato.setLineHeight(PixelsDeTwips(par.Linha), QTextBlockFormat::MinimumHeight);
     } else if (par.Linha < 0) {
@@ -1434,7 +1439,10 @@ void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {
     if (figura.isNull()) {
         figura = MarcadorDeLugar(tamanho);
         const qsizetype inicio = Atual().Inicio;
-        formato.setProperty(PropImagemOriginal, dados_.mid(inicio, fimDoGrupo - inicio));
+        const QByteArray grupo = dados_.mid(inicio, fimDoGrupo - inicio);
+        // Only a group of the picture's own can be written back as it came:
+        // a \pict that opens no group would take its whole enclosing group.
+        if (grupo.startsWith("{\\pict")) formato.setProperty(PropImagemOriginal, grupo);
     }
     QTextDocument& documento = *cursor_.document();
     QUrl nome;

@@ -208,6 +208,12 @@ TEST(FRtfEscritor, WritesAsciiThatKeepsEveryCharacter) {
     EXPECT_EQ(lido.toRawText(), texto);
 }
 
+TEST(FRtfEscritor, AMetafileOutsideAGroupOfItsOwnSavesAsAPlaceholder) {
+    QTextDocument original;
+    ASSERT_TRUE(LerRtf("{\\rtf1\\ansi antes \\pict\\wmetafile8\\picw100\\pich50 0100}", original));
+    EXPECT_EQ(DeNovo(original)->toRawText(), original.toRawText());
+}
+
 TEST(FRtfEscritor, WritesOnlyTheSelection) {
     QTextDocument original;
     QTextCursor(&original).insertText("uno\ndos tres");

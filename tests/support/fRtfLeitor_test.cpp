@@ -130,6 +130,9 @@ TEST(FRtfLeitor, DecodesCharactersThroughTheFontsCodePage) {
          "e\xe2\x80\x91"
          "f{}\\"},
         {"{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}", "—–•‘’“”"},
+        {"{\\rtf1\\ansi a\\u0 xb\\'00c\\'01d\x02"
+         "e}",
+         "abcde"},  // no control characters
     };
     for (const Caso& caso : casos) {
         const auto documento = Ler(caso.rtf);
@@ -226,6 +229,10 @@ TEST(FRtfLeitor, DamagedDocumentsLoadWhatCanBeRead) {
         {"cut \\'", "{\\rtf1 uno\\'e", "uno"},
         {"cut control word", "{\\rtf1 uno\\", "uno"},
         {"huge parameters", "{\\rtf1\\fs999999999999\\u99999999999 uno\\li-99999999999 x}", ""},
+        {"parameters past the limits",
+         "{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-2222222220\\sl-9999999999\\slmult1 uno\\par"
+         "\\pard\\sl99999999999\\slmult1 dos\\par}",
+         "uno"},
         {"font without table", "{\\rtf1\\f99 uno\\cf42\\highlight7 dos}", "unodos"},
         {"list of nothing", "{\\rtf1\\ls99\\ilvl999 uno\\par}", "uno"},
         {"level text outside", "{\\rtf1{\\leveltext\\'05ab;}uno}", "uno"},
