@@ -80,7 +80,8 @@ void AdotarPastaDoProjeto(const QString& arquivo) {
     TEstrutPropPrj& projeto = Projeto();
     projeto.PastaDoProjeto = paths::folderOf(arquivo);
     projeto.PastaBase = projeto.PastaDoProjeto;
-    CriarPastaDeDados(projeto.PastaDoProjeto);
+    // A folder that could not be made shows when the first file is copied in.
+    (void)CriarPastaDeDados(projeto.PastaDoProjeto);
 }
 
 // Loads a file into the blank project that stands ready. A refused or
@@ -165,12 +166,15 @@ void TrazerPastaDeDados(const QString& antiga) {
                                                                   QDir::System | QDir::NoSymLinks);
         for (const QFileInfo& arquivo : arquivos) {
             platform::processMessages();
+            // A file that fails to come over is still in the old folder.
             if (!QFileInfo::exists(paths::join(nova, arquivo.fileName())))
-                CopiarArquivo(arquivo.filePath(), paths::withTrailingSeparator(nova));
+                (void)CopiarArquivo(arquivo.filePath(), paths::withTrailingSeparator(nova));
         }
     }
     const int pagina = Modelo.Vista.PaginaAtual;
-    CarregarProjeto(Projeto().ArquivoDoProjeto);
+    // The file was written a moment ago; were it unreadable, the project
+    // in memory stays as it was.
+    (void)CarregarProjeto(Projeto().ArquivoDoProjeto);
     Modelo.Vista.PaginaAtual = pagina;
 }
 
@@ -208,8 +212,9 @@ QStringList LerRecentes(const QString& arquivoIni) {
 
 void GravarRecentes(const QString& arquivoIni, const QStringList& recentes) {
     platform::IniFile ini(arquivoIni);
+    // The list of recent projects is a convenience: a failed write loses nothing.
     for (int n = 0; n < ProjetosRecentes; ++n)
-        ini.writeString(SecaoRecentes, QString::number(n), recentes.value(n));
+        (void)ini.writeString(SecaoRecentes, QString::number(n), recentes.value(n));
 }
 
 bool EmBranco(const QString& texto) { return RemoverEspacosDosLados(texto).isEmpty(); }

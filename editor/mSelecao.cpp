@@ -30,7 +30,8 @@ void GravarRetanguloNoObjeto(const QString& nome, const TRetangulo& r) {
         DefinirCampoDoObjeto(3, QString::number(r.Right - r.Left));
         DefinirCampoDoObjeto(4, QString::number(r.Bottom - r.Top));
     }
-    GravarCamposDoObjeto(nome);
+    // The object was read just above, so its line is there to take the fields.
+    (void)GravarCamposDoObjeto(nome);
 }
 
 TRetangulo Deslocado(const TRetangulo& r, QPoint d) {
