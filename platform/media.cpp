@@ -3,7 +3,10 @@
 #include "platform/paths.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
@@ -78,7 +81,24 @@ public:
         player_.setVideoOutput(video_.data());
     }
 
+    QSize videoSize() override {
+        if (!isOpen()) return {};
+        QElapsedTimer espera;
+        espera.start();
+        while (isOpen() && player_.mediaStatus() == QMediaPlayer::LoadingMedia &&
+               espera.elapsed() < LoadWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!isOpen()) return {};
+        const QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
+        if (size.isValid()) return size;
+        const QList<QMediaMetaData> tracks = player_.videoTracks();
+        return tracks.isEmpty() ? QSize()
+                                : tracks.first().value(QMediaMetaData::Resolution).toSize();
+    }
+
 private:
+    static constexpr int LoadWaitMs = 3000;
+
     // From the player's own signals, where the player is not to be changed;
     // the next open or close releases its source.
     void markClosed() {
