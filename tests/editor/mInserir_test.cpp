@@ -191,6 +191,59 @@ TEST_F(Insercao, AVideoIsCopiedAndSizedOneLessThanItsPictures) {
     EXPECT_EQ(Objeto("video0001").Campo(0), Dados() + "filme.avi");
 }
 
+TEST_F(Insercao, DocumentFilesAreCopiedIntoTheDataFolderAndSized) {
+    struct Caso {
+        const char* arquivo;
+        std::function<QString(const QString&)> inserir;
+        QString nome;
+        QSize tamanho, proporcional;  // page 400 x 300 on a screen of 800 x 600
+    };
+    const Caso casos[] = {
+        {"nota.txt",
+         [&](const QString& f) { return InserirObjMemoDeArquivo(estado, f); },
+         "memo0001",
+         {250, 150},
+         {200, 150}},
+        {"nota.rtf",
+         [&](const QString& f) { return InserirObjMemoRtfDeArquivo(estado, f); },
+         "rtf0001",
+         {250, 150},
+         {200, 150}},
+        {"filme.swf",
+         [&](const QString& f) { return InserirObjFlash(estado, f, TTipoDeDocumento::Flash); },
+         "flash0001",
+         {320, 240},
+         {160, 120}},
+        {"guia.pdf",
+         [&](const QString& f) {
+             return InserirObjFlash(estado, f, TTipoDeDocumento::Visualizador);
+         },
+         "viewer0001",
+         {320, 240},
+         {160, 120}},
+    };
+    for (const bool proporcional : {false, true}) {
+        estado.PreferenciasDoEditor.AutoDimensionarObjetos = proporcional;
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.arquivo) + (proporcional ? " scaled" : ""));
+            Abrir();
+            const QString arquivo = Pasta("Documentos") + caso.arquivo;
+            EscreverArquivo(arquivo, caso.arquivo);
+            EXPECT_EQ(caso.inserir(arquivo), caso.nome);
+            EXPECT_EQ(Lugar(caso.nome),
+                      QRect(QPoint(10, 10), proporcional ? caso.proporcional : caso.tamanho));
+            EXPECT_EQ(Objeto(caso.nome).Campo(0), Dados() + caso.arquivo);
+            EXPECT_EQ(Conteudo(Dados() + caso.arquivo), caso.arquivo);
+        }
+    }
+    // Without a file the picker asks for one; cancelling it inserts nothing.
+    Abrir();
+    Responder(QDialog::Rejected);
+    EXPECT_EQ(InserirObjMemoDeArquivo(estado, QString()), QString());
+    EXPECT_EQ(caixas.asked.value(0).title, "Seleccionar Archivo");
+    EXPECT_EQ(Entrada(), "slide;");
+}
+
 TEST_F(Insercao, APageSoundGoesToTheMusicOrTheSoundChannel) {
     Abrir();
     struct Caso {
