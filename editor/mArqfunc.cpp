@@ -5,6 +5,7 @@
 #include "core/mObjpasta.h"
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
+#include "editor/mEdicao.h"
 #include "editor/publish/mExportpag.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -31,8 +32,6 @@ namespace {
 
 const QString SecaoRecentes = QStringLiteral("Projetos Recentes");
 const QString FiltroDeProjetos = QStringLiteral("Proyectos de Vextrona (*.vxp)|*.vxp");
-const QString CamposDaPrimeiraPagina =
-    QStringLiteral("FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||");
 
 constexpr int LarguraDaMiniatura = 150;
 constexpr int AlturaDaMiniatura = 114;
@@ -47,10 +46,7 @@ bool ArquivoExiste(const QString& caminho) {
 
 // A blank new project has its page line and nothing else.
 void CriarPrimeiraPagina() {
-    Modelo.Documento.ListaDePropriedades.append(
-        ChaveDoObjeto(Modelo.Vista.PaginaAtual, QStringLiteral("slide")) + u'=' +
-        CamposDaPrimeiraPagina);
-    Modelo.Documento.ListaDePaginas[Modelo.Vista.PaginaAtual] = QStringLiteral("slide;");
+    CriarNovoObjeto(QStringLiteral("slide"), QLatin1String(CamposDaPaginaNova));
 }
 
 // A path the project's record can hold whole: the file and its data folder

@@ -160,8 +160,7 @@ void TGestoDoCanvas::Soltar(Qt::KeyboardModifiers modificadores, QPoint ponto) {
         arrasto.PontoAtual = ponto;
         arrasto.ArrastoEmCurso = false;
         if (ponto != arrasto.PontoInicial) {
-            GuardarEstadoParaDesfazer();
-            estado_.ProjetoModificado = true;
+            RegistrarAlteracao(estado_);
             const bool manterAspecto = (modificadores & ~Qt::KeypadModifier) == Qt::ShiftModifier;
             AplicarArrastoDaSelecao(estado_, manterAspecto);
             janela_.RedesenharCanvas();
@@ -190,8 +189,7 @@ bool TGestoDoCanvas::Tecla(int tecla, Qt::KeyboardModifiers modificadores) {
         if (seta.Tecla != tecla) continue;
         if (!ObjetoAtualNaPagina()) return false;
         const TPassoDasSetas passo = PassoDasSetas(modificadores);
-        GuardarEstadoParaDesfazer();
-        estado_.ProjetoModificado = true;
+        RegistrarAlteracao(estado_);
         DeslocarObjetosSelecionados(estado_, seta.Dx * passo.Mover, seta.Dy * passo.Mover,
                                     seta.Dx * passo.Tamanho, seta.Dy * passo.Tamanho);
         janela_.RedesenharCanvas();

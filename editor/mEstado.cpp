@@ -11,6 +11,11 @@ void GuardarEstadoParaDesfazer() {
     Modelo.Copias.CopiaDaListaDePropriedades = Modelo.Documento.ListaDePropriedades;
 }
 
+void RegistrarAlteracao(TEstadoDoEditor& estado) {
+    GuardarEstadoParaDesfazer();
+    estado.ProjetoModificado = true;
+}
+
 void DesfazerAlteracao(TEstadoDoEditor& estado) {
     platform::BusyCursor ampulheta;
     Modelo.Documento.ListaDePaginas.swap(Modelo.Copias.CopiaDaListaDePaginas);

@@ -55,6 +55,9 @@ struct TEstadoDoEditor {
 // Creating, opening and saving a project take one too, so that an undo
 // right after them changes nothing.
 void GuardarEstadoParaDesfazer();
+// What every change of the project does first: the undo snapshot, then the
+// modified flag.
+void RegistrarAlteracao(TEstadoDoEditor& estado);
 // Swaps the project with the snapshot, so a second call redoes, and clears
 // the selection.
 void DesfazerAlteracao(TEstadoDoEditor& estado);

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -217,6 +218,7 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     itmTransportar->setShortcut(QKeySequence(Qt::Key_F6));
     connect(itmTransportar, &QAction::triggered, this, [this] { itmTransportarClick(); });
     addAction(itmTransportar);
+    CriarComandosDeEdicao();
 
     auto* centro = new QWidget(this);
     auto* coluna = new QVBoxLayout(centro);
@@ -236,6 +238,33 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
+
+void TfrmMain::CriarComandosDeEdicao() {
+    for (const TComandoDeEdicao& comando : ComandosDeEdicao()) {
+        auto* acao = new QAction(this);
+        acao->setObjectName(QLatin1String(comando.Nome));
+        acao->setShortcut(QKeySequence(comando.Atalho));
+        connect(acao, &QAction::triggered, this,
+                [this, &comando] { ExecutarComandoDeEdicao(comando); });
+        addAction(acao);
+    }
+}
+
+void TfrmMain::ExecutarComandoDeEdicao(const TComandoDeEdicao& comando) {
+    if (comando.Guarda == TGuarda::ProjetoSalvo && VerificarProjetoNovo()) {
+        if (!GarantirProjetoSalvo(estado_, false)) return;
+        ExibirNomeDoProjetoNaJanela();
+    }
+    const TResultadoDoComando resultado = comando.Executar(estado_);
+    if (resultado.Atualizacao == TAtualizacao::Objeto) {
+        ExecutarRefreshDoSlideAtual(resultado.Objeto);
+    } else if (resultado.Atualizacao == TAtualizacao::Paginas) {
+        scbInfoSlide->setMaximum(std::max<int>(int(Modelo.Documento.ListaDePaginas.size()) - 1, 0));
+        const QSignalBlocker bloqueio(scbInfoSlide);
+        scbInfoSlide->setValue(Modelo.Vista.PaginaAtual);
+        scbInfoSlideChange();
+    }
+}
 
 void TfrmMain::CriarBarraDeFerramentas() {
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));

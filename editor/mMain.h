@@ -4,6 +4,7 @@
 // the status bar.
 
 #include "editor/mCanvas.h"
+#include "editor/mComandosDeEdicao.h"
 #include "editor/mEstado.h"
 
 #include <QMainWindow>
@@ -54,6 +55,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void CriarComandosDeEdicao();
+    void ExecutarComandoDeEdicao(const TComandoDeEdicao& comando);
     void CriarBarraDeFerramentas();
     void CriarBarraDeInformacao();
     void CriarDesktop();

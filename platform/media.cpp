@@ -3,11 +3,14 @@
 #include "platform/paths.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 namespace platform {
@@ -78,7 +81,33 @@ public:
         player_.setVideoOutput(video_.data());
     }
 
+    // The size of the first picture, prerolled into a sink of our own by a
+    // pause (which shows nothing and plays no sound).
+    QSize videoSize() override {
+        if (!isOpen()) return {};
+        QVideoSink sink;
+        QObject* output = player_.videoOutput();
+        player_.setVideoOutput(&sink);
+        player_.pause();
+        QElapsedTimer espera;
+        espera.start();
+        while (isOpen() && !sink.videoSize().isValid() && espera.elapsed() < LoadWaitMs &&
+               !(loaded() && !player_.hasVideo()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QSize size = sink.videoSize();
+        player_.stop();
+        player_.setVideoOutput(output);
+        return size.isEmpty() ? QSize() : size;
+    }
+
 private:
+    static constexpr int LoadWaitMs = 3000;
+
+    bool loaded() const {
+        const QMediaPlayer::MediaStatus status = player_.mediaStatus();
+        return status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia;
+    }
+
     // From the player's own signals, where the player is not to be changed;
     // the next open or close releases its source.
     void markClosed() {

@@ -8,6 +8,7 @@
 //
 // Tests install a factory of fakes (tests/common/mediafake.h).
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,9 @@ public:
     // follow it when it is resized. nullptr shows them nowhere. The surface
     // must outlive the device or be taken away first.
     virtual void setDisplay(QWidget* surface) = 0;
+    // The size of the open medium's pictures, once it has loaded (waiting a
+    // moment for it); empty for a medium without pictures or none open.
+    virtual QSize videoSize() = 0;
 
     bool isOpen() const { return mode() != Mode::Closed; }
     void rewindAndPlay() {

@@ -112,7 +112,13 @@ namespace {
 constexpr qsizetype TamanhoDoNomeNaArea = 15;
 constexpr TRetangulo EmParteAlguma{-1, -1, -1, -1};
 
-// The bounds of an object of the current page.
+// The pixels of stored bounds: right and bottom are the first ones outside.
+QRect PixelsDe(const TRetangulo& r) {
+    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+}  // namespace
+
 TRetangulo LimitesDoObjeto(const QString& nome) {
     const std::optional<TCamposDoObjeto> objeto = LerObjeto(Modelo.Vista.PaginaAtual, nome);
     if (!objeto) return EmParteAlguma;
@@ -140,13 +146,6 @@ TRetangulo LimitesDoObjeto(const QString& nome) {
     }
     return {esquerda, topo, esquerda + largura, topo + altura};
 }
-
-// The pixels of stored bounds: right and bottom are the first ones outside.
-QRect PixelsDe(const TRetangulo& r) {
-    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-}
-
-}  // namespace
 
 void MontarAreasDosObjetos() {
     const QStringList nomes = Modelo.Documento.ListaDePaginas.value(Modelo.Vista.PaginaAtual)

@@ -60,6 +60,10 @@ QString CopiarArquivoParaPastaDeDados(const QString& origem, const QString& sufi
 // 20 x 20 box at its origin, a prog within its name in Tahoma 8; the page
 // itself nowhere.
 void MontarAreasDosObjetos();
+// The bounds of one object of the current page by the same rule (right
+// and bottom the first pixels outside); -1 on every side for the page
+// and for a name without a line.
+TRetangulo LimitesDoObjeto(const QString& nome);
 // The topmost object whose bounds hold the point (edges included), its
 // bounds left in Modelo.Vista.RetanguloDoObjetoSelecionado; "slide" when none
 // does (the stored bounds then stay).

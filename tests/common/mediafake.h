@@ -51,6 +51,7 @@ public:
     int64_t lengthMs() const override { return isOpen() ? length : 0; }
     bool atEnd() const override { return isOpen() && ended_; }
     void setDisplay(QWidget* surface) override { display = surface; }
+    QSize videoSize() override { return isOpen() ? size : QSize(); }
 
     // The medium plays to its end now.
     void finish() {
@@ -61,7 +62,8 @@ public:
     QString path() const { return path_; }
 
     int64_t length = 1000;
-    QStringList opened;  // every path asked for, in order
+    QSize size{320, 240};  // the pictures' size of every medium
+    QStringList opened;    // every path asked for, in order
     int plays = 0;
     int closes = 0;
     QWidget* display = nullptr;

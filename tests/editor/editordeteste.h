@@ -38,6 +38,18 @@ protected:
         QDir().mkpath(pasta);
         return pasta;
     }
+    // Deletes a folder the test made: only one strictly inside the private
+    // home; false, and nothing deleted, for anything else (an empty path,
+    // which QDir takes for the current folder, the home itself, a folder
+    // outside it), so a test that failed half-way can never clean up the
+    // build's own folders. Callers assert the answer.
+    bool ApagarPastaDaCasa(const QString& pasta) const {
+        if (pasta.trimmed().isEmpty()) return false;
+        const QString real = QFileInfo(pasta).canonicalFilePath();
+        const QString casaReal = QFileInfo(casa.home).canonicalFilePath();
+        if (real.isEmpty() || casaReal.isEmpty() || !real.startsWith(casaReal + u'/')) return false;
+        return QDir(real).removeRecursively();
+    }
 
     // A one-page project of 80 x 70 with a red background, an image of
     // the data folder and the given extra lines.

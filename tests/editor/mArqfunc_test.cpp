@@ -3,6 +3,7 @@
 #include "core/mObjio.h"
 #include "core/mObjstore.h"
 #include "platform/inifile.h"
+#include "platform/paths.h"
 #include "tests/common/imagecompare.h"
 #include "tests/editor/editordeteste.h"
 
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QTemporaryDir>
 
 using namespace editor;
 
@@ -204,7 +206,7 @@ TEST_F(Projetos, AFailedSaveAsPutsTheProjectBackAsItWas) {
 
 TEST_F(Projetos, TheSaveQuestionAnswersCancelWhenItsSaveFails) {
     const QString arquivo = AbrirExemplo();
-    QDir(Projeto().PastaDoProjeto).removeRecursively();
+    ASSERT_TRUE(ApagarPastaDaCasa(paths::folderOf(arquivo)));
     estado.ProjetoModificado = true;
     Responder(Sim);
     EXPECT_EQ(PerguntarSalvarProjeto(estado), TRespostaDaMensagem::Cancelar);
@@ -216,6 +218,28 @@ TEST_F(Projetos, TheSaveQuestionAnswersCancelWhenItsSaveFails) {
     Responder(Sim);
     EXPECT_FALSE(CriarNovoProjeto(estado, TPergunta::Perguntar));
     EXPECT_EQ(Projeto().ArquivoDoProjeto, arquivo);
+}
+
+// A test that failed half-way may leave a blank project, whose empty
+// folder would stand for the current one: the build's own test folder.
+TEST_F(Projetos, CleaningUpDeletesOnlyFoldersOfTheTestsHome) {
+    const QString atual = QDir::currentPath();
+    QTemporaryDir fora;
+    ASSERT_TRUE(fora.isValid());
+    CriarNovoProjeto(estado, TPergunta::NaoPerguntar);
+    for (const QString& alheia :
+         {Projeto().PastaDoProjeto, QStringLiteral(" "), QStringLiteral("."), atual, casa.home,
+          casa.home + "/", casa.home + "/../" + QFileInfo(casa.home).fileName(), fora.path()}) {
+        SCOPED_TRACE(alheia.toStdString());
+        EXPECT_FALSE(ApagarPastaDaCasa(alheia));
+    }
+    EXPECT_TRUE(QFileInfo(atual).isDir());
+    EXPECT_TRUE(QFileInfo(casa.home).isDir());
+    EXPECT_TRUE(QFileInfo(fora.path()).isDir());
+
+    Pasta("p/q");
+    EXPECT_TRUE(ApagarPastaDaCasa(casa.home + "/p/"));
+    EXPECT_FALSE(QFileInfo::exists(casa.home + "/p"));
 }
 
 TEST_F(Projetos, TheSaveQuestionGuardsANewProject) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,26 @@ INSTANTIATE_TEST_SUITE_P(Media, SoundFiles,
                          ::testing::Values(SoundCase{"campana.wav", false},
                                            SoundCase{"musica.mp3", false},
                                            SoundCase{"tema.mid", true}));
+
+// A video's pictures have a size the editor gives its object; a sound's
+// have none.
+TEST(Media, AVideoTellsTheSizeOfItsPictures) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString filme = pasta.filePath(QStringLiteral("filme.avi"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-loglevel", "error", "-f", "lavfi", "-i",
+                                            "color=c=red:s=64x48:d=0.2", "-c:v", "mjpeg", filme});
+    ASSERT_TRUE(ffmpeg.waitForFinished(WaitMs));
+    ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+
+    auto device = platform::createMediaPlayer();
+    EXPECT_EQ(device->videoSize(), QSize());
+    ASSERT_TRUE(device->open(filme));
+    EXPECT_EQ(device->videoSize(), QSize(64, 48));
+    ASSERT_TRUE(device->open(SampleSound(QStringLiteral("campana.wav"))));
+    EXPECT_FALSE(device->videoSize().isValid());
+}
 
 TEST(Media, MissingFileLeavesTheDeviceClosedAndInert) {
     auto device = platform::createMediaPlayer();

@@ -1,0 +1,91 @@
+#include "editor/mComandosDeEdicao.h"
+
+#include "editor/mMain.h"
+#include "tests/common/imagecompare.h"
+#include "tests/editor/editordeteste.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+using namespace editor;
+
+namespace {
+
+class ComandosDeEdicao : public EditorDeTeste {
+protected:
+    void AbrirJanela() {
+        janela = std::make_unique<TfrmMain>(estado);
+        janela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        caixas.asked.clear();
+    }
+    void Clicar(const char* botao) {
+        auto* tbt = janela->findChild<QToolButton*>(botao);
+        ASSERT_NE(tbt, nullptr) << botao;
+        ASSERT_TRUE(tbt->defaultAction()->isEnabled()) << botao;
+        tbt->click();
+    }
+    QString InfoDaPagina() const { return janela->findChild<QLabel*>("lblInfoSlide")->text(); }
+    const QImage& Canvas() const { return janela->findChild<TCanvasDaPagina*>("Img1")->Pagina(); }
+
+    std::unique_ptr<TfrmMain> janela;
+};
+
+TEST_F(ComandosDeEdicao, EachCommandIsAnActionWithItsShortcutThatItsToolButtonRuns) {
+    AbrirJanela();
+    for (const TComandoDeEdicao& comando : editor::ComandosDeEdicao()) {
+        SCOPED_TRACE(comando.Nome);
+        auto* acao = janela->findChild<QAction*>(comando.Nome);
+        ASSERT_NE(acao, nullptr);
+        EXPECT_EQ(acao->shortcut(), QKeySequence(comando.Atalho));
+        const QString botao = "tbt" + QString(comando.Nome).mid(3);
+        auto* tbt = janela->findChild<QToolButton*>(botao);
+        ASSERT_NE(tbt, nullptr);
+        EXPECT_TRUE(tbt->defaultAction()->isEnabled());
+    }
+}
+
+TEST_F(ComandosDeEdicao, AnInsertedObjectIsDrawnCurrentAndUndoneWithCtrlZ) {
+    const QString arquivo = Pasta("Proyectos") + "comandos.vxp";
+    EscreverProjeto(arquivo, LinhasDoProjeto());
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+    AbrirJanela();
+    const QImage antes = Canvas();
+    Clicar("tbtObjShape");
+    EXPECT_EQ(Modelo.Vista.ObjetoSelecionado, "shape0001");
+    EXPECT_EQ(estado.ListaDeObjetosSelecionados, QStringList{"shape0001"});
+    EXPECT_FALSE(testing_images::ImagesMatch(Canvas(), antes));
+    EXPECT_TRUE(estado.ProjetoModificado);
+
+    QTest::keyClick(janela.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Modelo.Documento.ListaDePaginas[0].contains("shape0001"));
+    EXPECT_TRUE(testing_images::ImagesMatch(Canvas(), antes));
+
+    Clicar("tbtAddSlide");
+    EXPECT_EQ(InfoDaPagina(), "Página 2 de 2");
+    QTest::keyClick(janela.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(InfoDaPagina(), "Página 1 de 1");
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
+}
+
+TEST_F(ComandosDeEdicao, ANewProjectMustBeSavedBeforeAnObjectGoesIn) {
+    AbrirJanela();
+    Responder(int(TRespostaDaMensagem::Nao));
+    Clicar("tbtObjLabel");
+    EXPECT_EQ(Titulos(), QStringList{"Atención"});
+    EXPECT_EQ(Modelo.Documento.ListaDePaginas[0], "slide;");
+
+    const QString arquivo = Pasta("Proyectos") + "nuevo.vxp";
+    Responder(int(TRespostaDaMensagem::Sim));
+    EscolherArquivo(arquivo);
+    Clicar("tbtObjLabel");
+    EXPECT_TRUE(QFileInfo(arquivo).isFile());
+    EXPECT_EQ(Modelo.Documento.ListaDePaginas[0], "slide;label0001;");
+    EXPECT_EQ(janela->windowTitle(), "Vextrona - nuevo.vxp");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "editor/mPaginaDeEdicao.h"
+
+#include "tests/common/imagecompare.h"
+#include "tests/editor/editordeteste.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+using namespace editor;
+
+namespace {
+
+class PaginaDeEdicao : public EditorDeTeste {};
+
+// The pages of the sample as the player shows them.
+QImage PaginaDoPlayer(int pagina) {
+    return QImage(testing_fakes::caminhoDoRepositorio(
+        QStringLiteral("tests/core/presentation/dados/demo_pagina%1.png").arg(pagina + 1)));
+}
+
+// The sample's labels are the only design-only marks it has: each one's
+// origin marker in the 20 x 20 box at its origin.
+QList<QRect> MarcadoresDosLabels() {
+    QList<QRect> caixas;
+    for (const TAreaDeObjeto& area : Modelo.Vista.AreasDosObjetos) {
+        if (ObterTipoDoObjeto(area.Nome) != TipoLabel) continue;
+        const TRetangulo& r = area.Retangulo;
+        caixas.append(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+    }
+    return caixas;
+}
+
+QImage SemAsCaixas(QImage imagem, const QList<QRect>& caixas) {
+    QPainter pintor(&imagem);
+    for (const QRect& caixa : caixas) pintor.fillRect(caixa, Qt::magenta);
+    return imagem;
+}
+
+// The design view draws the page through the player's own composition:
+// the pictures agree everywhere but in the marks only the author sees, and
+// without the marks they agree everywhere.
+TEST_F(PaginaDeEdicao, TheSamplesPagesAreThePlayersPicturesPlusTheDesignMarks) {
+    const QString arquivo = Pasta("Demo") + "demo.vxp";
+    ASSERT_TRUE(QFile::copy(
+        testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/demo.vxp")), arquivo));
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+    DimensionarImagemDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
+    ASSERT_EQ(Modelo.Documento.ListaDePaginas.size(), 3);
+    for (int pagina = 0; pagina < 3; ++pagina) {
+        SCOPED_TRACE(pagina);
+        const QImage player = PaginaDoPlayer(pagina);
+        ASSERT_FALSE(player.isNull());
+        Modelo.Vista.PaginaAtual = pagina;
+        DesenharPaginaNaImagem();
+        const QImage edicao = Modelo.Vista.ImagemDaPagina;
+        const QList<QRect> marcas = MarcadoresDosLabels();
+        ASSERT_FALSE(marcas.isEmpty());
+        EXPECT_TRUE(
+            testing_images::ImagesMatch(SemAsCaixas(edicao, marcas), SemAsCaixas(player, marcas)));
+        for (const QRect& marca : marcas)
+            EXPECT_FALSE(testing_images::ImagesMatch(edicao, player, marca));
+
+        DesenharPaginaDeEdicao(true, false);
+        EXPECT_TRUE(testing_images::ImagesMatch(Modelo.Vista.ImagemDaPagina, player));
+    }
+}
+
+}  // namespace
