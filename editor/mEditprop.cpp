@@ -306,6 +306,8 @@ void TfrmEditProp::CriarComponentes() {
         linhaDosBotoes->addWidget(sbt);
         this->*botao.Membro = sbt;
     }
+    // The buttons keep to the right when a multi-line row hides the combo.
+    linhaDoValor->addStretch(0);
     linhaDoValor->addWidget(panBotoes);
     colunaDoValor->addLayout(linhaDoValor);
     coluna->addWidget(panValor);
@@ -714,7 +716,7 @@ bool TfrmEditProp::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TfrmEditProp::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
-    const int coluna = (stgProprs->viewport()->width() - 4) / 2;
+    const int coluna = (width() - 4) / 2;
     stgProprs->setColumnWidth(0, std::max(coluna, 0));
     stgProprs->setColumnWidth(1, std::max(coluna, 0));
     stgProprs->verticalHeader()->setDefaultSectionSize(
