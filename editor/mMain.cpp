@@ -380,6 +380,7 @@ void TfrmMain::AjustarDimensoesDoDesktop() {
 void TfrmMain::PrepararAmbienteParaProjeto() {
     AjustarDimensoesDoDesktop();
     PreencherTabelasDePropriedades();
+    if (isVisible() && frmEditProp->isHidden()) frmEditProp->show();
     scbInfoSlide->setValue(0);
     scbInfoSlideChange();
     setFocus();

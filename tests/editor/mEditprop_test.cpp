@@ -163,6 +163,14 @@ TEST_F(GradeDePropriedades, FollowsTheCanvasSelectionBothWays) {
     // The page itself is current, nothing selected.
     EscolherNaLista("slide");
     EXPECT_TRUE(estado.ListaDeObjetosSelecionados.isEmpty());
+
+    // A double click on an object brings a hidden grid back with its rows.
+    grade->hide();
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, {250, 190});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {250, 190});
+    EXPECT_TRUE(grade->isVisible());
+    EXPECT_EQ(grade->cbxObj->currentText(), "image0001");
+    EXPECT_EQ(grade->focusWidget(), grade->stgProprs);
 }
 
 TEST_F(GradeDePropriedades, ANumberOutsideItsBoundsIsRefusedAndTheOldValueKept) {
