@@ -13,7 +13,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QLabel;
 class QPlainTextEdit;
 class QStatusBar;
 class QTableWidget;
