@@ -168,6 +168,7 @@ void TGestoDoCanvas::Soltar(Qt::KeyboardModifiers modificadores, QPoint ponto) {
         if (!arrasto.CliqueDuplo) janela_.ExibirInstrucao(InstrucaoDoArrasto);
     }
     CarregarPropriedadesDoObjeto(Modelo.Vista.ObjetoSelecionado);
+    janela_.AtualizarGrade(arrasto.CliqueDuplo);
     arrasto = {};
     AtualizarMarcas();
 }
@@ -176,6 +177,7 @@ bool TGestoDoCanvas::Tecla(int tecla, Qt::KeyboardModifiers modificadores) {
     if (tecla == Qt::Key_Space) {
         if (estado_.Arrasto.MousePressionado) return false;
         SelecionarProximoObjeto();
+        estado_.ManterSelecao = false;
         janela_.ExecutarRefreshDoSlideAtual(Modelo.Vista.ObjetoSelecionado);
         return true;
     }
@@ -194,6 +196,7 @@ bool TGestoDoCanvas::Tecla(int tecla, Qt::KeyboardModifiers modificadores) {
                                     seta.Dx * passo.Tamanho, seta.Dy * passo.Tamanho);
         janela_.RedesenharCanvas();
         CarregarPropriedadesDoObjeto(Modelo.Vista.ObjetoSelecionado);
+        janela_.AtualizarGrade(false);
         return true;
     }
     return false;

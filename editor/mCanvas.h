@@ -22,10 +22,13 @@ public:
     virtual void InformarPosicaoDoCursor(const QString& a, const QString& b, QPoint valores,
                                          QColor cor) = 0;
     virtual void ExibirInstrucao(const QString& texto) = 0;
-    // Redraws the page; with a name, that object becomes current and alone
-    // selected.
     virtual void RedesenharCanvas() = 0;
+    // Redraws the page and makes the named object current; it is selected
+    // alone unless the selection is being kept (TEstadoDoEditor::ManterSelecao).
     virtual void ExecutarRefreshDoSlideAtual(const QString& nome) = 0;
+    // The property grid shows the current object's rows again; after a
+    // double click on the page it is also shown and focused.
+    virtual void AtualizarGrade(bool mostrarEFocar) = 0;
 };
 
 class TGestoDoCanvas;

@@ -43,6 +43,10 @@ struct TEstadoDoEditor {
     bool ProjetoModificado = false;
     QStringList ListaDeObjetosSelecionados;
     QStringList ListaDeRetangulosSelecionados;
+    // Making an object current keeps the rest of the selection instead of
+    // selecting it alone; the property grid sets it after a change it made,
+    // so the objects it changed stay selected together.
+    bool ManterSelecao = false;
     TArrastoDoCanvas Arrasto;
     TBotoesDefsEstrut BotoesDefs;
     TEstrutPreferencias PreferenciasDoEditor;

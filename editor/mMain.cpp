@@ -2,6 +2,7 @@
 
 #include "core/mObjdef.h"
 #include "core/mObjprop.h"
+#include "core/mObjstore.h"
 #include "editor/mArqfunc.h"
 #include "editor/mPaginaDeEdicao.h"
 #include "editor/mSelecao.h"
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -230,6 +232,7 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     CriarDesktop();
     CriarBarraDeEstado();
     gesto_ = std::make_unique<TGestoDoCanvas>(estado_, *Img1, static_cast<TJanelaDoCanvas&>(*this));
+    frmEditProp = new TfrmEditProp(estado_, static_cast<TJanelaDaGrade&>(*this), this);
     // The window sees keys before the scroll area, which would take the
     // arrows and Space for itself.
     qApp->installEventFilter(this);
@@ -406,6 +409,7 @@ void TfrmMain::AjustarDimensoesDoDesktop() {
 void TfrmMain::PrepararAmbienteParaProjeto() {
     AjustarDimensoesDoDesktop();
     PreencherTabelasDePropriedades();
+    if (isVisible() && frmEditProp->isHidden()) frmEditProp->show();
     scbInfoSlide->setValue(0);
     scbInfoSlideChange();
     setFocus();
@@ -447,8 +451,22 @@ void TfrmMain::RedesenharCanvas() {
 void TfrmMain::ExecutarRefreshDoSlideAtual(const QString& nome) {
     Modelo.Vista.ObjetoSelecionado = nome;
     RedesenharCanvas();
-    SelecionarSomenteOObjetoAtual(estado_);
-    gesto_->AtualizarMarcas();
+    frmEditProp->PreencherComboObjetos();
+    frmEditProp->SelecionarNaLista(nome);
+    if (nome.compare(QLatin1String("slide"), Qt::CaseInsensitive) == 0)
+        estado_.ManterSelecao = false;
+    frmEditProp->MudarObjeto(nome);
+}
+
+void TfrmMain::RedesenharMarcas() { gesto_->AtualizarMarcas(); }
+
+void TfrmMain::AtualizarGrade(bool mostrarEFocar) {
+    frmEditProp->SelecionarNaLista(Modelo.Vista.ObjetoSelecionado);
+    CarregarPropriedadesDoObjeto(Modelo.Vista.ObjetoSelecionado);
+    frmEditProp->RefreshGrid();
+    if (!mostrarEFocar) return;
+    frmEditProp->show();
+    frmEditProp->stgProprs->setFocus();
 }
 
 bool TfrmMain::FormCloseQuery() {
@@ -467,6 +485,16 @@ void TfrmMain::itmTransportarClick() {
     if (!GarantirProjetoSalvo(estado_, true)) return;
     ExibirNomeDoProjetoNaJanela();
     ExibirPublicarProjeto(estado_);
+}
+
+void TfrmMain::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (evento->spontaneous()) return;
+    // The grid stands beside the window, in from the screen's right edge.
+    // Its frame is known once it is shown.
+    frmEditProp->show();
+    frmEditProp->move(platform::screen().size().width() - frmEditProp->frameGeometry().width() - 40,
+                      100);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {

@@ -5,6 +5,7 @@
 
 #include "editor/mCanvas.h"
 #include "editor/mComandosDeEdicao.h"
+#include "editor/mEditprop.h"
 #include "editor/mEstado.h"
 
 #include <QMainWindow>
@@ -18,7 +19,7 @@ class QToolBar;
 
 namespace editor {
 
-class TfrmMain : public QMainWindow, private TJanelaDoCanvas {
+class TfrmMain : public QMainWindow, private TJanelaDoCanvas, private TJanelaDaGrade {
     Q_OBJECT
 public:
     explicit TfrmMain(TEstadoDoEditor& estado, QWidget* parent = nullptr);
@@ -26,7 +27,7 @@ public:
 
     // The caption: the product name and the project file's name; the page
     // size in the status bar.
-    void ExibirNomeDoProjetoNaJanela();
+    void ExibirNomeDoProjetoNaJanela() override;
     // Shows the buttons whose screen-width threshold the screen exceeds.
     void AjustarBotoesNaSpeedBar();
     // Sizes the page picture and the canvas to the page and centres the
@@ -47,8 +48,11 @@ public:
 
     void ExecutarRefreshDoSlideAtual(const QString& nome) override;
     void RedesenharCanvas() override;
+    void RedesenharMarcas() override;
+    void AtualizarGrade(bool mostrarEFocar) override;
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
@@ -79,6 +83,7 @@ private:
     TCanvasDaPagina* Img1 = nullptr;
     std::array<QLabel*, 3> paineis_{};
     std::unique_ptr<TGestoDoCanvas> gesto_;
+    TfrmEditProp* frmEditProp = nullptr;
     QSize telaDaUltimaPintura_;
     bool finalizado_ = false;
 };
