@@ -51,6 +51,12 @@ inline constexpr std::array<const char*, QuantidadeDeTipos> NomesDosTiposDeObjet
     "flash", "label", "pan",  "list", "prog", "browser", "button", "gif",   "viewer",
 };
 
+// The page's own object is named after its kind, alone.
+inline const QString NomeDaPagina = QStringLiteral("slide");
+inline bool EhAPagina(const QString& nome) {
+    return nome.compare(NomeDaPagina, Qt::CaseInsensitive) == 0;
+}
+
 // Edges as the system stores them: right and bottom are left + width and
 // top + height (not QRect's last pixel).
 struct TRetangulo {

@@ -13,10 +13,6 @@ namespace editor {
 
 namespace {
 
-const QString NomeDaPagina = QStringLiteral("slide");
-
-bool EhAPagina(const QString& nome) { return nome.compare(NomeDaPagina, Qt::CaseInsensitive) == 0; }
-
 const QString InstrucaoDoArrasto = QStringLiteral(
     " Mover el Objeto: arrastre con el botón izquierdo     Tamaño del Objeto: arrastre con el "
     "botón derecho");

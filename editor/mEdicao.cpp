@@ -13,10 +13,7 @@ namespace editor {
 
 namespace {
 
-const QString NomeDaPagina = QStringLiteral("slide");
 constexpr int DigitosDaPagina = 5;
-
-bool EhAPagina(const QString& nome) { return nome.compare(NomeDaPagina, Qt::CaseInsensitive) == 0; }
 
 QStringList& Paginas() { return Modelo.Documento.ListaDePaginas; }
 QStringList& Linhas() { return Modelo.Documento.ListaDePropriedades; }

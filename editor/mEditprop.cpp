@@ -39,13 +39,10 @@ namespace editor {
 
 namespace {
 
-const QString NomeDaPagina = QStringLiteral("slide");
 // A line break inside a field, as the model holds it.
 const QString QuebraDeLinha = QStringLiteral("\r\n");
 // A maximum length of 0 sets no limit.
 constexpr int SemLimite = 32767;
-
-bool EhAPagina(const QString& nome) { return nome.compare(NomeDaPagina, Qt::CaseInsensitive) == 0; }
 
 TDescritorAtual& Descritor() { return Modelo.Catalogo.DescritorAtual; }
 
@@ -56,10 +53,6 @@ std::optional<TRetangulo> RetanguloNaPagina(const QString& nome) {
     for (const TAreaDeObjeto& area : Modelo.Vista.AreasDosObjetos)
         if (area.Nome.compare(nome, Qt::CaseInsensitive) == 0) return area.Retangulo;
     return std::nullopt;
-}
-
-QString TextoDoRetangulo(const TRetangulo& r) {
-    return QStringLiteral("%1;%2;%3;%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom);
 }
 
 // After a change the objects may have another size: the selection takes

@@ -11,15 +11,11 @@
 
 namespace editor {
 
-namespace {
-
-const QString NomeDaPagina = QStringLiteral("slide");
-
-bool EhAPagina(const QString& nome) { return nome.compare(NomeDaPagina, Qt::CaseInsensitive) == 0; }
-
 QString TextoDoRetangulo(const TRetangulo& r) {
     return QStringLiteral("%1;%2;%3;%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom);
 }
+
+namespace {
 
 // Writes the object's place and, for kinds with a size, its size.
 void GravarRetanguloNoObjeto(const QString& nome, const TRetangulo& r) {

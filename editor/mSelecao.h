@@ -16,6 +16,9 @@ namespace editor {
 // in progress.
 enum class TMoldura { Selecao, Arrasto };
 
+// A rectangle as the selection's list of rectangles keeps it: "L;T;R;B".
+QString TextoDoRetangulo(const TRetangulo& r);
+
 // Entry `indice` of the rectangle list, also left in
 // Modelo.Vista.RetanguloDoObjetoSelecionado.
 TRetangulo ObterRetanguloSelecionado(const TEstadoDoEditor& estado, int indice);

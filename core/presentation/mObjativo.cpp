@@ -30,8 +30,6 @@ TObjetoAtivo ObjetoAtivo;
 
 namespace {
 
-const QString NomeDaPagina = QStringLiteral("slide");
-
 bool ArquivoExiste(const QString& caminho) { return QFileInfo(paths::resolve(caminho)).isFile(); }
 
 QString PastaDosArquivosDoEditor() {
