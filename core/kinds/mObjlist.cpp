@@ -15,7 +15,7 @@ QStringList ItensDaLista(const QString& campo) {
     ExpandirMacros(texto, true);
     QStringList itens;
     if (!texto.isEmpty() && QFileInfo(paths::resolve(texto)).isFile()) {
-        ansi::readTextFile(texto, itens);
+        if (!ansi::readTextFile(texto, itens)) itens.clear();
         return itens;
     }
     SepararTexto(texto, QStringLiteral(";"), itens);

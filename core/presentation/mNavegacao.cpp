@@ -71,7 +71,9 @@ bool AbrirProjeto(const QString& caminho) {
     projeto.PastaDoProjeto = paths::folderOf(arquivo);
     projeto.PastaBase = projeto.PastaDoProjeto;
     projeto.PaginaMarcada = -1;
-    CriarPastaDeDados(projeto.PastaDoProjeto);
+    // The presentation only reads its data folder: one that could not be
+    // made holds nothing to show.
+    (void)CriarPastaDeDados(projeto.PastaDoProjeto);
     return true;
 }
 

@@ -99,14 +99,18 @@ void LerChave(const platform::IniFile& ini, const TChaveDoIni& chave, T& prefere
                chave.Campo);
 }
 
+// A preference that cannot be written keeps its default at the next start;
+// nothing of the project depends on it.
 void GravarChave(platform::IniFile& ini, const TChaveDoIni& chave, const T& preferencias) {
     const QString nome = QLatin1String(chave.Chave);
     std::visit(
         TPorTipo{
-            [&](quint8 T::*campo) { ini.writeInteger(chave.Secao, nome, preferencias.*campo); },
-            [&](bool T::*campo) { ini.writeBool(chave.Secao, nome, preferencias.*campo); },
+            [&](quint8 T::*campo) {
+                (void)ini.writeInteger(chave.Secao, nome, preferencias.*campo);
+            },
+            [&](bool T::*campo) { (void)ini.writeBool(chave.Secao, nome, preferencias.*campo); },
             [&](const TCampoTexto& texto) {
-                ini.writeString(chave.Secao, nome, preferencias.*texto.Campo);
+                (void)ini.writeString(chave.Secao, nome, preferencias.*texto.Campo);
             },
         },
         chave.Campo);
@@ -192,7 +196,8 @@ void SalvarPreferencias(const QString& arquivoIni, const TEstrutPreferencias& pr
         platform::secretStore().remove(nome);
     else
         platform::secretStore().store(nome, preferencias.Upload_Pwd);
-    ini.deleteKey(SecaoPublicar, nome);
+    // Only an older file kept the password here; none to delete is the usual case.
+    (void)ini.deleteKey(SecaoPublicar, nome);
 }
 
 void AbrirArquivoComAplicativo(int modo, const QString& aplicativo, const QString& arquivo) {

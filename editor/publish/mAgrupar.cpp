@@ -294,7 +294,7 @@ void CopiarParaPastaPublicacao(TEstadoDaPublicacao& estado, const QString& texto
     QStringList linhas;
     if (!ansi::readTextFile(lista, linhas)) linhas.clear();
     linhas.append(relativo);
-    ansi::writeTextFile(lista, linhas);
+    if (!ansi::writeTextFile(lista, linhas)) estado.Falhas.append(lista);
 }
 
 bool SalvarFontesDoProjeto(TEstadoDaPublicacao& estado) {

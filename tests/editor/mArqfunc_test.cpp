@@ -431,7 +431,7 @@ TEST_F(Projetos, CheckingTheRecentListDropsProjectsThatAreGone) {
         LimparProjetosRecentes(estado.ArquivoIni);
         platform::IniFile ini(estado.ArquivoIni);
         for (int n = 0; n < caso.entradas.size(); ++n)
-            ini.writeString("Projetos Recentes", QString::number(n), caso.entradas[n]);
+            ASSERT_TRUE(ini.writeString("Projetos Recentes", QString::number(n), caso.entradas[n]));
         VerificarProjetosRecentes(estado.ArquivoIni);
         QStringList esperados = caso.restantes;
         while (esperados.size() < ProjetosRecentes) esperados.append(QString());
