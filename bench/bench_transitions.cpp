@@ -137,7 +137,8 @@ void Resumir() {
         std::sort(piores.begin(), piores.end());
         const long acima =
             std::count_if(medias.begin(), medias.end(), [](const auto& m) { return m.first > 3; });
-        std::printf(
+        std::fprintf(
+            stderr,
             "width %d, %zu routines: mean frame median %.2fx memcpy, max %.2fx (effect %d), "
             "%ld above 3x; worst step max %.2fx (effect %d)\n",
             largura, medias.size(), medias[medias.size() / 2].first, medias.back().first,
