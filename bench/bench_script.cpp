@@ -42,35 +42,37 @@ const QStringList Script = {
 // the one branch it takes; Else, EndIf, Next and the comment are none).
 constexpr int64_t Instrucoes = 4 + 1000 * (2 + 111 * 8);
 
-// Pumps the real event loop unless told not to.
-class TBomba final : public platform::MessagePump {
+// Nothing pumped: the interpreter's own share.
+class TSemBomba final : public platform::MessagePump {
 public:
-    explicit TBomba(bool bombear) : bombear(bombear) { platform::setMessagePump(this); }
-    ~TBomba() override { platform::setMessagePump(nullptr); }
-    void processEvents() override {
-        if (bombear) QCoreApplication::processEvents();
-    }
-    const bool bombear;
+    TSemBomba() { platform::setMessagePump(this); }
+    ~TSemBomba() override { platform::setMessagePump(nullptr); }
+    void processEvents() override {}
 };
 
-void ExecutarComBomba(benchmark::State& state, bool bombear) {
-    RedefinirInterpretador();
-    TBomba bomba(bombear);
+void Executar(benchmark::State& state) {
     for (auto _ : state) {
         LimparVariaveis();
         ExecutarScript(Script);
     }
     state.counters["statements_per_second"] = benchmark::Counter(
         double(Instrucoes) * double(state.iterations()), benchmark::Counter::kIsRate);
-    RedefinirInterpretador();
 }
 
-// As in a presentation: Qt's event loop runs between the lines.
-void BM_ExecutarScript(benchmark::State& state) { ExecutarComBomba(state, true); }
+// As in a presentation: the program's own pump, Qt's event loop.
+void BM_ExecutarScript(benchmark::State& state) {
+    RedefinirInterpretador();
+    Executar(state);
+    RedefinirInterpretador();
+}
 BENCHMARK(BM_ExecutarScript)->Unit(benchmark::kMillisecond);
 
-// The interpreter's own share: the same run with nothing pumped.
-void BM_ExecutarScriptSemEventos(benchmark::State& state) { ExecutarComBomba(state, false); }
+void BM_ExecutarScriptSemEventos(benchmark::State& state) {
+    RedefinirInterpretador();
+    TSemBomba bomba;
+    Executar(state);
+    RedefinirInterpretador();
+}
 BENCHMARK(BM_ExecutarScriptSemEventos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
