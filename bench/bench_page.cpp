@@ -1,8 +1,15 @@
 // Time to prepare one 1024 x 768 page in the presentation window (its
-// properties read, the background and 30 drawn objects composed, the
-// picture put up; no transition, no sound), and the same figure as a
-// multiple of one full-page memcpy measured in the same run (x_memcpy).
+// properties read, the background and its drawn objects composed, the
+// picture put up and painted through the window's own paint path, shown
+// offscreen; no transition, no sound), as a multiple of one 1920 x 1080
+// RGB32 memcpy timed in the same loop, just before each page (x_memcpy,
+// the median page over the median copy). Two pages: texts and labels over a
+// circular gradient, and the same with four JPEG pictures, six shapes and a
+// stretched wallpaper.
 
+#include "core/kinds/mObjimage.h"
+#include "core/kinds/mObjshape.h"
+#include "core/kinds/mObjslide.h"
 #include "core/mObjprop.h"
 #include "core/presentation/mObjserv.h"
 #include "core/presentation/mPlaymain.h"
@@ -12,9 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -26,7 +35,7 @@ constexpr int W = 1024, H = 768;
 
 // A circular gradient under 20 texts of two lines with shadows and 9 turned
 // labels with outlines.
-TPagina PaginaComTrintaObjetos() {
+TPagina PaginaDeTextos() {
     TPagina pagina{Slide({{0, "103060"}, {1, "F0E0A0"}, {2, "5"}})};
     for (int i = 1; i <= 20; ++i) {
         const QString nome = QStringLiteral("texto%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -51,59 +60,117 @@ TPagina PaginaComTrintaObjetos() {
     return pagina;
 }
 
+// A photograph-like JPEG: smooth colour with some detail, so it decodes as
+// a real picture would.
+QString FotoJpeg(const QTemporaryDir& pasta, int numero, QSize tamanho) {
+    QImage foto(tamanho, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y) {
+        QRgb* linha = reinterpret_cast<QRgb*>(foto.scanLine(y));
+        for (int x = 0; x < foto.width(); ++x)
+            linha[x] = qRgb((x * 255 / foto.width() + numero * 40) & 255,
+                            (y * 255 / foto.height()) & 255, ((x ^ y) & 63) + numero * 30);
+    }
+    const QString arquivo = pasta.filePath(QStringLiteral("foto%1.jpg").arg(numero));
+    if (!foto.save(arquivo, "JPG", 85)) qFatal("cannot write the benchmark picture");
+    return arquivo;
+}
+
+// The text page with a stretched wallpaper under it, four pictures and six
+// filled shapes of several figures.
+TPagina PaginaMista(const QTemporaryDir& pasta) {
+    TPagina pagina = PaginaDeTextos();
+    constexpr int Estirado = 1;
+    pagina[0].Campos.append({CampoSlide::PapelDeParede, FotoJpeg(pasta, 0, QSize(800, 600))});
+    pagina[0].Campos.append({CampoSlide::EstiloDoPapel, QString::number(Estirado)});
+    for (int i = 1; i <= 4; ++i) {
+        pagina.append({QStringLiteral("image%1").arg(i, 4, 10, QLatin1Char('0')),
+                       {{CampoImage::Arquivo, FotoJpeg(pasta, i, QSize(320, 240))},
+                        {CampoImage::Esquerda, QString::number(30 + (i - 1) * 240)},
+                        {CampoImage::Topo, "420"},
+                        {CampoImage::Largura, "220"},
+                        {CampoImage::Altura, "165"}}});
+    }
+    for (int i = 1; i <= 6; ++i) {
+        pagina.append({QStringLiteral("shape%1").arg(i, 4, 10, QLatin1Char('0')),
+                       {{CampoShape::Tipo, QString::number(i * 7 % QuantidadeDeFormas)},
+                        {CampoShape::Esquerda, QString::number(20 + (i - 1) * 165)},
+                        {CampoShape::Topo, "620"},
+                        {CampoShape::Largura, "140"},
+                        {CampoShape::Altura, "120"},
+                        {CampoShape::Espessura, "3"},
+                        {CampoShape::CorDoShape, "3070C0"},
+                        {CampoShape::Sombra, "1"}}});
+    }
+    return pagina;
+}
+
 double Segundos(std::chrono::steady_clock::time_point inicio) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-// The median of many full-page copies, taken once per run.
-double SegundosDeUmaCopia() {
-    static const double segundos = [] {
-        QImage de(W, H, QImage::Format_RGB32), para(W, H, QImage::Format_RGB32);
-        de.fill(Qt::gray);
-        std::vector<double> medidas;
-        for (int i = 0; i < 101; ++i) {
-            const auto inicio = std::chrono::steady_clock::now();
-            std::memcpy(para.bits(), de.constBits(), size_t(de.sizeInBytes()));
-            benchmark::ClobberMemory();
-            medidas.push_back(Segundos(inicio));
-        }
-        std::nth_element(medidas.begin(), medidas.begin() + 50, medidas.end());
-        return medidas[50];
-    }();
-    return segundos;
+double Mediana(std::vector<double> medidas) {
+    std::nth_element(medidas.begin(), medidas.begin() + medidas.size() / 2, medidas.end());
+    return medidas[medidas.size() / 2];
 }
 
-void BM_PrepararPagina(benchmark::State& state) {
+// One full-HD copy, the machine's memory speed in the same moment.
+class TCopiaDeReferencia {
+public:
+    TCopiaDeReferencia() { de_.fill(Qt::gray); }
+    double medir() {
+        const auto inicio = std::chrono::steady_clock::now();
+        std::memcpy(para_.bits(), de_.constBits(), size_t(de_.sizeInBytes()));
+        benchmark::ClobberMemory();
+        return Segundos(inicio);
+    }
+
+private:
+    QImage de_{1920, 1080, QImage::Format_RGB32};
+    QImage para_{1920, 1080, QImage::Format_RGB32};
+};
+
+void PrepararPagina(benchmark::State& state, const TPagina& pagina) {
     testing_fakes::FakeMediaFactory midia;
     if (!CriarObjetosGlobais()) {
         state.SkipWithError("the model could not be created");
         return;
     }
     InicializarNovoProjeto();
-    DefinirPaginas({PaginaComTrintaObjetos()}, W, H);
+    DefinirPaginas({pagina}, W, H);
     {
         TfrmPlayMain janela;
-        PrepararJanelaDeApresentacao(janela, false);
+        PrepararJanelaDeApresentacao(janela, true);
         janela.FormShow();
-        double total = 0;
-        int paginas = 0;
+        QApplication::processEvents();
+        TCopiaDeReferencia copia;
+        std::vector<double> paginas, copias;
         for (auto _ : state) {
+            copias.push_back(copia.medir());
             const auto inicio = std::chrono::steady_clock::now();
             janela.PrepararParaExibirSlideAtual();
+            janela.Img1->repaint();
             benchmark::ClobberMemory();
             const double segundos = Segundos(inicio);
             state.SetIterationTime(segundos);
-            total += segundos;
-            ++paginas;
+            paginas.push_back(segundos);
         }
-        state.counters["x_memcpy"] = total / paginas / SegundosDeUmaCopia();
+        state.counters["x_memcpy"] = Mediana(paginas) / Mediana(copias);
+        state.counters["memcpy_ms"] = Mediana(copias) * 1e3;
     }
     LiberarObjetosGlobais();
 }
 
+void BM_PrepararPaginaDeTextos(benchmark::State& state) { PrepararPagina(state, PaginaDeTextos()); }
+
+void BM_PrepararPaginaMista(benchmark::State& state) {
+    QTemporaryDir pasta;
+    PrepararPagina(state, PaginaMista(pasta));
+}
+
 }  // namespace
 
-BENCHMARK(BM_PrepararPagina)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepararPaginaDeTextos)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepararPaginaMista)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -111,6 +178,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nOne page memcpy: %.3f ms\n", SegundosDeUmaCopia() * 1000);
     return 0;
 }

@@ -1,7 +1,11 @@
-// Loading and saving a project of 1,000 pages with 20 objects each, read
-// against the time to read the same file and split it into lines, timed in
-// the same iterations. The "vs_leitura" counter is the operation's time over
-// that reading; it stays put across machines where absolute times do not.
+// Loading and saving projects of 100, 1,000 and 10,000 pages with 20
+// objects each, each against a yardstick timed in the same iterations:
+// loading against reading the file, decoding it and splitting every line
+// into its fields in place; saving against encoding the same text and
+// writing it through the same committed QSaveFile (fsync included). The
+// "vs_medida" counter is the operation's time over its yardstick's, which
+// stays put across machines where absolute times do not; "ms_por_pagina"
+// shows whether the cost grows with the pages alone.
 
 #include "core/mObjcampos.h"
 #include "core/mObjdef.h"
@@ -14,13 +18,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <array>
 
 namespace {
 
-constexpr int Paginas = 1000;
 constexpr int ObjetosPorPagina = 20;
+constexpr int TamanhosDoProjeto[] = {100, 1000, 10000};  // pages
 
 // The kinds a page mixes, drawn ones and controls, most with data-folder
 // fields.
@@ -31,7 +36,9 @@ constexpr std::array<TTipoDeObjeto, 10> TiposDaPagina = {
 
 struct Projeto {
     QTemporaryDir pasta;
-    QString arquivo() const { return pasta.filePath("grande.vxp"); }
+    QString arquivo(int paginas) const {
+        return pasta.filePath(QStringLiteral("p%1.vxp").arg(paginas));
+    }
     QString copia() const { return pasta.filePath("copia.vxp"); }
 };
 
@@ -56,13 +63,13 @@ QString Linha(int pagina, TTipoDeObjeto tipo, int numero) {
     return PreencherAEsquerda(QString::number(pagina), 5, u'0') + u':' + nome + u'=' + juntos;
 }
 
-void Gerar(const QString& arquivo) {
+void Gerar(const QString& arquivo, int paginas) {
     QStringList linhas = {
         QStringLiteral("Projeto do Vextrona"),
         QStringLiteral("config=2|2|96|800|600|1|1|0|1|1|0|0|1|1|Grande|1||000000|"),
         QStringLiteral("fontes="),
     };
-    for (int pagina = 0; pagina < Paginas; ++pagina) {
+    for (int pagina = 0; pagina < paginas; ++pagina) {
         linhas.append(Linha(pagina, TipoSlide, 0));
         for (int i = 0; i < ObjetosPorPagina; ++i)
             linhas.append(Linha(pagina, TiposDaPagina[i % TiposDaPagina.size()], i + 1));
@@ -72,22 +79,42 @@ void Gerar(const QString& arquivo) {
 
 double Segundos(const QElapsedTimer& relogio) { return double(relogio.nsecsElapsed()) / 1e9; }
 
+// What a load must do at the least: the file read and decoded, every line
+// split into its fields without copying them.
+void LerDecodificarESeparar(const QString& arquivo, benchmark::State& state) {
+    QStringList linhas;
+    if (!ansi::readTextFile(arquivo, linhas)) state.SkipWithError("read failed");
+    qsizetype campos = 0;
+    for (const QString& linha : linhas)
+        for (const QStringView campo : QStringView(linha).tokenize(u'|')) campos += campo.size();
+    benchmark::DoNotOptimize(campos);
+}
+
+// What a save must do at the least: the text encoded and written through
+// the same commit.
+void CodificarEGravar(const QString& texto, const QString& arquivo, benchmark::State& state) {
+    QSaveFile saida(arquivo);
+    const QByteArray bytes = ansi::encode(texto);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.commit())
+        state.SkipWithError("write failed");
+}
+
 // Sets the iteration time to the operation's and keeps both totals.
 class Comparacao {
 public:
     explicit Comparacao(benchmark::State& state) : state(state) {}
     ~Comparacao() {
-        state.counters["leitura_ms"] = leitura * 1e3 / double(state.iterations());
-        state.counters["vs_leitura"] = operacao / leitura;
+        const double iteracoes = double(state.iterations());
+        state.counters["medida_ms"] = medida * 1e3 / iteracoes;
+        state.counters["vs_medida"] = operacao / medida;
+        state.counters["ms_por_pagina"] = operacao * 1e3 / iteracoes / double(state.range(0));
     }
-    template <class Operacao>
-    void medir(Operacao&& executar) {
+    template <class Medida, class Operacao>
+    void medir(Medida&& executarMedida, Operacao&& executar) {
         QElapsedTimer relogio;
         relogio.start();
-        QStringList linhas;
-        if (!ansi::readTextFile(projeto->arquivo(), linhas)) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(linhas);
-        leitura += Segundos(relogio);
+        executarMedida();
+        medida += Segundos(relogio);
         relogio.restart();
         executar();
         const double tempo = Segundos(relogio);
@@ -97,33 +124,44 @@ public:
 
 private:
     benchmark::State& state;
-    double leitura = 0;
+    double medida = 0;
     double operacao = 0;
 };
 
 void BM_CarregarProjeto(benchmark::State& state) {
+    const QString arquivo = projeto->arquivo(int(state.range(0)));
     Comparacao comparacao(state);
     for (auto _ : state) {
-        comparacao.medir([&] {
-            if (!CarregarProjeto(projeto->arquivo())) state.SkipWithError("load failed");
-        });
+        comparacao.medir([&] { LerDecodificarESeparar(arquivo, state); },
+                         [&] {
+                             if (!CarregarProjeto(arquivo)) state.SkipWithError("load failed");
+                         });
     }
     state.counters["linhas"] = double(Modelo.Documento.ListaDePropriedades.size());
 }
 
 void BM_SalvarProjeto(benchmark::State& state) {
-    if (!CarregarProjeto(projeto->arquivo())) qFatal("cannot load the benchmark project");
+    const QString arquivo = projeto->arquivo(int(state.range(0)));
+    if (!CarregarProjeto(arquivo)) qFatal("cannot load the benchmark project");
+    QString texto;
+    if (!ansi::readText(arquivo, texto)) qFatal("cannot read the benchmark project");
+    const QString medida = projeto->pasta.filePath("medida.vxp");
     Comparacao comparacao(state);
     for (auto _ : state) {
-        comparacao.medir([&] {
-            if (!SalvarProjeto(projeto->copia(), projeto->pasta.path()))
-                state.SkipWithError("save failed");
-        });
+        comparacao.medir([&] { CodificarEGravar(texto, medida, state); },
+                         [&] {
+                             if (!SalvarProjeto(projeto->copia(), projeto->pasta.path()))
+                                 state.SkipWithError("save failed");
+                         });
     }
 }
 
-BENCHMARK(BM_CarregarProjeto)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SalvarProjeto)->UseManualTime()->Unit(benchmark::kMillisecond);
+void Tamanhos(benchmark::internal::Benchmark* b) {
+    for (const int paginas : TamanhosDoProjeto) b->Arg(paginas);
+}
+
+BENCHMARK(BM_CarregarProjeto)->Apply(Tamanhos)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalvarProjeto)->Apply(Tamanhos)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -136,7 +174,7 @@ int main(int argc, char** argv) {
     InicializarNovoProjeto();
     Projeto dados;
     projeto = &dados;
-    Gerar(dados.arquivo());
+    for (const int paginas : TamanhosDoProjeto) Gerar(dados.arquivo(paginas), paginas);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     LiberarObjetosGlobais();

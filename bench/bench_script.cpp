@@ -1,6 +1,7 @@
 // Interpreter speed: every line is read from its text each time it runs,
-// with the window's messages pumped before it, as in a presentation. The
-// statements are counted at the pump, which sees every one of them.
+// with the window's messages pumped as in a presentation. The same program
+// stands in bench/script.lua, for a side-by-side figure with Lua 5.4 (run
+// by bench/ratios.sh where lua5.4 is installed).
 
 #include "core/script/mPlaycmd.h"
 #include "platform/pump.h"
@@ -10,13 +11,17 @@
 
 namespace {
 
-// Loops, arithmetic, conditions, concatenation and vectors: 1,000 outer
-// passes of 111 inner passes of 9 statements: 1,001,001 in all.
+// Loops, arithmetic, conditions, concatenation and vectors. Operators
+// apply from left to right here, so each expression is written to mean the
+// same in Lua; the sums start from 0, so none of them fails.
 const QStringList Script = {
+    "total = 0",
+    "soma = 0",
+    "texto = \"\"",
     "For (i, 1, 1000, 1)",
     "  palavra = i",
     "  For (j, 1, 111, 1)",
-    "    total = total + j * 2 - 1",
+    "    total = j * 2 - 1 + total",
     "    resto = (i + j) % 7",
     "    If (resto == 3)",
     "      texto = texto & \"a\"",
@@ -32,38 +37,42 @@ const QStringList Script = {
     "Next",
 };
 
-// Counts the statements; pumps the real event loop unless told not to.
-class TBombaContadora final : public platform::MessagePump {
+// The statements run: the three first ones and the outer For; per outer
+// pass its assignment and the inner For; per inner pass eight (the If and
+// the one branch it takes; Else, EndIf, Next and the comment are none).
+constexpr int64_t Instrucoes = 4 + 1000 * (2 + 111 * 8);
+
+// Nothing pumped: the interpreter's own share.
+class TSemBomba final : public platform::MessagePump {
 public:
-    explicit TBombaContadora(bool bombear) : bombear(bombear) { platform::setMessagePump(this); }
-    ~TBombaContadora() override { platform::setMessagePump(nullptr); }
-    void processEvents() override {
-        ++contagem;
-        if (bombear) QCoreApplication::processEvents();
-    }
-    const bool bombear;
-    int64_t contagem = 0;
+    TSemBomba() { platform::setMessagePump(this); }
+    ~TSemBomba() override { platform::setMessagePump(nullptr); }
+    void processEvents() override {}
 };
 
-void ExecutarComBomba(benchmark::State& state, bool bombear) {
-    RedefinirInterpretador();
-    TBombaContadora bomba(bombear);
+void Executar(benchmark::State& state) {
     for (auto _ : state) {
         LimparVariaveis();
         ExecutarScript(Script);
     }
-    state.counters["statements"] = double(bomba.contagem) / double(state.iterations());
-    state.counters["statements_per_second"] =
-        benchmark::Counter(double(bomba.contagem), benchmark::Counter::kIsRate);
-    RedefinirInterpretador();
+    state.counters["statements_per_second"] = benchmark::Counter(
+        double(Instrucoes) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// As in a presentation: Qt's event loop runs before every line.
-void BM_ExecutarScript(benchmark::State& state) { ExecutarComBomba(state, true); }
+// As in a presentation: the program's own pump, Qt's event loop.
+void BM_ExecutarScript(benchmark::State& state) {
+    RedefinirInterpretador();
+    Executar(state);
+    RedefinirInterpretador();
+}
 BENCHMARK(BM_ExecutarScript)->Unit(benchmark::kMillisecond);
 
-// The interpreter's own share: the same run with nothing pumped.
-void BM_ExecutarScriptSemEventos(benchmark::State& state) { ExecutarComBomba(state, false); }
+void BM_ExecutarScriptSemEventos(benchmark::State& state) {
+    RedefinirInterpretador();
+    TSemBomba bomba;
+    Executar(state);
+    RedefinirInterpretador();
+}
 BENCHMARK(BM_ExecutarScriptSemEventos)->Unit(benchmark::kMillisecond);
 
 }  // namespace

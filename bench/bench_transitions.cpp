@@ -1,8 +1,13 @@
-// Time per frame of every transition routine built so far on a 1920 x 1080
-// page, over progress 1..100, and the same figure as a multiple of one
-// full-frame memcpy of that page measured in the same run (x_memcpy). The
-// reset of the display from the origin before each frame is not timed: the
-// engine pays it once per step whatever the routine.
+// Time per frame of every transition routine on pages of 1024 x 768,
+// 1920 x 1080 and 3840 x 2160, as a multiple of one memcpy of the same
+// page timed just before each frame: x_memcpy for the mean frame, and
+// pior_passo for the slowest progress step (the faster of its two frames,
+// so that a frame the shared machine interrupted does not count as the
+// routine's). The smallest page fits the caches, and so does its copy.
+// ns_por_pixel is the mean frame over the page's pixels: it shows whether
+// a routine's cost grows with the pixels alone. The reset of the display
+// from the origin before each frame is not timed: the engine pays it once
+// per step whatever the routine.
 
 #include "support/fImg_effect.h"
 #include "support/fImg_fx.h"
@@ -11,36 +16,51 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int W = 1920, H = 1080;
-constexpr int QuadrosPorMedida = 200;  // every progress twice
+struct TTamanho {
+    int W, H;
+    int PassoDoProgresso;  // 1: every progress; the largest page takes some
+};
+constexpr std::array<TTamanho, 3> Tamanhos = {{{1024, 768, 1}, {1920, 1080, 1}, {3840, 2160, 5}}};
+constexpr int QuadrosPorPasso = 2;
 
-QImage Pagina(int semente) {
-    QImage imagem(W, H, QImage::Format_RGB32);
-    for (int y = 0; y < H; ++y) {
+QImage Pagina(int w, int h, int semente) {
+    QImage imagem(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
         QRgb* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
-        for (int x = 0; x < W; ++x) linha[x] = qRgb((x + semente) & 255, (y * 3) & 255, semente);
+        for (int x = 0; x < w; ++x) linha[x] = qRgb((x + semente) & 255, (y * 3) & 255, semente);
     }
     return imagem;
 }
 
 struct TImagens {
-    QImage origem = Pagina(10);
-    QImage nova = Pagina(200);
-    QImage exibicao = Pagina(0);
+    TImagens(int w, int h)
+        : origem(Pagina(w, h, 10)),
+          nova(Pagina(w, h, 200)),
+          exibicao(Pagina(w, h, 0)),
+          copia(Pagina(w, h, 0)) {}
+    QImage origem, nova, exibicao;
+    QImage copia;  // the yardstick's destination
 };
 
-TImagens& Imagens() {
-    static TImagens imagens;
-    return imagens;
+// The pictures of the size in use; one size is held at a time.
+TImagens& Imagens(const TTamanho& tamanho) {
+    static std::unique_ptr<TImagens> imagens;
+    if (!imagens || imagens->nova.width() != tamanho.W || imagens->nova.height() != tamanho.H) {
+        imagens.reset();
+        imagens = std::make_unique<TImagens>(tamanho.W, tamanho.H);
+    }
+    return *imagens;
 }
 
 double Segundos(std::chrono::steady_clock::time_point inicio) {
@@ -51,88 +71,95 @@ void CopiarQuadro(QImage& para, const QImage& de) {
     std::memcpy(para.bits(), de.constBits(), size_t(de.sizeInBytes()));
 }
 
-// The median of many full-frame copies, taken once per run.
-double SegundosDeUmaCopia() {
-    static const double segundos = [] {
-        TImagens& imagens = Imagens();
-        std::vector<double> medidas;
-        for (int i = 0; i < 101; ++i) {
-            const auto inicio = std::chrono::steady_clock::now();
-            CopiarQuadro(imagens.exibicao, imagens.nova);
-            benchmark::ClobberMemory();
-            medidas.push_back(Segundos(inicio));
-        }
-        std::nth_element(medidas.begin(), medidas.begin() + 50, medidas.end());
-        return medidas[50];
-    }();
-    return segundos;
+double Mediana(std::vector<double> medidas) {
+    std::nth_element(medidas.begin(), medidas.begin() + medidas.size() / 2, medidas.end());
+    return medidas[medidas.size() / 2];
 }
 
-std::map<int, double>& Razoes() {
-    static std::map<int, double> razoes;
-    return razoes;
+struct TResultado {
+    double XMemcpy, PiorPasso, NsPorPixel;
+    int PiorProgresso;
+};
+// By size (its width) and effect.
+std::map<int, std::map<int, TResultado>>& Resultados() {
+    static std::map<int, std::map<int, TResultado>> resultados;
+    return resultados;
 }
 
-void BM_CopiaDeUmQuadro(benchmark::State& state) {
-    TImagens& imagens = Imagens();
-    for (auto _ : state) {
-        CopiarQuadro(imagens.exibicao, imagens.nova);
-        benchmark::ClobberMemory();
-    }
-    state.counters["x_memcpy"] = 1;
-}
-
-void BM_Transicao(benchmark::State& state, int efeito) {
-    TImagens& imagens = Imagens();
+void BM_Transicao(benchmark::State& state, TTamanho tamanho, int efeito) {
+    TImagens& imagens = Imagens(tamanho);
+    const int W = tamanho.W, H = tamanho.H;
     const TRotinaDeTransicao rotina = RotinasDeTransicao()[efeito - 1];
-    double total = 0;
-    int quadros = 0;
+    const int passos = 100 / tamanho.PassoDoProgresso;
+    std::vector<double> copias, quadros;
+    std::vector<double> melhorDoPasso(passos, 1e30);
+    int quadro = 0;
     for (auto _ : state) {
-        const int p = quadros % 100 + 1;
+        const int passo = quadro % passos;
+        const int p = (passo + 1) * tamanho.PassoDoProgresso;
         CopiarQuadro(imagens.exibicao, imagens.origem);
+        auto inicio = std::chrono::steady_clock::now();
+        CopiarQuadro(imagens.copia, imagens.nova);
+        benchmark::ClobberMemory();
+        copias.push_back(Segundos(inicio));
         const auto [sw, sh] = TamanhoEscalado(W, H, p);
-        const auto inicio = std::chrono::steady_clock::now();
+        inicio = std::chrono::steady_clock::now();
         rotina(imagens.exibicao, imagens.nova, W, H, sw, sh, p);
         benchmark::ClobberMemory();
         const double segundos = Segundos(inicio);
         state.SetIterationTime(segundos);
-        total += segundos;
-        ++quadros;
+        quadros.push_back(segundos);
+        melhorDoPasso[passo] = std::min(melhorDoPasso[passo], segundos);
+        ++quadro;
     }
-    const double razao = total / quadros / SegundosDeUmaCopia();
-    state.counters["x_memcpy"] = razao;
-    Razoes()[efeito] = razao;
+    const double copia = Mediana(copias);
+    double media = 0;
+    for (const double q : quadros) media += q;
+    media /= double(quadros.size());
+    const auto pior = std::max_element(melhorDoPasso.begin(), melhorDoPasso.end());
+    const TResultado resultado{media / copia, *pior / copia, media * 1e9 / (double(W) * H),
+                               int(pior - melhorDoPasso.begin() + 1) * tamanho.PassoDoProgresso};
+    state.counters["x_memcpy"] = resultado.XMemcpy;
+    state.counters["pior_passo"] = resultado.PiorPasso;
+    state.counters["progresso_do_pior"] = resultado.PiorProgresso;
+    state.counters["ns_por_pixel"] = resultado.NsPorPixel;
+    Resultados()[W][efeito] = resultado;
 }
 
 void Resumir() {
-    std::vector<std::pair<double, int>> ordenadas;
-    for (const auto& [efeito, razao] : Razoes()) ordenadas.emplace_back(razao, efeito);
-    if (ordenadas.empty()) return;
-    std::sort(ordenadas.begin(), ordenadas.end());
-    const auto acima = [&](double limite) {
-        return std::count_if(ordenadas.begin(), ordenadas.end(),
-                             [limite](const auto& r) { return r.first > limite; });
-    };
-    std::printf("\nOne frame memcpy: %.3f ms\n", SegundosDeUmaCopia() * 1000);
-    std::printf(
-        "%zu routines: median %.2fx memcpy, max %.2fx (effect %d); %ld above 3x, %ld above 10x\n",
-        ordenadas.size(), ordenadas[ordenadas.size() / 2].first, ordenadas.back().first,
-        ordenadas.back().second, long(acima(3)), long(acima(10)));
+    for (const auto& [largura, porEfeito] : Resultados()) {
+        std::vector<std::pair<double, int>> medias, piores;
+        for (const auto& [efeito, r] : porEfeito) {
+            medias.emplace_back(r.XMemcpy, efeito);
+            piores.emplace_back(r.PiorPasso, efeito);
+        }
+        std::sort(medias.begin(), medias.end());
+        std::sort(piores.begin(), piores.end());
+        const long acima =
+            std::count_if(medias.begin(), medias.end(), [](const auto& m) { return m.first > 3; });
+        std::fprintf(
+            stderr,
+            "width %d, %zu routines: mean frame median %.2fx memcpy, max %.2fx (effect %d), "
+            "%ld above 3x; worst step max %.2fx (effect %d)\n",
+            largura, medias.size(), medias[medias.size() / 2].first, medias.back().first,
+            medias.back().second, acima, piores.back().first, piores.back().second);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("BM_CopiaDeUmQuadro", BM_CopiaDeUmQuadro)
-        ->Unit(benchmark::kMillisecond);
     const TTabelaDeTransicoes& tabela = RotinasDeTransicao();
-    for (int efeito = 1; efeito <= NumeroDeRotinasDeTransicao; ++efeito) {
-        if (!tabela[efeito - 1]) continue;
-        benchmark::RegisterBenchmark(("BM_Transicao/" + std::to_string(efeito)).c_str(),
-                                     BM_Transicao, efeito)
-            ->UseManualTime()
-            ->Iterations(QuadrosPorMedida)
-            ->Unit(benchmark::kMillisecond);
+    for (const TTamanho& tamanho : Tamanhos) {
+        for (int efeito = 1; efeito <= NumeroDeRotinasDeTransicao; ++efeito) {
+            if (!tabela[efeito - 1]) continue;
+            const std::string nome = "BM_Transicao/" + std::to_string(tamanho.W) + "x" +
+                                     std::to_string(tamanho.H) + "/" + std::to_string(efeito);
+            benchmark::RegisterBenchmark(nome.c_str(), BM_Transicao, tamanho, efeito)
+                ->UseManualTime()
+                ->Iterations(QuadrosPorPasso * 100 / tamanho.PassoDoProgresso)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -23,6 +23,7 @@
 #include <QSize>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -114,56 +115,65 @@ int CampoDaFonte(int tipo) {
 }
 
 // Nothing but spaces (a blank of the system is the space only).
-bool EmBranco(const QString& texto) {
+bool EmBranco(QStringView texto) {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c == u' '; });
 }
 
 // The kind of each name met, found once per name: a project repeats the
-// same few names on every page.
+// same few names on every page. The names are views into lines that outlive
+// the table.
 class TTiposDosNomes {
 public:
-    int Tipo(const QString& nome) {
+    int Tipo(QStringView nome) {
         auto tipo = tipos_.constFind(nome);
-        if (tipo == tipos_.constEnd()) tipo = tipos_.insert(nome, ObterTipoDoObjeto(nome));
+        if (tipo == tipos_.constEnd())
+            tipo = tipos_.insert(nome, ObterTipoDoObjeto(nome.toString()));
         return *tipo;
     }
 
 private:
-    QHash<QString, int> tipos_;
+    QHash<QStringView, int> tipos_;
 };
 
-// The line with `trocar` applied to the fields at `indices` (ascending) of
-// its field text, which starts at `inicio`. The fields are found in place,
-// so a line none of whose fields change is the line itself.
-template <class Troca>
-QString TrocarCampos(const QString& linha, qsizetype inicio, const QList<int>& indices,
-                     Troca&& trocar) {
+// The line with the folder replaced in the fields at `indices` (ascending)
+// of its field text, which starts at `inicio`, and `final` after it. The
+// fields are found in place: nothing comes back when none of them changes.
+std::optional<QString> TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indices,
+                                    const TTrocaDePasta& troca, QStringView final = {}) {
     QString trocada;
+    QString novo;
     qsizetype copiado = 0;
     qsizetype posicao = inicio;
     int campo = 0;
+    // Fields are short: a plain loop finds their ends sooner than a search.
+    const auto fimDoCampo = [&](qsizetype de) {
+        while (de < linha.size() && linha[de] != u'|') ++de;
+        return de;
+    };
     for (int indice : indices) {
-        for (; campo < indice && posicao < linha.size(); ++campo) {
-            const qsizetype barra = linha.indexOf(u'|', posicao);
-            posicao = barra < 0 ? linha.size() : barra + 1;
-        }
+        for (; campo < indice && posicao < linha.size(); ++campo) posicao = fimDoCampo(posicao) + 1;
         if (posicao >= linha.size()) break;  // the line has no such field
-        qsizetype fim = linha.indexOf(u'|', posicao);
-        if (fim < 0) fim = linha.size();
-        const QString valor = linha.mid(posicao, fim - posicao);
-        const QString novo = trocar(valor);
-        if (novo != valor) {
-            trocada.append(QStringView(linha).mid(copiado, posicao - copiado)).append(novo);
+        const qsizetype fim = fimDoCampo(posicao);
+        const QStringView valor = QStringView(linha).mid(posicao, fim - posicao);
+        if (troca.Trocar(valor, novo) && novo != valor) {
+            if (copiado == 0) trocada.reserve(linha.size() + novo.size() + final.size());
+            trocada.append(linha.mid(copiado, posicao - copiado)).append(novo);
             copiado = fim;
         }
     }
-    if (copiado == 0) return linha;
-    return trocada.append(QStringView(linha).mid(copiado));
+    if (copiado == 0) return std::nullopt;
+    return trocada.append(linha.mid(copiado)).append(final);
+}
+
+QString Juntar(QStringView inicio, QStringView final) {
+    QString juntos;
+    juntos.reserve(inicio.size() + final.size());
+    return juntos.append(inicio).append(final);
 }
 
 QString TextoDoSinalizador(bool valor) { return valor ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString NomeDaLinha(const QString& linha, qsizetype igual) {
+QStringView NomeDaLinha(QStringView linha, qsizetype igual) {
     return igual >= 6 ? linha.mid(6, igual - 6) : linha.mid(6);
 }
 
@@ -197,7 +207,7 @@ void AvisarTamanhoDeFonte(int doArquivo, int daTela) {
     ExibirMensagem(TituloDasMensagens, texto, TTipoDeMensagem::Aviso);
 }
 
-bool LerCabecalho(const QStringList& linhas) {
+bool LerCabecalho(const QList<QStringView>& linhas) {
     if (!linhas.isEmpty() && linhas.front().compare(Cabecalho, Qt::CaseInsensitive) == 0)
         return true;
     ExibirMensagem(TituloDasMensagens,
@@ -238,7 +248,7 @@ void LerCamposDaConfiguracao(const QStringList& campos, const QString& pastaDeDa
 }
 
 // Keys are compared as the header is, ignoring letter case.
-bool TemChave(const QString& linha, const QString& chave) {
+bool TemChave(QStringView linha, const QString& chave) {
     return linha.left(TamanhoDaChave).compare(chave, Qt::CaseInsensitive) == 0;
 }
 
@@ -247,10 +257,10 @@ bool LadoDaPaginaAceito(int ladoPx) {
     return ladoPx >= MenorLadoDaPaginaPx && ladoPx <= MaiorLadoDaPaginaPx;
 }
 
-bool LerConfiguracao(const QString& linha, TProjetoLido& lido) {
+bool LerConfiguracao(QStringView linha, TProjetoLido& lido) {
     if (!TemChave(linha, ChaveDaConfiguracao)) return false;
     QStringList campos;
-    SepararTexto(linha.mid(TamanhoDaChave), Separador, campos);
+    SepararTexto(linha.mid(TamanhoDaChave).toString(), Separador, campos);
     if (!LerVersao(campos, lido.Versao)) return false;
     if (campos.size() < CamposDaConfiguracao) return false;
     LerCamposDaConfiguracao(campos, lido.PastaDeDados, lido.Projeto);
@@ -265,9 +275,9 @@ bool LerConfiguracao(const QString& linha, TProjetoLido& lido) {
 
 // Only bare names are taken: the line comes from outside, and a name with a
 // folder part would reach files beside or above the data folder.
-void LerFontes(const QString& linha, QStringList& fontes) {
+void LerFontes(QStringView linha, QStringList& fontes) {
     QStringList nomes;
-    SepararTexto(linha.mid(TamanhoDaChave), Separador, nomes);
+    SepararTexto(linha.mid(TamanhoDaChave).toString(), Separador, nomes);
     for (const QString& nome : nomes)
         if (paths::isBareFileName(nome)) fontes.append(nome);
 }
@@ -275,40 +285,45 @@ void LerFontes(const QString& linha, QStringList& fontes) {
 // The line as it is held in memory: lines of older files completed,
 // data-folder fields expanded, fields each followed by "|", "(CR)" back to
 // line breaks.
-QString LinhaLida(const QString& linha, qsizetype igual, const QString& nome, int tipo,
-                  const TProjetoLido& lido) {
-    if (igual < 0) return linha;
-    QString completa = linha;
+QString LinhaLida(QStringView linha, qsizetype igual, QStringView nome, int tipo,
+                  const TProjetoLido& lido, const TTrocaDePasta& troca) {
+    if (igual < 0) return linha.toString();
+    QString completa;
+    QStringView final;
     if (lido.Versao < VersaoDoFormato) {
         QStringList campos;
-        SepararTexto(linha.mid(igual + 1), Separador, campos);
-        CompletarPropriedadesComPadrao(nome, campos);
+        SepararTexto(linha.mid(igual + 1).toString(), Separador, campos);
+        CompletarPropriedadesComPadrao(nome.toString(), campos);
         QString juntos;
         JuntarLista(&campos, Separador, juntos);
-        completa = linha.left(igual + 1) + juntos;
-    } else if (completa.size() > igual + 1 && !completa.endsWith(u'|')) {
-        completa += u'|';
+        completa = linha.left(igual + 1).toString() + juntos;
+        linha = completa;
+    } else if (linha.size() > igual + 1 && !linha.endsWith(u'|')) {
+        // The closing "|" ends the last field and starts none, so the
+        // fields are found alike with or without it.
+        final = Separador;
     }
-    const QString marca = QLatin1String(MarcaDaPastaDeDados);
-    QString lida =
-        TrocarCampos(completa, igual + 1, CamposNaPastaDeDadosDe(tipo), [&](const QString& valor) {
-            return SubstituirPastaNoCaminho(valor, marca, lido.PastaDeDados);
-        });
-    lida.replace(QuebraNoArquivo, QuebraNaMemoria);
+    std::optional<QString> trocada =
+        TrocarCampos(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), troca, final);
+    QString lida = trocada ? std::move(*trocada) : Juntar(linha, final);
+    // Most lines hold no break at all: a bracket is looked for before the mark.
+    if (lida.contains(u'(')) lida.replace(QuebraNoArquivo, QuebraNaMemoria);
     return lida;
 }
 
 // Page numbers only mark where a page ends: lookups go by a page's place
 // in the page list.
-bool LerObjetos(const QStringList& linhas, qsizetype inicio, TProjetoLido& lido) {
-    QString pagina;
+bool LerObjetos(const QList<QStringView>& linhas, qsizetype inicio, TProjetoLido& lido) {
+    QStringView pagina;
     QString entrada;
     bool algum = false;
     TTiposDosNomes tipos;
+    const TTrocaDePasta troca(QLatin1String(MarcaDaPastaDeDados), lido.PastaDeDados);
+    lido.Propriedades.reserve(linhas.size() - inicio);
     for (qsizetype i = inicio; i < linhas.size(); ++i) {
-        const QString& linha = linhas[i];
+        const QStringView linha = linhas[i];
         if (EmBranco(linha)) continue;
-        const QString numero = linha.left(5);
+        const QStringView numero = linha.left(5);
         if (!algum) {
             pagina = numero;
             algum = true;
@@ -318,9 +333,9 @@ bool LerObjetos(const QStringList& linhas, qsizetype inicio, TProjetoLido& lido)
             pagina = numero;
         }
         const qsizetype igual = linha.indexOf(u'=');
-        const QString nome = NomeDaLinha(linha, igual);
-        entrada += nome + u';';
-        lido.Propriedades.append(LinhaLida(linha, igual, nome, tipos.Tipo(nome), lido));
+        const QStringView nome = NomeDaLinha(linha, igual);
+        entrada.append(nome).append(u';');
+        lido.Propriedades.append(LinhaLida(linha, igual, nome, tipos.Tipo(nome), lido, troca));
     }
     if (!algum) return false;
     lido.Paginas.append(entrada);
@@ -360,8 +375,9 @@ void RegistrarFontes(const QStringList& fontes, const QString& pastaDeDados) {
 }
 
 bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
-    QStringList linhas;
-    if (!ansi::readTextFile(arquivo, linhas)) return false;
+    QString texto;
+    if (!ansi::readText(arquivo, texto)) return false;
+    const QList<QStringView> linhas = ansi::lineViews(texto);
     if (!LerCabecalho(linhas)) return false;
     lido.PastaDeDados = PastaDeDadosParaLeitura(arquivo);
     if (linhas.size() < 3 || !LerConfiguracao(linhas[1], lido)) return false;
@@ -393,12 +409,22 @@ void AdotarProjeto(TProjetoLido& lido) {
 
 // No text may break the line it is written on: line breaks of any kind
 // become "(CR)".
-QString SemQuebras(QString linha) {
+QString SemQuebras(const QString& linha) {
     if (!linha.contains(u'\r') && !linha.contains(u'\n')) return linha;
-    linha.replace(QuebraNaMemoria, QuebraNoArquivo);
-    linha.replace(u'\r', QuebraNoArquivo);
-    linha.replace(u'\n', QuebraNoArquivo);
-    return linha;
+    const auto quebra = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    const auto primeira = std::find_if(linha.begin(), linha.end(), quebra);
+    QString escrita;
+    escrita.reserve(linha.size() + 8);
+    escrita.append(QStringView(linha.begin(), primeira));
+    for (auto c = primeira; c != linha.end(); ++c) {
+        if (!quebra(*c)) {
+            escrita.append(*c);
+            continue;
+        }
+        escrita.append(QuebraNoArquivo);
+        if (*c == u'\r' && c + 1 != linha.end() && c[1] == u'\n') ++c;  // CR LF is one break
+    }
+    return escrita;
 }
 
 // Nor may a settings text split its line into more fields.
@@ -432,15 +458,12 @@ QString LinhaDeConfiguracao(const QString& pastaDeDados) {
 }
 
 // The line as the file holds it; only data-folder fields are rewritten.
-QString LinhaGravada(const QString& linha, const QString& pastaDeDados, TTiposDosNomes& tipos) {
+QString LinhaGravada(const QString& linha, const TTrocaDePasta& troca, TTiposDosNomes& tipos) {
     const qsizetype igual = linha.indexOf(u'=');
     if (igual < 0) return SemQuebras(linha);
-    const QString prefixo = QLatin1String(PrefixoDaPastaDeDados);
     const int tipo = tipos.Tipo(NomeDaLinha(linha, igual));
     return SemQuebras(
-        TrocarCampos(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), [&](const QString& valor) {
-            return SubstituirPastaNoCaminho(valor, pastaDeDados, prefixo);
-        }));
+        TrocarCampos(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), troca).value_or(linha));
 }
 
 // --- fonts of a publication --------------------------------------------------
@@ -531,7 +554,8 @@ bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto) {
     // which the reader passes over, keeps it an object line.
     if (!tabela.isEmpty() && TemChave(tabela.front(), ChaveDaProtecao)) linhas.append(QString());
     TTiposDosNomes tipos;
-    for (const QString& linha : tabela) linhas.append(LinhaGravada(linha, pastaDeDados, tipos));
+    const TTrocaDePasta troca(pastaDeDados, QLatin1String(PrefixoDaPastaDeDados));
+    for (const QString& linha : tabela) linhas.append(LinhaGravada(linha, troca, tipos));
     return ansi::writeTextFile(arquivo, linhas);
 }
 

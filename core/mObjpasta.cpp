@@ -43,7 +43,7 @@ bool EmBranco(const QString& texto) { return RemoverEspacosDosLados(texto).isEmp
 
 // Macros and script-variable references are expanded where they are used,
 // never taken for a path.
-bool EReferencia(const QString& valor) {
+bool EReferencia(QStringView valor) {
     return valor.startsWith(u'@') || valor.endsWith(u'@') || valor.startsWith(QLatin1String(":["));
 }
 
@@ -54,7 +54,7 @@ bool MesmoCaractereDeCaminho(QChar a, QChar b) {
     return a.toCaseFolded() == b.toCaseFolded();
 }
 
-bool ComecaComPasta(const QString& valor, const QString& pasta) {
+bool ComecaComPasta(QStringView valor, QStringView pasta) {
     if (valor.size() < pasta.size()) return false;
     for (qsizetype i = 0; i < pasta.size(); ++i)
         if (!MesmoCaractereDeCaminho(valor[i], pasta[i])) return false;
@@ -152,10 +152,22 @@ bool CriarPastaDeDados(const QString& pastaDoProjeto) {
 
 QString SubstituirPastaNoCaminho(const QString& valor, const QString& pastaAntiga,
                                  const QString& pastaNova) {
-    if (valor.isEmpty() || pastaAntiga.isEmpty() || EReferencia(valor)) return valor;
-    const QString antiga = paths::withTrailingSeparator(pastaAntiga);
-    if (!ComecaComPasta(valor, antiga)) return valor;
-    return paths::withTrailingSeparator(pastaNova) + valor.mid(antiga.size());
+    QString trocado;
+    return TTrocaDePasta(pastaAntiga, pastaNova).Trocar(valor, trocado) ? trocado : valor;
+}
+
+TTrocaDePasta::TTrocaDePasta(const QString& pastaAntiga, const QString& pastaNova)
+    : antiga_(paths::withTrailingSeparator(pastaAntiga)),
+      nova_(paths::withTrailingSeparator(pastaNova)) {}
+
+bool TTrocaDePasta::Trocar(QStringView valor, QString& trocado) const {
+    if (valor.isEmpty() || antiga_.isEmpty() || EReferencia(valor)) return false;
+    if (!ComecaComPasta(valor, antiga_)) return false;
+    const QStringView resto = valor.mid(antiga_.size());
+    trocado.clear();
+    trocado.reserve(nova_.size() + resto.size());
+    trocado.append(nova_).append(resto);
+    return true;
 }
 
 QString MudarPastaDoArquivo(const QString& arquivo, const QString& pasta) {

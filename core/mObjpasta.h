@@ -44,6 +44,20 @@ QString PastaDeDadosDoEditor(const QString& pasta, const QString& arquivoDoProje
 QString SubstituirPastaNoCaminho(const QString& valor, const QString& pastaAntiga,
                                  const QString& pastaNova);
 
+// The same replacement for many values between the same two folders (every
+// data-folder field of a project being read or written), with both folders
+// made ready once.
+class TTrocaDePasta {
+public:
+    TTrocaDePasta(const QString& pastaAntiga, const QString& pastaNova);
+    // false, and nothing written, when the value keeps its folder.
+    bool Trocar(QStringView valor, QString& trocado) const;
+
+private:
+    QString antiga_;  // with its separator; empty when nothing is replaced
+    QString nova_;
+};
+
 // An existing file moved into the folder by name (folder + the file's
 // name); a file that does not exist comes back unchanged. Editor only.
 QString MudarPastaDoArquivo(const QString& arquivo, const QString& pasta);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace ansi {
 
 namespace {
@@ -17,15 +19,24 @@ constexpr char16_t HighRow[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-char16_t unicodeOf(uchar byte) {
-    return byte >= 0x80 && byte < 0xA0 ? HighRow[byte - 0x80] : char16_t(byte);
-}
-
 char byteOf(char16_t unicode) {
     if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF)) return char(unicode);
     for (int i = 0; i < 32; ++i)
         if (HighRow[i] == unicode) return char(0x80 + i);
     return '?';
+}
+
+// Writes the text's bytes from out on and gives where they end.
+char* encodeInto(QStringView text, char* out) {
+    const char16_t* in = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i];
+        // A character beyond the 16-bit range is one character, so one '?'.
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) ++i;
+        *out++ = byteOf(c);
+    }
+    return out;
 }
 
 bool readBytes(const QString& path, QByteArray& bytes) {
@@ -45,35 +56,50 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 QString decode(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = QChar(unicodeOf(uchar(bytes[i])));
+    // Only 0x80-0x9F read otherwise than in Latin-1, and they are rare: a
+    // text without any is looked over once, in a loop the compiler widens.
+    QString text = QString::fromLatin1(bytes);
+    bool highRow = false;
+    for (const char byte : bytes) highRow |= uchar(byte) - 0x80u < 0x20u;
+    if (!highRow) return text;
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (char16_t(out[i] - 0x80) < 0x20) out[i] = HighRow[out[i] - 0x80];
     return text;
 }
 
 QByteArray encode(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A character beyond the 16-bit range is one character, so one '?'.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        bytes.append(byteOf(c.unicode()));
-    }
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.truncate(encodeInto(text, bytes.data()) - bytes.data());
     return bytes;
 }
 
-QStringList splitLines(const QString& text) {
-    QStringList lines;
+QList<QStringView> lineViews(QStringView text) {
+    QList<QStringView> lines;
+    // The next CR and the next LF, each searched for again only once passed.
+    const auto next = [&](char16_t c, qsizetype from) {
+        const qsizetype at = text.indexOf(QChar(c), from);
+        return at < 0 ? text.size() : at;
+    };
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        start = i + 1;
+    qsizetype cr = next(u'\r', 0), lf = next(u'\n', 0);
+    while (start < text.size()) {
+        const qsizetype end = std::min(cr, lf);
+        if (end == text.size()) break;
+        lines.append(text.mid(start, end - start));
+        start = end + (end == cr && lf == cr + 1 ? 2 : 1);
+        if (cr < start) cr = next(u'\r', start);
+        if (lf < start) lf = next(u'\n', start);
     }
     if (start < text.size()) lines.append(text.mid(start));
+    return lines;
+}
+
+QStringList splitLines(const QString& text) {
+    const QList<QStringView> views = lineViews(text);
+    QStringList lines;
+    lines.reserve(views.size());
+    for (const QStringView line : views) lines.append(line.toString());
     return lines;
 }
 
@@ -93,9 +119,17 @@ bool readTextFile(const QString& path, QStringList& lines) {
 }
 
 bool writeTextFile(const QString& path, const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-    return writeBytes(path, encode(text));
+    qsizetype size = 0;
+    for (const QString& line : lines) size += line.size() + 2;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QString& line : lines) {
+        out = encodeInto(line, out);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    bytes.truncate(out - bytes.data());
+    return writeBytes(path, bytes);
 }
 
 bool writeText(const QString& path, const QString& text) {

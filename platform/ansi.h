@@ -9,6 +9,7 @@
 // ("%data%\Foto.JPG", a name in another letter case) reach the file on disk.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,9 @@ QByteArray encode(const QString& text);
 // Lines end at CR LF, a lone LF or a lone CR; a line end at the very end of
 // the text ends the last line and starts no empty one.
 QStringList splitLines(const QString& text);
+// The same lines as views into the text, for a reader that copies only what
+// it keeps.
+QList<QStringView> lineViews(QStringView text);
 
 // Reading gives false (and an empty result) when the file cannot be read.
 [[nodiscard]] bool readTextFile(const QString& path, QStringList& lines);

@@ -8,10 +8,14 @@ class MessagePump {
 public:
     virtual ~MessagePump() = default;
     virtual void processEvents() = 0;
+    // Between the many short steps of one run (the lines of a script): a
+    // pump may skip what comes sooner than anyone could tell.
+    virtual void processEventsBetweenSteps() { processEvents(); }
 };
 
 MessagePump& messagePump();
 void setMessagePump(MessagePump* replacement);  // nullptr restores Qt's
 inline void processMessages() { messagePump().processEvents(); }
+inline void processMessagesBetweenSteps() { messagePump().processEventsBetweenSteps(); }
 
 }  // namespace platform

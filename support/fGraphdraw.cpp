@@ -3,6 +3,7 @@
 #include "platform/rtl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -62,6 +63,15 @@ QRgb combinar(QRgb tela, QRgb fonte, ModoDeCopia modo, QRgb chave, bool telaOpac
             break;
     }
     return telaOpaca ? fonte | 0xFF000000u : fonte;
+}
+
+// A plain copy of a run of pixels, as combinar makes it.
+void copiarLinha(QRgb* alvo, const QRgb* fonte, size_t quantidade, bool telaOpaca) {
+    if (!telaOpaca) {
+        std::copy(fonte, fonte + quantidade, alvo);
+        return;
+    }
+    for (size_t i = 0; i < quantidade; ++i) alvo[i] = fonte[i] | 0xFF000000u;
 }
 
 // ---- Wallpaper placements ---------------------------------------------------
@@ -248,30 +258,51 @@ void limitar(double& de, double& ate, double a, double b) {
         ate = -INFINITY;
 }
 
-// The pixels whose centres lie in the ellipse and, given two directions at
-// most half a turn apart, counter-clockwise from `inicio` and clockwise from
-// `fim`.
+// The pixels of one row, [X0, X1]; empty when X0 > X1.
+struct Trecho {
+    int X0 = 0, X1 = -1;
+    bool vazio() const { return X0 > X1; }
+};
+
+int primeiraLinha(const Elipse& e) { return std::max(0, int(std::floor(e.Cy - e.Ry))); }
+int ultimaLinha(const QImage& img, const Elipse& e) {
+    return std::min(img.height() - 1, int(std::ceil(e.Cy + e.Ry)));
+}
+
+// The pixels of row y whose centres lie in the ellipse and, given two
+// directions at most half a turn apart, counter-clockwise from `inicio` and
+// clockwise from `fim`; the ellipse has an extent, and the row lies
+// between its first and last.
+Trecho trechoDoSetor(const QImage& img, const Elipse& e, int y, const Direcao* inicio,
+                     const Direcao* fim) {
+    const double dy = y + 0.5 - e.Cy;
+    const double resto = 1 - (dy / e.Ry) * (dy / e.Ry);
+    if (resto < 0) return {};
+    const double meiaLargura = e.Rx * std::sqrt(resto);
+    double de = e.Cx - meiaLargura, ate = e.Cx + meiaLargura;
+    if (inicio) {
+        const double acima = -dy;
+        limitar(de, ate, -inicio->Y, inicio->X * acima + inicio->Y * e.Cx);
+        limitar(de, ate, fim->Y, -fim->Y * e.Cx - acima * fim->X);
+    }
+    // Clipped before they become pixels: an empty row's bounds may be
+    // infinite, and no int holds those.
+    const double x0 = std::max(0.0, std::ceil(de - 0.5));
+    const double x1 = std::min(img.width() - 1.0, std::floor(ate - 0.5));
+    if (x0 > x1) return {};
+    return {int(x0), int(x1)};
+}
+
+void preencherTrecho(QRgb* linha, int x0, int x1, QRgb cor) {
+    if (x0 <= x1) std::fill(linha + x0, linha + x1 + 1, cor);
+}
+
 void preencherSetor(QImage& img, const Elipse& e, const Direcao* inicio, const Direcao* fim,
                     QRgb cor) {
     if (e.Rx <= 0 || e.Ry <= 0) return;
-    const int primeira = std::max(0, int(std::floor(e.Cy - e.Ry)));
-    const int ultima = std::min(img.height() - 1, int(std::ceil(e.Cy + e.Ry)));
-    for (int y = primeira; y <= ultima; ++y) {
-        const double dy = y + 0.5 - e.Cy;
-        const double resto = 1 - (dy / e.Ry) * (dy / e.Ry);
-        if (resto < 0) continue;
-        const double meiaLargura = e.Rx * std::sqrt(resto);
-        double de = e.Cx - meiaLargura, ate = e.Cx + meiaLargura;
-        if (inicio) {
-            const double acima = -dy;
-            limitar(de, ate, -inicio->Y, inicio->X * acima + inicio->Y * e.Cx);
-            limitar(de, ate, fim->Y, -fim->Y * e.Cx - acima * fim->X);
-        }
-        // Clipped before they become pixels: an empty row's bounds may be
-        // infinite, and no int holds those.
-        const double x0 = std::max(0.0, std::ceil(de - 0.5));
-        const double x1 = std::min(img.width() - 1.0, std::floor(ate - 0.5));
-        if (x0 <= x1) std::fill(Linha(img, y) + int(x0), Linha(img, y) + int(x1) + 1, cor);
+    for (int y = primeiraLinha(e); y <= ultimaLinha(img, e); ++y) {
+        const Trecho t = trechoDoSetor(img, e, y, inicio, fim);
+        preencherTrecho(Linha(img, y), t.X0, t.X1, cor);
     }
 }
 
@@ -292,19 +323,54 @@ void preencherFatia(QImage& img, const Elipse& e, Direcao inicio, Direcao fim, Q
     preencherSetor(img, e, &meio, &fim, cor);
 }
 
+// Each ellipse is painted over the ones before it. Where a row's pieces lie
+// each inside the one before (nearly always), every pixel is written once,
+// in the colour of the innermost piece that holds it; a row where they do
+// not is painted piece over piece.
 void circular(QImage& img, const Degrade& d, int) {
     constexpr int Elipses = 50;
     const double w = img.width(), h = img.height();
     double esquerda = -w / 4, topo = -h / 4, direita = w + w / 4, base = h + h / 4;
     const double passoX = (w / 2 + w / 4) / Elipses, passoY = (h / 2 + h / 4) / Elipses;
+    std::array<Elipse, Elipses + 1> elipses;
+    std::array<QRgb, Elipses + 1> cores;
     for (int k = 0; k <= Elipses; ++k) {
         esquerda += passoX;
         direita -= passoX;
         topo += passoY;
         base -= passoY;
-        const Elipse e = elipseNaCaixa(int(rtl::trunc(esquerda)), int(rtl::trunc(topo)),
-                                       int(rtl::trunc(direita)), int(rtl::trunc(base)));
-        preencherSetor(img, e, nullptr, nullptr, d.passo(k, Elipses));
+        elipses[k] = elipseNaCaixa(int(rtl::trunc(esquerda)), int(rtl::trunc(topo)),
+                                   int(rtl::trunc(direita)), int(rtl::trunc(base)));
+        cores[k] = d.passo(k, Elipses);
+    }
+    std::array<Trecho, Elipses + 1> trechos;
+    std::array<Trecho, Elipses + 1> linhas;  // the rows each ellipse may reach
+    for (int k = 0; k <= Elipses; ++k)
+        linhas[k] = elipses[k].Rx <= 0 || elipses[k].Ry <= 0
+                        ? Trecho{}
+                        : Trecho{primeiraLinha(elipses[k]), ultimaLinha(img, elipses[k])};
+    for (int y = 0; y < img.height(); ++y) {
+        bool aninhados = true;
+        for (int k = 0; k <= Elipses; ++k) {
+            trechos[k] = y < linhas[k].X0 || y > linhas[k].X1
+                             ? Trecho{}
+                             : trechoDoSetor(img, elipses[k], y, nullptr, nullptr);
+            if (k > 0 && !trechos[k].vazio())
+                aninhados = aninhados && !trechos[k - 1].vazio() &&
+                            trechos[k].X0 >= trechos[k - 1].X0 &&
+                            trechos[k].X1 <= trechos[k - 1].X1;
+        }
+        QRgb* linha = Linha(img, y);
+        for (int k = 0; k <= Elipses; ++k) {
+            const Trecho& t = trechos[k];
+            const bool ultimo = k == Elipses || trechos[k + 1].vazio();
+            if (!aninhados || ultimo) {
+                preencherTrecho(linha, t.X0, t.X1, cores[k]);
+                continue;
+            }
+            preencherTrecho(linha, t.X0, trechos[k + 1].X0 - 1, cores[k]);
+            preencherTrecho(linha, trechos[k + 1].X1 + 1, t.X1, cores[k]);
+        }
     }
 }
 
@@ -415,9 +481,16 @@ void EsticarImagem(QImage& destino, const QRect& retangulo, const QImage& origem
     const QImage fonte = comoPixels32(origem);
     if (fonte.isNull()) return;
     const bool telaOpaca = !destino.hasAlphaChannel();
+    // A same-width plain copy reads each row straight through.
+    const bool direta = modo == ModoDeCopia::Simples && retangulo.width() == origem.width();
     for (size_t j = 0; j < linhas.Fontes.size(); ++j) {
         const QRgb* linhaFonte = Linha(fonte, linhas.Fontes[j]);
         QRgb* alvo = Linha(destino, linhas.Primeiro + int(j)) + colunas.Primeiro;
+        if (direta) {
+            copiarLinha(alvo, linhaFonte + colunas.Fontes.front(), colunas.Fontes.size(),
+                        telaOpaca);
+            continue;
+        }
         for (size_t i = 0; i < colunas.Fontes.size(); ++i)
             alvo[i] =
                 combinar(alvo[i], linhaFonte[colunas.Fontes[i]], modo, corTransparente, telaOpaca);
@@ -477,17 +550,21 @@ void DesenharPapelDeParede(QImage& tela, const QImage& figura, int estilo) {
 void DesenharDegrade(QImage& tela, int estilo, int largura, int altura, uint32_t corInicial,
                      uint32_t corFinal, int faixas) {
     if (largura <= 0 || altura <= 0 || largura > LadoMaximoPx || altura > LadoMaximoPx) return;
-    QImage trabalho(largura, altura, QImage::Format_RGB32);
-    if (trabalho.isNull()) return;
-    trabalho.fill(Qt::white);
+    // A canvas of the gradient's own size and format takes it straight: the
+    // copy through a working picture would give the same pixels.
+    const bool direto = tela.size() == QSize(largura, altura) &&
+                        tela.format() == QImage::Format_RGB32 && !tela.isNull();
+    QImage trabalho = direto ? QImage() : QImage(largura, altura, QImage::Format_RGB32);
+    QImage& alvo = direto ? tela : trabalho;
+    if (alvo.isNull()) return;
     if (corInicial == corFinal) {
-        trabalho.fill(RgbDaCor(corInicial));
+        alvo.fill(RgbDaCor(corInicial));
     } else {
+        alvo.fill(Qt::white);
         const bool conhecido = estilo >= 0 && estilo < int(std::size(Pinturas));
-        Pinturas[conhecido ? estilo : 0](trabalho, {RgbDaCor(corInicial), RgbDaCor(corFinal)},
-                                         faixas);
+        Pinturas[conhecido ? estilo : 0](alvo, {RgbDaCor(corInicial), RgbDaCor(corFinal)}, faixas);
     }
-    EsticarImagem(tela, trabalho.rect(), trabalho);
+    if (!direto) EsticarImagem(tela, trabalho.rect(), trabalho);
 }
 
 void MesclarComMascara(int x, int y, const QImage& origem, QImage& destino, const QImage* mascara) {

@@ -117,18 +117,28 @@ void DesenharMoldura(QPainter& tela, const QRect& caixa) {
 void DesenharFundoDaPagina(QImage& pagina, const TCamposDoObjeto& slide, bool comMolduraDaJanela) {
     const int largura = Modelo.Vista.LarguraDaPagina, altura = Modelo.Vista.AlturaDaPagina;
     if (largura <= 0 || altura <= 0) return;
-    QImage trabalho(largura, altura, QImage::Format_RGB32);
-    if (trabalho.isNull()) return;
-    trabalho.fill(Qt::white);
-    DesenharDegrade(trabalho, slide.Inteiro(CampoSlide::EstiloDoGradiente), largura, altura,
+    // A picture of the page's size and format is drawn in place: the copy
+    // through a working picture would give the same pixels.
+    const bool direto = pagina.size() == QSize(largura, altura) &&
+                        pagina.format() == QImage::Format_RGB32 && !pagina.isNull();
+    // Every pixel is drawn anew, so a picture still shared (the one on show)
+    // is left to its other holders rather than copied first.
+    if (direto && !pagina.isDetached()) pagina = QImage(largura, altura, QImage::Format_RGB32);
+    QImage trabalho = direto ? QImage() : QImage(largura, altura, QImage::Format_RGB32);
+    QImage& fundo = direto ? pagina : trabalho;
+    if (fundo.isNull()) return;
+    // The gradient covers the whole picture; white stands under it only for
+    // a picture of its own.
+    if (!direto) fundo.fill(Qt::white);
+    DesenharDegrade(fundo, slide.Inteiro(CampoSlide::EstiloDoGradiente), largura, altura,
                     slide.CorDaPlataforma(CampoSlide::CorInicial),
                     slide.CorDaPlataforma(CampoSlide::CorFinal), FaixasDoDegrade);
     QImage papel = CarregarFigura(slide.Campo(CampoSlide::PapelDeParede));
     if (!papel.isNull()) {
         PrepararPapel(papel, slide);
-        DesenharPapelDeParede(trabalho, papel, slide.Inteiro(CampoSlide::EstiloDoPapel));
+        DesenharPapelDeParede(fundo, papel, slide.Inteiro(CampoSlide::EstiloDoPapel));
     }
-    EsticarImagem(pagina, trabalho.rect(), trabalho);
+    if (!direto) EsticarImagem(pagina, trabalho.rect(), trabalho);
     if (comMolduraDaJanela) CobrirOQueAJanelaCorta(pagina);
 }
 

@@ -134,11 +134,16 @@ TDisposicaoDoTexto DisporTexto(const QString& texto, QPoint origem, int alinhame
     const QStringList linhas = CortarLinhas(texto);
     TDisposicaoDoTexto disposicao;
     disposicao.AlturaDaLinha = medida.height();
-    for (const QString& linha : linhas)
-        disposicao.Largura = std::max(disposicao.Largura, medida.horizontalAdvance(linha));
-    int y = origem.y();
+    QList<int> larguras;
+    larguras.reserve(linhas.size());
     for (const QString& linha : linhas) {
-        const int folga = disposicao.Largura - medida.horizontalAdvance(linha);
+        larguras.append(medida.horizontalAdvance(linha));
+        disposicao.Largura = std::max(disposicao.Largura, larguras.back());
+    }
+    int y = origem.y();
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        const int folga = disposicao.Largura - larguras[i];
         const int deslocamento = alinhamento == 1 ? folga : alinhamento == 2 ? folga / 2 : 0;
         const QPoint posicao(origem.x() + deslocamento, y);
         disposicao.Linhas.append(

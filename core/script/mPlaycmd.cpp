@@ -35,7 +35,7 @@ private:
 // Variable lists
 
 // Names are nearly always plain ASCII, which is compared here without the
-// general case folding (the lists are searched for every variable read).
+// general case folding (a name is looked up for every variable read).
 bool MesmoNome(QStringView a, QStringView b) {
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a[i].unicode(), y = b[i].unicode();
@@ -44,41 +44,6 @@ bool MesmoNome(QStringView a, QStringView b) {
         if ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z') return false;
     }
     return true;
-}
-
-// A line's name is its text before the first "=": a name holding "=" (a
-// loop variable written so) is never found, and a line without "=" (a
-// hand-edited saved-variables file) names nothing.
-int IndiceDoNome(const QStringList& lista, const QString& nome) {
-    if (nome.contains(u'=')) return -1;
-    for (int i = 0; i < lista.size(); ++i) {
-        const QString& linha = lista[i];
-        if (linha.size() > nome.size() && linha[nome.size()] == u'=' &&
-            MesmoNome(QStringView(linha).left(nome.size()), nome))
-            return i;
-    }
-    return -1;
-}
-
-bool LerValor(const QStringList& lista, const QString& nome, QString& valor) {
-    const int i = IndiceDoNome(lista, nome);
-    if (i < 0) {
-        valor.clear();
-        return false;
-    }
-    valor = lista[i].mid(nome.size() + 1);
-    return true;
-}
-
-void DefinirValor(QStringList& lista, const QString& nome, const QString& valor) {
-    const int i = IndiceDoNome(lista, nome);
-    if (valor.isEmpty()) {
-        if (i >= 0) lista.removeAt(i);
-    } else if (i >= 0) {
-        lista[i] = nome + u'=' + valor;
-    } else {
-        lista.append(nome + u'=' + valor);
-    }
 }
 
 // StrToInt: optional blanks and sign, then decimal digits only, within 32 bits.
@@ -185,7 +150,7 @@ void ExecutarLinhaDoLaco(TExecucaoDeScript& execucao, int& posicao) {
 // Every pass pumps messages first, so that a stop request (a closed window,
 // Esc) reaches a loop whose body runs no line at all.
 bool LacoTerminado(const TExecucaoDeScript& execucao, int posicao) {
-    platform::processMessages();
+    platform::processMessagesBetweenSteps();
     return posicao >= execucao.ScriptAtual.size() || execucao.SaidaDoLacoSolicitada ||
            execucao.ParadaSolicitada;
 }
@@ -326,7 +291,8 @@ void ExecutarExpressaoOuAtribuicao(const QString& linha) {
     qsizetype igual = linha.indexOf(u'=');
     if (aspas >= 0 && aspas < igual) igual = -1;  // the "=" belongs to a string
     QString valor;
-    const bool avaliou = AvaliarExpressao(igual >= 0 ? linha.mid(igual + 1) : linha, valor);
+    const bool avaliou = AvaliarExpressao(
+        igual >= 0 ? QStringView(linha).mid(igual + 1) : QStringView(linha), valor);
     if (igual < 0) return;
     if (aspas >= 0 ? aspas > igual : avaliou)
         ExecutarAtribuicao(AparaTexto(linha.left(igual)), avaliou ? valor : QString());
@@ -336,7 +302,7 @@ void Despachar(TExecucaoDeScript& execucao, const QString& linha, const QString&
                int& posicao) {
     // Between lines the window handles its events, which may start another
     // action: that one runs as a script of its own.
-    platform::processMessages();
+    platform::processMessagesBetweenSteps();
     if (execucao.ParadaSolicitada || minuscula.startsWith(u'#')) return;
     if (AbreFor(minuscula)) return ExecutarBlocoFor(execucao, linha, posicao);
     if (AbreRepeat(minuscula)) return ExecutarBlocoRepeat(execucao, posicao);
@@ -354,6 +320,77 @@ void Despachar(TExecucaoDeScript& execucao, const QString& linha, const QString&
 }
 
 }  // namespace
+
+size_t TListaDeValores::THashDoNome::operator()(QStringView nome) const {
+    size_t hash = size_t(nome.size());
+    for (const QChar c : nome) {
+        // Halves of a pair are left out: the comparison folds the pair whole.
+        if (c.isSurrogate()) continue;
+        const char16_t u = c.unicode();
+        const char16_t dobrado = u < 128 ? (u >= u'A' && u <= u'Z' ? u + 32 : u)
+                                         : char16_t(QChar::toCaseFolded(char32_t(u)));
+        hash = hash * 31 + dobrado;
+    }
+    return hash;
+}
+
+bool TListaDeValores::TMesmoNome::operator()(QStringView a, QStringView b) const {
+    return a.size() == b.size() && MesmoNome(a, b);
+}
+
+QStringList TListaDeValores::Linhas() const {
+    QStringList linhas;
+    linhas.reserve(entradas_.size());
+    for (const TEntrada& e : entradas_) linhas.append(e.Nome + u'=' + e.Valor);
+    return linhas;
+}
+
+void TListaDeValores::clear() {
+    entradas_.clear();
+    indices_.clear();
+}
+
+qsizetype TListaDeValores::Indice(QStringView nome) const {
+    if (nome.contains(u'=')) return -1;
+    const auto encontrado = indices_.find(nome);
+    return encontrado == indices_.end() ? -1 : encontrado->second;
+}
+
+bool TListaDeValores::Ler(QStringView nome, QString& valor) const {
+    const qsizetype i = Indice(nome);
+    if (i < 0) {
+        valor.clear();
+        return false;
+    }
+    valor = entradas_[i].Valor;
+    return true;
+}
+
+void TListaDeValores::Definir(const QString& nome, const QString& valor) {
+    const qsizetype i = Indice(nome);
+    if (valor.isEmpty()) {
+        if (i < 0) return;
+        entradas_.removeAt(i);
+        Reindexar();  // a later line of the same name may come first now
+    } else if (i >= 0) {
+        // The name takes the spelling of its last assignment.
+        entradas_[i] = {nome, valor};
+    } else {
+        const qsizetype igual = nome.indexOf(u'=');
+        Acrescentar(igual < 0 ? TEntrada{nome, valor}
+                              : TEntrada{nome.left(igual), nome.mid(igual + 1) + u'=' + valor});
+    }
+}
+
+void TListaDeValores::Acrescentar(TEntrada entrada) {
+    indices_.try_emplace(entrada.Nome, entradas_.size());
+    entradas_.append(std::move(entrada));
+}
+
+void TListaDeValores::Reindexar() {
+    indices_.clear();
+    for (qsizetype i = 0; i < entradas_.size(); ++i) indices_.try_emplace(entradas_[i].Nome, i);
+}
 
 void RedefinirInterpretador() {
     Interpretador = TEstadoDoInterpretador();
@@ -405,11 +442,11 @@ void ExecutarAtribuicao(const QString& nome, const QString& valor) {
     if (abre >= 0 && fecha > abre) {
         const QString chave =
             ChaveDoElemento(nome.left(abre + 1), nome.mid(abre + 1, fecha - abre - 1));
-        DefinirValor(Interpretador.ListaDeVetores, chave, valor);
+        Interpretador.ListaDeVetores.Definir(chave, valor);
         return;
     }
     const QString aparado = AparaTexto(nome);
-    if (!aparado.isEmpty()) DefinirValor(Interpretador.ListaDeVariaveis, aparado, valor);
+    if (!aparado.isEmpty()) Interpretador.ListaDeVariaveis.Definir(aparado, valor);
 }
 
 void ExtrairComandoEArgumentos(const QString& texto, QString& nome, QStringList& argumentos) {
@@ -457,12 +494,12 @@ void SolicitarParadaDeTodos() {
         e->ParadaSolicitada = true;
 }
 
-bool LerVariavel(const QString& nome, QString& valor) {
-    return LerValor(Interpretador.ListaDeVariaveis, nome, valor);
+bool LerVariavel(QStringView nome, QString& valor) {
+    return Interpretador.ListaDeVariaveis.Ler(nome, valor);
 }
 
 bool LerElementoDoVetor(const QString& chave, QString& valor) {
-    return LerValor(Interpretador.ListaDeVetores, chave, valor);
+    return Interpretador.ListaDeVetores.Ler(chave, valor);
 }
 
 QString ObterValorDaVariavel(const QString& nome) {

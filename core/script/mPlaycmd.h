@@ -9,9 +9,11 @@
 // while another pumps messages (a click handled between two lines) runs
 // beside it without disturbing it; the variables stay shared.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <unordered_map>
 
 // Raised where a script error ends the whole action (a vector index that is
 // no integer, an If without its EndIf). The action's runner catches it.
@@ -29,12 +31,52 @@ struct TExecucaoDeScript {
     TExecucaoDeScript* Interrompida = nullptr;  // the run this one started inside of
 };
 
+// Values by name, seen as "name=value" lines in order of first assignment;
+// names ignore letter case. A line's name is its text before the first "=":
+// a name holding "=" is never found (stored, it splits at its first "=").
+// Every name's first line is found at once.
+class TListaDeValores {
+public:
+    QStringList Linhas() const;
+    bool isEmpty() const { return entradas_.isEmpty(); }
+    void clear();
+    friend bool operator==(const TListaDeValores& lista, const QStringList& linhas) {
+        return lista.Linhas() == linhas;
+    }
+
+    // false (and "") when no line has the name.
+    bool Ler(QStringView nome, QString& valor) const;
+    // The empty value removes the name's line.
+    void Definir(const QString& nome, const QString& valor);
+
+private:
+    struct TEntrada {
+        QString Nome;
+        QString Valor;
+    };
+    struct THashDoNome {
+        using is_transparent = void;
+        size_t operator()(QStringView nome) const;
+    };
+    struct TMesmoNome {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const;
+    };
+
+    qsizetype Indice(QStringView nome) const;
+    void Acrescentar(TEntrada entrada);
+    void Reindexar();
+
+    QList<TEntrada> entradas_;
+    // The first line of each name, by its place in entradas_.
+    std::unordered_map<QString, qsizetype, THashDoNome, TMesmoNome> indices_;
+};
+
 struct TEstadoDoInterpretador {
     bool Preparado = false;  // from IniciarInterpretador to FinalizarInterpretador
-    // "name=value" lines in order of first assignment; names ignore case.
-    QStringList ListaDeVariaveis;
-    // "name[index]=value" lines, the index as plain decimal digits.
-    QStringList ListaDeVetores;
+    TListaDeValores ListaDeVariaveis;
+    // Vector elements as "name[index]", the index as plain decimal digits.
+    TListaDeValores ListaDeVetores;
     TExecucaoDeScript* ExecucaoAtual = nullptr;  // innermost running script
 };
 extern TEstadoDoInterpretador Interpretador;
@@ -72,7 +114,7 @@ void SolicitarParadaDeTodos();
 
 // Variables as the expressions read them. Lookups ignore letter case;
 // false (and "") when there is no such variable or element.
-bool LerVariavel(const QString& nome, QString& valor);
+bool LerVariavel(QStringView nome, QString& valor);
 bool LerElementoDoVetor(const QString& chave, QString& valor);
 // "" for an undefined variable (the path macro ":[name]" reads it so).
 QString ObterValorDaVariavel(const QString& nome);

@@ -7,6 +7,7 @@
 #include "support/fStrlib.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -37,9 +38,19 @@ bool AgrupaParentese(QChar c) { return c == u' ' || c == u'(' || c == u')' || Eh
 // Read backwards from a call's "(", these end the function's name.
 bool TerminaNomeDeFuncao(QChar c) { return AgrupaParentese(c) || c == u','; }
 
-bool ContemBrancoForaDeAspas(const QString& texto) {
-    return LocalizarCaractereForaDeAspas(u' ', texto) >= 0;
+qsizetype PosicaoForaDeAspas(QChar caractere, QStringView texto) {
+    bool emAspas = false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c == Aspas)
+            emAspas = !emAspas;
+        else if (!emAspas && c == caractere)
+            return i;
+    }
+    return -1;
 }
+
+bool ContemBrancoForaDeAspas(QStringView texto) { return PosicaoForaDeAspas(u' ', texto) >= 0; }
 
 int ContarForaDeAspas(QChar caractere, const QString& texto) {
     int contagem = 0;
@@ -88,7 +99,7 @@ QString TextoDoNumero(double valor) {
     return rtl::numberText(valor);
 }
 
-bool LerInteiroCurto(const QString& texto, double& numero) {
+bool LerInteiroCurto(QStringView texto, double& numero) {
     const qsizetype sinal = texto.startsWith(u'-') || texto.startsWith(u'+') ? 1 : 0;
     const qsizetype digitos = texto.size() - sinal;
     if (digitos < 1 || digitos > 15) return false;
@@ -102,8 +113,108 @@ bool LerInteiroCurto(const QString& texto, double& numero) {
     return true;
 }
 
+// Trimmed of blanks and control characters, as AparaTexto.
+QStringView Aparado(QStringView texto) {
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto[inicio].unicode() <= u' ') ++inicio;
+    while (fim > inicio && texto[fim - 1].unicode() <= u' ') --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
+// A trimmed text without its blanks outside double quotes.
+QString Compactado(QStringView aparado) {
+    QString resultado(aparado.size(), Qt::Uninitialized);
+    QChar* saida = resultado.data();
+    bool emAspas = false;
+    for (const QChar c : aparado) {
+        if (c == Aspas) emAspas = !emAspas;
+        if (emAspas || c != u' ') *saida++ = c;
+    }
+    resultado.truncate(saida - resultado.constData());
+    return resultado;
+}
+
+// A character no number holds, not even at its trimmed ends: most names of
+// variables are told from numbers by their first letter.
+bool ForaDeNumero(QChar c) {
+    const bool doNumero =
+        (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E';
+    return !doNumero && !c.isSpace();
+}
+
+bool ConverterEmNumero(QStringView texto, double& numero) {
+    const QStringView aparado = Aparado(texto);
+    if (LerInteiroCurto(aparado, numero)) return true;
+    if (std::any_of(aparado.begin(), aparado.end(), ForaDeNumero)) return false;
+    bool ok = false;
+    const double valor = rtl::textToNumber(aparado.toString(), &ok);
+    if (!ok) return false;
+    numero = valor;
+    return true;
+}
+
 bool LerNumeros(const QString& esquerdo, const QString& direito, double& a, double& b) {
-    return ConverterTextoEmNumero(esquerdo, a) && ConverterTextoEmNumero(direito, b);
+    return ConverterEmNumero(esquerdo, a) && ConverterEmNumero(direito, b);
+}
+
+bool AvaliarUmOperando(QStringView operando, QString& valor) {
+    double numero = 0;
+    if (ConverterEmNumero(operando, numero)) {
+        valor = TextoDoNumero(numero);
+        return true;
+    }
+    if (!operando.isEmpty() && operando.startsWith(Aspas) && operando.endsWith(Aspas)) {
+        valor = operando.size() > 1 ? operando.mid(1, operando.size() - 2).toString() : QString();
+        return true;
+    }
+    if (LerVariavel(operando, valor)) return true;
+    const qsizetype abre = operando.indexOf(u'[');
+    const qsizetype fecha = operando.lastIndexOf(u']');
+    if (abre >= 0 && fecha > abre) {
+        const QString indice = u'(' + operando.mid(abre + 1, fecha - abre - 1).toString() + u')';
+        return LerElementoDoVetor(ChaveDoElemento(operando.left(abre + 1).toString(), indice),
+                                  valor);
+    }
+    valor.clear();
+    return false;
+}
+
+bool AvaliarLinear(QStringView texto, QString& valor) {
+    const QStringView t = Aparado(texto);
+    QString resultado;
+    QChar pendente;  // the operator waiting for its right operand
+    int operacoes = 0;
+    QString operando;
+    QString novo;
+    auto acrescentar = [&](qsizetype inicio, qsizetype fim) {
+        AvaliarUmOperando(Aparado(t.mid(inicio, fim - inicio)), operando);
+        if (pendente.isNull()) {
+            resultado = operando;
+            return;
+        }
+        // A failed operation keeps the result so far; the first one has none.
+        if (AplicarOperador(resultado, operando, pendente, novo))
+            resultado = novo;
+        else if (operacoes == 0)
+            resultado.clear();
+        ++operacoes;
+    };
+    bool emAspas = false;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == Aspas) {
+            emAspas = !emAspas;
+        } else if (!emAspas && i > 0 && EhOperador(c)) {
+            acrescentar(inicio, i);
+            pendente = c;
+            inicio = i + 1;
+        }
+    }
+    acrescentar(inicio, t.size());
+    valor = resultado;
+    return true;
 }
 
 bool AplicarOperadorReal(double a, double b, QChar operador, QString& resultado) {
@@ -200,26 +311,11 @@ QString AparaTexto(const QString& texto) {
 QString CompactarTexto(const QString& texto) {
     const QString aparado = AparaTexto(texto);
     if (!aparado.contains(u' ')) return aparado;
-    QString resultado;
-    resultado.reserve(aparado.size());
-    bool emAspas = false;
-    for (const QChar c : aparado) {
-        if (c == Aspas) emAspas = !emAspas;
-        if (emAspas || c != u' ') resultado += c;
-    }
-    return resultado;
+    return Compactado(aparado);
 }
 
 int LocalizarCaractereForaDeAspas(QChar caractere, const QString& texto) {
-    bool emAspas = false;
-    for (int i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (c == Aspas)
-            emAspas = !emAspas;
-        else if (!emAspas && c == caractere)
-            return i;
-    }
-    return -1;
+    return int(PosicaoForaDeAspas(caractere, texto));
 }
 
 int LocalizarAberturaCorrespondente(const QString& texto, int fechamento) {
@@ -236,21 +332,21 @@ int LocalizarAberturaCorrespondente(const QString& texto, int fechamento) {
 }
 
 bool ConverterTextoEmNumero(const QString& texto, double& numero) {
-    const QString aparado = AparaTexto(texto);
-    if (LerInteiroCurto(aparado, numero)) return true;
-    bool ok = false;
-    const double valor = rtl::textToNumber(aparado, &ok);
-    if (!ok) return false;
-    numero = valor;
-    return true;
+    return ConverterEmNumero(texto, numero);
 }
 
-bool AvaliarExpressao(const QString& texto, QString& valor) {
+bool AvaliarExpressao(QStringView texto, QString& valor) {
     // A text that starts with a string and holds no blank is read as it
     // stands, brackets and calls included.
     if (texto.startsWith(Aspas) && !ContemBrancoForaDeAspas(texto))
-        return AvaliarExpressaoLinear(texto, valor);
-    QString s = CompactarTexto(texto);
+        return AvaliarLinear(texto, valor);
+    const QStringView aparado = Aparado(texto);
+    // Most expressions hold no bracket: they are read where they stand.
+    if (!aparado.contains(u')')) {
+        if (!aparado.contains(u' ')) return AvaliarLinear(aparado, valor);
+        return AvaliarLinear(Compactado(aparado), valor);
+    }
+    QString s = aparado.contains(u' ') ? Compactado(aparado) : aparado.toString();
     TLimiteDeRodadas rodadas(s);
     for (;;) {
         const int fechamento = LocalizarCaractereForaDeAspas(u')', s);
@@ -266,69 +362,19 @@ bool AvaliarExpressao(const QString& texto, QString& valor) {
             if (!AvaliarFuncaoInterna(s.mid(inicio, fechamento - inicio + 1), resultado))
                 return false;
         } else {
-            AvaliarExpressaoLinear(s.mid(abertura + 1, fechamento - abertura - 1), resultado);
+            AvaliarLinear(QStringView(s).mid(abertura + 1, fechamento - abertura - 1), resultado);
         }
         s = s.left(inicio) + resultado + s.mid(fechamento + 1);
     }
-    return AvaliarExpressaoLinear(s, valor);
+    return AvaliarLinear(s, valor);
 }
 
 bool AvaliarExpressaoLinear(const QString& texto, QString& valor) {
-    const QString t = AparaTexto(texto);
-    QString resultado;
-    QChar pendente;  // the operator waiting for its right operand
-    int operacoes = 0;
-    auto acrescentar = [&](qsizetype inicio, qsizetype fim) {
-        QString operando;
-        AvaliarOperando(AparaTexto(t.mid(inicio, fim - inicio)), operando);
-        if (pendente.isNull()) {
-            resultado = operando;
-            return;
-        }
-        QString novo;
-        // A failed operation keeps the result so far; the first one has none.
-        if (AplicarOperador(resultado, operando, pendente, novo))
-            resultado = novo;
-        else if (operacoes == 0)
-            resultado.clear();
-        ++operacoes;
-    };
-    bool emAspas = false;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == Aspas) {
-            emAspas = !emAspas;
-        } else if (!emAspas && i > 0 && EhOperador(c)) {
-            acrescentar(inicio, i);
-            pendente = c;
-            inicio = i + 1;
-        }
-    }
-    acrescentar(inicio, t.size());
-    valor = resultado;
-    return true;
+    return AvaliarLinear(texto, valor);
 }
 
 bool AvaliarOperando(const QString& operando, QString& valor) {
-    double numero = 0;
-    if (ConverterTextoEmNumero(operando, numero)) {
-        valor = TextoDoNumero(numero);
-        return true;
-    }
-    if (!operando.isEmpty() && operando.startsWith(Aspas) && operando.endsWith(Aspas)) {
-        valor = operando.size() > 1 ? operando.mid(1, operando.size() - 2) : QString();
-        return true;
-    }
-    if (LerVariavel(operando, valor)) return true;
-    const qsizetype abre = operando.indexOf(u'[');
-    const qsizetype fecha = operando.lastIndexOf(u']');
-    if (abre >= 0 && fecha > abre) {
-        const QString indice = u'(' + operando.mid(abre + 1, fecha - abre - 1) + u')';
-        return LerElementoDoVetor(ChaveDoElemento(operando.left(abre + 1), indice), valor);
-    }
-    valor.clear();
-    return false;
+    return AvaliarUmOperando(operando, valor);
 }
 
 bool AplicarOperador(const QString& esquerdo, const QString& direito, QChar operador,

@@ -23,7 +23,7 @@ bool ConverterTextoEmNumero(const QString& texto, double& numero);
 
 // false when the expression cannot be evaluated: an unbalanced ")" or a
 // failing function call. Undefined names give the empty text.
-bool AvaliarExpressao(const QString& texto, QString& valor);
+bool AvaliarExpressao(QStringView texto, QString& valor);
 // A bracket-free expression; its operands that cannot be evaluated count
 // as the empty text.
 bool AvaliarExpressaoLinear(const QString& texto, QString& valor);

@@ -367,6 +367,25 @@ TEST(GraphDrawing, GradientBandsAndCentresPerStyle) {
     }
 }
 
+// A canvas of the gradient's own size is drawn in place; a larger one
+// through a working picture. Both must give the same pixels, in every
+// style and at sizes whose steps do not divide evenly.
+TEST(GraphDrawing, GradientInPlaceMatchesTheWorkingPicture) {
+    const QSize tamanhos[] = {{37, 23}, {100, 100}, {64, 1}, {1, 50}, {301, 199}};
+    for (const QSize tamanho : tamanhos) {
+        for (int estilo = 0; estilo <= 12; ++estilo) {
+            const int w = tamanho.width(), h = tamanho.height();
+            QImage noLugar = filled(w, h, QColor(7, 7, 7));
+            QImage maior = filled(w + 3, h + 2, QColor(7, 7, 7));
+            for (QImage* tela : {&noLugar, &maior})
+                DesenharDegrade(*tela, estilo, w, h, platformColour(16, 32, 48),
+                                platformColour(224, 240, 160), 128);
+            EXPECT_TRUE(ImagesMatch(noLugar, maior.copy(0, 0, w, h)))
+                << "style " << estilo << " at " << w << "x" << h;
+        }
+    }
+}
+
 TEST(GraphDrawing, GradientWithEqualColoursFillsPlainlyInEveryStyle) {
     for (int estilo = 0; estilo <= 12; ++estilo) {
         QImage tela = filled(30, 20, Qt::white);

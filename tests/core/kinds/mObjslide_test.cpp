@@ -74,6 +74,25 @@ TEST_F(FundoDaPagina, TheGradientOfTheFieldsCoversThePage) {
     }
 }
 
+// The picture on show shares its pixels with the page until the page is
+// drawn again; drawing gives the page pixels of its own.
+TEST_F(FundoDaPagina, APictureStillOnShowKeepsItsPixels) {
+    const QImage emExibicao = Modelo.Vista.ImagemDaPagina;
+    DesenharFundoDaPagina(Modelo.Vista.ImagemDaPagina, CamposDoObjetoAtual(), false);
+    EXPECT_TRUE(AreaIs(emExibicao, {}, Qt::magenta));
+    EXPECT_TRUE(AreaIs(Modelo.Vista.ImagemDaPagina, {}, Azul));
+    EXPECT_EQ(Modelo.Vista.ImagemDaPagina.size(), QSize(Largura, Altura));
+}
+
+// A picture larger than the page gets the page in its top-left corner only.
+TEST_F(FundoDaPagina, ALargerPictureIsDrawnInItsCornerOnly) {
+    QImage maior = filled(Largura + 6, Altura + 4, Qt::magenta);
+    DesenharFundoDaPagina(maior, CamposDoObjetoAtual(), false);
+    EXPECT_TRUE(AreaIs(maior, QRect(0, 0, Largura, Altura), Azul));
+    EXPECT_TRUE(AreaIs(maior, QRect(Largura, 0, 6, Altura + 4), Qt::magenta));
+    EXPECT_TRUE(AreaIs(maior, QRect(0, Altura, Largura, 4), Qt::magenta));
+}
+
 TEST_F(FundoDaPagina, AMissingWallpaperLeavesTheGradientAlone) {
     for (const QString& nome :
          {pasta.filePath("nada.png"), QString(" "), QString("@projectdir@")}) {

@@ -67,6 +67,9 @@ const TCaso Casos[] = {
      {{"x", "7c"}}},
     // Assignment rules
     {"assigning nothing removes the variable", {"x = 5", "x ="}, {{"x", ""}}},
+    {"a loop variable holding = is stored split at it; a name's first line answers",
+     {"x = 5", "For (x=y, 1, 1, 1)", "k = 1", "Next", "a = x", "x =", "b = x"},
+     {{"a", "5"}, {"b", "y=1"}, {"x", "y=1"}}},
     {"an = inside a string does not assign",
      {"x = 5", "\"a=b\" & x", "y = \"a=b\""},
      {{"x", "5"}, {"y", "a=b"}}},
