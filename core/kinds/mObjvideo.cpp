@@ -85,5 +85,7 @@ void ExibirObjetoVideo(QWidget& painel, platform::MediaPlayer& midia, const TEst
         return;
     painel.show();
     painel.raise();
-    if (video.AutoReproducao) ExecutarOperacaoDeMidia(&painel, midia, MidiaTocar, QString());
+    // Without autoplay the first frame waits in the panel for a play command.
+    ExecutarOperacaoDeMidia(&painel, midia, video.AutoReproducao ? MidiaTocar : MidiaVoltarEParar,
+                            QString());
 }

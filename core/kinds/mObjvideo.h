@@ -54,6 +54,7 @@ void ExecutarOperacaoDeMidia(QWidget* painel, platform::MediaPlayer& midia, int 
 // its file in the panel, which stays hidden.
 void PrepararObjetoVideo(QWidget& painel, platform::MediaPlayer& midia, TEstrutObjFilme& video);
 // After the transition: when the page has a video to show and its device is
-// open, shows the panel and, with autoplay, plays.
+// open, shows the panel and, with autoplay, plays; without, shows the first
+// frame, stopped.
 void ExibirObjetoVideo(QWidget& painel, platform::MediaPlayer& midia, const TEstrutObjFilme& video,
                        const QString& entradaDaPagina);

@@ -22,6 +22,7 @@
 #include "core/presentation/mComposicao.h"
 #include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
+#include "core/presentation/mObjservComandos.h"
 #include "core/script/mPlaycmd.h"
 #include "core/script/mPlaycmdtab.h"
 #include "platform/clock.h"
@@ -235,6 +236,7 @@ void TfrmPlayMain::FormCreate() {
     IniciarInterpretador();
     LigarComandosDeNavegacao();
     LigarComandosDeProjeto();
+    LigarComandosDosServicos();
     InicializarTransicoes();
     if (Modelo.Documento.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
     CopiaDasPropriedadesDoProjeto.Propriedades = Modelo.Documento.PropriedadesDoProjeto;
@@ -555,6 +557,7 @@ void TfrmPlayMain::ProcessarTeclaDeControle(uint16_t tecla) {
         case keys::F2:
             MontarPaginaAtual(TodosOsTipos);
             Img1->Exibir(Modelo.Vista.ImagemDaPagina);
+            RedesenharRtfsTransparentes(Controles.Rtf);
             break;
         case keys::F3:
             VerificarModoAnotacao();
@@ -665,6 +668,9 @@ void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
     if (!PaginaTemObjetoAtivo()) return;
     ProcessarObjetoSobOMouse(Img1->Controle.Imagem, ponto.x(), ponto.y(), AcoesDoMouse);
     Img1->update();
+    // The highlight and the balloon change the picture under transparent
+    // documents.
+    RedesenharRtfsTransparentes(Controles.Rtf);
     // Copied: the actions pump messages, and a move handled meanwhile takes
     // its own hover step.
     const TAcoesDoMouse acoes = AcoesDoMouse;

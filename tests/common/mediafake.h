@@ -39,7 +39,9 @@ public:
         if (isOpen()) mode_ = Mode::Paused;
     }
     void stop() override {
-        if (isOpen()) mode_ = Mode::Stopped;
+        if (!isOpen()) return;
+        ++stops;
+        mode_ = Mode::Stopped;
     }
     Mode mode() const override { return mode_; }
     int64_t positionMs() const override { return ended_ ? length : position_; }
@@ -63,6 +65,7 @@ public:
     int64_t length = 1000;
     QStringList opened;  // every path asked for, in order
     int plays = 0;
+    int stops = 0;
     int closes = 0;
     QWidget* display = nullptr;
 
