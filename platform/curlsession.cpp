@@ -7,7 +7,7 @@
 
 namespace platform {
 
-CurlSession::CurlSession(const TransferLimits& limits) {
+CurlSession::CurlSession(int timeoutMs, int connectTimeoutMs) {
     static std::once_flag started;
     std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     curl_ = curl_easy_init();
@@ -15,8 +15,8 @@ CurlSession::CurlSession(const TransferLimits& limits) {
     static const QByteArray agent = QCoreApplication::applicationName().toUtf8();
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_USERAGENT, agent.constData());
-    set(CURLOPT_TIMEOUT_MS, long(limits.timeoutMs));
-    set(CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectTimeoutMs));
+    set(CURLOPT_TIMEOUT_MS, long(timeoutMs));
+    set(CURLOPT_CONNECTTIMEOUT_MS, long(connectTimeoutMs));
 }
 
 CurlSession::~CurlSession() {

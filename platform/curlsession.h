@@ -1,9 +1,7 @@
 #pragma once
 // One libcurl easy handle with the settings every transfer of ours shares:
-// no signals, the program's name as agent, the limits' time-outs, and
-// progress only through the size cap. Used by the transfer and mail layers.
-
-#include "platform/transfer.h"
+// no signals, the program's name as agent and the time-outs. Used by the
+// transfer and mail layers.
 
 #include <curl/curl.h>
 
@@ -11,7 +9,7 @@ namespace platform {
 
 class CurlSession {
 public:
-    explicit CurlSession(const TransferLimits& limits);
+    CurlSession(int timeoutMs, int connectTimeoutMs);
     ~CurlSession();
     CurlSession(const CurlSession&) = delete;
     CurlSession& operator=(const CurlSession&) = delete;

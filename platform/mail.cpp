@@ -90,9 +90,7 @@ bool sendMail(const MailServer& server, const MailMessage& message) {
         !bareAddresses(message.copyTo, copyTo) || (to.isEmpty() && copyTo.isEmpty()) ||
         server.host.trimmed().isEmpty())
         return false;
-    TransferLimits limits;
-    limits.timeoutMs = server.timeoutMs;
-    CurlSession session(limits);
+    CurlSession session(server.timeoutMs, server.connectTimeoutMs);
     if (!session.handle()) return false;
     const QByteArray url = "smtp://" + QUrl::toPercentEncoding(server.host.trimmed(), ".-:[]") +
                            ':' + QByteArray::number(server.port);

@@ -20,6 +20,7 @@ struct MailServer {
     QString user;
     QString password;
     int timeoutMs = 60'000;
+    int connectTimeoutMs = 15'000;
 };
 
 struct MailMessage {

@@ -44,7 +44,7 @@ bool downloadToFile(const QString& url, const QString& target, const TransferLim
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) return false;
     Download download{&file, limits.maxBytes};
-    CurlSession session(limits);
+    CurlSession session(limits.timeoutMs, limits.connectTimeoutMs);
     const QByteArray encoded = address.toEncoded();
     session.set(CURLOPT_URL, encoded.constData());
     session.set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -77,7 +77,7 @@ bool uploadByFtp(const FtpUpload& upload) {
     const QByteArray encoded = address.toEncoded() + path;
     if (!address.isValid() || upload.host.isEmpty()) return false;
     const QByteArray user = upload.user.toUtf8(), password = upload.password.toUtf8();
-    CurlSession session(upload.limits);
+    CurlSession session(upload.limits.timeoutMs, upload.limits.connectTimeoutMs);
     session.set(CURLOPT_URL, encoded.constData());
     session.set(CURLOPT_PROTOCOLS_STR, "ftp");
     session.set(CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
