@@ -3,9 +3,16 @@
 #include "tests/common/fakes.h"
 #include "tests/common/printerfake.h"
 
+#include <QComboBox>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -40,6 +47,47 @@ TEST(ImpressaoDeImagem, APictureIsOneJobOnThePrinterAndAFailureIsReported) {
     EXPECT_FALSE(ImprimirImagem("t", "Error", "Sin impresora", QImage()));
     ASSERT_EQ(caixas.asked.size(), 1);
     EXPECT_EQ(caixas.asked[0].title, "Error");
+    EXPECT_EQ(caixas.asked[0].text, "Sin impresora");
+}
+
+QImage Figura() {
+    QImage imagem(40, 30, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    return imagem;
+}
+
+TEST(ImpressaoDeImagem, TheDialogPrintsOneJobPerCopyOnThePrinterChosen) {
+    testing_fakes::FakePrinter impressora;
+    impressora.names = {"Oficina", "PDF"};
+    for (const bool aceitar : {true, false}) {
+        testing_fakes::DrivingModalHost<TfrmPrintImg> dialogo([&](TfrmPrintImg& form) {
+            EXPECT_EQ(form.windowTitle(), "Imprimir Página 2");
+            EXPECT_EQ(form.lblNumCopias->text(), "001");
+            form.cmbImpressora->setCurrentIndex(1);
+            form.trkNumCopias->setValue(3);
+            EXPECT_EQ(form.lblNumCopias->text(), "003");
+            QTest::mouseClick(aceitar ? form.bbtOk : form.bbtCancel, Qt::LeftButton);
+        });
+        const int copias =
+            ImprimirImagemComDialogo("Imprimir Página 2", "Proyecto de Vextrona", "Error",
+                                     "Sin impresora", "&Aceptar", "&Cancelar", Figura());
+        EXPECT_EQ(copias, aceitar ? 3 : 0);
+        EXPECT_EQ(impressora.pages(), aceitar ? 1 : 0);  // each job writes the file anew
+        EXPECT_EQ(impressora.selected, aceitar ? "PDF" : "");
+        impressora.selected.clear();
+        QFile::remove(impressora.path());
+    }
+}
+
+TEST(ImpressaoDeImagem, WithoutAPrinterTheErrorIsShownInsteadOfTheDialog) {
+    testing_fakes::FakePrinter impressora;
+    impressora.names.clear();
+    testing_fakes::FakeModalHost caixas;
+    caixas.answers = {{1, {}}};
+    EXPECT_EQ(ImprimirImagemComDialogo("Imprimir", "t", "Error", "Sin impresora", "&Aceptar",
+                                       "&Cancelar", Figura()),
+              0);
+    ASSERT_EQ(caixas.asked.size(), 1);
     EXPECT_EQ(caixas.asked[0].text, "Sin impresora");
 }
 
