@@ -30,7 +30,9 @@ public:
     virtual void close() = 0;
     virtual void play() = 0;   // from the position; also resumes a pause
     virtual void pause() = 0;  // keeps the position
-    virtual void stop() = 0;   // keeps the position, as a pause that play() does not resume
+    // Keeps the position, as a pause that play() does not resume; a video
+    // shows the picture at that position.
+    virtual void stop() = 0;
     virtual Mode mode() const = 0;
     virtual int64_t positionMs() const = 0;
     virtual void setPositionMs(int64_t ms) = 0;

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <memory>
 
 namespace platform {
@@ -14,6 +15,8 @@ public:
         if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         return *printer_;
     }
+    QStringList printerNames() override { return QPrinterInfo::availablePrinterNames(); }
+    void selectPrinter(const QString& name) override { printer().setPrinterName(name); }
 
 private:
     std::unique_ptr<QPrinter> printer_;

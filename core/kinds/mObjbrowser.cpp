@@ -25,19 +25,19 @@ constexpr TBotaoDoBrowser BotoesDoBrowser[] = {
 
 }  // namespace
 
-TEstrutObjBrowser LerObjetoBrowser() {
+TEstrutObjBrowser LerObjetoBrowser(const TCamposDoObjeto& campos) {
     using namespace CampoBrowser;
     TEstrutObjBrowser browser;
-    browser.Url = CampoDoObjeto(Url);
+    browser.Url = campos.Campo(Url);
     ExpandirMacros(browser.Url, true);
-    browser.Limites = LimitesDoObjeto();
-    browser.Cor = CorDoCampo(Cor);
-    browser.Zoom = InteiroDoCampo(Zoom);
-    browser.Contorno = InteiroDoCampo(Contorno) != 0;
-    browser.BarraDeBotoes = InteiroDoCampo(BarraDeBotoes) != 0;
-    browser.BarraDeEstado = InteiroDoCampo(BarraDeEstado) != 0;
-    browser.BarraDeEnrolado = InteiroDoCampo(BarraDeEnrolado) != 0;
-    browser.Visivel = InteiroDoCampo(Visivel) != 0;
+    browser.Limites = LimitesDoObjeto(campos);
+    browser.Cor = campos.Cor(Cor);
+    browser.Zoom = campos.Inteiro(Zoom);
+    browser.Contorno = campos.Inteiro(Contorno) != 0;
+    browser.BarraDeBotoes = campos.Inteiro(BarraDeBotoes) != 0;
+    browser.BarraDeEstado = campos.Inteiro(BarraDeEstado) != 0;
+    browser.BarraDeEnrolado = campos.Inteiro(BarraDeEnrolado) != 0;
+    browser.Visivel = campos.Inteiro(Visivel) != 0;
     return browser;
 }
 
@@ -85,9 +85,9 @@ void TPainelDoBrowser::AplicarAoDocumento() {
     webWB().setBodyScroll(b.BarraDeEnrolado);
 }
 
-void PrepararObjetoBrowser(TPainelDoBrowser& painel) {
+void PrepararObjetoBrowser(TPainelDoBrowser& painel, const TCamposDoObjeto& campos) {
     TEstrutObjBrowser& b = painel.BrowserDaPagina;
-    b = LerObjetoBrowser();
+    b = LerObjetoBrowser(campos);
     painel.setGeometry(b.Limites);
     painel.tbrWB->setVisible(b.BarraDeBotoes);
     painel.stbWB->setVisible(b.BarraDeEstado);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class TCamposDoObjeto;
 class QStatusBar;
 class QToolBar;
 namespace platform {
@@ -40,7 +41,7 @@ struct TEstrutObjBrowser {
     bool Visivel = false;
 };
 
-TEstrutObjBrowser LerObjetoBrowser();
+TEstrutObjBrowser LerObjetoBrowser(const TCamposDoObjeto& campos);
 
 // panWB: the tool bar tbrWB, the web control webWB and the status bar stbWB.
 // The control is made only when a page first has a browser.
@@ -60,7 +61,7 @@ private:
 
 // Fills the panel's record from the field list, places and colours the
 // panel and its bars and loads the address; the panel stays hidden.
-void PrepararObjetoBrowser(TPainelDoBrowser& painel);
+void PrepararObjetoBrowser(TPainelDoBrowser& painel, const TCamposDoObjeto& campos);
 // After the transition: shows the panel when the page has a browser that
 // is visible.
 void ExibirObjetoBrowser(TPainelDoBrowser& painel, const QString& entradaDaPagina);

@@ -79,9 +79,9 @@ void TControlesDaPagina::DefinirTextoDoControle(const QString& nome, const QStri
     }
 }
 
-QRect LimitesDoObjeto() {
-    return QRect(AjustarEsquerdaNaTela(InteiroDoCampo(1)), AjustarTopoNaTela(InteiroDoCampo(2)),
-                 InteiroDoCampo(3), InteiroDoCampo(4));
+QRect LimitesDoObjeto(const TCamposDoObjeto& campos) {
+    return QRect(AjustarEsquerdaNaTela(campos.Inteiro(1)), AjustarTopoNaTela(campos.Inteiro(2)),
+                 campos.Inteiro(3), campos.Inteiro(4));
 }
 
 void PrepararControle(QWidget& controle, const QString& nome) {

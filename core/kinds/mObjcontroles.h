@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <utility>
 
+class TCamposDoObjeto;
 class QFrame;
 
 // The controls of one kind on the current page, in creation order, with
@@ -56,7 +57,7 @@ struct TControlesDaPagina {
 
 // The bounds of fields 1 to 4 of CamposDoObjetoAtual, the position through
 // the full-screen adjustment.
-QRect LimitesDoObjeto();
+QRect LimitesDoObjeto(const TCamposDoObjeto& campos);
 // A new control of the window: named after its object, with zero bounds,
 // hidden.
 void PrepararControle(QWidget& controle, const QString& nome);

@@ -23,21 +23,22 @@ void ImporCaixa(QLineEdit& edit, int caracteres) {
 
 }  // namespace
 
-void CriarObjetoEdit(QWidget& janela, const QString& nome, TControlesDoTipo& edits) {
+void CriarObjetoEdit(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                     TControlesDoTipo& edits) {
     using namespace CampoEdit;
     auto* edit = new QLineEdit(&janela);
     PrepararControle(*edit, nome);
-    QString valor = CampoDoObjeto(ValorInicial);
+    QString valor = campos.Campo(ValorInicial);
     ExpandirMacros(valor, false);
-    edit->setGeometry(LimitesDoObjeto());
-    edit->setFont(FonteDosCampos(CamposDoObjetoAtual(), Fonte));
-    const QColor corDaFonte = CorDoCampo(CorDaFonte);
-    ColorirControle(*edit, CorDoCampo(CorDoEdit), &corDaFonte);
-    edit->setFrame(InteiroDoCampo(Contorno) == 1);
-    const int maximo = InteiroDoCampo(LongitudMaxima);
+    edit->setGeometry(LimitesDoObjeto(campos));
+    edit->setFont(FonteDosCampos(campos, Fonte));
+    const QColor corDaFonte = campos.Cor(CorDaFonte);
+    ColorirControle(*edit, campos.Cor(CorDoEdit), &corDaFonte);
+    edit->setFrame(campos.Inteiro(Contorno) == 1);
+    const int maximo = campos.Inteiro(LongitudMaxima);
     if (maximo > 0) edit->setMaxLength(maximo);
-    ImporCaixa(*edit, InteiroDoCampo(Caracteres));
+    ImporCaixa(*edit, campos.Inteiro(Caracteres));
     edit->setText(valor);
-    edit->setReadOnly(InteiroDoCampo(SomenteLeitura) != 0);
-    edits.Adicionar(edit, CampoDoObjeto(Visivel));
+    edit->setReadOnly(campos.Inteiro(SomenteLeitura) != 0);
+    edits.Adicionar(edit, campos.Campo(Visivel));
 }

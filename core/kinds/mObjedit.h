@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class TCamposDoObjeto;
 class QWidget;
 struct TControlesDoTipo;
 
@@ -21,4 +22,5 @@ enum : int {
 };
 }
 
-void CriarObjetoEdit(QWidget& janela, const QString& nome, TControlesDoTipo& edits);
+void CriarObjetoEdit(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                     TControlesDoTipo& edits);

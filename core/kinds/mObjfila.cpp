@@ -38,6 +38,6 @@ void TFilasDaPagina::Limpar() {
     Viewer.clear();
 }
 
-void EnfileirarObjeto(QStringList& fila, const QString& nome) {
-    fila.append(EntradaDaFila(Modelo.Vista.CamposDoObjetoAtual, nome));
+void EnfileirarObjeto(QStringList& fila, const QString& nome, const TCamposDoObjeto& campos) {
+    fila.append(EntradaDaFila(campos.Lista(), nome));
 }

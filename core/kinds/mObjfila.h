@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class TCamposDoObjeto;
 // An entry: the fields, each followed by "|", then the object name and "|".
 QString EntradaDaFila(const QStringList& campos, const QString& nome);
 
@@ -29,4 +30,4 @@ struct TFilasDaPagina {
 };
 
 // Queues the object whose fields are in CamposDoObjetoAtual.
-void EnfileirarObjeto(QStringList& fila, const QString& nome);
+void EnfileirarObjeto(QStringList& fila, const QString& nome, const TCamposDoObjeto& campos);

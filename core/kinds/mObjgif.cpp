@@ -50,16 +50,17 @@ void TImagemAnimada::paintEvent(QPaintEvent*) {
         pintor.drawPixmap(rect(), quadro);
 }
 
-void CriarObjetoGif(QWidget& janela, const QString& nome, TControlesDoTipo& gifs) {
+void CriarObjetoGif(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                    TControlesDoTipo& gifs) {
     using namespace CampoGif;
     auto* gif = new TImagemAnimada(&janela);
     PrepararControle(*gif, nome);
-    gif->setGeometry(LimitesDoObjeto());
-    QString arquivo = CampoDoObjeto(Arquivo);
+    gif->setGeometry(LimitesDoObjeto(campos));
+    QString arquivo = campos.Campo(Arquivo);
     ExpandirMacros(arquivo, false);
-    gif->Carregar(arquivo, {.Animar = InteiroDoCampo(AutoReproducao) != 0,
-                            .Repetir = InteiroDoCampo(Repetir) != 0,
-                            .Azulejar = InteiroDoCampo(Azulejado) == 1,
-                            .Velocidade = InteiroDoCampo(Velocidade)});
-    gifs.Adicionar(gif, CampoDoObjeto(Visivel));
+    gif->Carregar(arquivo, {.Animar = campos.Inteiro(AutoReproducao) != 0,
+                            .Repetir = campos.Inteiro(Repetir) != 0,
+                            .Azulejar = campos.Inteiro(Azulejado) == 1,
+                            .Velocidade = campos.Inteiro(Velocidade)});
+    gifs.Adicionar(gif, campos.Campo(Visivel));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class TCamposDoObjeto;
 struct TControlesDoTipo;
 
 namespace CampoGif {
@@ -43,4 +44,5 @@ private:
     TOpcoesDaAnimacao opcoes_;
 };
 
-void CriarObjetoGif(QWidget& janela, const QString& nome, TControlesDoTipo& gifs);
+void CriarObjetoGif(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                    TControlesDoTipo& gifs);

@@ -22,21 +22,22 @@ QStringList ItensDaLista(const QString& campo) {
     return itens;
 }
 
-void CriarObjetoList(QWidget& janela, const QString& nome, TControlesDoTipo& listas,
+void CriarObjetoList(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                     TControlesDoTipo& listas,
                      const std::function<void(const QString& nome)>& aoCliquear) {
     using namespace CampoList;
     auto* lista = new QListWidget(&janela);
     PrepararControle(*lista, nome);
-    lista->addItems(ItensDaLista(CampoDoObjeto(Itens)));
-    lista->setGeometry(LimitesDoObjeto());
-    lista->setFont(FonteDosCampos(CamposDoObjetoAtual(), Fonte));
-    const QColor corDaFonte = CorDoCampo(CorDaFonte);
-    ColorirControle(*lista, CorDoCampo(CorDaLista), &corDaFonte);
-    DefinirContorno(*lista, InteiroDoCampo(Contorno) == 1);
-    if (InteiroDoCampo(Ordenar) != 0) lista->sortItems();
-    lista->setSelectionMode(InteiroDoCampo(MultiSelecao) != 0 ? QAbstractItemView::MultiSelection
+    lista->addItems(ItensDaLista(campos.Campo(Itens)));
+    lista->setGeometry(LimitesDoObjeto(campos));
+    lista->setFont(FonteDosCampos(campos, Fonte));
+    const QColor corDaFonte = campos.Cor(CorDaFonte);
+    ColorirControle(*lista, campos.Cor(CorDaLista), &corDaFonte);
+    DefinirContorno(*lista, campos.Inteiro(Contorno) == 1);
+    if (campos.Inteiro(Ordenar) != 0) lista->sortItems();
+    lista->setSelectionMode(campos.Inteiro(MultiSelecao) != 0 ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);
-    listas.Adicionar(lista, CampoDoObjeto(Visivel));
+    listas.Adicionar(lista, campos.Campo(Visivel));
     QObject::connect(lista, &QListWidget::itemClicked, lista,
                      [nome, aoCliquear] { aoCliquear(nome); });
 }

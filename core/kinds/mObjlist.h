@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+class TCamposDoObjeto;
 class QWidget;
 struct TControlesDoTipo;
 
@@ -28,7 +29,8 @@ enum : int {
 QStringList ItensDaLista(const QString& campo);
 
 // A click on any item calls aoCliquear with the object's name.
-void CriarObjetoList(QWidget& janela, const QString& nome, TControlesDoTipo& listas,
+void CriarObjetoList(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                     TControlesDoTipo& listas,
                      const std::function<void(const QString& nome)>& aoCliquear);
 
 // The action file of the current page's list object, "" when it has none.

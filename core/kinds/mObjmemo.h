@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class TCamposDoObjeto;
 class QWidget;
 struct TControlesDoTipo;
 
@@ -24,4 +25,5 @@ enum : int {
 
 // Creates the hidden control of the memo object whose fields are in
 // CamposDoObjetoAtual. An unreadable file gives an empty memo.
-void CriarObjetoMemo(QWidget& janela, const QString& nome, TControlesDoTipo& memos);
+void CriarObjetoMemo(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                     TControlesDoTipo& memos);

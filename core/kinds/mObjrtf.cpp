@@ -8,35 +8,36 @@
 
 #include <QUrl>
 
-void CriarObjetoRtf(QWidget& janela, const QString& nome, TControlesDoTipo& rtfs) {
+void CriarObjetoRtf(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                    TControlesDoTipo& rtfs) {
     using namespace CampoRtf;
     auto* rtf = new TVexRichEdit(&janela);
     PrepararControle(*rtf, nome);
     rtf->setWordWrap(true);
     rtf->setMaxLength(0x7FFFFFF0);
-    rtf->setGeometry(LimitesDoObjeto());
-    ColorirControle(*rtf, CorDoCampo(CorDoMemo));
-    DefinirContorno(*rtf, InteiroDoCampo(Contorno) == 1);
-    rtf->setAutoURLDetect(InteiroDoCampo(DescobridorDeUrl) == 1);
-    const int barras = InteiroDoCampo(BarraDeEnrolado);
+    rtf->setGeometry(LimitesDoObjeto(campos));
+    ColorirControle(*rtf, campos.Cor(CorDoMemo));
+    DefinirContorno(*rtf, campos.Inteiro(Contorno) == 1);
+    rtf->setAutoURLDetect(campos.Inteiro(DescobridorDeUrl) == 1);
+    const int barras = campos.Inteiro(BarraDeEnrolado);
     const auto politica = [barras](int bit) {
         return barras & bit ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     };
     rtf->setHorizontalScrollBarPolicy(politica(1));
     rtf->setVerticalScrollBarPolicy(politica(2));
-    rtf->setReadOnly(InteiroDoCampo(SomenteLeitura) == 1);
+    rtf->setReadOnly(campos.Inteiro(SomenteLeitura) == 1);
     rtf->OnURLClick = [](const QString& endereco, int) { AbrirEnderecoClicado(endereco); };
-    if (InteiroDoCampo(Transparente) > 0) {
+    if (campos.Inteiro(Transparente) > 0) {
         rtf->setObjectName(QLatin1String(PrefixoRtfTransparente) + nome);
         rtf->setAutoFillBackground(false);
         rtf->viewport()->setAutoFillBackground(false);
         rtf->setAttribute(Qt::WA_TranslucentBackground);
         rtf->setStyleSheet(QStringLiteral("background: transparent"));
     }
-    QString arquivo = CampoDoObjeto(Arquivo);
+    QString arquivo = campos.Campo(Arquivo);
     ExpandirMacros(arquivo, true);
     if (!rtf->Lines().LoadFromFile(paths::resolve(arquivo))) rtf->Clear();
-    rtfs.Adicionar(rtf, CampoDoObjeto(Visivel));
+    rtfs.Adicionar(rtf, campos.Campo(Visivel));
 }
 
 void RedesenharRtfsTransparentes(const TControlesDoTipo& rtfs) {

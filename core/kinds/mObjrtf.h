@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class TCamposDoObjeto;
 class QWidget;
 struct TControlesDoTipo;
 
@@ -24,7 +25,8 @@ enum : int {
 // object's name.
 inline constexpr char PrefixoRtfTransparente[] = "t_";
 
-void CriarObjetoRtf(QWidget& janela, const QString& nome, TControlesDoTipo& rtfs);
+void CriarObjetoRtf(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
+                    TControlesDoTipo& rtfs);
 
 // Repaints the transparent documents over a changed page picture.
 void RedesenharRtfsTransparentes(const TControlesDoTipo& rtfs);

@@ -23,15 +23,15 @@ void Abrir(QWidget* painel, platform::MediaPlayer& midia, const QString& arquivo
 
 }  // namespace
 
-TEstrutObjFilme LerObjetoVideo() {
+TEstrutObjFilme LerObjetoVideo(const TCamposDoObjeto& campos) {
     using namespace CampoVideo;
     TEstrutObjFilme video;
-    video.Arquivo = CampoDoObjeto(Arquivo);
+    video.Arquivo = campos.Campo(Arquivo);
     ExpandirMacros(video.Arquivo, true);
-    video.Limites = LimitesDoObjeto();
-    video.AutoReproducao = InteiroDoCampo(AutoReproducao) != 0;
-    video.Repetir = InteiroDoCampo(Repetir) != 0;
-    video.Exibir = InteiroDoCampo(Visivel) != 0;
+    video.Limites = LimitesDoObjeto(campos);
+    video.AutoReproducao = campos.Inteiro(AutoReproducao) != 0;
+    video.Repetir = campos.Inteiro(Repetir) != 0;
+    video.Exibir = campos.Inteiro(Visivel) != 0;
     return video;
 }
 
@@ -72,8 +72,9 @@ void ExecutarOperacaoDeMidia(QWidget* painel, platform::MediaPlayer& midia, int 
     }
 }
 
-void PrepararObjetoVideo(QWidget& painel, platform::MediaPlayer& midia, TEstrutObjFilme& video) {
-    video = LerObjetoVideo();
+void PrepararObjetoVideo(QWidget& painel, platform::MediaPlayer& midia,
+                         const TCamposDoObjeto& campos, TEstrutObjFilme& video) {
+    video = LerObjetoVideo(campos);
     if (video.Exibir)
         ExecutarOperacaoDeMidia(&painel, midia, MidiaAbrir, video.Arquivo, true, video.Limites);
 }
@@ -85,5 +86,7 @@ void ExibirObjetoVideo(QWidget& painel, platform::MediaPlayer& midia, const TEst
         return;
     painel.show();
     painel.raise();
-    if (video.AutoReproducao) ExecutarOperacaoDeMidia(&painel, midia, MidiaTocar, QString());
+    // Without autoplay the first frame waits in the panel for a play command.
+    ExecutarOperacaoDeMidia(&painel, midia, video.AutoReproducao ? MidiaTocar : MidiaVoltarEParar,
+                            QString());
 }

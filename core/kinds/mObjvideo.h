@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+class TCamposDoObjeto;
 class QWidget;
 
 namespace CampoVideo {
@@ -30,7 +31,7 @@ struct TEstrutObjFilme {
 };
 
 // The video object whose fields are in CamposDoObjetoAtual.
-TEstrutObjFilme LerObjetoVideo();
+TEstrutObjFilme LerObjetoVideo(const TCamposDoObjeto& campos);
 
 enum TOperacaoDeMidia : int {
     MidiaFechar = 0,
@@ -52,8 +53,10 @@ void ExecutarOperacaoDeMidia(QWidget* painel, platform::MediaPlayer& midia, int 
 
 // Fills the record from the field list and, when it is to be shown, opens
 // its file in the panel, which stays hidden.
-void PrepararObjetoVideo(QWidget& painel, platform::MediaPlayer& midia, TEstrutObjFilme& video);
+void PrepararObjetoVideo(QWidget& painel, platform::MediaPlayer& midia,
+                         const TCamposDoObjeto& campos, TEstrutObjFilme& video);
 // After the transition: when the page has a video to show and its device is
-// open, shows the panel and, with autoplay, plays.
+// open, shows the panel and, with autoplay, plays; without, shows the first
+// frame, stopped.
 void ExibirObjetoVideo(QWidget& painel, platform::MediaPlayer& midia, const TEstrutObjFilme& video,
                        const QString& entradaDaPagina);

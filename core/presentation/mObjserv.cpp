@@ -48,6 +48,8 @@ void FinalizarApresentacao() {
     a.PilhaDeProjetos.clear();
     a.PilhaDeRetorno.clear();
     a.TextosDosControles.clear();
+    // The mail password a script gave lives no longer than its run.
+    a.SenhaSMTP.clear();
     // The window is freed right after; nothing may reach it through here.
     a.JanelaDeApresentacao = nullptr;
     a.EmExecucao = false;

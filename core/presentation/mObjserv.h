@@ -20,6 +20,7 @@
 #include <functional>
 
 class QWidget;
+struct TControlesDaPagina;
 struct TEstrutPropPrj;
 
 // What the run state and the script services ask of the presentation
@@ -40,6 +41,8 @@ public:
     // Shows another project from the page given, keeping this one on the
     // project stack.
     virtual void SaltarParaOutroProjeto(const QString& caminho, int pagina) = 0;
+    // The live controls of the page shown, by kind; none without a page.
+    virtual TControlesDaPagina* ControlesDaPagina() { return nullptr; }
 };
 
 struct TEstadoDaApresentacao {
@@ -72,6 +75,9 @@ struct TEstadoDaApresentacao {
     QString SenhaSMTP;
     int AutenticacaoSMTP = 0;  // 1 none, any other value logs in
     uint16_t PortaSMTP = 25;
+    // Where the scripts' colour picker starts: the colour chosen last
+    // (0x00BBGGRR).
+    uint32_t UltimaCorDoSeletor = 0;
     // From IniciarApresentacao to FinalizarApresentacao.
     bool EmExecucao = false;
 };

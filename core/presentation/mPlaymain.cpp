@@ -22,6 +22,7 @@
 #include "core/presentation/mComposicao.h"
 #include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
+#include "core/presentation/mObjservComandos.h"
 #include "core/script/mPlaycmd.h"
 #include "core/script/mPlaycmdtab.h"
 #include "platform/clock.h"
@@ -127,29 +128,40 @@ void DefinirCursorDaTela(int numero) {
 }
 
 // The kinds that become controls of the window, by kind.
-using TCriacaoDoTipo = void (*)(TfrmPlayMain& janela, const QString& nome);
+using TCriacaoDoTipo = void (*)(TfrmPlayMain& janela, const QString& nome,
+                                const TCamposDoObjeto& campos);
 struct TTipoDeControle {
     TTipoDeObjeto Tipo;
     TCriacaoDoTipo Criar;
 };
 constexpr TTipoDeControle TiposDeControle[] = {
-    {TipoMemo, [](TfrmPlayMain& j, const QString& n) { CriarObjetoMemo(j, n, j.Controles.Memo); }},
-    {TipoRtf, [](TfrmPlayMain& j, const QString& n) { CriarObjetoRtf(j, n, j.Controles.Rtf); }},
-    {TipoEdit, [](TfrmPlayMain& j, const QString& n) { CriarObjetoEdit(j, n, j.Controles.Edit); }},
+    {TipoMemo, [](TfrmPlayMain& j, const QString& n,
+                  const TCamposDoObjeto& c) { CriarObjetoMemo(j, n, c, j.Controles.Memo); }},
+    {TipoRtf, [](TfrmPlayMain& j, const QString& n,
+                 const TCamposDoObjeto& c) { CriarObjetoRtf(j, n, c, j.Controles.Rtf); }},
+    {TipoEdit, [](TfrmPlayMain& j, const QString& n,
+                  const TCamposDoObjeto& c) { CriarObjetoEdit(j, n, c, j.Controles.Edit); }},
     {TipoList,
-     [](TfrmPlayMain& j, const QString& n) {
-         CriarObjetoList(j, n, j.Controles.List, [&j](const QString& lista) {
+     [](TfrmPlayMain& j, const QString& n, const TCamposDoObjeto& c) {
+         CriarObjetoList(j, n, c, j.Controles.List, [&j](const QString& lista) {
              const QString acao = AcaoDaLista(lista);
              if (!acao.isEmpty()) j.ExecutarAcao(acao);
          });
      }},
-    {TipoGif, [](TfrmPlayMain& j, const QString& n) { CriarObjetoGif(j, n, j.Controles.Gif); }},
-    {TipoVideo, [](TfrmPlayMain& j,
-                   const QString&) { PrepararObjetoVideo(*j.panAVI, *j.mdpAVI, j.VideoDaPagina); }},
-    {TipoBrowser, [](TfrmPlayMain& j, const QString&) { PrepararObjetoBrowser(*j.panWB); }},
-    {TipoFlash, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Flash, n); }},
-    {TipoPan, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Pan, n); }},
-    {TipoViewer, [](TfrmPlayMain& j, const QString& n) { EnfileirarObjeto(j.Filas.Viewer, n); }},
+    {TipoGif, [](TfrmPlayMain& j, const QString& n,
+                 const TCamposDoObjeto& c) { CriarObjetoGif(j, n, c, j.Controles.Gif); }},
+    {TipoVideo,
+     [](TfrmPlayMain& j, const QString&, const TCamposDoObjeto& c) {
+         PrepararObjetoVideo(*j.panAVI, *j.mdpAVI, c, j.VideoDaPagina);
+     }},
+    {TipoBrowser, [](TfrmPlayMain& j, const QString&,
+                     const TCamposDoObjeto& c) { PrepararObjetoBrowser(*j.panWB, c); }},
+    {TipoFlash, [](TfrmPlayMain& j, const QString& n,
+                   const TCamposDoObjeto& c) { EnfileirarObjeto(j.Filas.Flash, n, c); }},
+    {TipoPan, [](TfrmPlayMain& j, const QString& n,
+                 const TCamposDoObjeto& c) { EnfileirarObjeto(j.Filas.Pan, n, c); }},
+    {TipoViewer, [](TfrmPlayMain& j, const QString& n,
+                    const TCamposDoObjeto& c) { EnfileirarObjeto(j.Filas.Viewer, n, c); }},
 };
 
 TCriacaoDoTipo CriacaoDoTipo(int tipo) {
@@ -235,6 +247,7 @@ void TfrmPlayMain::FormCreate() {
     IniciarInterpretador();
     LigarComandosDeNavegacao();
     LigarComandosDeProjeto();
+    LigarComandosDosServicos();
     InicializarTransicoes();
     if (Modelo.Documento.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
     CopiaDasPropriedadesDoProjeto.Propriedades = Modelo.Documento.PropriedadesDoProjeto;
@@ -427,7 +440,9 @@ void TfrmPlayMain::MontarPaginaAtual(const QString& tipos) {
 void TfrmPlayMain::CriarControlesDaPagina() {
     for (const QString& nome : ObjetosDaPagina(Modelo.Vista.PaginaAtual)) {
         const TCriacaoDoTipo criar = CriacaoDoTipo(ObterTipoDoObjeto(nome));
-        if (criar && LerCamposDoObjeto(nome)) criar(*this, nome);
+        if (!criar) continue;
+        if (const std::optional<TCamposDoObjeto> campos = LerObjeto(Modelo.Vista.PaginaAtual, nome))
+            criar(*this, nome, *campos);
     }
 }
 
@@ -555,6 +570,7 @@ void TfrmPlayMain::ProcessarTeclaDeControle(uint16_t tecla) {
         case keys::F2:
             MontarPaginaAtual(TodosOsTipos);
             Img1->Exibir(Modelo.Vista.ImagemDaPagina);
+            RedesenharRtfsTransparentes(Controles.Rtf);
             break;
         case keys::F3:
             VerificarModoAnotacao();
@@ -665,6 +681,9 @@ void TfrmPlayMain::Img1MouseMove(QPoint ponto) {
     if (!PaginaTemObjetoAtivo()) return;
     ProcessarObjetoSobOMouse(Img1->Controle.Imagem, ponto.x(), ponto.y(), AcoesDoMouse);
     Img1->update();
+    // The highlight and the balloon change the picture under transparent
+    // documents.
+    RedesenharRtfsTransparentes(Controles.Rtf);
     // Copied: the actions pump messages, and a move handled meanwhile takes
     // its own hover step.
     const TAcoesDoMouse acoes = AcoesDoMouse;

@@ -106,6 +106,7 @@ public:
     QWidget& Formulario() override { return *this; }
     QWidget& QuadroDaPagina() override { return *Img1; }
     void LimparQuadroDaPagina() override { Img1->Limpar(); }
+    TControlesDaPagina* ControlesDaPagina() override { return &Controles; }
 
     TImagemDePagina* Img1;
     QTimer* Timer1;

@@ -206,6 +206,11 @@ const TFuncaoDaLinguagem* LocalizarFuncao(const QString& nome) {
     return indice.value(nome.toLower());
 }
 
+QHash<QString, TTrabalhoDaFuncao>& FuncoesLigadas() {
+    static QHash<QString, TTrabalhoDaFuncao> ligadas;
+    return ligadas;
+}
+
 // Left to right; the first argument that fails and every one after it
 // count as the empty text. false when one failed.
 bool AvaliarArgumentos(QStringList& argumentos) {
@@ -229,6 +234,11 @@ void LigarTrabalhoDoComando(const char* nome, TTrabalhoDoComando trabalho) {
         TrabalhosLigados().insert(QString::fromLatin1(nome).toLower(), trabalho);
 }
 std::span<const TFuncaoDaLinguagem> FuncoesDaLinguagem() { return Funcoes; }
+
+void LigarTrabalhoDaFuncao(const char* nome, TTrabalhoDaFuncao trabalho) {
+    if (LocalizarFuncao(QString::fromLatin1(nome)))
+        FuncoesLigadas().insert(QString::fromLatin1(nome).toLower(), trabalho);
+}
 
 bool IniciaComNomeDeComando(const QString& linhaMinuscula) {
     // Grouped by first letter: the test runs for every assignment line.
@@ -278,12 +288,15 @@ bool AvaliarFuncaoInterna(const QString& chamada, QString& valor) {
     // The work runs even after a failed argument (a MsgBox still shows);
     // only its value is dropped.
     const bool avaliou = AvaliarArgumentos(argumentos);
+    const TTrabalhoDaFuncao trabalho =
+        funcao->Trabalho ? funcao->Trabalho
+                         : FuncoesLigadas().value(QString::fromLatin1(funcao->Nome).toLower());
     QString resultado;
-    if (funcao->Trabalho && !funcao->Protegida) {
-        resultado = funcao->Trabalho(argumentos);
-    } else if (funcao->Trabalho) {
+    if (trabalho && !funcao->Protegida) {
+        resultado = trabalho(argumentos);
+    } else if (trabalho) {
         try {
-            resultado = funcao->Trabalho(argumentos);
+            resultado = trabalho(argumentos);
         } catch (...) {
             resultado.clear();
         }

@@ -35,6 +35,8 @@ std::span<const TFuncaoDaLinguagem> FuncoesDaLinguagem();
 // Gives a row without work its work from a layer above the interpreter
 // (the presentation's navigation); a name that is no command is ignored.
 void LigarTrabalhoDoComando(const char* nome, TTrabalhoDoComando trabalho);
+// The same for a function row.
+void LigarTrabalhoDaFuncao(const char* nome, TTrabalhoDaFuncao trabalho);
 
 // Whether a lower-cased line begins with a command name. A plain prefix
 // test: "exitcode = 1" is a command line.

@@ -39,7 +39,9 @@ public:
         if (isOpen()) mode_ = Mode::Paused;
     }
     void stop() override {
-        if (isOpen()) mode_ = Mode::Stopped;
+        if (!isOpen()) return;
+        ++stops;
+        mode_ = Mode::Stopped;
     }
     Mode mode() const override { return mode_; }
     int64_t positionMs() const override { return ended_ ? length : position_; }
@@ -65,6 +67,7 @@ public:
     QSize size{320, 240};  // the pictures' size of every medium
     QStringList opened;    // every path asked for, in order
     int plays = 0;
+    int stops = 0;
     int closes = 0;
     QWidget* display = nullptr;
 

@@ -19,6 +19,11 @@ public:
     }
     ~FakePrinter() override { platform::setPrinterHost(nullptr); }
     QPrinter& printer() override { return pdf_; }
+    // One printer, the PDF file, unless a test says there is none.
+    QStringList printerNames() override { return names; }
+    void selectPrinter(const QString& name) override { selected = name; }
+    QStringList names = {QStringLiteral("PDF")};
+    QString selected;
     QString path() const { return folder_.filePath("printout.pdf"); }
     QByteArray printed() const {
         QFile file(path());

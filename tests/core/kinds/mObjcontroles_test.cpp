@@ -93,7 +93,8 @@ TEST_F(ControlesDaPagina, ListItemsComeFromTheFieldOrFromTheFileItNames) {
 
     Objeto("list0001", "a;b;c|10|20|100|80|Arial|10|0|000000|FFFFFF|1|1|0|1||");
     TControlesDaPagina controles;
-    CriarObjetoList(janela, "list0001", controles.List, [](const QString&) {});
+    CriarObjetoList(janela, "list0001", CamposDoObjetoAtual(), controles.List,
+                    [](const QString&) {});
     auto* lista = qobject_cast<QListWidget*>(controles.List.Controle("list0001"));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->count(), 3);
@@ -107,9 +108,11 @@ TEST_F(ControlesDaPagina, AClickOnAnyItemRunsTheListsActionOnlyWhenItHasOne) {
         Objeto("list0001", "a;b|0|0|100|80|Arial|10|0|000000|FFFFFF|1|0|0|1|" + acao + "|");
         TControlesDaPagina controles;
         QStringList executadas;
-        CriarObjetoList(janela, "list0001", controles.List, [&](const QString& nome) {
-            if (const QString a = AcaoDaLista(nome); !a.isEmpty()) executadas.append(a);
-        });
+        CriarObjetoList(janela, "list0001", CamposDoObjetoAtual(), controles.List,
+                        [&](const QString& nome) {
+                            if (const QString a = AcaoDaLista(nome); !a.isEmpty())
+                                executadas.append(a);
+                        });
         auto* lista = qobject_cast<QListWidget*>(controles.List.Controle("list0001"));
         ASSERT_NE(lista, nullptr);
         janela.show();
@@ -135,7 +138,7 @@ TEST_F(ControlesDaPagina, AnEditKeepsTheLetterCaseAndTheMaximumLength) {
         Objeto("edit0001", "|0|0|150|25|Arial|10|0|000000|FFFFFF|1|" + caso.maximo + "|" +
                                caso.caracteres + "|0|1|");
         TControlesDaPagina controles;
-        CriarObjetoEdit(janela, "edit0001", controles.Edit);
+        CriarObjetoEdit(janela, "edit0001", CamposDoObjetoAtual(), controles.Edit);
         auto* edit = qobject_cast<QLineEdit*>(controles.Edit.Controle("edit0001"));
         ASSERT_NE(edit, nullptr);
         QTest::keyClicks(edit, "HoLa Mundo");
@@ -152,7 +155,7 @@ TEST_F(ControlesDaPagina, AMemoShowsItsFileAndAnUnreadableOneIsEmpty) {
          {std::pair{arquivo, QString("primera\r\nsegunda")}, {pasta.filePath("no.txt"), ""}}) {
         Objeto("memo0001", campo + "|5|6|150|150|Arial|10|0|0|000000|FFFFFF|1|1|3|1|0|");
         TControlesDaPagina controles;
-        CriarObjetoMemo(janela, "memo0001", controles.Memo);
+        CriarObjetoMemo(janela, "memo0001", CamposDoObjetoAtual(), controles.Memo);
         auto* memo = qobject_cast<QPlainTextEdit*>(controles.Memo.Controle("memo0001"));
         ASSERT_NE(memo, nullptr);
         EXPECT_EQ(controles.TextoDoControle("memo0001"), texto);
@@ -167,7 +170,7 @@ TEST_F(ControlesDaPagina, ATransparentDocumentIsKnownByItsPrefix) {
          {std::pair{QString("0"), QString("rtf0001")}, {QString("1"), QString("t_rtf0001")}}) {
         Objeto("rtf0001", arquivo + "|0|0|150|150|FFFFFF|" + transparente + "|1|1|0|1|1|");
         TControlesDaPagina controles;
-        CriarObjetoRtf(janela, "rtf0001", controles.Rtf);
+        CriarObjetoRtf(janela, "rtf0001", CamposDoObjetoAtual(), controles.Rtf);
         QWidget* rtf = controles.Rtf.Controle(nome);
         ASSERT_NE(rtf, nullptr) << nome.toStdString();
         EXPECT_TRUE(qobject_cast<QTextEdit*>(rtf)->toPlainText().contains("Hola"));
@@ -253,7 +256,7 @@ TEST_F(ControlesDaPagina, AnAnimatedGifLoopsOnlyWhenAsked) {
 TEST_F(ControlesDaPagina, AGifPathIsNotExpandedForFolders) {
     Objeto("gif0001", "@projectdir@/anim.gif|0|0|40|40|1|1|0|100|1|");
     TControlesDaPagina controles;
-    CriarObjetoGif(janela, "gif0001", controles.Gif);
+    CriarObjetoGif(janela, "gif0001", CamposDoObjetoAtual(), controles.Gif);
     auto* gif = dynamic_cast<TImagemAnimada*>(controles.Gif.Controle("gif0001"));
     ASSERT_NE(gif, nullptr);
     EXPECT_TRUE(gif->Filme().currentPixmap().isNull());

@@ -4,13 +4,16 @@
 #include "core/presentation/mNavegacao.h"
 #include "core/presentation/mPlaymain.h"
 #include "platform/ansi.h"
+#include "platform/flash.h"
 #include "support/VexPanImage.h"
 #include "tests/common/imagecompare.h"
+#include "tests/common/webenginefake.h"
 #include "tests/core/presentation/janeladeteste.h"
 #include "tests/core/presentation/projetodeteste.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +143,17 @@ TEST_F(ControlesDaJanela, AVideoIsOpenedOnlyWhenVisibleAndShownOnlyWhenOpen) {
     }
 }
 
+TEST_F(ControlesDaJanela, AVideoWithoutAutoplayWaitsOnItsFirstFrame) {
+    DefinirPaginas({{Slide(), {"video0001", {{0, pasta.filePath("f.mp4")}, {5, "0"}, {7, "1"}}}}},
+                   400, 300);
+    Preparar();
+    EXPECT_TRUE(janela->panAVI->isVisibleTo(janela.get()));
+    EXPECT_EQ(Video().mode(), platform::MediaPlayer::Mode::Stopped);
+    EXPECT_EQ(Video().stops, 1);  // the real device shows the frame it stops on
+    EXPECT_EQ(Video().positionMs(), 0);
+    EXPECT_EQ(Video().plays, 0);
+}
+
 TEST_F(ControlesDaJanela, TheVideoRepeatsOrAdvancesThePageAtItsEnd) {
     for (const bool sinal : {false, true}) {
         DefinirPaginas({{Slide({{17, sinal ? "4" : "0"}}),
@@ -221,6 +235,36 @@ TEST_F(ControlesDaJanela, QueuedControlsAreMadeAfterTheTransitionAndMissingFiles
     EXPECT_TRUE(Controle("pan0001")->isVisibleTo(janela.get()));
     EXPECT_EQ(Controle("pan0002"), nullptr);
     EXPECT_EQ(Controle("viewer0001"), nullptr);
+}
+
+// Flash controls come from their queue after the transition, from the
+// last entry to the first; only a visible movie starts the engine.
+TEST_F(ControlesDaJanela, FlashMoviesAreMadeFromTheirQueueAfterTheTransition) {
+    testing_fakes::FakeWebEngineFactory motor;
+    platform::setFlashPlayerFolder(pasta.filePath("ruffle/"));
+    const QString filme = pasta.filePath("filme.swf");
+    QFile arquivo(filme);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("FWS");
+    arquivo.close();
+    DefinirPaginas(
+        {{Slide(),
+          {"flash0001", {{0, filme}, {1, "10"}, {2, "20"}, {3, "100"}, {4, "80"}, {12, "1"}}},
+          {"flash0002", {{0, pasta.filePath("falta.swf")}, {12, "1"}}},
+          {"flash0003", {{0, filme}, {12, "0"}}}}},
+        400, 300);
+    Preparar();
+    EXPECT_EQ(janela->Filas.Flash.size(), 3);
+    QStringList nomes;
+    for (const QPointer<QWidget>& controle : janela->Controles.Flash.Controles)
+        nomes.append(controle->objectName());
+    EXPECT_EQ(nomes, QStringList({"flash0003", "flash0001"}));
+    EXPECT_EQ(Controle("flash0001")->geometry(), QRect(10, 20, 100, 80));
+    EXPECT_TRUE(Controle("flash0001")->isVisibleTo(janela.get()));
+    EXPECT_FALSE(Controle("flash0003")->isVisibleTo(janela.get()));
+    EXPECT_EQ(motor.made.size(), 1);
+    janela.reset();
+    platform::setFlashPlayerFolder(QString());
 }
 
 TEST(FilaDeObjetos, AnEntrySplitsBackIntoItsFieldsAndName) {

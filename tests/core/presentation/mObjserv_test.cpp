@@ -57,6 +57,7 @@ TEST_F(EstadoDaApresentacao_, AStartResetsTheRunAndAnEndGivesTheListsBack) {
     Apresentacao.PilhaDeProjetos << "00002:/p/outro.vxp";
     Apresentacao.PilhaDeRetorno << "001|00004";
     Apresentacao.TextosDosControles << "00000:memo0001=hola";
+    Apresentacao.SenhaSMTP = "secreta";
 
     FinalizarApresentacao();
     EXPECT_EQ(Modelo.Documento.ListaDePaginas, paginas);
@@ -65,6 +66,7 @@ TEST_F(EstadoDaApresentacao_, AStartResetsTheRunAndAnEndGivesTheListsBack) {
     EXPECT_TRUE(Apresentacao.PilhaDeProjetos.isEmpty());
     EXPECT_TRUE(Apresentacao.PilhaDeRetorno.isEmpty());
     EXPECT_TRUE(Apresentacao.TextosDosControles.isEmpty());
+    EXPECT_EQ(Apresentacao.SenhaSMTP, "");
     EXPECT_FALSE(Apresentacao.EmExecucao);
 }
 

@@ -66,8 +66,9 @@ TEST(TabelasDaLinguagem, FunctionCallsFailOnUnknownNamesAndWrongCounts) {
     for (const Caso& caso : casos) {
         QString valor = "old";
         EXPECT_EQ(AvaliarFuncaoInterna(caso.chamada, valor), caso.avaliou) << caso.chamada;
-        // A failed call leaves the value alone; a call without work gives "".
-        EXPECT_EQ(valor, caso.avaliou ? "" : "old") << caso.chamada;
+        // A failed call leaves the value alone; any other gives its work's
+        // value ("" for a row without work), whatever bound works earlier.
+        EXPECT_EQ(valor == "old", !caso.avaliou) << caso.chamada;
     }
 }
 

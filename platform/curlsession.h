@@ -1,0 +1,30 @@
+#pragma once
+// One libcurl easy handle with the settings every transfer of ours shares:
+// no signals, the program's name as agent and the time-outs. Used by the
+// transfer and mail layers.
+
+#include <curl/curl.h>
+
+namespace platform {
+
+class CurlSession {
+public:
+    CurlSession(int timeoutMs, int connectTimeoutMs);
+    ~CurlSession();
+    CurlSession(const CurlSession&) = delete;
+    CurlSession& operator=(const CurlSession&) = delete;
+
+    CURL* handle() const { return curl_; }
+    template <typename Value>
+    void set(CURLoption option, Value value) {
+        curl_easy_setopt(curl_, option, value);
+    }
+    // Runs the transfer off the UI thread; true when curl finished without
+    // an error.
+    bool perform();
+
+private:
+    CURL* curl_;
+};
+
+}  // namespace platform

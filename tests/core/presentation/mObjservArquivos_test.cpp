@@ -1,0 +1,165 @@
+// The script services for files: saved variables, text files, ".dat"
+// files, scrambling and printing.
+#include "core/presentation/mObjservArquivos.h"
+
+#include "core/mObjdef.h"
+#include "platform/ansi.h"
+#include "tests/common/fakes.h"
+#include "tests/common/printerfake.h"
+#include "tests/core/presentation/projetodeteste.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class ServicosDeArquivos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CriarObjetosGlobais());
+        InicializarNovoProjeto();
+        TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
+        projeto.PastaDoProjeto = raiz.path() + "/proj/";
+        projeto.PastaDeDados = raiz.path() + "/proj/dados/";
+        QDir().mkpath(projeto.PastaDeDados);
+    }
+    void TearDown() override { LiberarObjetosGlobais(); }
+    QByteArray Bytes(const QString& caminho) {
+        QFile arquivo(caminho);
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    }
+    QStringList Linhas(const QString& nome) {
+        QStringList linhas;
+        (void)ansi::readTextFile(Dados(nome), linhas);
+        return linhas;
+    }
+    QString Dados(const QString& nome) {
+        return Modelo.Documento.PropriedadesDoProjeto.PastaDeDados + nome;
+    }
+    QTemporaryDir raiz;
+};
+
+TEST_F(ServicosDeArquivos, SavedVariablesWriteTheTwoSeparatorsAndComeBackExactly) {
+    SalvarVariaveis("vazio.txt", {}, {});
+    EXPECT_EQ(Bytes(raiz.path() + "/proj/vazio.txt"),
+              "---------- vars -------------\r\n---------- vetores ----------\r\n");
+
+    const QStringList escalares = {"nome=Ana", "pontos=12"};
+    const QStringList vetores = {"v[1]=a", "v[2]=b c"};
+    SalvarVariaveis("vars.txt", escalares, vetores);
+    QStringList lidosE = {"velho=1"}, lidosV;
+    CarregarVariaveis("vars.txt", lidosE, lidosV);
+    EXPECT_EQ(lidosE, escalares);
+    EXPECT_EQ(lidosV, vetores);
+
+    CarregarVariaveis("falta.txt", lidosE, lidosV);  // a missing file changes nothing
+    EXPECT_EQ(lidosE, escalares);
+    ASSERT_TRUE(ansi::writeTextFile(raiz.path() + "/proj/sem.txt", {"x", "a=1", "b=2"}));
+    CarregarVariaveis("sem.txt", lidosE, lidosV);
+    EXPECT_EQ(lidosE, QStringList());
+    EXPECT_EQ(lidosV, QStringList({"a=1", "b=2"}));
+}
+
+TEST_F(ServicosDeArquivos, LinesAreWrittenInsertedAndDeletedByNumber) {
+    const QStringList tres = {"uno", "dos", "tres"};
+    struct Caso {
+        const char* como;
+        std::function<void()> mudar;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"append", [] { GravarLinhaNoArquivo("f.txt", "x", 0); }, tres + QStringList{"x"}},
+        {"first", [] { GravarLinhaNoArquivo("f.txt", "x", -1); }, QStringList{"x"} + tres},
+        {"replace", [] { GravarLinhaNoArquivo("f.txt", "x", 2); }, {"uno", "x", "tres"}},
+        {"beyond", [] { GravarLinhaNoArquivo("f.txt", "x", 7); }, tres},
+        {"delete", [] { InserirOuExcluirLinhaDoArquivo("f.txt", 1, 0); }, {"dos", "tres"}},
+        {"insert",
+         [] { InserirOuExcluirLinhaDoArquivo("f.txt", 3, 1); },
+         {"uno", "dos", " ", "tres"}},
+        {"outside", [] { InserirOuExcluirLinhaDoArquivo("f.txt", 4, 0); }, tres},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        ASSERT_TRUE(ansi::writeTextFile(Dados("f.txt"), tres));
+        caso.mudar();
+        EXPECT_EQ(Linhas("f.txt"), caso.esperado);
+    }
+    GravarLinhaNoArquivo("novo.txt", "hola", 5);
+    EXPECT_EQ(Linhas("novo.txt"), QStringList{"hola"});
+    InserirOuExcluirLinhaDoArquivo("branco.txt", 1, 0);
+    EXPECT_EQ(Bytes(Dados("branco.txt")), " \r\n");
+
+    ASSERT_TRUE(ansi::writeTextFile(Dados("f.txt"), tres));
+    EXPECT_EQ(ContarLinhasDoArquivo("f.txt"), 3);
+    EXPECT_EQ(ContarLinhasDoArquivo("falta.txt"), 0);
+    EXPECT_EQ(ProcurarLinhaNoArquivo("f.txt", "DOS"), 2);
+    EXPECT_EQ(ProcurarLinhaNoArquivo("f.txt", "cuatro"), 0);
+    QString linha;
+    LerLinhaDoArquivo("f.txt", 3, linha);
+    EXPECT_EQ(linha, "tres");
+    LerLinhaDoArquivo("f.txt", 4, linha);
+    EXPECT_EQ(linha, "");
+}
+
+TEST_F(ServicosDeArquivos, DataFilesAlwaysEndInDatInTheDataFolder) {
+    GravarValorNoArquivoDat("notas.txt", "Alumnos", "Ana", "10");
+    GravarValorNoArquivoDat("notas", "alumnos", "Beto", "7");
+    EXPECT_TRUE(QFile::exists(Dados("notas.dat")));
+    EXPECT_FALSE(QFile::exists(Dados("notas.txt")));
+    QString valor, chave;
+    LerValorDoArquivoDat("notas.x", "ALUMNOS", "beto", valor);
+    EXPECT_EQ(valor, "7");
+    EXPECT_EQ(ContarChavesDoArquivoDat("notas.dat", "Alumnos"), 2);
+    LerChaveDoArquivoDat("notas", "Alumnos", 2, chave);
+    EXPECT_EQ(chave, "Beto");
+    LerChaveDoArquivoDat("notas", "Alumnos", 3, chave);
+    EXPECT_EQ(chave, "");
+    ExcluirChaveDoArquivoDat("notas", "Alumnos", "Ana");
+    EXPECT_EQ(ContarChavesDoArquivoDat("notas", "Alumnos"), 1);
+    ExcluirSecaoDoArquivoDat("notas", "Alumnos");
+    EXPECT_EQ(ContarChavesDoArquivoDat("notas", "Alumnos"), 0);
+    EXPECT_EQ(NomeDoArquivoDat("c.d/notas"), "c.d/notas.dat");
+}
+
+TEST_F(ServicosDeArquivos, ScramblingTwiceGivesTheFileBack) {
+    const QStringList texto = {"primera línea", "", "¡tercera!"};
+    ASSERT_TRUE(ansi::writeTextFile(Dados("s.txt"), texto));
+    const QByteArray original = Bytes(Dados("s.txt"));
+    CriptografarArquivoTexto("s.txt", 1);
+    EXPECT_NE(Bytes(Dados("s.txt")), original);
+    EXPECT_NE(Linhas("s.txt").value(2), texto[0]);
+    CriptografarArquivoTexto("s.txt", 0);
+    EXPECT_EQ(Bytes(Dados("s.txt")), original);
+}
+
+TEST_F(ServicosDeArquivos, ANameThatClimbsOutOfTheProjectIsRefusedWithAMessage) {
+    testing_fakes::FakeModalHost cajas;
+    cajas.answers = {{1, {}}, {1, {}}};
+    const QString atual = QDir::currentPath();
+    QDir::setCurrent(raiz.path() + "/proj");  // as while the project is presented
+    GravarLinhaNoArquivo(Dados("../../fuera.txt"), "x", 0);
+    GravarLinhaNoArquivo("../fuera.txt", "x", 0);
+    EXPECT_FALSE(QFile::exists(raiz.path() + "/fuera.txt"));
+    ASSERT_EQ(cajas.asked.size(), 2);
+    EXPECT_TRUE(cajas.asked[0].text.contains("fuera.txt"));
+    // Climbing back inside the project's folders is allowed.
+    GravarLinhaNoArquivo("dados/../dentro.txt", "x", 0);
+    GravarLinhaNoArquivo(Dados("../../proj/dados/dentro.txt"), "y", 0);
+    QDir::setCurrent(atual);
+    EXPECT_TRUE(QFile::exists(raiz.path() + "/proj/dentro.txt"));
+    EXPECT_TRUE(QFile::exists(Dados("dentro.txt")));
+    EXPECT_EQ(cajas.asked.size(), 2);
+}
+
+TEST_F(ServicosDeArquivos, ATextFileIsPrintedWithItsTitle) {
+    testing_fakes::FakePrinter impressora;
+    ASSERT_TRUE(ansi::writeTextFile(Dados("p.txt"), {"uno", "dos"}));
+    ImprimirArquivoTexto("p.txt", "Informe");
+    EXPECT_EQ(impressora.pages(), 1);
+    EXPECT_EQ(impressora.printer().docName(), "Informe");
+}
+
+}  // namespace

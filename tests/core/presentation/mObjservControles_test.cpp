@@ -1,0 +1,107 @@
+// The script services for the live controls, driven by scripts the way a
+// project's actions drive them.
+#include "core/presentation/mObjservControles.h"
+
+#include "core/script/mPlaycmd.h"
+#include "platform/ansi.h"
+#include "tests/core/presentation/janeladeteste.h"
+#include "tests/core/presentation/projetodeteste.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+using namespace projeto_de_teste;
+
+namespace {
+
+class ServicosDeControles : public JanelaDeTeste {
+protected:
+    void Preparar() {
+        Modelo.Documento.PropriedadesDoProjeto.PastaDeDados = pasta.path() + "/";
+        DefinirPaginas({{Slide(),
+                         {"list0001", {{0, "a;b;c"}, {12, "1"}, {13, "1"}}},
+                         {"memo0001", {{0, ""}, {15, "1"}}},
+                         {"edit0001", {{14, "1"}}}},
+                        {Slide()}},
+                       400, 300);
+        Abrir();
+        janela->Apresentar();
+    }
+    QStringList Itens() {
+        auto* lista = janela->findChild<QListWidget*>("list0001");
+        QStringList itens;
+        for (int i = 0; lista && i < lista->count(); ++i) itens.append(lista->item(i)->text());
+        return itens;
+    }
+    QString Valor(const QString& nome) { return ObterValorDaVariavel(nome); }
+    QTemporaryDir pasta;
+};
+
+TEST_F(ServicosDeControles, ListCommandsChangeTheItemsByPositionFromOne) {
+    Preparar();
+    struct Caso {
+        const char* comando;
+        QStringList itens;
+    };
+    const Caso casos[] = {
+        {"ListBoxAddItem(\"list0001\", \"z\", 0)", {"a", "b", "c", "z"}},
+        {"ListBoxAddItem(\"list0001\", \"z\", 1)", {"z", "a", "b", "c"}},
+        {"ListBoxAddItem(\"list0001\", \"z\", -1)", {"a", "b", "c"}},
+        {"ListBoxDelItem(\"list0001\", 2)", {"a", "c"}},
+        {"ListBoxDelItem(\"list0001\", 4)", {"a", "b", "c"}},
+        {"ListBoxSetItem(\"list0001\", \"B\", 2)", {"a", "B", "c"}},
+        {"ListBoxClear(\"list0001\")", {}},
+        {"ListBoxAddItem(\"LIST0001\", \"z\", 0)", {"a", "b", "c"}},  // names are exact
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.comando);
+        ExecutarScript({"ListBoxClear(\"list0001\")", "ListBoxAddItem(\"list0001\", \"a\", 0)",
+                        "ListBoxAddItem(\"list0001\", \"b\", 0)",
+                        "ListBoxAddItem(\"list0001\", \"c\", 0)", caso.comando});
+        EXPECT_EQ(Itens(), caso.itens);
+    }
+}
+
+TEST_F(ServicosDeControles, ListQueriesSelectWhatTheyFind) {
+    Preparar();
+    ExecutarScript({"n = ListBoxLen(\"list0001\")", "t = ListBoxGetItem(\"list0001\", 3)",
+                    "f = ListBoxFindItem(\"list0001\", \"B\", 1)",
+                    "s = ListBoxSelected(\"list0001\", 1)", "ListBoxSetIndex(\"list0001\", 3)",
+                    "p = ListBoxSelected(\"list0001\", 0)",
+                    "g = ListBoxFindItem(\"list0001\", \"B\", 2)",
+                    "ListBoxSetIndex(\"list0001\", 0)", "e = ListBoxSelected(\"list0001\", 1)"});
+    EXPECT_EQ(Valor("n"), "3");
+    EXPECT_EQ(Valor("t"), "c");
+    EXPECT_EQ(Valor("f"), "2");
+    EXPECT_EQ(Valor("s"), "b");
+    EXPECT_EQ(Valor("p"), "3");
+    EXPECT_EQ(Valor("g"), "0");  // containing, letter case counting
+    EXPECT_EQ(Valor("e"), "");
+    // A query of a name that is no list ends the action.
+    EXPECT_THROW(ExecutarScript({"n = ListBoxLen(\"memo0001\")"}), EErroDoScript);
+}
+
+TEST_F(ServicosDeControles, AMemoLoadedFromTheDataFolderKeepsItsFileForLaterDisplays) {
+    Preparar();
+    ASSERT_TRUE(ansi::writeTextFile(pasta.filePath("texto.txt"), {"uno", "dos"}));
+    ExecutarScript({"MemoLoad(\"memo0001\", \"texto.txt\")", "v = ObjGetValue(\"memo0001\")"});
+    EXPECT_EQ(Valor("v"), "uno\r\ndos\r\n");
+    EXPECT_EQ(LerObjeto(0, "memo0001")->Campo(0), pasta.filePath("texto.txt"));
+    ExecutarScript({"ObjSetValue(\"edit0001\", \"hola\")", "MemoClear(\"memo0001\")",
+                    "w = ObjGetValue(\"memo0001\")", "e = ObjGetValue(\"edit0001\")",
+                    "x = ObjGetValue(\"nada\")"});
+    EXPECT_EQ(Valor("w"), "");
+    EXPECT_EQ(Valor("e"), "hola");
+    EXPECT_EQ(Valor("x"), "");
+    ExecutarScript({"ListBoxSave(\"list0001\", \"lista.txt\")"});
+    QStringList guardadas;
+    ASSERT_TRUE(ansi::readTextFile(pasta.filePath("lista.txt"), guardadas));
+    EXPECT_EQ(guardadas, QStringList({"a", "b", "c"}));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "platform/transfer.h"
+
+#include "platform/mail.h"
+#include "tests/common/localserver.h"
+#include "tests/common/smtpfake.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using testing_fakes::LocalConnection;
+using testing_fakes::LocalServer;
+
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers GET /ok with a body, /big with more than the cap, /moved with a
+// redirect to an FTP address and anything else with 404.
+void Answer(LocalConnection& connection) {
+    const QByteArray request = connection.readLine();
+    connection.readUntil("");
+    const QByteArray path = request.split(' ').value(1);
+    const auto reply = [&](const QByteArray& status, const QByteArray& headers,
+                           const QByteArray& body) {
+        connection.write("HTTP/1.1 " + status +
+                         "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                         "\r\nConnection: close\r\n" + headers + "\r\n" + body);
+    };
+    if (path == "/ok")
+        reply("200 OK", "", "hola\r\n");
+    else if (path == "/big")
+        reply("200 OK", "", QByteArray(4096, 'x'));
+    else if (path == "/moved")
+        reply("302 Found", "Location: ftp://127.0.0.1/x\r\n", "");
+    else
+        reply("404 Not Found", "", "no");
+}
+
+TEST(Transfers, ADownloadKeepsOnlyACompleteSuccessfulBody) {
+    LocalServer server(Answer);
+    QTemporaryDir folder;
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    platform::TransferLimits limits;
+    limits.maxBytes = 1024;
+    struct Case {
+        const char* path;
+        bool downloaded;
+    };
+    const Case cases[] = {{"/ok", true}, {"/missing", false}, {"/big", false}, {"/moved", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString target = folder.filePath(QStringLiteral("target"));
+        QFile::remove(target);
+        ASSERT_TRUE(QFile(target).open(QIODevice::WriteOnly));
+        EXPECT_EQ(platform::downloadToFile(base + c.path, target, limits), c.downloaded);
+        // A failed transfer leaves the file that was there as it was.
+        EXPECT_EQ(Read(target), c.downloaded ? QByteArray("hola\r\n") : QByteArray());
+    }
+    EXPECT_FALSE(platform::downloadToFile("file:///etc/hostname", folder.filePath("t")));
+}
+
+TEST(Transfers, MailCarriesItsHeadersEncodedAndItsAttachments) {
+    testing_fakes::FakeSmtpServer smtp;
+    QTemporaryDir folder;
+    const QString attachment = folder.filePath("notas.txt");
+    {
+        QFile file(attachment);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("contenido del anexo");
+    }
+    platform::MailServer server;
+    server.host = "127.0.0.1";
+    server.port = smtp.port();
+    platform::MailMessage message;
+    message.from = "Ana <ana@example.com>";
+    message.to = {"beto@example.com"};
+    message.copyTo = {"caro@example.com"};
+    message.subject = "Hola\r\nBcc: intruso@example.com";
+    message.body = "a\r\nb";
+    message.attachments = {attachment, folder.filePath("falta.txt")};
+    message.highPriority = true;
+    ASSERT_TRUE(platform::sendMail(server, message));
+
+    const QByteArray data = smtp.data();
+    const qsizetype endOfHeaders = data.indexOf("\r\n\r\n");
+    const QByteArray headers = data.left(endOfHeaders);
+    EXPECT_FALSE(headers.contains("\r\nBcc:")) << headers.constData();
+    EXPECT_TRUE(headers.contains("Subject: =?UTF-8?B?" +
+                                 QByteArray("Hola Bcc: intruso@example.com").toBase64()))
+        << headers.constData();
+    EXPECT_TRUE(headers.contains("X-Priority: 1"));
+    EXPECT_EQ(smtp.recipients(), QByteArrayList({"<beto@example.com>", "<caro@example.com>"}));
+    EXPECT_TRUE(data.contains("a\r\nb"));
+    EXPECT_TRUE(data.contains("filename=\"notas.txt\""));
+    EXPECT_TRUE(data.contains(QByteArray("contenido del anexo").toBase64()));
+    EXPECT_FALSE(data.contains("falta.txt"));
+}
+
+TEST(Transfers, AnAddressThatCouldAddAHeaderIsRefused) {
+    const char* const refused[] = {"a@b.c\r\nBcc: x@y.z", "a b@c.d", "sin-arroba", "<a@b@c>"};
+    for (const char* text : refused) EXPECT_EQ(platform::mailAddress(text), "") << text;
+    EXPECT_EQ(platform::mailAddress(" Ana <ana@example.com> "), "ana@example.com");
+    platform::MailServer server;
+    server.host = "127.0.0.1";
+    platform::MailMessage message;
+    message.from = "ana@example.com";
+    message.to = {"beto@example.com\r\nRCPT TO:<x@y.z>"};
+    EXPECT_FALSE(platform::sendMail(server, message));
+}
+
+}  // namespace
