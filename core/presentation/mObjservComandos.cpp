@@ -132,11 +132,16 @@ const TComandoDeServico Comandos[] = {
     {"GifStop", [](const A& a) { DefinirAnimacaoDoGif(T(a, 0), false); }},
     {"LoadVars",
      [](const A& a) {
-         CarregarVariaveis(T(a, 0), Interpretador.ListaDeVariaveis, Interpretador.ListaDeVetores);
+         QStringList escalares = Interpretador.ListaDeVariaveis.Linhas();
+         QStringList vetores = Interpretador.ListaDeVetores.Linhas();
+         CarregarVariaveis(T(a, 0), escalares, vetores);
+         Interpretador.ListaDeVariaveis.DefinirLinhas(escalares);
+         Interpretador.ListaDeVetores.DefinirLinhas(vetores);
      }},
     {"SaveVars",
      [](const A& a) {
-         SalvarVariaveis(T(a, 0), Interpretador.ListaDeVariaveis, Interpretador.ListaDeVetores);
+         SalvarVariaveis(T(a, 0), Interpretador.ListaDeVariaveis.Linhas(),
+                         Interpretador.ListaDeVetores.Linhas());
      }},
 };
 

@@ -345,6 +345,14 @@ QStringList TListaDeValores::Linhas() const {
     return linhas;
 }
 
+void TListaDeValores::DefinirLinhas(const QStringList& linhas) {
+    clear();
+    for (const QString& linha : linhas) {
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual >= 0) Acrescentar({linha.left(igual), linha.mid(igual + 1)});
+    }
+}
+
 void TListaDeValores::clear() {
     entradas_.clear();
     indices_.clear();

@@ -38,6 +38,9 @@ struct TExecucaoDeScript {
 class TListaDeValores {
 public:
     QStringList Linhas() const;
+    // Takes "name=value" lines as they were kept (a saved-variables file);
+    // a line without "=" names nothing and is left out.
+    void DefinirLinhas(const QStringList& linhas);
     bool isEmpty() const { return entradas_.isEmpty(); }
     void clear();
     friend bool operator==(const TListaDeValores& lista, const QStringList& linhas) {
