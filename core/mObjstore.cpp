@@ -144,6 +144,11 @@ int CampoVisivel(const QString& nome, const TCamposDoObjeto& campos) {
     return campos.Inteiro(CampoVisivelDoTipo[tipo]);
 }
 
+int IndiceDoCampoVisivel(const QString& nome) {
+    const int tipo = ObterTipoDoObjeto(nome);
+    return tipo < 0 ? -1 : CampoVisivelDoTipo[tipo];
+}
+
 int LocalizarLinhaDoObjeto(const QString& nome) {
     return LinhaNaPagina(Modelo.Vista.PaginaAtual, nome);
 }

@@ -70,6 +70,8 @@ QString ChaveDoObjeto(int pagina, const QString& nome);
 // The visible field of the object's kind read as a number (see
 // VerificarObjetoVisivel).
 int CampoVisivel(const QString& nome, const TCamposDoObjeto& campos);
+// The index of that field, -1 for a kind without one here.
+int IndiceDoCampoVisivel(const QString& nome);
 
 // Index of the current page's object in the object table, -1 when absent.
 int LocalizarLinhaDoObjeto(const QString& nome);

@@ -22,13 +22,18 @@
 #include "core/presentation/mComposicao.h"
 #include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
+#include "core/presentation/mPlaycomandos.h"
 #include "core/script/mPlaycmd.h"
 #include "core/script/mPlaycmdtab.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
+#include "platform/rtl.h"
+#include "platform/webview.h"
 #include "support/fGraphlib.h"
+#include "support/fMsgdlg.h"
+#include "support/fPrintim.h"
 #include "support/fSelcor.h"
 #include "support/fStrlib.h"
 
@@ -179,28 +184,6 @@ bool PaginaTemObjetoAtivo() {
     return false;
 }
 
-TJanelaDaApresentacao* JanelaAtual() { return Apresentacao.JanelaDeApresentacao; }
-
-// The commands that leave or enter a project need the window, which formats
-// itself again for the project it shows.
-void LigarComandosDeProjeto() {
-    LigarTrabalhoDoComando("GotoProject", [](const QStringList& a) {
-        const QString caminho = CompletarCaminhoDoArquivo(
-            a.value(0), Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto);
-        if (TJanelaDaApresentacao* janela = JanelaAtual())
-            janela->SaltarParaOutroProjeto(caminho, ConverterTextoEmInteiro(a.value(1)));
-        SolicitarParada();
-    });
-    LigarTrabalhoDoComando("Exit", [](const QStringList&) {
-        if (TJanelaDaApresentacao* janela = JanelaAtual()) janela->SairDoProjeto(false);
-        SolicitarParada();
-    });
-    LigarTrabalhoDoComando("ExitToMain", [](const QStringList&) {
-        if (TJanelaDaApresentacao* janela = JanelaAtual()) janela->SairDoProjeto(true);
-        SolicitarParada();
-    });
-}
-
 }  // namespace
 
 TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
@@ -234,7 +217,7 @@ void TfrmPlayMain::FormCreate() {
     RedefinirObjetoAtivo();
     IniciarInterpretador();
     LigarComandosDeNavegacao();
-    LigarComandosDeProjeto();
+    LigarComandosDaJanela();
     InicializarTransicoes();
     if (Modelo.Documento.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
     CopiaDasPropriedadesDoProjeto.Propriedades = Modelo.Documento.PropriedadesDoProjeto;
@@ -527,6 +510,175 @@ void TfrmPlayMain::FecharMidias() {
     mdpAVI->close();
 }
 
+void TfrmPlayMain::PararSom(int canal, bool pausar) {
+    if (canal < 1 || canal > 3) return;
+    ExecutarOperacaoDeMidia(nullptr, *mdpSom[canal - 1], pausar ? MidiaPausar : MidiaFechar, {});
+}
+
+void TfrmPlayMain::ControlarVideo(int operacao) {
+    ExecutarOperacaoDeMidia(panAVI, *mdpAVI, operacao, VideoDaPagina.Arquivo, true,
+                            VideoDaPagina.Limites);
+}
+
+void TfrmPlayMain::ControlarBrowser(int operacao, const QString& endereco) {
+    using TMovimento = void (platform::WebView::*)();
+    static constexpr TMovimento Movimentos[] = {
+        &platform::WebView::goBack,  &platform::WebView::goForward, &platform::WebView::stop,
+        &platform::WebView::refresh, &platform::WebView::goHome,    &platform::WebView::goSearch,
+    };
+    if (operacao == 0) {
+        QString destino = endereco;
+        ExpandirMacros(destino, true);
+        (void)panWB->webWB().navigate(destino);
+        const QString nome = QStringLiteral("browser0001");
+        std::optional<TCamposDoObjeto> browser = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+        if (!browser) return;
+        browser->Definir(CampoBrowser::Url, endereco);
+        (void)GravarObjeto(Modelo.Vista.PaginaAtual, nome, *browser);
+    } else if (operacao >= 1 && operacao <= int(std::size(Movimentos))) {
+        (panWB->webWB().*Movimentos[operacao - 1])();
+    } else if (operacao == int(std::size(Movimentos)) + 1) {
+        PrintWebBrowser();
+    }
+}
+
+void TfrmPlayMain::PrintWebBrowser() {
+    if (!panWB->webWB().print())
+        ExibirMensagem(QStringLiteral("Error"),
+                       QStringLiteral("El funcionamiento no acabó con el éxito."),
+                       TTipoDeMensagem::Erro);
+}
+
+void TfrmPlayMain::ImprimirPagina(int modo) {
+    const QString titulo = QStringLiteral("Proyecto de Vextrona");
+    const QString tituloDoErro = QStringLiteral("Error");
+    const QString erro = QStringLiteral("Error durante la comunicación con la impresora.");
+    const QImage& imagem = Img1->Controle.Imagem;
+    if (modo == 1) {
+        ImprimirImagem(titulo, tituloDoErro, erro, imagem);
+        return;
+    }
+    ImprimirImagemComDialogo(QStringLiteral("Imprimir Página %1").arg(Modelo.Vista.PaginaAtual + 1),
+                             titulo, tituloDoErro, erro, QStringLiteral("&Aceptar"),
+                             QStringLiteral("&Cancelar"), imagem);
+}
+
+// Redrawing
+
+void TfrmPlayMain::AtualizarPagina() {
+    static const QString TodosMenosVideo = QStringLiteral(
+        "texto,memo,rtf,edit,shape,image,link,flash,label,pan,list,browser,button,gif,viewer");
+    // Only painted: the page's controls stay the ones already made.
+    MontarPaginaAtual(TodosMenosVideo);
+    Img1->Exibir(Modelo.Vista.ImagemDaPagina);
+    RedesenharRtfsTransparentes(Controles.Rtf);
+    ObjetoAtivo.DicaVisivel = false;
+    ObjetoAtivo.DestaqueVisivel = false;
+}
+
+namespace {
+
+using TDesenhoDoObjeto = void (*)(const TCamposDoObjeto& campos, QImage& tela);
+struct TTipoPintado {
+    TTipoDeObjeto Tipo;
+    TDesenhoDoObjeto Desenhar;
+};
+constexpr TTipoPintado TiposPintados[] = {
+    {TipoTexto, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoTexto(c, t); }},
+    {TipoShape, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoShape(c, t); }},
+    {TipoImage, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoImage(c, t); }},
+    {TipoLink, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoLink(c, t); }},
+    {TipoButton, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoButton(c, t); }},
+    {TipoLabel, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoLabel(c, t); }},
+};
+
+// The object's position (fields 1 and 2) as 16-bit numbers.
+void MoverObjetoDaPagina(const QString& nome, int esquerda, int topo) {
+    const int pagina = Modelo.Vista.PaginaAtual;
+    std::optional<TCamposDoObjeto> campos = LerObjeto(pagina, nome);
+    if (!campos) return;
+    campos->Definir(1, QString::number(int16_t(esquerda)));
+    campos->Definir(2, QString::number(int16_t(topo)));
+    (void)GravarObjeto(pagina, nome, *campos);
+}
+
+void TornarObjetoVisivel(const QString& nome) {
+    const int pagina = Modelo.Vista.PaginaAtual;
+    const int campo = IndiceDoCampoVisivel(nome);
+    std::optional<TCamposDoObjeto> campos = LerObjeto(pagina, nome);
+    if (campo < 0 || !campos) return;
+    campos->Definir(campo, QStringLiteral("1"));
+    (void)GravarObjeto(pagina, nome, *campos);
+}
+
+bool NaPaginaAtual(const QString& nome) {
+    return VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome);
+}
+
+}  // namespace
+
+void TfrmPlayMain::RedesenharObjeto(const QString& nome) {
+    if (!NaPaginaAtual(nome)) return;
+    const std::optional<TCamposDoObjeto> campos = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    const int tipo = ObterTipoDoObjeto(nome);
+    for (const TTipoPintado& pintado : TiposPintados)
+        if (pintado.Tipo == tipo && campos && !Img1->Controle.Imagem.isNull())
+            pintado.Desenhar(*campos, Img1->Controle.Imagem);
+    Img1->update();
+}
+
+void TfrmPlayMain::AnimarObjeto(const QString& nome, int x1, int y1, int x2, int y2, int passo,
+                                int atrasoMs) {
+    if (!NaPaginaAtual(nome)) return;
+    TornarObjetoVisivel(nome);
+    constexpr int MenorMovimentoHorizontal = 10;
+    if (std::abs(x2 - x1) < MenorMovimentoHorizontal) x2 = x1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (dx != 0 || dy != 0) {
+        // A step of 0 ends the action, as the whole-number division fails.
+        if (passo == 0) throw std::runtime_error("animation step of 0");
+        const bool horizontal = std::abs(dx) >= MenorMovimentoHorizontal;
+        const double inclinacao = horizontal ? dy / dx : 0;
+        const double intercepto = y1 - x1 * inclinacao;
+        int passos = int(rtl::round(std::abs(horizontal ? dx : dy))) / passo;
+        if (!horizontal) passos = std::max(passos, 10);
+        double x = x1, y = y1;
+        const double avanco = (horizontal ? x2 < x1 : y2 < y1) ? -passo : passo;
+        TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
+        for (int i = 0; i <= passos && !encerrada_; ++i) {
+            MoverObjetoDaPagina(nome, int(rtl::round(x)), int(rtl::round(y)));
+            AtualizarPagina();
+            if (horizontal) {
+                x += avanco;
+                y = inclinacao * x + intercepto;
+            } else {
+                y += avanco;
+            }
+            platform::processMessages();
+            if (projeto.UltimaTecla == keys::Escape) {
+                projeto.UltimaTecla = projeto.TeclaPendente = 0;
+                break;
+            }
+            platform::clock().sleepMs(atrasoMs);
+        }
+    }
+    if (encerrada_) return;
+    MoverObjetoDaPagina(nome, x2, y2);
+    AtualizarPagina();
+}
+
+void TfrmPlayMain::DatilografarObjeto(const QString& nome, int atrasoMs) {
+    if (!NaPaginaAtual(nome)) return;
+    QImage& tela = Img1->Controle.Imagem;
+    const int tipo = ObterTipoDoObjeto(nome);
+    if (tipo == TipoLabel) DatilografarObjetoLabel(nome, *Img1, tela, atrasoMs);
+    if (tipo == TipoTexto) DatilografarObjetoTexto(nome, *Img1, tela, atrasoMs);
+    // Typing pumps messages, and one of them may have closed the window.
+    if (encerrada_) return;
+    TornarObjetoVisivel(nome);
+    AtualizarPagina();
+}
+
 // Keys and navigation
 
 void TfrmPlayMain::ProcessarTeclaPressionada() {
@@ -553,8 +705,7 @@ void TfrmPlayMain::ProcessarTeclaPressionada() {
 void TfrmPlayMain::ProcessarTeclaDeControle(uint16_t tecla) {
     switch (tecla) {
         case keys::F2:
-            MontarPaginaAtual(TodosOsTipos);
-            Img1->Exibir(Modelo.Vista.ImagemDaPagina);
+            AtualizarPagina();
             break;
         case keys::F3:
             VerificarModoAnotacao();
@@ -718,6 +869,13 @@ void TfrmPlayMain::SaltarParaOutroProjeto(const QString& caminho, int pagina) {
     if (SaltarParaProjeto(caminho, pagina) != TTrocaDeProjeto::Trocado) return;
     LimparControlesDaPagina();
     FormatarParaOutroProjeto();
+}
+
+void TfrmPlayMain::EncerrarApresentacao() {
+    if (Modelo.Documento.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
+    Apresentacao.PilhaDeProjetos.clear();
+    Apresentacao.FimDaApresentacao = true;
+    LimparControlesDaPagina();
 }
 
 void TfrmPlayMain::FormatarParaOutroProjeto() {
