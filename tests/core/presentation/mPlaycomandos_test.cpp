@@ -48,6 +48,18 @@ protected:
     QString Variavel(const char* nome) { return ObterValorDaVariavel(nome); }
 };
 
+// A visible square of one colour from (10, 10) to (49, 49).
+TObjeto Quadrado(const QString& cor) {
+    return {"shape0001",
+            {{CampoShape::Esquerda, "10"},
+             {CampoShape::Topo, "10"},
+             {CampoShape::Largura, "40"},
+             {CampoShape::Altura, "40"},
+             {CampoShape::CorDoShape, cor},
+             {CampoShape::CorDoContorno, cor},
+             {CampoShape::Visivel, "1"}}};
+}
+
 TEST_F(ComandosDaJanela, SoundChannelsPlayPauseAndStopWithinTheirRange) {
     Apresentar({{Slide()}});
     Executar({"SoundPlay(\"musica.wav\", 2, 1)", "SoundPlay(\"efeito.wav\", 1, 2)",
@@ -127,13 +139,7 @@ TEST_F(ComandosDaJanela, StopAndRefreshPageShowThePageAgain) {
 
 TEST_F(ComandosDaJanela, RefreshRedrawsThePageAndKeepsItsControls) {
     Apresentar({{Slide(),
-                 {"shape0001",
-                  {{CampoShape::Esquerda, "10"},
-                   {CampoShape::Topo, "10"},
-                   {CampoShape::Largura, "40"},
-                   {CampoShape::Altura, "40"},
-                   {CampoShape::CorDoShape, "FF0000"},
-                   {CampoShape::CorDoContorno, "FF0000"}}},
+                 Quadrado("FF0000"),
                  {"memo0001", {{1, "100"}, {2, "10"}, {3, "50"}, {4, "50"}}}}});
     const auto memos = [&] { return janela->findChildren<QPlainTextEdit*>().size(); };
     const qsizetype antes = memos();
@@ -149,15 +155,7 @@ TEST_F(ComandosDaJanela, RefreshRedrawsThePageAndKeepsItsControls) {
 }
 
 TEST_F(ComandosDaJanela, ObjRedrawDrawsOnePaintedObjectOnTheShownPicture) {
-    Apresentar({{Slide(),
-                 {"shape0001",
-                  {{CampoShape::Esquerda, "10"},
-                   {CampoShape::Topo, "10"},
-                   {CampoShape::Largura, "40"},
-                   {CampoShape::Altura, "40"},
-                   {CampoShape::CorDoShape, "00FF00"},
-                   {CampoShape::CorDoContorno, "00FF00"},
-                   {CampoShape::Visivel, "1"}}}}});
+    Apresentar({{Slide(), Quadrado("00FF00")}});
     QImage& tela = janela->Img1->Controle.Imagem;
     tela.fill(Qt::black);
     Executar({"ObjRedraw(\"shape0001\")", "ObjRedraw(\"shape0009\")"});
