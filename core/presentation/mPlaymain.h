@@ -234,6 +234,14 @@ private:
     } CopiaDasPropriedadesDoProjeto;
 };
 
+// Gives the action language's commands that act on the presentation window
+// their work: leaving and entering projects, showing the page again, the
+// find dialog, the sound channels, the video and the browser, printing,
+// redrawing and moving objects, the pointer, and the pause. Without a
+// window a command that needs one does nothing, but a command that ends the
+// script still ends it. (The page commands are core/presentation/mNavegacao.h's.)
+void LigarComandosDaJanela();
+
 // Creates the window, shapes it for the project's window style, shows it
 // modally from the current page and frees it when it closes.
 void ExecutarApresentacao();

@@ -1,4 +1,4 @@
-#include "core/presentation/mPlaycomandos.h"
+#include "core/presentation/mPlaymain.h"
 
 #include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjtexto.h"
