@@ -214,6 +214,9 @@ struct TRegrasDoPrograma {
     bool EscConformeOProjeto = false;
     // The caption of the presentation's go-to-page box (UTF-8).
     const char* TituloDoSaltoDePagina = "Ir a Página";
+    // The prompt of the presentation's find-text dialog (UTF-8).
+    const char* RotuloDaPesquisa =
+        "Teclee el &texto que usted quiere encontrar en esta presentación";
 };
 extern TRegrasDoPrograma RegrasDoPrograma;
 

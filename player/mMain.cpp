@@ -41,6 +41,7 @@ constexpr TRegrasDoPrograma RegrasDoPlayer{
     .AvisosConformeOProjeto = true,
     .EscConformeOProjeto = true,
     .TituloDoSaltoDePagina = "Ir A Página",
+    .RotuloDaPesquisa = "Teclee el &texto lo que usted quiere encontrar en esta presentación",
 };
 
 constexpr const char* SemPrivilegio =

@@ -23,13 +23,20 @@
 #include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
 #include "core/presentation/mObjservComandos.h"
+#include "core/presentation/mObjservObjetos.h"
+#include "core/presentation/mPlaypesq.h"
 #include "core/script/mPlaycmd.h"
 #include "core/script/mPlaycmdtab.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
+#include "platform/rtl.h"
+#include "platform/webview.h"
 #include "support/fGraphlib.h"
+#include "support/fIOlib.h"
+#include "support/fMsgdlg.h"
+#include "support/fPrintim.h"
 #include "support/fSelcor.h"
 #include "support/fStrlib.h"
 
@@ -40,6 +47,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 // Page picture
@@ -191,28 +199,6 @@ bool PaginaTemObjetoAtivo() {
     return false;
 }
 
-TJanelaDaApresentacao* JanelaAtual() { return Apresentacao.JanelaDeApresentacao; }
-
-// The commands that leave or enter a project need the window, which formats
-// itself again for the project it shows.
-void LigarComandosDeProjeto() {
-    LigarTrabalhoDoComando("GotoProject", [](const QStringList& a) {
-        const QString caminho = CompletarCaminhoDoArquivo(
-            a.value(0), Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto);
-        if (TJanelaDaApresentacao* janela = JanelaAtual())
-            janela->SaltarParaOutroProjeto(caminho, ConverterTextoEmInteiro(a.value(1)));
-        SolicitarParada();
-    });
-    LigarTrabalhoDoComando("Exit", [](const QStringList&) {
-        if (TJanelaDaApresentacao* janela = JanelaAtual()) janela->SairDoProjeto(false);
-        SolicitarParada();
-    });
-    LigarTrabalhoDoComando("ExitToMain", [](const QStringList&) {
-        if (TJanelaDaApresentacao* janela = JanelaAtual()) janela->SairDoProjeto(true);
-        SolicitarParada();
-    });
-}
-
 }  // namespace
 
 TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
@@ -246,7 +232,7 @@ void TfrmPlayMain::FormCreate() {
     RedefinirObjetoAtivo();
     IniciarInterpretador();
     LigarComandosDeNavegacao();
-    LigarComandosDeProjeto();
+    LigarComandosDaJanela();
     LigarComandosDosServicos();
     InicializarTransicoes();
     if (Modelo.Documento.PropriedadesDoProjeto.LimparVariaveisAoIniciar) LimparVariaveis();
@@ -542,6 +528,156 @@ void TfrmPlayMain::FecharMidias() {
     mdpAVI->close();
 }
 
+void TfrmPlayMain::PararSom(int canal, bool pausar) {
+    if (canal < 1 || canal > 3) return;
+    ExecutarOperacaoDeMidia(nullptr, *mdpSom[canal - 1], pausar ? MidiaPausar : MidiaFechar, {});
+}
+
+void TfrmPlayMain::ControlarVideo(int operacao) {
+    ExecutarOperacaoDeMidia(panAVI, *mdpAVI, operacao, VideoDaPagina.Arquivo, true,
+                            VideoDaPagina.Limites);
+}
+
+void TfrmPlayMain::ControlarBrowser(int operacao, const QString& endereco) {
+    using TMovimento = void (platform::WebView::*)();
+    static constexpr TMovimento Movimentos[] = {
+        &platform::WebView::goBack,  &platform::WebView::goForward, &platform::WebView::stop,
+        &platform::WebView::refresh, &platform::WebView::goHome,    &platform::WebView::goSearch,
+    };
+    if (operacao == 0) {
+        QString destino = endereco;
+        ExpandirMacros(destino, true);
+        (void)panWB->webWB().navigate(destino);
+        const QString nome = QStringLiteral("browser0001");
+        std::optional<TCamposDoObjeto> browser = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+        if (!browser) return;
+        browser->Definir(CampoBrowser::Url, endereco);
+        (void)GravarObjeto(Modelo.Vista.PaginaAtual, nome, *browser);
+    } else if (operacao >= 1 && operacao <= int(std::size(Movimentos))) {
+        (panWB->webWB().*Movimentos[operacao - 1])();
+    } else if (operacao == int(std::size(Movimentos)) + 1) {
+        PrintWebBrowser();
+    }
+}
+
+void TfrmPlayMain::PrintWebBrowser() {
+    if (!panWB->webWB().print())
+        ExibirMensagem(QStringLiteral("Error"),
+                       QStringLiteral("El funcionamiento no acabó con el éxito."),
+                       TTipoDeMensagem::Erro);
+}
+
+void TfrmPlayMain::ImprimirPagina(int modo) {
+    const QString titulo = QStringLiteral("Proyecto de Vextrona");
+    const QString tituloDoErro = QStringLiteral("Error");
+    const QString erro = QStringLiteral("Error durante la comunicación con la impresora.");
+    const QImage& imagem = Img1->Controle.Imagem;
+    if (modo == 1) {
+        ImprimirImagem(titulo, tituloDoErro, erro, imagem);
+        return;
+    }
+    ImprimirImagemComDialogo(QStringLiteral("Imprimir Página %1").arg(Modelo.Vista.PaginaAtual + 1),
+                             titulo, tituloDoErro, erro, QStringLiteral("&Aceptar"),
+                             QStringLiteral("&Cancelar"), imagem);
+}
+
+// Redrawing
+
+void TfrmPlayMain::AtualizarPagina() {
+    static const QString TodosMenosVideo = QStringLiteral(
+        "texto,memo,rtf,edit,shape,image,link,flash,label,pan,list,browser,button,gif,viewer");
+    // Only painted: the page's controls stay the ones already made.
+    MontarPaginaAtual(TodosMenosVideo);
+    Img1->Exibir(Modelo.Vista.ImagemDaPagina);
+    RedesenharRtfsTransparentes(Controles.Rtf);
+    ObjetoAtivo.DicaVisivel = false;
+    ObjetoAtivo.DestaqueVisivel = false;
+}
+
+namespace {
+
+using TDesenhoDoObjeto = void (*)(const TCamposDoObjeto& campos, QImage& tela);
+struct TTipoPintado {
+    TTipoDeObjeto Tipo;
+    TDesenhoDoObjeto Desenhar;
+};
+constexpr TTipoPintado TiposPintados[] = {
+    {TipoTexto, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoTexto(c, t); }},
+    {TipoShape, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoShape(c, t); }},
+    {TipoImage, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoImage(c, t); }},
+    {TipoLink, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoLink(c, t); }},
+    {TipoButton, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoButton(c, t); }},
+    {TipoLabel, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoLabel(c, t); }},
+};
+
+bool NaPaginaAtual(const QString& nome) {
+    return VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome);
+}
+
+}  // namespace
+
+void TfrmPlayMain::RedesenharObjeto(const QString& nome) {
+    if (!NaPaginaAtual(nome)) return;
+    const std::optional<TCamposDoObjeto> campos = LerObjeto(Modelo.Vista.PaginaAtual, nome);
+    const int tipo = ObterTipoDoObjeto(nome);
+    for (const TTipoPintado& pintado : TiposPintados)
+        if (pintado.Tipo == tipo && campos && !Img1->Controle.Imagem.isNull())
+            pintado.Desenhar(*campos, Img1->Controle.Imagem);
+    Img1->update();
+}
+
+void TfrmPlayMain::AnimarObjeto(const QString& nome, int x1, int y1, int x2, int y2, int passo,
+                                int atrasoMs) {
+    if (!NaPaginaAtual(nome)) return;
+    DefinirVisibilidadeDoObjeto(nome, 0, 1);
+    constexpr int MenorMovimentoHorizontal = 10;
+    if (std::abs(x2 - x1) < MenorMovimentoHorizontal) x2 = x1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (dx != 0 || dy != 0) {
+        // A step of 0 ends the action, as the whole-number division fails.
+        if (passo == 0) throw std::runtime_error("animation step of 0");
+        const bool horizontal = std::abs(dx) >= MenorMovimentoHorizontal;
+        const double inclinacao = horizontal ? dy / dx : 0;
+        const double intercepto = y1 - x1 * inclinacao;
+        int passos = int(rtl::round(std::abs(horizontal ? dx : dy))) / passo;
+        if (!horizontal) passos = std::max(passos, 10);
+        double x = x1, y = y1;
+        const double avanco = (horizontal ? x2 < x1 : y2 < y1) ? -passo : passo;
+        TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
+        for (int i = 0; i <= passos && !encerrada_; ++i) {
+            MoverObjeto(nome, int(rtl::round(x)), int(rtl::round(y)));
+            AtualizarPagina();
+            if (horizontal) {
+                x += avanco;
+                y = inclinacao * x + intercepto;
+            } else {
+                y += avanco;
+            }
+            platform::processMessages();
+            if (projeto.UltimaTecla == keys::Escape) {
+                projeto.UltimaTecla = projeto.TeclaPendente = 0;
+                break;
+            }
+            platform::clock().sleepMs(atrasoMs);
+        }
+    }
+    if (encerrada_) return;
+    MoverObjeto(nome, x2, y2);
+    AtualizarPagina();
+}
+
+void TfrmPlayMain::DatilografarObjeto(const QString& nome, int atrasoMs) {
+    if (!NaPaginaAtual(nome)) return;
+    QImage& tela = Img1->Controle.Imagem;
+    const int tipo = ObterTipoDoObjeto(nome);
+    if (tipo == TipoLabel) DatilografarObjetoLabel(nome, *Img1, tela, atrasoMs);
+    if (tipo == TipoTexto) DatilografarObjetoTexto(nome, *Img1, tela, atrasoMs);
+    // Typing pumps messages, and one of them may have closed the window.
+    if (encerrada_) return;
+    DefinirVisibilidadeDoObjeto(nome, 0, 1);
+    AtualizarPagina();
+}
+
 // Keys and navigation
 
 void TfrmPlayMain::ProcessarTeclaPressionada() {
@@ -568,9 +704,7 @@ void TfrmPlayMain::ProcessarTeclaPressionada() {
 void TfrmPlayMain::ProcessarTeclaDeControle(uint16_t tecla) {
     switch (tecla) {
         case keys::F2:
-            MontarPaginaAtual(TodosOsTipos);
-            Img1->Exibir(Modelo.Vista.ImagemDaPagina);
-            RedesenharRtfsTransparentes(Controles.Rtf);
+            AtualizarPagina();
             break;
         case keys::F3:
             VerificarModoAnotacao();
@@ -739,6 +873,13 @@ void TfrmPlayMain::SaltarParaOutroProjeto(const QString& caminho, int pagina) {
     FormatarParaOutroProjeto();
 }
 
+void TfrmPlayMain::EncerrarApresentacao() {
+    if (Modelo.Documento.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
+    Apresentacao.PilhaDeProjetos.clear();
+    Apresentacao.FimDaApresentacao = true;
+    LimparControlesDaPagina();
+}
+
 void TfrmPlayMain::FormatarParaOutroProjeto() {
     formatando_ = true;
     PrepararJanelaDeApresentacao(*this, true);
@@ -750,6 +891,143 @@ void TfrmPlayMain::setVisible(bool visivel) {
         QWidget::setVisible(false);
     else
         QDialog::setVisible(visivel);
+}
+
+// Commands of the action language
+
+namespace {
+
+TfrmPlayMain* Janela() { return dynamic_cast<TfrmPlayMain*>(Apresentacao.JanelaDeApresentacao); }
+
+int Numero(const QStringList& a, int i) { return ConverterTextoEmInteiro(a.value(i)); }
+
+// The page loop prepares and shows the current page again instead of
+// moving on by itself.
+void PedirExibicaoDaPagina() {
+    Apresentacao.NavegacaoSolicitada = true;
+    Apresentacao.PrepararPaginaPendente = true;
+}
+
+void Sair(bool paraOPrincipal) {
+    SolicitarParada();
+    Apresentacao.SaidaSolicitada = true;
+    if (TfrmPlayMain* janela = Janela()) janela->SairDoProjeto(paraOPrincipal);
+}
+
+template <void (TfrmPlayMain::*Metodo)()>
+void NaJanela(const QStringList&) {
+    if (TfrmPlayMain* janela = Janela()) (janela->*Metodo)();
+}
+template <int Operacao>
+void Video(const QStringList&) {
+    if (TfrmPlayMain* janela = Janela()) janela->ControlarVideo(Operacao);
+}
+template <int Operacao>
+void Browser(const QStringList& a) {
+    if (TfrmPlayMain* janela = Janela()) janela->ControlarBrowser(Operacao, a.value(0));
+}
+template <bool Pausar>
+void Som(const QStringList& a) {
+    if (TfrmPlayMain* janela = Janela()) janela->PararSom(Numero(a, 0), Pausar);
+}
+
+struct TComandoDaJanela {
+    const char* Nome;
+    TTrabalhoDoComando Trabalho;
+};
+
+const TComandoDaJanela ComandosDaJanela[] = {
+    {"Exit", [](const QStringList&) { Sair(false); }},
+    {"ExitToMain", [](const QStringList&) { Sair(true); }},
+    {"ExitAndTerminate",
+     [](const QStringList&) {
+         SolicitarParada();
+         Apresentacao.SaidaSolicitada = true;
+         if (TfrmPlayMain* janela = Janela()) janela->EncerrarApresentacao();
+     }},
+    {"GotoProject",
+     [](const QStringList& a) {
+         const QString caminho = CompletarCaminhoDoArquivo(
+             a.value(0), Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto);
+         if (TfrmPlayMain* janela = Janela()) janela->SaltarParaOutroProjeto(caminho, Numero(a, 1));
+         SolicitarParada();
+     }},
+    {"Stop",
+     [](const QStringList&) {
+         SolicitarParada();
+         PedirExibicaoDaPagina();
+     }},
+    {"RefreshPage", [](const QStringList&) { PedirExibicaoDaPagina(); }},
+    {"FindBox",
+     [](const QStringList&) {
+         if (ExibirCaixaDePesquisa())
+             PedirExibicaoDaPagina();
+         else
+             SolicitarParada();
+     }},
+    {"Refresh", NaJanela<&TfrmPlayMain::AtualizarPagina>},
+    {"ClearVars", [](const QStringList&) { LimparVariaveis(); }},
+    {"ClearKey",
+     [](const QStringList&) { Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = 0; }},
+    {"Minimize",
+     [](const QStringList&) {
+         if (TfrmPlayMain* janela = Janela()) janela->showMinimized();
+     }},
+    {"MouseClick", [](const QStringList&) { SimularCliqueDoMouse(1); }},
+    {"MouseSetPos",
+     [](const QStringList& a) {
+         constexpr int AtrasoDoPassoMs = 20;
+         TfrmPlayMain* janela = Janela();
+         (void)MoverCursorDoMouse(janela, Numero(a, 0), Numero(a, 1), Numero(a, 2),
+                                  AtrasoDoPassoMs);
+     }},
+    // The window does not react meanwhile: no message is pumped.
+    {"Pause", [](const QStringList& a) { platform::clock().sleepMs(std::max(Numero(a, 0), 0)); }},
+    {"SoundPlay",
+     [](const QStringList& a) {
+         if (TfrmPlayMain* janela = Janela())
+             janela->TocarSom(a.value(0), Numero(a, 1), Numero(a, 2));
+     }},
+    {"SoundStop", Som<false>},
+    {"SoundPause", Som<true>},
+    {"VideoPlay", Video<MidiaTocar>},
+    {"VideoPause", Video<MidiaPausar>},
+    {"VideoStop", Video<MidiaVoltarEParar>},
+    {"VideoPrev", Video<MidiaRecuar>},
+    {"VideoNext", Video<MidiaAvancar>},
+    {"BrowserGoto", Browser<0>},
+    {"BrowserBack", Browser<1>},
+    {"BrowserForward", Browser<2>},
+    {"BrowserStop", Browser<3>},
+    {"BrowserRefresh", Browser<4>},
+    {"BrowserHome", Browser<5>},
+    {"BrowserSearch", Browser<6>},
+    {"BrowserPrint", Browser<7>},
+    {"PrintPage",
+     [](const QStringList& a) {
+         if (TfrmPlayMain* janela = Janela()) janela->ImprimirPagina(Numero(a, 0));
+     }},
+    {"ObjRedraw",
+     [](const QStringList& a) {
+         if (TfrmPlayMain* janela = Janela()) janela->RedesenharObjeto(a.value(0));
+     }},
+    {"ObjAnimate",
+     [](const QStringList& a) {
+         if (TfrmPlayMain* janela = Janela())
+             janela->AnimarObjeto(a.value(0), Numero(a, 1), Numero(a, 2), Numero(a, 3),
+                                  Numero(a, 4), Numero(a, 5), Numero(a, 6));
+     }},
+    {"ObjTypeWriter",
+     [](const QStringList& a) {
+         if (TfrmPlayMain* janela = Janela()) janela->DatilografarObjeto(a.value(0), Numero(a, 1));
+     }},
+};
+
+}  // namespace
+
+void LigarComandosDaJanela() {
+    for (const TComandoDaJanela& comando : ComandosDaJanela)
+        LigarTrabalhoDoComando(comando.Nome, comando.Trabalho);
 }
 
 void ExecutarApresentacao() {

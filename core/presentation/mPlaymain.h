@@ -155,6 +155,30 @@ public:
     // modo is 2.
     void TocarSom(const QString& arquivo, int modo, int canal);
     void FecharMidias();
+    // Channel 1 to 3: with pausar pauses it or resumes a pause, else closes it.
+    void PararSom(int canal, bool pausar);
+    // A media operation (TOperacaoDeMidia) on the page's video.
+    void ControlarVideo(int operacao);
+    // 0 goes to the address (kept as the page's browser object's address),
+    // 1 back, 2 forward, 3 stop, 4 refresh, 5 home, 6 search, 7 print.
+    void ControlarBrowser(int operacao, const QString& endereco = {});
+    void PrintWebBrowser();
+    // 1 prints the page picture at once; any other mode asks first.
+    void ImprimirPagina(int modo);
+
+    // The whole page composed again and shown at once; the page's controls
+    // are kept as they are.
+    void AtualizarPagina();
+    // A painted object of the page drawn again straight onto the picture
+    // shown; other kinds are not drawn.
+    void RedesenharObjeto(const QString& nome);
+    // Moves the object in a straight line, redrawing the page at each step;
+    // Esc puts it at its end at once.
+    void AnimarObjeto(const QString& nome, int x1, int y1, int x2, int y2, int passo, int atrasoMs);
+    // Types a texto or label object onto the picture shown, then shows it.
+    void DatilografarObjeto(const QString& nome, int atrasoMs);
+    // Ends the whole presentation, whatever project it is in.
+    void EncerrarApresentacao();
 
     // The key waiting for the loop.
     void ProcessarTeclaPressionada();
@@ -210,6 +234,14 @@ private:
         int Altura = 0;
     } CopiaDasPropriedadesDoProjeto;
 };
+
+// Gives the action language's commands that act on the presentation window
+// their work: leaving and entering projects, showing the page again, the
+// find dialog, the sound channels, the video and the browser, printing,
+// redrawing and moving objects, the pointer, and the pause. Without a
+// window a command that needs one does nothing, but a command that ends the
+// script still ends it. (The page commands are core/presentation/mNavegacao.h's.)
+void LigarComandosDaJanela();
 
 // Creates the window, shapes it for the project's window style, shows it
 // modally from the current page and frees it when it closes.

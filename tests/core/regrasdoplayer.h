@@ -5,11 +5,13 @@
 #include "core/mObjdef.h"
 
 inline TRegrasDoPrograma RegrasDoPlayer() {
-    return {.PastaDeDados = TRegraDaPastaDeDados::DoPlayer,
-            .AjustarPaginaATela = true,
-            .AvisosConformeOProjeto = true,
-            .EscConformeOProjeto = true,
-            .TituloDoSaltoDePagina = "Ir A Página"};
+    return {
+        .PastaDeDados = TRegraDaPastaDeDados::DoPlayer,
+        .AjustarPaginaATela = true,
+        .AvisosConformeOProjeto = true,
+        .EscConformeOProjeto = true,
+        .TituloDoSaltoDePagina = "Ir A Página",
+        .RotuloDaPesquisa = "Teclee el &texto lo que usted quiere encontrar en esta presentación"};
 }
 
 // The player's rules, or the editor's.

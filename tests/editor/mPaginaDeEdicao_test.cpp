@@ -13,10 +13,11 @@ namespace {
 
 class PaginaDeEdicao : public EditorDeTeste {};
 
-// The pages of the sample as the player shows them.
-QImage PaginaDoPlayer(int pagina) {
+// The pages of the sample as the player shows them, for the pages whose
+// scripts change nothing on show (pictures 1 to 3 of pages 0, 1 and 3).
+QImage PaginaDoPlayer(int referencia) {
     return QImage(testing_fakes::caminhoDoRepositorio(
-        QStringLiteral("tests/core/presentation/dados/demo_pagina%1.png").arg(pagina + 1)));
+        QStringLiteral("tests/core/presentation/dados/demo_pagina%1.png").arg(referencia + 1)));
 }
 
 // The sample's labels are the only design-only marks it has: each one's
@@ -46,10 +47,12 @@ TEST_F(PaginaDeEdicao, TheSamplesPagesAreThePlayersPicturesPlusTheDesignMarks) {
         testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/demo.vxp")), arquivo));
     ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
     DimensionarImagemDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
-    ASSERT_EQ(Modelo.Documento.ListaDePaginas.size(), 3);
-    for (int pagina = 0; pagina < 3; ++pagina) {
+    ASSERT_EQ(Modelo.Documento.ListaDePaginas.size(), 4);
+    const int paginasSemScripts[] = {0, 1, 3};
+    for (int i = 0; i < int(std::size(paginasSemScripts)); ++i) {
+        const int pagina = paginasSemScripts[i];
         SCOPED_TRACE(pagina);
-        const QImage player = PaginaDoPlayer(pagina);
+        const QImage player = PaginaDoPlayer(i);
         ASSERT_FALSE(player.isNull());
         Modelo.Vista.PaginaAtual = pagina;
         DesenharPaginaNaImagem();

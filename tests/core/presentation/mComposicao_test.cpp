@@ -40,9 +40,12 @@ class Composicao : public JanelaDeTeste {};
 TEST_F(Composicao, TheSamplePagesComeOutAsTheyAlwaysHave) {
     ASSERT_TRUE(CarregarProjeto(ProjetoDeExemplo()));
     Abrir();
-    for (int pagina = 0; pagina < 3; ++pagina) {
+    // The page of functions and commands shows what its scripts compute.
+    const int paginasSemScripts[] = {0, 1, 3};
+    for (int i = 0; i < int(std::size(paginasSemScripts)); ++i) {
+        const int pagina = paginasSemScripts[i];
         SCOPED_TRACE(pagina);
-        const QImage referencia(Referencia(pagina));
+        const QImage referencia(Referencia(i));
         QImage sozinha(640, 480, QImage::Format_RGB32);
         sozinha.fill(Qt::white);
         ComporPagina(sozinha, pagina, TModoDeComposicao::Apresentacao);

@@ -54,21 +54,23 @@ TEST(TabelasDaLinguagem, FunctionCallsFailOnUnknownNamesAndWrongCounts) {
     struct Caso {
         const char* chamada;
         bool avaliou;
+        const char* valor;  // as it enters the expression; nullptr: not checked here
     } casos[] = {
-        {"UserName()", true},
-        {"strlen(\"abc\")", true},
-        {"ObjTestCollision(o, 1, 2, 3, 4)", true},
-        {"StrLen()", false},
-        {"StrLen(a, b)", false},
-        {"Nope(1)", false},
-        {"MsgBox(t, m, Nope(1))", false},
+        {"UserName()", true, nullptr}, {"strlen(\"abc\")", true, "3"},
+        {"Chr(66)", true, "\"B\""},    {"ObjTestCollision(o, 1, 2, 3, 4)", true, nullptr},
+        {"StrLen()", false, "old"},    {"StrLen(a, b)", false, "old"},
+        {"Nope(1)", false, "old"},     {"MsgBox(t, m, Nope(1))", false, "old"},
     };
     for (const Caso& caso : casos) {
         QString valor = "old";
         EXPECT_EQ(AvaliarFuncaoInterna(caso.chamada, valor), caso.avaliou) << caso.chamada;
-        // A failed call leaves the value alone; any other gives its work's
-        // value ("" for a row without work), whatever bound works earlier.
-        EXPECT_EQ(valor == "old", !caso.avaliou) << caso.chamada;
+        // A failed call leaves the value alone.
+        if (caso.valor) {
+            EXPECT_EQ(valor, caso.valor) << caso.chamada;
+        }
+        if (caso.avaliou) {
+            EXPECT_NE(valor, "old") << caso.chamada;
+        }
     }
 }
 
