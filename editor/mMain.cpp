@@ -2,6 +2,8 @@
 
 #include "core/mObjdef.h"
 #include "core/mObjprop.h"
+#include "editor/dialogs/mDefproj.h"
+#include "editor/dialogs/mPagina.h"
 #include "editor/mArqfunc.h"
 #include "editor/mPaginaDeEdicao.h"
 #include "editor/mSelecao.h"
@@ -217,6 +219,17 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     itmTransportar->setShortcut(QKeySequence(Qt::Key_F6));
     connect(itmTransportar, &QAction::triggered, this, [this] { itmTransportarClick(); });
     addAction(itmTransportar);
+    const auto comando = [this](const char* nome, QKeySequence atalho,
+                                void (TfrmMain::*executar)()) {
+        auto* item = new QAction(this);
+        item->setObjectName(QLatin1String(nome));
+        item->setShortcut(atalho);
+        connect(item, &QAction::triggered, this, [this, executar] { (this->*executar)(); });
+        addAction(item);
+    };
+    comando("itmNovo", QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::itmNovoClick);
+    comando("itmPropsProj", QKeySequence(Qt::Key_F4), &TfrmMain::itmPropsProjClick);
+    comando("itmPropsPagina", QKeySequence(Qt::Key_F2), &TfrmMain::itmPropsPaginaClick);
 
     auto* centro = new QWidget(this);
     auto* coluna = new QVBoxLayout(centro);
@@ -438,6 +451,30 @@ void TfrmMain::itmTransportarClick() {
     if (!GarantirProjetoSalvo(estado_, true)) return;
     ExibirNomeDoProjetoNaJanela();
     ExibirPublicarProjeto(estado_);
+}
+
+void TfrmMain::itmNovoClick() {
+    if (!CriarNovoProjeto(estado_, TPergunta::Perguntar)) return;
+    PrepararAmbienteParaProjeto();
+    if (ExibirPropriedadesProjeto(estado_, true)) PrepararAmbienteParaProjeto();
+}
+
+void TfrmMain::itmPropsProjClick() {
+    if (!GarantirProjetoSalvo(estado_, false)) return;
+    ExibirNomeDoProjetoNaJanela();
+    if (!ExibirPropriedadesProjeto(estado_, false)) return;
+    if (Modelo.Vista.ImagemDaPagina.size() !=
+        QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina))
+        AjustarDimensoesDoDesktop();
+    PreencherTabelasDePropriedades();
+    ExecutarRefreshDoSlideAtual(QStringLiteral("slide"));
+    ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmPropsPaginaClick() {
+    if (!GarantirProjetoSalvo(estado_, false)) return;
+    ExibirNomeDoProjetoNaJanela();
+    if (ExibirPropriedadesPagina(estado_)) ExecutarRefreshDoSlideAtual(QStringLiteral("slide"));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {
