@@ -132,8 +132,8 @@ TfrmDefProj::TfrmDefProj(TEstadoDoEditor& estado, bool novo, QWidget* parent)
       novo_(novo) {
     setObjectName(QStringLiteral("frmDefProj"));
     setFont(FonteDosDialogos(11, false));
-    setFixedSize(457, 353);
-    pgcProjeto = Controle<QTabWidget>(this, "pgcProjeto", {8, 8, 441, 297});
+    setFixedSize(637, 353);
+    pgcProjeto = Controle<QTabWidget>(this, "pgcProjeto", {8, 8, 621, 297});
     using Criar = void (TfrmDefProj::*)(QWidget*);
     for (const Criar criar :
          {&TfrmDefProj::CriarIdentificacao, &TfrmDefProj::CriarJanela,
@@ -142,11 +142,11 @@ TfrmDefProj::TfrmDefProj(TEstadoDoEditor& estado, bool novo, QWidget* parent)
         (this->*criar)(aba);
         pgcProjeto->addTab(aba, QString());
     }
-    bbtOk = Controle<QPushButton>(this, "bbtOk", {257, 315, 90, 28});
+    bbtOk = Controle<QPushButton>(this, "bbtOk", {437, 315, 90, 28});
     bbtOk->setFont(FonteDosDialogos(11, true));
     bbtOk->setDefault(true);
     connect(bbtOk, &QPushButton::clicked, this, [this] { bbtOkClick(); });
-    bbtCancel = Controle<QPushButton>(this, "bbtCancel", {357, 315, 90, 28});
+    bbtCancel = Controle<QPushButton>(this, "bbtCancel", {537, 315, 90, 28});
     bbtCancel->setFont(FonteDosDialogos(11, true));
     connect(bbtCancel, &QPushButton::clicked, this, &TfrmDefProj::reject);
     aparencia_ = new TAparenciaDosBotoes(*this, {bbtOk}, {bbtCancel});
@@ -199,7 +199,7 @@ void TfrmDefProj::CriarJanela(QWidget* aba) {
     };
     lado("edtLargura", "updnLargura", "A&nchura", 225, edtLargura, updnLargura);
     lado("edtAltura", "updnAltura", "Alt&ura", 315, edtAltura, updnAltura);
-    cbxRedimensionarObjs = Controle<QCheckBox>(aba, "cbxRedimensionarObjs", {10, 104, 415, 34});
+    cbxRedimensionarObjs = Controle<QCheckBox>(aba, "cbxRedimensionarObjs", {10, 104, 595, 34});
     cbxRedimensionarObjs->setText(QStringLiteral(
         "Ajustar el ta&maño de los objetos automáticamente después de cambiar la resolución del "
         "proyecto"));
@@ -212,7 +212,7 @@ void TfrmDefProj::CriarJanela(QWidget* aba) {
     connect(btnCorDaBorda, &QPushButton::clicked, this, [this] { btnCorDaBordaClick(); });
     clpCorDaBorda = Controle<TVexColorPanel>(aba, "clpCorDaBorda", {300, 190, 125, 20});
     clpCorDaBorda->setTextVisible(false);
-    cbxJanelaStayOnTop = Controle<QCheckBox>(aba, "cbxJanelaStayOnTop", {10, 216, 415, 34});
+    cbxJanelaStayOnTop = Controle<QCheckBox>(aba, "cbxJanelaStayOnTop", {10, 216, 595, 34});
     cbxJanelaStayOnTop->setText(
         QStringLiteral("&StayOnTop - la ventana de la aplicación siempre aparecerá encima de "
                        "todas las otras ventanas"));
@@ -252,7 +252,7 @@ void TfrmDefProj::CriarConfiguracoes(QWidget* aba) {
     int topo = 6;
     for (size_t g = 0; g < std::size(GruposDeOpcoes); ++g) {
         grupos[g] = new QGroupBox(QString::fromUtf8(GruposDeOpcoes[g]), aba);
-        grupos[g]->setGeometry(10, topo, 415, alturas[g]);
+        grupos[g]->setGeometry(10, topo, 595, alturas[g]);
         topo += alturas[g] + 6;
     }
     int linha[std::size(GruposDeOpcoes)] = {};
@@ -260,7 +260,7 @@ void TfrmDefProj::CriarConfiguracoes(QWidget* aba) {
         const TOpcaoDoProjeto& opcao = OpcoesDaTela[o];
         const int g = opcao.Grupo;
         const QRect area = g == 2 ? QRect(10 + linha[g] * 120, 20, 110, 21)
-                                  : QRect(10, 18 + linha[g] * 26, 395, 21);
+                                  : QRect(10, 18 + linha[g] * 26, 575, 21);
         Opcoes[o] = Controle<QCheckBox>(grupos[g], opcao.Nome, area);
         Opcoes[o]->setText(QString::fromUtf8(opcao.Legenda));
         ++linha[g];

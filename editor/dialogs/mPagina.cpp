@@ -161,7 +161,7 @@ TfrmPagina::TfrmPagina(TEstadoDoEditor& estado, QWidget* parent)
         (this->*criar)(aba);
         pgcPagina->addTab(aba, QString());
     }
-    bbtOkTodos = Controle<QPushButton>(this, "bbtOkTodos", {157, 355, 90, 28});
+    bbtOkTodos = Controle<QPushButton>(this, "bbtOkTodos", {137, 355, 110, 28});
     connect(bbtOkTodos, &QPushButton::clicked, this, [this] { bbtOkTodosClick(); });
     bbtOk = Controle<QPushButton>(this, "bbtOk", {257, 355, 90, 28});
     bbtOk->setDefault(true);
