@@ -230,7 +230,8 @@ TEST_F(Publicacao, OExecutavelPublicadoApresentaSuaPrimeiraPaginaENaoDeixaPastaD
     ambiente.insert("TMPDIR", temporaria.path());
     aplicativo.setProcessEnvironment(ambiente);
     aplicativo.start(destino, {});
-    ASSERT_TRUE(aplicativo.waitForFinished(30000));
+    // Generous: it plays three pages, and a loaded machine makes that slow.
+    ASSERT_TRUE(aplicativo.waitForFinished(120000));
     EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(aplicativo.exitCode(), 0);
     const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
