@@ -49,22 +49,6 @@ void CriarPrimeiraPagina() {
     CriarNovoObjeto(QStringLiteral("slide"), QLatin1String(CamposDaPaginaNova));
 }
 
-// A path the project's record can hold whole: the file and its data folder
-// within the limit. A longer one is refused, never cut to a path that
-// names some other file.
-bool CaminhoAceito(const QString& arquivo) {
-    const QString pastaDeDados = PastaDeDadosDoEditor(paths::folderOf(arquivo), arquivo);
-    if (arquivo.size() <= TamanhoMaximoDoCaminho && pastaDeDados.size() <= TamanhoMaximoDoCaminho)
-        return true;
-    ExibirMensagem(QStringLiteral("Error"),
-                   QStringLiteral("La ruta del proyecto es demasiado larga: con su carpeta de "
-                                  "datos no puede pasar de %1 caracteres.\r%2")
-                       .arg(TamanhoMaximoDoCaminho)
-                       .arg(arquivo),
-                   TTipoDeMensagem::Erro);
-    return false;
-}
-
 // Paths given on the command line may be relative to where the editor was
 // started; the project's folders must not be.
 QString CaminhoCompleto(const QString& arquivo) {
@@ -101,13 +85,6 @@ bool CarregarNoProjetoNovo(TEstadoDoEditor& estado, const QString& arquivo, TRec
 
 // --- saving -----------------------------------------------------------------------
 
-// Blanks of the chosen name become "_"; the folders are the user's and
-// stay as they are, or the file would land in a folder that does not
-// exist.
-QString SemBrancosNoNome(const QString& arquivo) {
-    return paths::folderOf(arquivo) + paths::fileName(arquivo).replace(u' ', u'_');
-}
-
 // The save dialog's answer; empty when cancelled or refused.
 QString PerguntarNomeParaSalvar() {
     const QString atual = Projeto().ArquivoDoProjeto;
@@ -121,12 +98,7 @@ QString PerguntarNomeParaSalvar() {
     if (escolhido.isEmpty()) return QString();
     const QString arquivo = SemBrancosNoNome(escolhido);
     if (!CaminhoAceito(arquivo)) return QString();
-    if (ArquivoExiste(arquivo) &&
-        ExibirMensagem(QStringLiteral("Advirtiendo"),
-                       QStringLiteral("El archivo actual ya existe. ¿Usted quiere reemplazarlo?"),
-                       TTipoDeMensagem::AvisoSimNaoCancelar) != TRespostaDaMensagem::Sim)
-        return QString();
-    return arquivo;
+    return ConfirmarSubstituicao(arquivo) ? arquivo : QString();
 }
 
 // The file as it was before this save, beside it as "name.bak". It is a
@@ -227,6 +199,33 @@ constexpr TRegrasDoPrograma RegrasDoEditor{
 };
 
 }  // namespace
+
+// The folders are the user's and stay as they are, or the file would land
+// in a folder that does not exist.
+QString SemBrancosNoNome(const QString& arquivo) {
+    return paths::folderOf(arquivo) + paths::fileName(arquivo).replace(u' ', u'_');
+}
+
+bool ConfirmarSubstituicao(const QString& arquivo) {
+    return !ArquivoExiste(arquivo) ||
+           ExibirMensagem(
+               QStringLiteral("Advirtiendo"),
+               QStringLiteral("El archivo actual ya existe. ¿Usted quiere reemplazarlo?"),
+               TTipoDeMensagem::AvisoSimNaoCancelar) == TRespostaDaMensagem::Sim;
+}
+
+bool CaminhoAceito(const QString& arquivo) {
+    const QString pastaDeDados = PastaDeDadosDoEditor(paths::folderOf(arquivo), arquivo);
+    if (arquivo.size() <= TamanhoMaximoDoCaminho && pastaDeDados.size() <= TamanhoMaximoDoCaminho)
+        return true;
+    ExibirMensagem(QStringLiteral("Error"),
+                   QStringLiteral("La ruta del proyecto es demasiado larga: con su carpeta de "
+                                  "datos no puede pasar de %1 caracteres.\r%2")
+                       .arg(TamanhoMaximoDoCaminho)
+                       .arg(arquivo),
+                   TTipoDeMensagem::Erro);
+    return false;
+}
 
 bool IniciarEditor(TEstadoDoEditor& estado, const QStringList& parametros) {
     if (!CriarObjetosGlobais(ResolverPastasDoSistema)) {

@@ -27,6 +27,15 @@ inline constexpr int ProjetosRecentes = 10;
 // The longest path a project, its folder or its data folder may have.
 inline constexpr int TamanhoMaximoDoCaminho = 200;
 
+// Blanks of a chosen project file's name become "_".
+QString SemBrancosNoNome(const QString& arquivo);
+// A path the project's record can hold whole: the file and its data folder
+// within the limit. A longer one is refused after the message, never cut
+// to a path that names some other file.
+bool CaminhoAceito(const QString& arquivo);
+// True when no file has the name, or the author agreed to replace it.
+bool ConfirmarSubstituicao(const QString& arquivo);
+
 // Start-up before any window: the model, the editor's own state, the
 // dialogs' captions, a blank project or the one the command line names,
 // and the preferences. False, after the message, when the model cannot be

@@ -3,6 +3,8 @@
 #include "core/mObjdef.h"
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
+#include "editor/dialogs/mDefproj.h"
+#include "editor/dialogs/mPagina.h"
 #include "editor/mArqfunc.h"
 #include "editor/mPaginaDeEdicao.h"
 #include "editor/mSelecao.h"
@@ -221,6 +223,17 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     connect(itmTransportar, &QAction::triggered, this, [this] { itmTransportarClick(); });
     addAction(itmTransportar);
     CriarComandosDeEdicao();
+    const auto comando = [this](const char* nome, QKeySequence atalho,
+                                void (TfrmMain::*executar)()) {
+        auto* item = new QAction(this);
+        item->setObjectName(QLatin1String(nome));
+        item->setShortcut(atalho);
+        connect(item, &QAction::triggered, this, [this, executar] { (this->*executar)(); });
+        addAction(item);
+    };
+    comando("itmNovo", QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::itmNovoClick);
+    comando("itmPropsProj", QKeySequence(Qt::Key_F4), &TfrmMain::itmPropsProjClick);
+    comando("itmPropsPagina", QKeySequence(Qt::Key_F2), &TfrmMain::itmPropsPaginaClick);
 
     auto* centro = new QWidget(this);
     auto* coluna = new QVBoxLayout(centro);
@@ -420,7 +433,7 @@ void TfrmMain::PrepararAmbienteParaProjeto() {
 void TfrmMain::scbInfoSlideChange() {
     Modelo.Vista.PaginaAtual = scbInfoSlide->value();
     scbInfoSlide->setMaximum(std::max<int>(int(Modelo.Documento.ListaDePaginas.size()) - 1, 0));
-    ExecutarRefreshDoSlideAtual(QStringLiteral("slide"));
+    ExecutarRefreshDoSlideAtual(NomeDaPagina);
     InformarPagina();
 }
 
@@ -495,6 +508,30 @@ void TfrmMain::showEvent(QShowEvent* evento) {
     frmEditProp->show();
     frmEditProp->move(platform::screen().size().width() - frmEditProp->frameGeometry().width() - 40,
                       100);
+}
+
+void TfrmMain::itmNovoClick() {
+    if (!CriarNovoProjeto(estado_, TPergunta::Perguntar)) return;
+    PrepararAmbienteParaProjeto();
+    if (ExibirPropriedadesProjeto(estado_, true)) PrepararAmbienteParaProjeto();
+}
+
+void TfrmMain::itmPropsProjClick() {
+    if (!GarantirProjetoSalvo(estado_, false)) return;
+    ExibirNomeDoProjetoNaJanela();
+    if (!ExibirPropriedadesProjeto(estado_, false)) return;
+    if (Modelo.Vista.ImagemDaPagina.size() !=
+        QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina))
+        AjustarDimensoesDoDesktop();
+    PreencherTabelasDePropriedades();
+    ExecutarRefreshDoSlideAtual(NomeDaPagina);
+    ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmPropsPaginaClick() {
+    if (!GarantirProjetoSalvo(estado_, false)) return;
+    ExibirNomeDoProjetoNaJanela();
+    if (ExibirPropriedadesPagina(estado_)) ExecutarRefreshDoSlideAtual(NomeDaPagina);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {

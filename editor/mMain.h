@@ -45,6 +45,11 @@ public:
     void itmSalvarClick();
     // Publishes the project once it is saved.
     void itmTransportarClick();
+    // A blank project, then its properties with the name and folder to give.
+    void itmNovoClick();
+    // The properties of the project, and of the current page, once it is saved.
+    void itmPropsProjClick();
+    void itmPropsPaginaClick();
 
     void ExecutarRefreshDoSlideAtual(const QString& nome) override;
     void RedesenharCanvas() override;

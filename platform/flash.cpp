@@ -182,8 +182,10 @@ QJsonObject FlashControl::ruffleOptions() const {
 
 void setFlashPlayerFolder(const QString& folder) { flashPlayerFolder = folder; }
 
+QString flashPlayerFolderName() { return QStringLiteral("ruffle/"); }
+
 QString flashPlayerFolderBesideProgram() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/ruffle/");
+    return QCoreApplication::applicationDirPath() + u'/' + flashPlayerFolderName();
 }
 
 FlashControl* createFlashControl(QWidget* parent) {

@@ -93,6 +93,7 @@ private:
 void setFlashPlayerFolder(const QString& folder);
 // The folder the Flash-enabled programs keep Ruffle in: "ruffle/" beside
 // the executable.
+QString flashPlayerFolderName();
 QString flashPlayerFolderBesideProgram();
 // A new Flash control, or nullptr in a program that plays no Flash movies.
 FlashControl* createFlashControl(QWidget* parent);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLibrary>
 
@@ -42,7 +44,7 @@ CreateView loadEngine() {
             "QTWEBENGINE_DISABLE_SANDBOX=1 to run it without");
         return nullptr;
     }
-    QLibrary library(QStringLiteral(VEX_WEB_ENGINE_LIBRARY));
+    QLibrary library(webEngineLibraryFor(QCoreApplication::applicationDirPath()));
     handlerBeforeLoading = qInstallMessageHandler(withoutPluginWarning);
     const bool loaded = library.load();
     qInstallMessageHandler(handlerBeforeLoading);
@@ -59,6 +61,15 @@ WebEngineView* createWebEngineView(QWidget* parent, const WebEngineOptions& opti
     if (installed) return installed(parent, options);
     static const CreateView create = loadEngine();
     return create ? create(parent, options) : nullptr;
+}
+
+QString webEngineLibraryFileName() {
+    return QFileInfo(QStringLiteral(VEX_WEB_ENGINE_LIBRARY)).fileName();
+}
+
+QString webEngineLibraryFor(const QString& programFolder) {
+    const QFileInfo beside(QDir(programFolder), webEngineLibraryFileName());
+    return beside.isFile() ? beside.absoluteFilePath() : QStringLiteral(VEX_WEB_ENGINE_LIBRARY);
 }
 
 void setWebEngineFactory(WebEngineFactory factory) { installed = std::move(factory); }

@@ -81,6 +81,12 @@ using WebEngineFactory = std::function<WebEngineView*(QWidget*, const WebEngineO
 // engine.
 void setWebEngineFactory(WebEngineFactory factory);
 
+// The engine library's file name, and the copy a program in the folder
+// loads: the one beside it when it is there (a published player carries
+// its own), otherwise the one the build made.
+QString webEngineLibraryFileName();
+QString webEngineLibraryFor(const QString& programFolder);
+
 // A call of one of our script functions: the arguments go in as JSON data,
 // so no text from a project or a page is ever run as script.
 QString scriptCall(const QString& function, const QJsonArray& arguments);

@@ -344,11 +344,16 @@ void ExpandirEspecificacaoDeArquivos(const QString& especificacao, const QString
     const bool subpastas = RetirarChaveDeSubpastas(caminho);
     const qsizetype barra = caminho.lastIndexOf('/');
     const QDir pasta(barra < 0 ? QStringLiteral(".") : caminho.left(barra + 1));
-    QString mascara = caminho.mid(barra + 1);
-    // "*.*" takes every file, with or without an extension, and "[" is a
-    // plain character in a file name ("foto[1].jpg"), not a set.
-    if (mascara == QLatin1String("*.*")) mascara = QStringLiteral("*");
-    mascara.replace(QLatin1String("["), QLatin1String("[[]"));
+    const QString nome = caminho.mid(barra + 1);
+    // "[" is a plain character in a file name ("foto[1].jpg"), not a set.
+    QString mascara = QString(nome).replace(u'[', QLatin1String("[[]"));
+    if (!subpastas && QFileInfo(pasta, nome).isFile()) {
+        // Linux lets a name hold "*" and "?": a path naming such a file is
+        // that file, not every file its name would match.
+        mascara.replace(u'*', QLatin1String("[*]")).replace(u'?', QLatin1String("[?]"));
+    } else if (nome == QLatin1String("*.*")) {
+        mascara = QStringLiteral("*");  // every file, with or without an extension
+    }
     const QString proprio = QDir::cleanPath(QFileInfo(arquivoDoPacote).absoluteFilePath());
     ExpandirPasta(pasta, mascara, subpastas, proprio, lista);
 }

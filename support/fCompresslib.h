@@ -40,7 +40,9 @@ constexpr int SemFluxo = 255;
 
 // Packs every file the specifications name into the archive file. A
 // specification is a path whose file part may hold wildcards, optionally
-// followed by " /s" to take every sub-folder too. In the appended form the
+// followed by " /s" to take every sub-folder too. Without " /s", a path
+// that names an existing file takes that file alone, even when its name
+// holds "*" or "?". In the appended form the
 // archive goes at the end of the existing file, followed by its offset.
 [[nodiscard]] bool CompactarArquivos(const QStringList& especificacoes,
                                      const QString& arquivoDoPacote,

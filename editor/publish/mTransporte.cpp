@@ -10,9 +10,11 @@
 #include "editor/publish/mGifanimado.h"
 #include "editor/publish/mSwflib.h"
 #include "platform/ansi.h"
+#include "platform/flash.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
+#include "platform/webengine.h"
 #include "support/fCompresslib.h"
 #include "support/fIOlib.h"
 #include "support/fMsgdlg.h"
@@ -68,12 +70,15 @@ bool GravarTexto(TEstadoDaPublicacao& estado, const QString& arquivo, const QStr
 }
 
 // What is checked before anything is gathered: the player that every
-// application carries, and names the start files can hold.
+// application carries with what it loads, and names the start files can
+// hold.
 QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
-    const QString player = NomeDoPlayer(estado.Opcoes.IncluirOCXFlash);
-    if (!QFileInfo(paths::join(estado.Opcoes.PastaDoPrograma, player)).isFile())
-        return QStringLiteral("No se encontró el programa %1 en el directorio %2.")
-            .arg(player, estado.Opcoes.PastaDoPrograma);
+    for (const QString& arquivo : ArquivosDoPlayer(estado.Opcoes.IncluirOCXFlash)) {
+        const QFileInfo origem(paths::join(estado.Opcoes.PastaDoPrograma, arquivo));
+        if (arquivo.endsWith(u'/') ? !origem.isDir() : !origem.isFile())
+            return QStringLiteral("No se encontró el programa %1 en el directorio %2.")
+                .arg(arquivo, estado.Opcoes.PastaDoPrograma);
+    }
     if (ArquivoDoProjetoAtual().contains(u'"'))
         return QStringLiteral("El nombre del proyecto no puede contener comillas.");
     return {};
@@ -191,14 +196,27 @@ TRelatorioDaPublicacao ExportarPaginas(TEstadoDaPublicacao& estado) {
     return RelatorioDeSucesso();
 }
 
+// A file of the player, or the files of one of its folders, into the
+// output folder under the same name.
+void CopiarDoPlayer(TEstadoDaPublicacao& estado, const QString& arquivo) {
+    const QString origem = paths::join(estado.Opcoes.PastaDoPrograma, arquivo);
+    const QString copia = estado.PastaDePublicacao + arquivo;
+    if (!arquivo.endsWith(u'/')) {
+        if (!CopiarArquivo(origem, copia)) estado.Falhas.append(copia);
+        return;
+    }
+    if (!QDir().mkpath(copia)) estado.Falhas.append(copia);
+    for (const QFileInfo& parte : QDir(origem).entryInfoList(QDir::Files | QDir::NoSymLinks))
+        if (!CopiarArquivo(parte.filePath(), copia)) estado.Falhas.append(copia + parte.fileName());
+}
+
 // The player copy and the start files beside the gathered projects.
 void PrepararAplicacao(TEstadoDaPublicacao& estado) {
     estado.Etapa(EtapaDaConstrucao);
     const int tipo = estado.Opcoes.Tipo;
     const QString player = NomeDoPlayer(estado.Opcoes.IncluirOCXFlash);
-    const QString copia = estado.PastaDePublicacao + player;
-    if (!CopiarArquivo(paths::join(estado.Opcoes.PastaDoPrograma, player), copia))
-        estado.Falhas.append(copia);
+    for (const QString& arquivo : ArquivosDoPlayer(estado.Opcoes.IncluirOCXFlash))
+        CopiarDoPlayer(estado, arquivo);
     const QString projeto = ArquivoDoProjetoAtual();
     const QString executavel =
         tipo == AplicacaoExecutavel ? NomeDoAplicativo(tipo, NomeDoProjetoAtual()) : player;
@@ -299,6 +317,12 @@ TRelatorioDaPublicacao Publicar(TEstadoDaPublicacao& estado) {
 
 QString NomeDoPlayer(bool comFlash) {
     return comFlash ? QStringLiteral("quillorf") : QStringLiteral("quillor");
+}
+
+QStringList ArquivosDoPlayer(bool comFlash) {
+    if (!comFlash) return {NomeDoPlayer(false)};
+    return {NomeDoPlayer(true), platform::flashPlayerFolderName(),
+            platform::webEngineLibraryFileName()};
 }
 
 QString NomeDoAplicativo(int tipo, const QString& projeto) {

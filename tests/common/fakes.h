@@ -107,15 +107,20 @@ public:
 };
 
 // Shows each dialog for real and lets the test drive it (clicks, keys)
-// before its modal result is read.
+// before its modal result is read. With another host given, the dialogs
+// that are not the form (the message boxes and pickers it opens) go there,
+// and that host is put back afterwards.
 template <typename Form>
 class DrivingModalHost : public platform::ModalHost {
 public:
-    explicit DrivingModalHost(std::function<void(Form&)> drive) : drive_(std::move(drive)) {
+    explicit DrivingModalHost(std::function<void(Form&)> drive,
+                              platform::ModalHost* others = nullptr)
+        : drive_(std::move(drive)), others_(others) {
         platform::setModalHost(this);
     }
-    ~DrivingModalHost() override { platform::setModalHost(nullptr); }
-    platform::ModalOutcome run(QDialog& dialog, const platform::ModalPrompt&) override {
+    ~DrivingModalHost() override { platform::setModalHost(others_); }
+    platform::ModalOutcome run(QDialog& dialog, const platform::ModalPrompt& prompt) override {
+        if (others_ && !dynamic_cast<Form*>(&dialog)) return others_->run(dialog, prompt);
         auto& form = static_cast<Form&>(dialog);
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -125,6 +130,7 @@ public:
 
 private:
     std::function<void(Form&)> drive_;
+    platform::ModalHost* others_;
 };
 
 // A file or folder of the source tree by its path from the repository's

@@ -1,10 +1,14 @@
 #include "editor/mMain.h"
 
+#include "editor/dialogs/mDefproj.h"
+#include "editor/dialogs/mPagina.h"
 #include "tests/editor/editordeteste.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -55,6 +59,40 @@ TEST_F(JanelaPrincipal, ClosingAsksToSaveAModifiedProject) {
         // Only a window that may close frees the project.
         EXPECT_EQ(Modelo.Documento.ListaDePaginas.isEmpty(), caso.fechou);
     }
+}
+
+TEST_F(JanelaPrincipal, ThePropertyButtonsOpenTheirDialogs) {
+    struct Caso {
+        const char* botao;
+        bool novo;
+    };
+    for (const Caso caso : {Caso{"tbtPropsProj", false}, Caso{"tbtNovo", true}}) {
+        SCOPED_TRACE(caso.botao);
+        Abrir();
+        TfrmMain janela(estado);
+        bool visto = false;
+        testing_fakes::DrivingModalHost<TfrmDefProj> host(
+            [&](TfrmDefProj& form) {
+                visto = true;
+                EXPECT_EQ(form.edtNomeDoProjeto->isEnabled(), caso.novo);
+                QTest::mouseClick(form.bbtCancel, Qt::LeftButton);
+            },
+            &caixas);
+        QTest::mouseClick(janela.findChild<QToolButton*>(caso.botao), Qt::LeftButton);
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(VerificarProjetoNovo(), caso.novo);
+    }
+    bool visto = false;
+    testing_fakes::DrivingModalHost<TfrmPagina> host(
+        [&](TfrmPagina& form) {
+            visto = true;
+            QTest::mouseClick(form.bbtCancel, Qt::LeftButton);
+        },
+        &caixas);
+    Abrir();
+    TfrmMain janela(estado);
+    QTest::mouseClick(janela.findChild<QToolButton*>("tbtPropsPagina"), Qt::LeftButton);
+    EXPECT_TRUE(visto);
 }
 
 TEST_F(JanelaPrincipal, CtrlSSavesTheProject) {
@@ -126,7 +164,8 @@ TEST_F(LeiauteDaJanela, ToolButtonsNeedAScreenWiderThanTheirThreshold) {
 TEST_F(LeiauteDaJanela, ButtonsRunTheWindowsCommandsOrStayUnavailable) {
     TfrmMain janela(estado);
     EXPECT_TRUE(janela.findChild<QToolButton*>("tbtSalvar")->isEnabled());
-    EXPECT_FALSE(janela.findChild<QToolButton*>("tbtNovo")->isEnabled());
+    EXPECT_TRUE(janela.findChild<QToolButton*>("tbtNovo")->isEnabled());
+    EXPECT_FALSE(janela.findChild<QToolButton*>("tbtAbrir")->isEnabled());
 }
 
 TEST_F(LeiauteDaJanela, TheCanvasSitsCentredInADesktopAtLeastAsLargeAsTheScreen) {

@@ -234,6 +234,39 @@ TEST_F(PacoteTest, SpecificationsListEachFileOnceSubFoldersFirst) {
               QStringList({x + "sub/fundo/c.jpg", x + "sub/b.jpg", x + "a.jpg"}));
 }
 
+TEST_F(PacoteTest, AFileWhoseNameHoldsWildcardsIsPackedAsItself) {
+    for (const char* nome : {"w/a*b.txt", "w/axb.txt", "w/a?c.txt", "w/abc.txt", "w/*.*"})
+        escrever(nome, nome);
+    const QString w = caminho("w/");
+    struct Caso {
+        const char* especificacao;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {"a*b.txt", {"a*b.txt"}},
+        {"a?c.txt", {"a?c.txt"}},
+        {"*.*", {"*.*"}},
+        // Names that no file has stay wildcards.
+        {"a*c.txt", {"a?c.txt", "abc.txt"}},
+        {"?x?.txt", {"axb.txt"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.especificacao);
+        QStringList esperados;
+        for (const QString& nome : caso.esperados) esperados.append(w + nome);
+        EXPECT_EQ(listaDoPacote(w + caso.especificacao), esperados);
+    }
+
+    ASSERT_TRUE(CompactarArquivos({w + "a*b.txt", w + "a?c.txt"}, caminho("saida.pak"), {},
+                                  FormaDoPacote::Proprio));
+    const std::vector<EntradaLida> entradas = Analisar(ler("saida.pak"));
+    ASSERT_EQ(entradas.size(), 2u);
+    EXPECT_EQ(QFile::decodeName(entradas[0].nome), w.toLower() + "a*b.txt");
+    EXPECT_EQ(entradas[0].dados, "w/a*b.txt");
+    EXPECT_EQ(QFile::decodeName(entradas[1].nome), w.toLower() + "a?c.txt");
+    EXPECT_EQ(entradas[1].dados, "w/a?c.txt");
+}
+
 TEST_F(PacoteTest, AppendedArchiveStartsAtTheFormerSizeAndIsFoundByItsTrailer) {
     const QByteArray executavel = Incompressivel(1000, 3) + Inteiro(0);
     escrever("quillor", executavel);

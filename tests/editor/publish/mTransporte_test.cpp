@@ -5,6 +5,7 @@
 #include "editor/publish/mPublicar.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
+#include "platform/webengine.h"
 #include "tests/editor/editordeteste.h"
 #include "tests/editor/publish/paginasdeteste.h"
 
@@ -117,9 +118,10 @@ protected:
         ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
     }
 
-    TRelatorioDaPublicacao Publicar(int tipo) {
+    TRelatorioDaPublicacao Publicar(int tipo, bool comFlash = false) {
         run = TEstadoDaPublicacao();
         run.Opcoes.Tipo = tipo;
+        run.Opcoes.IncluirOCXFlash = comFlash;
         run.Opcoes.PastaDoPrograma = programa;
         run.PastaDePublicacao = ObterPastaDePublicacao(QString(), SufixoDaPastaDePublicacao,
                                                        estado.PreferenciasDoEditor, false);
@@ -237,6 +239,43 @@ TEST_F(Publicacao, OExecutavelPublicadoApresentaSuaPrimeiraPaginaENaoDeixaPastaD
     const QStringList extracoes =
         QDir(temporaria.path()).entryList({".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
     EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
+}
+
+TEST_F(Publicacao, OPlayerDeFlashLevaORuffleEABibliotecaDoMotorQueCarrega) {
+    const QString biblioteca = platform::webEngineLibraryFileName();
+    EscreverArquivo(programa + "quillorf", PlayerFalso);
+    EscreverArquivo(programa + biblioteca, "motor");
+    Pasta("programa/ruffle");
+    EscreverArquivo(programa + "ruffle/ruffle.js", "js");
+    EscreverArquivo(programa + "ruffle/core.wasm", "wasm");
+    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "a"}});
+    struct Caso {
+        int tipo;
+        QStringList saida;
+    };
+    const Caso casos[] = {
+        {AplicacaoCD,
+         {"%data%", "autorun.inf", "demo.vxp", "execute.bat", biblioteca, "quillorf", "ruffle"}},
+        {AplicacaoExecutavel, {"autorun.inf", "demo", biblioteca, "ruffle"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo, true);
+        ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+        QStringList saida = caso.saida;
+        saida.sort();
+        EXPECT_EQ(Listar(Saida()), saida);
+        EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm", "ruffle.js"}));
+        EXPECT_EQ(Conteudo(Saida() + "ruffle/core.wasm"), "wasm");
+        EXPECT_EQ(Conteudo(Saida() + biblioteca), "motor");
+    }
+
+    // Without the Ruffle folder nothing is gathered.
+    QDir(programa + "ruffle").removeRecursively();
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD, true);
+    EXPECT_TRUE(Listar(run.PastaDeDadosDaPublicacao).isEmpty());
+    EXPECT_FALSE(relatorio.Sucesso());
+    EXPECT_TRUE(relatorio.Texto.contains("ruffle/")) << relatorio.Texto.toStdString();
 }
 
 TEST_F(Publicacao, LiteraisDosScriptsApontamParaAPastaDeDadosSoNasCopias) {
