@@ -64,6 +64,19 @@ protected:
         };
         return linhas + extras;
     }
+    // A one-page 400 x 300 white project holding the objects, written into
+    // the home's projects folder and opened as from the command line.
+    void AbrirPaginaBranca(const QString& nome, const QStringList& objetos) {
+        const QString arquivo = Pasta("Proyectos") + nome;
+        const QStringList linhas = {
+            "Projeto do Vextrona",
+            "config=2|2|96|400|300|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+            "fontes=",
+            "00000:slide=FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||",
+        };
+        EscreverProjeto(arquivo, linhas + objetos);
+        ASSERT_TRUE(editor::AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+    }
     static void EscreverProjeto(const QString& arquivo, const QStringList& linhas) {
         ASSERT_TRUE(ansi::writeTextFile(arquivo, linhas));
     }

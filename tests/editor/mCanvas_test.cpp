@@ -34,15 +34,8 @@ class CanvasDaPagina : public EditorDeTeste {
 protected:
     // Opens a one-page project holding the objects and shows the window.
     void Abrir(const QStringList& objetos) {
-        const QString arquivo = Pasta("Proyectos") + "canvas.vxp";
-        QStringList linhas = {
-            "Projeto do Vextrona",
-            "config=2|2|96|400|300|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
-            "fontes=",
-            "00000:slide=FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||",
-        };
-        EscreverProjeto(arquivo, linhas + objetos);
-        ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+        AbrirPaginaBranca("canvas.vxp", objetos);
+        if (HasFatalFailure()) return;
         janela = std::make_unique<TfrmMain>(estado);
         janela->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));

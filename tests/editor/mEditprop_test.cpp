@@ -39,15 +39,8 @@ protected:
     // Two texts and an image on a 400 x 300 page, the main window shown
     // and the grid beside it active.
     void Abrir(const QStringList& objetos = PadraoDosObjetos()) {
-        const QString arquivo = Pasta("Proyectos") + "grade.vxp";
-        QStringList linhas = {
-            "Projeto do Vextrona",
-            "config=2|2|96|400|300|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
-            "fontes=",
-            "00000:slide=FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||",
-        };
-        EscreverProjeto(arquivo, linhas + objetos);
-        ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+        AbrirPaginaBranca("grade.vxp", objetos);
+        if (HasFatalFailure()) return;
         janela = std::make_unique<TfrmMain>(estado);
         janela->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
