@@ -483,8 +483,8 @@ constexpr const char* FiltrosDeArquivo[] = {
     "Archivos de Acciones (*.vxs)|*.vxs",
     "Archivos HTML (*.html)|*.htm;*.html;*.dhtml;*.xhtml|Todos los Archivos (*.*)|*.*",
     "Imágen GIF (*.gif)|*.gif|Todos los Archivos (*.*)|*.*",
-    "Todos los tipos disponibles|*.pdf;*.xml;*.swf|Archivos PDF (*.pdf)|*.pdf|Archivos XML "
-    "(*.xml)|*.xml|Archivos Flash (*.swf)|*.swf|Todos los Archivos (*.*)|*.*",
+    ("Todos los tipos disponibles|*.pdf;*.xml;*.swf|Archivos PDF (*.pdf)|*.pdf|Archivos XML "
+     "(*.xml)|*.xml|Archivos Flash (*.swf)|*.swf|Todos los Archivos (*.*)|*.*"),
 };
 
 constexpr const char* AlinhamentoRtf[] = {"Izquierda", "Derecha", "Centro", "Justificar"};

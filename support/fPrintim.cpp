@@ -64,7 +64,7 @@ TfrmPrintImg::TfrmPrintImg(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(381, 157);
     setFont(FonteDosDialogos());
-    const auto colocar = [this](QWidget* controle, const char* nome, QRect area) {
+    const auto colocar = [](QWidget* controle, const char* nome, QRect area) {
         controle->setObjectName(QLatin1String(nome));
         controle->setGeometry(area);
     };
