@@ -297,7 +297,8 @@ void TfrmExpFileSel::CriarLista() {
     cmbPath->setObjectName(QStringLiteral("cmbPath"));
     cmbPath->setEditable(true);
     cmbPath->setInsertPolicy(QComboBox::NoInsert);
-    cmbPath->lineEdit()->installEventFilter(this);
+    // The line edit hands its focus to the combo, so typed keys reach the combo.
+    cmbPath->installEventFilter(this);
     connect(cmbPath, &QComboBox::activated, this, [this] { cmbPathClick(); });
 
     ListView = new QTreeWidget(this);
@@ -514,8 +515,7 @@ bool TfrmExpFileSel::eventFilter(QObject* objeto, QEvent* evento) {
     auto& tecla = *static_cast<QKeyEvent*>(evento);
     if (objeto == ListView) return ListViewKeyDown(tecla);
     if (objeto == edtFileName) return edtFileNameKeyPress(tecla);
-    if (objeto == cmbPath->lineEdit() &&
-        (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
+    if (objeto == cmbPath && (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
         !cmbPath->currentText().trimmed().isEmpty()) {
         cmbPathKeyDown();
         return true;

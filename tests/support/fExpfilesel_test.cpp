@@ -410,7 +410,7 @@ TEST_F(SeletorDeArquivosTest, RenamesOnlyToABareNewNameInsideTheListedFolder) {
     EXPECT_TRUE(QFileInfo(base + "Otra").isDir());
 
     form->cmbPath->setEditText("->");
-    QTest::keyClick(form->cmbPath->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(form->cmbPath, Qt::Key_Return);
     ASSERT_EQ(Caminho(), "->");
     Clicar("/");
     Tecla(Qt::Key_F2);  // drives are not renamed
@@ -496,7 +496,7 @@ TEST_F(SeletorDeArquivosTest, PreviewsPicturesProjectThumbnailsAndPlaysMedia) {
 TEST_F(SeletorDeArquivosTest, ThePathComboTakesTypedAndChosenFolders) {
     Abrir(SeletorAbrir, false, fImagens, "", base);
     form->cmbPath->setEditText(base + "fotos");  // the case on disk is found
-    QTest::keyClick(form->cmbPath->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(form->cmbPath, Qt::Key_Return);
     EXPECT_EQ(Caminho(), base + "Fotos/");
     EXPECT_EQ(Nomes(), QStringList({"praia.jpg"}));
     EXPECT_TRUE(form->isVisible());
