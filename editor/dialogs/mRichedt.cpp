@@ -116,55 +116,56 @@ struct TBotaoDaBarra {
     QToolButton* TfrmRichEdt::*Botao;  // nullptr: a separator
     const char* Nome;
     const char* Icone;
+    const char* Sigla;  // shown where the desktop has no icon of that name
     const char* Dica;
     void (TfrmRichEdt::*Clique)();
 };
 
 const TBotaoDaBarra BotoesDaBarra[] = {
-    {nullptr, "tbtSep0", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtSalvar, "tbtSalvar", "document-save", "Guardar (F2)",
+    {nullptr, "tbtSep0", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtSalvar, "tbtSalvar", "document-save", "G", "Guardar (F2)",
      &TfrmRichEdt::tbtSalvarClick},
-    {&TfrmRichEdt::tbtSalvarComo, "tbtSalvarComo", "document-save-as", "Guardar Como",
+    {&TfrmRichEdt::tbtSalvarComo, "tbtSalvarComo", "document-save-as", "GC", "Guardar Como",
      &TfrmRichEdt::tbtSalvarComoClick},
-    {nullptr, "tbtSep1", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtPrintSetup, "tbtPrintSetup", "document-properties",
+    {nullptr, "tbtSep1", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtPrintSetup, "tbtPrintSetup", "document-properties", "PI",
      "Propiedades de Impresora", &TfrmRichEdt::tbtPrintSetupClick},
-    {&TfrmRichEdt::tbtImprimir, "tbtImprimir", "document-print", "Imprimir",
+    {&TfrmRichEdt::tbtImprimir, "tbtImprimir", "document-print", "Im", "Imprimir",
      &TfrmRichEdt::tbtImprimirClick},
-    {nullptr, "tbtSep2", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtSair, "tbtSair", "application-exit", "Salir (ESC)", nullptr},
-    {nullptr, "tbtSep3", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtDesfazer, "tbtDesfazer", "edit-undo", "Deshacer/Rehacer (CTRL+Z)",
+    {nullptr, "tbtSep2", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtSair, "tbtSair", "application-exit", "X", "Salir (ESC)", nullptr},
+    {nullptr, "tbtSep3", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtDesfazer, "tbtDesfazer", "edit-undo", "Dh", "Deshacer/Rehacer (CTRL+Z)",
      &TfrmRichEdt::tbtDesfazerClick},
-    {&TfrmRichEdt::tbtRecortar, "tbtRecortar", "edit-cut", "Cortar (CTRL+X)",
+    {&TfrmRichEdt::tbtRecortar, "tbtRecortar", "edit-cut", "Co", "Cortar (CTRL+X)",
      &TfrmRichEdt::tbtRecortarClick},
-    {&TfrmRichEdt::tbtCopiar, "tbtCopiar", "edit-copy", "Copiar (CTRL+C)", nullptr},
-    {&TfrmRichEdt::tbtColar, "tbtColar", "edit-paste", "Pegar (CTRL+V)",
+    {&TfrmRichEdt::tbtCopiar, "tbtCopiar", "edit-copy", "Cp", "Copiar (CTRL+C)", nullptr},
+    {&TfrmRichEdt::tbtColar, "tbtColar", "edit-paste", "Pe", "Pegar (CTRL+V)",
      &TfrmRichEdt::tbtColarClick},
-    {&TfrmRichEdt::tbtApagar, "tbtApagar", "edit-delete", "Borrar (DEL)",
+    {&TfrmRichEdt::tbtApagar, "tbtApagar", "edit-delete", "Bo", "Borrar (DEL)",
      &TfrmRichEdt::tbtApagarClick},
-    {nullptr, "tbtSep4", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtLocalizar, "tbtLocalizar", "edit-find", "Encontrar (F4)",
+    {nullptr, "tbtSep4", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtLocalizar, "tbtLocalizar", "edit-find", "En", "Encontrar (F4)",
      &TfrmRichEdt::tbtLocalizarClick},
-    {&TfrmRichEdt::tbtSubstituir, "tbtSubstituir", "edit-find-replace", "Reemplazar (F5)",
+    {&TfrmRichEdt::tbtSubstituir, "tbtSubstituir", "edit-find-replace", "Re", "Reemplazar (F5)",
      &TfrmRichEdt::tbtSubstituirClick},
-    {nullptr, "tbtSep5", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtCorFonte, "tbtCorFonte", "format-text-color", "Color de Fuente",
+    {nullptr, "tbtSep5", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtCorFonte, "tbtCorFonte", "format-text-color", "CF", "Color de Fuente",
      &TfrmRichEdt::tbtCorFonteClick},
-    {&TfrmRichEdt::tbtCorMemo, "tbtCorMemo", "format-fill-color", "Color de Memo",
+    {&TfrmRichEdt::tbtCorMemo, "tbtCorMemo", "format-fill-color", "CM", "Color de Memo",
      &TfrmRichEdt::tbtCorMemoClick},
-    {nullptr, "tbtSep6", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtMarcadores, "tbtMarcadores", "format-list-unordered", "Insertar Viñetas",
-     &TfrmRichEdt::tbtMarcadoresClick},
-    {nullptr, "tbtSep7", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtInserirChar, "tbtInserirChar", "insert-text", "Insertar Símbolo (F6)",
+    {nullptr, "tbtSep6", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtMarcadores, "tbtMarcadores", "format-list-unordered", "Vi",
+     "Insertar Viñetas", &TfrmRichEdt::tbtMarcadoresClick},
+    {nullptr, "tbtSep7", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtInserirChar, "tbtInserirChar", "insert-text", "Si", "Insertar Símbolo (F6)",
      &TfrmRichEdt::tbtInserirCharClick},
-    {&TfrmRichEdt::tbtInserirImg, "tbtInserirImg", "insert-image", "Insertar Image (F7)",
+    {&TfrmRichEdt::tbtInserirImg, "tbtInserirImg", "insert-image", "IG", "Insertar Image (F7)",
      &TfrmRichEdt::tbtInserirImgClick},
-    {&TfrmRichEdt::tbtInserirAcao, "tbtInserirAcao", "insert-object", "Insertar Acción (F8)",
+    {&TfrmRichEdt::tbtInserirAcao, "tbtInserirAcao", "insert-object", "Ac", "Insertar Acción (F8)",
      &TfrmRichEdt::tbtInserirAcaoClick},
-    {nullptr, "tbtSep8", nullptr, nullptr, nullptr},
-    {&TfrmRichEdt::tbtComentarLin, "tbtComentarLin", "format-text-strikethrough",
+    {nullptr, "tbtSep8", nullptr, nullptr, nullptr, nullptr},
+    {&TfrmRichEdt::tbtComentarLin, "tbtComentarLin", "format-text-strikethrough", "#",
      "Comentar Línea (F9)", &TfrmRichEdt::tbtComentarLinClick},
 };
 
@@ -284,7 +285,7 @@ void TfrmRichEdt::CriarBarras() {
         botao->setFocusPolicy(Qt::NoFocus);
         const QIcon icone = QIcon::fromTheme(QLatin1String(entrada.Icone));
         if (icone.isNull())
-            botao->setText(QString::fromUtf8(entrada.Dica).section(u' ', 0, 0));
+            botao->setText(QString::fromUtf8(entrada.Sigla));
         else
             botao->setIcon(icone);
         botao->setMinimumSize(24, 24);

@@ -380,9 +380,9 @@ TEST_F(Interpretador_, TheStatementWordsAreTheOnesTheDispatcherRuns) {
     const QStringList esperadas = {"If",    "ElseIf",   "Else",   "EndIf", "For",     "Next",
                                    "While", "EndWhile", "Repeat", "Until", "ExitLoop"};
     EXPECT_EQ(PalavrasChaveDaLinguagem().Instrucoes, esperadas);
-    ExecutarScript({"If (1 = 2)", "a = 1", "ElseIf (1 = 1)", "a = 2", "Else", "a = 3", "EndIf",
+    ExecutarScript({"If (1 == 2)", "a = 1", "ElseIf (1 == 1)", "a = 2", "Else", "a = 3", "EndIf",
                     "For (i, 1, 3, 1)", "b = i", "Next", "c = 0", "While (c < 2)", "c = c + 1",
-                    "EndWhile", "Repeat", "d = 5", "ExitLoop", "d = 6", "Until (1 = 1)"});
+                    "EndWhile", "Repeat", "d = 5", "ExitLoop", "d = 6", "Until (1 == 1)"});
     EXPECT_EQ(Valor("a"), "2");
     EXPECT_EQ(Valor("b"), "3");
     EXPECT_EQ(Valor("c"), "2");

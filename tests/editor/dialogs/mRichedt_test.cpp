@@ -7,6 +7,7 @@
 #include "tests/editor/editordeteste.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -36,8 +37,8 @@ TEST(ComentarioDeLinha, TheToggleTakesOffOnlyTheHashAndUpToTwoBlanks) {
         {"#x = 1", "x = 1"},  // commented by hand
         {"# x = 1", "x = 1"},
         {"#   x = 1", " x = 1"},  // a third blank is the line's own
-        {"    If (a = 1)", "#      If (a = 1)"},
-        {"#      If (a = 1)", "    If (a = 1)"},
+        {"    If (a == 1)", "#      If (a == 1)"},
+        {"#      If (a == 1)", "    If (a == 1)"},
         {"    #  x = 1", "    x = 1"},  // the hash after the indentation
         {"##  x", "#  x"},
         {"#", ""},
@@ -59,8 +60,8 @@ TEST(AcaoInserida, EveryLineTakesTheCaretsColumnAndTheWholeIsTrimmed) {
     const Caso casos[] = {
         {"Refresh()", 0, "Refresh()"},
         {"Refresh()", 4, "    Refresh()"},
-        {"If (a = 1)\r  b = 2\rEndIf", 4, "    If (a = 1)\r\n      b = 2\r\n    EndIf"},
-        {"If (a = 1)\r\nEndIf\r\n", 2, "  If (a = 1)\r\n  EndIf"},
+        {"If (a == 1)\r  b = 2\rEndIf", 4, "    If (a == 1)\r\n      b = 2\r\n    EndIf"},
+        {"If (a == 1)\r\nEndIf\r\n", 2, "  If (a == 1)\r\n  EndIf"},
         {"  x = 1  ", 3, "   x = 1"},
     };
     for (const Caso& caso : casos)
@@ -299,7 +300,7 @@ TEST_F(EditorRtf, AnInsertedActionReplacesTheLineAtTheCaretsIndentation) {
     TOrigensDoEditorRtf origens;
     origens.Acao = [&]() -> std::optional<QString> {
         ++pedidos;
-        return QStringLiteral("If (a = 1)\r  b = 2\rEndIf");
+        return QStringLiteral("If (a == 1)\r  b = 2\rEndIf");
     };
     Exibir(
         QString(), TModoDoEditorRtf::Script,
@@ -307,7 +308,8 @@ TEST_F(EditorRtf, AnInsertedActionReplacesTheLineAtTheCaretsIndentation) {
             Digitar(form, "    old");
             form.RTFEd->MoverCursorParaColuna(4);
             Tecla(form, Qt::Key_F8);
-            EXPECT_EQ(form.RTFEd->Lines().Text(), "    If (a = 1)\r\n      b = 2\r\n    EndIf\r\n");
+            EXPECT_EQ(form.RTFEd->Lines().Text(),
+                      "    If (a == 1)\r\n      b = 2\r\n    EndIf\r\n");
             EXPECT_EQ(form.RTFEd->LinhaDoCursor(), 3);
             EXPECT_TRUE(form.Modificado());
             form.RTFEd->Clear();
