@@ -8,6 +8,7 @@
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
 #include "core/presentation/mObjativo.h"
+#include "editor/dialogs/mRichedt.h"
 #include "editor/mArqfunc.h"
 #include "editor/mEdicao.h"
 #include "platform/ansi.h"
@@ -536,6 +537,34 @@ QString ColarDaAreaDeTransferencia(TEstadoDoEditor& estado) {
     const QImage figura = qvariant_cast<QImage>(dados->imageData());
     if (!figura.isNull()) return ColarFigura(estado, figura);
     Erro(QStringLiteral("No fue posible pegar la imagen del portapapeles."));
+    return QString();
+}
+
+namespace {
+
+QString InserirObjMemoRtfNovo(TEstadoDoEditor& estado) {
+    const QString nome = InserirObjetoPadrao(estado, TipoRtf);
+    if (nome.isEmpty()) return nome;
+    const QString arquivo = ExibirEditorRTF(estado, QString(), nome, TModoDoEditorRtf::MemoRtf);
+    if (!arquivo.isEmpty()) {
+        PreencherObjeto(nome, arquivo, TamanhoDoMemoNaPagina(estado, TamanhoDoMemo));
+        return nome;
+    }
+    static_cast<void>(ExcluirObjeto(estado, nome, TSnapshot::NaoGuardar));
+    Modelo.Vista.ObjetoSelecionado = QStringLiteral("slide");
+    return Modelo.Vista.ObjetoSelecionado;
+}
+
+}  // namespace
+
+QString InserirObjMemoRtf(TEstadoDoEditor& estado) {
+    const TRespostaDaMensagem resposta =
+        ExibirMensagem(QStringLiteral("Nuevo Memo-RTF"),
+                       QStringLiteral("Crear lo nuevo memo de ...\r\r» un documento nuevo (botón "
+                                      "Sí)\r» un documento existente (botón No)"),
+                       TTipoDeMensagem::AvisoSimNaoCancelar);
+    if (resposta == TRespostaDaMensagem::Sim) return InserirObjMemoRtfNovo(estado);
+    if (resposta == TRespostaDaMensagem::Nao) return InserirObjMemoRtfDeArquivo(estado, QString());
     return QString();
 }
 

@@ -53,6 +53,12 @@ void InserirSomDaPagina(TEstadoDoEditor& estado, const QString& arquivo);
 // answers) or picture; the project must be saved first.
 QString ColarDaAreaDeTransferencia(TEstadoDoEditor& estado);
 
+// Asks whether the new rich-text memo is a new document, written in the
+// rich-text editor (an object whose editor was left without saving is
+// removed again and the page becomes current), or an existing file.
+// Cancelling inserts nothing.
+QString InserirObjMemoRtf(TEstadoDoEditor& estado);
+
 // The size a picture (or a Flash or viewer document) gets on the page:
 // its own, or, with the preference, scaled from the screen to the page.
 QSize TamanhoProporcional(const TEstadoDoEditor& estado, QSize tamanho);

@@ -121,6 +121,13 @@ int LocalizarEndIf(const TExecucaoDeScript& execucao, int inicio) {
     return fim;
 }
 
+// The statement words the dispatcher and the block tests above know, in
+// the spelling the catalogue writes them.
+constexpr const char* PalavrasDasInstrucoes[] = {
+    "If",    "ElseIf",   "Else",   "EndIf", "For",      "Next",
+    "While", "EndWhile", "Repeat", "Until", "ExitLoop",
+};
+
 void Despachar(TExecucaoDeScript& execucao, const QString& linha, const QString& minuscula,
                int& posicao);
 
@@ -538,4 +545,18 @@ bool ExecutarArquivoDeScript(const QString& caminho) {
         // The interpreter reports nothing: the rest of the action is dropped.
         return false;
     }
+}
+
+const TPalavrasChaveDaLinguagem& PalavrasChaveDaLinguagem() {
+    static const TPalavrasChaveDaLinguagem palavras = [] {
+        TPalavrasChaveDaLinguagem lista;
+        for (const char* palavra : PalavrasDasInstrucoes)
+            lista.Instrucoes.append(QLatin1String(palavra));
+        for (const TComandoDaLinguagem& comando : ComandosDaLinguagem())
+            lista.Comandos.append(QLatin1String(comando.Nome));
+        for (const TFuncaoDaLinguagem& funcao : FuncoesDaLinguagem())
+            lista.Funcoes.append(QLatin1String(funcao.Nome));
+        return lista;
+    }();
+    return palavras;
 }

@@ -133,3 +133,13 @@ QString ChaveDoElemento(const QString& nomeAteColchete, const QString& expressao
 // the rest silently. false when the file could not be read or the action
 // ended early by an error.
 bool ExecutarArquivoDeScript(const QString& caminho);
+
+// The words of the language as the script editor colours them: the
+// statement words of the blocks and ExitLoop, then every command and every
+// built-in function of the dispatch tables, in their catalogue spelling.
+struct TPalavrasChaveDaLinguagem {
+    QStringList Instrucoes;
+    QStringList Comandos;
+    QStringList Funcoes;
+};
+const TPalavrasChaveDaLinguagem& PalavrasChaveDaLinguagem();

@@ -1,6 +1,7 @@
 #include "core/script/mPlaycmd.h"
 
 #include "core/mObjstore.h"
+#include "core/script/mPlaycmdtab.h"
 #include "support/fIOlib.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
@@ -357,6 +358,35 @@ TEST_F(Interpretador_, ActionFilesAreReadAsAnsiTextAndRunGuarded) {
     EXPECT_EQ(Valor("a"), "1");
     EXPECT_EQ(Valor("b"), "2");
     EXPECT_FALSE(ExecutarArquivoDeScript(pasta.filePath("missing.vxs")));
+}
+
+TEST(PalavrasChave, TheEditorSeesEveryWordTheInterpreterKnows) {
+    const TPalavrasChaveDaLinguagem& palavras = PalavrasChaveDaLinguagem();
+    QStringList comandos, funcoes;
+    for (const TComandoDaLinguagem& comando : ComandosDaLinguagem())
+        comandos.append(QLatin1String(comando.Nome));
+    for (const TFuncaoDaLinguagem& funcao : FuncoesDaLinguagem())
+        funcoes.append(QLatin1String(funcao.Nome));
+    EXPECT_EQ(palavras.Comandos, comandos);
+    EXPECT_EQ(palavras.Funcoes, funcoes);
+    EXPECT_EQ(comandos.size(), 85);
+    EXPECT_EQ(funcoes.size(), 81);
+    for (const QString& instrucao : palavras.Instrucoes)
+        EXPECT_FALSE(comandos.contains(instrucao, Qt::CaseInsensitive)) << instrucao.toStdString();
+}
+
+// Each statement word, written as the list spells it, does its work.
+TEST_F(Interpretador_, TheStatementWordsAreTheOnesTheDispatcherRuns) {
+    const QStringList esperadas = {"If",    "ElseIf",   "Else",   "EndIf", "For",     "Next",
+                                   "While", "EndWhile", "Repeat", "Until", "ExitLoop"};
+    EXPECT_EQ(PalavrasChaveDaLinguagem().Instrucoes, esperadas);
+    ExecutarScript({"If (1 == 2)", "a = 1", "ElseIf (1 == 1)", "a = 2", "Else", "a = 3", "EndIf",
+                    "For (i, 1, 3, 1)", "b = i", "Next", "c = 0", "While (c < 2)", "c = c + 1",
+                    "EndWhile", "Repeat", "d = 5", "ExitLoop", "d = 6", "Until (1 == 1)"});
+    EXPECT_EQ(Valor("a"), "2");
+    EXPECT_EQ(Valor("b"), "3");
+    EXPECT_EQ(Valor("c"), "2");
+    EXPECT_EQ(Valor("d"), "5");
 }
 
 }  // namespace
