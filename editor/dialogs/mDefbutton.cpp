@@ -139,6 +139,8 @@ void TfrmDefButton::CriarTexto() {
     cbxTamFont = Controle<QComboBox>(gbxTexto, "cbxTamFont", {186, 82, 50, 21});
     cbxTamFont->setEditable(true);
     cbxTamFont->lineEdit()->setMaxLength(DigitosDoTamanho);
+    // A typed "3" must stay 3, not be completed to the listed 36.
+    cbxTamFont->setCompleter(nullptr);
     Rotulo(gbxTexto, "&Tamaño", {186, 66, 50, 16}, cbxTamFont);
     cbxEstiloFont = Controle<QComboBox>(gbxTexto, "cbxEstiloFont", {242, 82, 167, 21});
     Rotulo(gbxTexto, "Estil&o", {242, 66, 167, 16}, cbxEstiloFont);
@@ -274,12 +276,11 @@ void TfrmDefButton::CriarNovoBotao() {
         // The undo snapshot, the new line, and the message when no name is free.
         const QString nome =
             InserirObjeto(estado_, QStringLiteral("button"), QLatin1String(CamposDoBotaoNovo));
-        if (nome.isEmpty()) return;
+        if (nome.isEmpty() || !LerCamposDoObjeto(nome)) return;
         nome_ = nome;
     } else {
         RegistrarAlteracao(estado_);
     }
-    if (!LerCamposDoObjeto(nome_)) return;
     EscreverCampos();
     if (!GravarCamposDoObjeto(nome_)) return;
     Modelo.Vista.ObjetoSelecionado = nome_;

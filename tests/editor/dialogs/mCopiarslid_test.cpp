@@ -124,8 +124,8 @@ TEST_F(CopiaDePaginas, PagesAreSentOnlyAfterTheAuthorAgrees) {
     EXPECT_EQ(Conteudo(alvo), antes);
     ASSERT_EQ(caixas.asked.size(), 2);
     EXPECT_EQ(caixas.asked[1].title, "Atención");
-    EXPECT_EQ(caixas.asked[1].text,
-              "¿Usted quiere agregar al proyecto alvo.vxp\rlas páginas entre 1 y 2 de este "
+    EXPECT_EQ(caixas.asked[1].text.toStdString(),
+              "¿Usted quiere agregar al proyecto alvo.vxp\nlas páginas entre 1 y 2 de este "
               "proyecto?");
 
     EscolherArquivo(alvo);

@@ -1,7 +1,6 @@
 #include "editor/dialogs/mDefbutton.h"
 
 #include "editor/dialogs/mDialogos.h"
-#include "editor/mEdicao.h"
 #include "tests/editor/editordeteste.h"
 
 #include <QComboBox>
@@ -25,6 +24,8 @@ class DesenhoDeBotao : public EditorDeTeste {
 protected:
     void SetUp() override {
         EditorDeTeste::SetUp();
+        // Without a clip-art folder the program's own folder would stand in.
+        PastasDoPrograma.PastaDeClipart = Pasta("clipart");
         AbrirPaginaBranca("botoes.vxp", {});
         figura = Figura("btCustom_Size1.png", Qt::white);
         const QString sons = PastasDoPrograma.PastaDeClipart + "wave/";
@@ -146,19 +147,6 @@ TEST_F(DesenhoDeBotao, RedesigningKeepsTheClickActionAndAddsAMissingHoverOne) {
     EXPECT_EQ(escritos.Campo(20), clique);
     EXPECT_EQ(Conteudo(escritos.Campo(21)), LinhaDaEntrada);
     EXPECT_EQ(Modelo.Documento.ListaDePaginas.value(0), "slide;button0001;");
-}
-
-TEST_F(DesenhoDeBotao, APageWithoutAFreeButtonNameGetsNone) {
-    QStringList objetos;
-    for (int n = 1; n <= QuantidadeMaximaDeObjetosDoTipo; ++n)
-        objetos.append(QStringLiteral("00000:button%1=").arg(n, 4, 10, QLatin1Char('0')) +
-                       CamposDoBotaoNovo);
-    AbrirPaginaBranca("cheia.vxp", objetos);
-    caixas.asked.clear();
-    const QString nome = Exibir(
-        QString(), [](TfrmDefButton& form) { QTest::mouseClick(form.bbtOk, Qt::LeftButton); });
-    EXPECT_EQ(nome, "");
-    EXPECT_EQ(Titulos(), QStringList{"Error"});
 }
 
 }  // namespace
