@@ -4,6 +4,8 @@
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
+#include "editor/dialogs/mAcaoedt.h"
+#include "editor/dialogs/mAcaosel.h"
 #include "editor/dialogs/mDialogos.h"
 #include "editor/dialogs/mRealceDeScript.h"
 #include "platform/ansi.h"
@@ -41,7 +43,20 @@
 
 namespace editor {
 
-TOrigensDoEditorRtf OrigensDoEditorRtf;
+namespace {
+
+// F8: an action picked from the catalogue, its parameters filled in.
+std::optional<QString> AcaoDoCatalogo() {
+    const int linha = SelecionarAcao();
+    QString texto;
+    if (linha < 0 || !EditarParametrosAcao(linha, texto, Modelo.Vista.PaginaAtual))
+        return std::nullopt;
+    return texto;
+}
+
+}  // namespace
+
+TOrigensDoEditorRtf OrigensDoEditorRtf{AcaoDoCatalogo, {}};
 
 namespace {
 

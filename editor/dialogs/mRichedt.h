@@ -51,8 +51,8 @@ struct TOrigensDoEditorRtf {
     TOrigemDeAcao Acao;
     TOrigemDeSimbolo Simbolo;
 };
-// The pickers every window gets unless its caller names others; the
-// editor's start-up binds them.
+// The pickers every window gets unless its caller names others (the tests
+// name fakes).
 extern TOrigensDoEditorRtf OrigensDoEditorRtf;
 
 // The comment toggle of a script line: a line whose first non-blank is not
