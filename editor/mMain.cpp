@@ -221,7 +221,10 @@ struct TfrmMain::TComandoDaJanela {
     bool (*Disponivel)() = nullptr;  // nullptr: always available
 };
 
-void TfrmMain::VincularComandos() {
+// The window's own commands by menu item, or by tool button for the
+// buttons without an item. An item or button with no row here and no edit
+// command shows as unavailable; binding it is adding its row.
+const TfrmMain::TComandoDaJanela* TfrmMain::ComandoDaJanela(const QString& nome) {
     static const TComandoDaJanela Comandos[] = {
         {"itmNovo", &TfrmMain::itmNovoClick},
         {"itmAbrir", &TfrmMain::itmAbrirClick},
@@ -247,11 +250,13 @@ void TfrmMain::VincularComandos() {
         {"itmCheckUpdates", &TfrmMain::itmHomepageEmpresaClick, ExistePaginaDoProduto},
         {"itmSobre", &TfrmMain::itmSobreClick},
     };
-    const auto janela = [](const QString& nome) -> const TComandoDaJanela* {
-        for (const TComandoDaJanela& comando : Comandos)
-            if (nome == QLatin1String(comando.Nome)) return &comando;
-        return nullptr;
-    };
+    for (const TComandoDaJanela& comando : Comandos)
+        if (nome == QLatin1String(comando.Nome) && (!comando.Disponivel || comando.Disponivel()))
+            return &comando;
+    return nullptr;
+}
+
+void TfrmMain::VincularComandos() {
     for (int n = 0; n < ProjetosRecentes; ++n)
         connect(findChild<QAction*>(NomeDoItemRecente(n)), &QAction::triggered, this,
                 [this, n] { ReabrirProjetoRecente(n); });
@@ -263,8 +268,7 @@ void TfrmMain::VincularComandos() {
         if (const TComandoDeEdicao* edicao = ProcurarComandoDeEdicao(acao->objectName())) {
             connect(acao, &QAction::triggered, this,
                     [this, edicao] { ExecutarComandoDeEdicao(*edicao); });
-        } else if (const TComandoDaJanela* comando = janela(acao->objectName());
-                   comando && (!comando->Disponivel || comando->Disponivel())) {
+        } else if (const TComandoDaJanela* comando = ComandoDaJanela(acao->objectName())) {
             connect(acao, &QAction::triggered, this,
                     [this, executar = comando->Executar] { (this->*executar)(); });
         } else {
@@ -326,8 +330,14 @@ void TfrmMain::CriarBarraDeFerramentas() {
         acao->setStatusTip(item ? item->statusTip() : QString::fromUtf8(botao.Dica));
         // A button runs its menu item's command; one whose command the
         // window does not have yet is there but plainly unavailable.
-        acao->setEnabled(item && item->isEnabled());
-        if (item) connect(acao, &QAction::triggered, item, &QAction::trigger);
+        const TComandoDaJanela* proprio =
+            item ? nullptr : ComandoDaJanela(QLatin1String(botao.Nome));
+        acao->setEnabled(item ? item->isEnabled() : proprio != nullptr);
+        if (item)
+            connect(acao, &QAction::triggered, item, &QAction::trigger);
+        else if (proprio)
+            connect(acao, &QAction::triggered, this,
+                    [this, executar = proprio->Executar] { (this->*executar)(); });
         auto* tbt = new QToolButton(ToolBar1);
         tbt->setObjectName(QLatin1String(botao.Nome));
         tbt->setAutoRaise(true);

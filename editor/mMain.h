@@ -64,6 +64,7 @@ protected:
 
 private:
     struct TComandoDaJanela;
+    static const TComandoDaJanela* ComandoDaJanela(const QString& nome);
     // Binds every menu item to its edit or window command by name; an item
     // without one stays there, unavailable.
     void VincularComandos();
