@@ -413,8 +413,10 @@ void LimparProjetosRecentes(const QString& arquivoIni) { GravarRecentes(arquivoI
 bool DefinirLegendaProjetoRecente(QAction& item, const QString& arquivoIni, int entrada) {
     const QString arquivo = LerProjetoRecente(arquivoIni, entrada);
     if (EmBranco(arquivo)) return false;
-    item.setText(QStringLiteral("&%1  %2").arg(entrada).arg(
-        paths::fileName(arquivo).left(TamanhoDaLegendaRecente)));
+    // An "&" of the name is doubled so that it shows instead of marking
+    // the item's accelerator.
+    const QString nome = paths::fileName(arquivo).left(TamanhoDaLegendaRecente);
+    item.setText(QStringLiteral("&%1  %2").arg(entrada).arg(QString(nome).replace(u'&', "&&")));
     return true;
 }
 

@@ -14,73 +14,134 @@ R Objeto(const QString& nome) { return nome.isEmpty() ? R{} : R{TAtualizacao::Ob
 
 R Paginas() { return {TAtualizacao::Paginas, QString()}; }
 
+// A new object is current alone.
+R Inserido(TEstadoDoEditor& e, const QString& nome) {
+    if (nome.isEmpty()) return R{};
+    e.ManterSelecao = false;
+    return {TAtualizacao::Objeto, nome, true};
+}
+
+// The selection survives the redraw after it was restacked, aligned or
+// sized.
+R SelecaoMantida(TEstadoDoEditor& e, bool mudou) {
+    if (!mudou) return R{};
+    e.ManterSelecao = true;
+    return Objeto(Modelo.Vista.ObjetoSelecionado);
+}
+
 template <TTipoDeObjeto Tipo>
 R InserirPadrao(TEstadoDoEditor& e) {
-    return Objeto(InserirObjetoPadrao(e, Tipo));
+    return Inserido(e, InserirObjetoPadrao(e, Tipo));
 }
 
-R Reordenar(TEstadoDoEditor& e, TOrdemDosObjetos ordem) {
-    return AlterarOrdemDosObjetos(e, ordem) ? Objeto(Modelo.Vista.ObjetoSelecionado) : R{};
+template <int Preset>
+R InserirTexto(TEstadoDoEditor& e) {
+    return Inserido(e, InserirObjTexto(e, Preset));
 }
 
-constexpr QKeyCombination Atalho(Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
-    return QKeyCombination(mods, tecla);
+template <TTipoDeFigura Tipo>
+R InserirFigura(TEstadoDoEditor& e) {
+    return Inserido(e, InserirObjImagem(e, QString(), Tipo));
 }
-constexpr Qt::KeyboardModifiers CtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+template <TTipoDeDocumento Tipo>
+R InserirDocumento(TEstadoDoEditor& e) {
+    return Inserido(e, InserirObjFlash(e, QString(), Tipo));
+}
+
+template <TOrdemDosObjetos Ordem>
+R Reordenar(TEstadoDoEditor& e) {
+    return SelecaoMantida(e, AlterarOrdemDosObjetos(e, Ordem));
+}
+
+template <TAlinhamento Alinhamento>
+R Alinhar(TEstadoDoEditor& e) {
+    return SelecaoMantida(e, AlinharObjetosSelecionados(e, Alinhamento, TSnapshot::Guardar));
+}
+
+template <TIgualdade Igualdade>
+R Igualar(TEstadoDoEditor& e) {
+    return SelecaoMantida(e, IgualarTamanhoDosObjetos(e, Igualdade, TSnapshot::Guardar));
+}
+
 constexpr TGuarda Salvo = TGuarda::ProjetoSalvo;
 constexpr TGuarda Livre = TGuarda::Nenhuma;
 
 const TComandoDeEdicao Comandos[] = {
-    {"itmDesfazer", Atalho(Qt::Key_Z), Livre,
+    {"itmDesfazer", Livre,
      [](TEstadoDoEditor& e) {
          DesfazerAlteracao(e);
          return Paginas();
      }},
-    {"itmColar", Atalho(Qt::Key_V), Livre,
-     [](TEstadoDoEditor& e) { return Objeto(ColarDaAreaDeTransferencia(e)); }},
-    {"itmTrazerParaFrente", Atalho(Qt::Key_PageUp), Livre,
-     [](TEstadoDoEditor& e) { return Reordenar(e, TOrdemDosObjetos::ParaAFrente); }},
-    {"itmEnviarParaTras", Atalho(Qt::Key_PageDown), Livre,
-     [](TEstadoDoEditor& e) { return Reordenar(e, TOrdemDosObjetos::ParaOFundo); }},
-    {"itmAddSlide", Atalho(Qt::Key_Insert), Livre,
+    {"itmColar", Livre,
+     [](TEstadoDoEditor& e) {
+         e.ManterSelecao = false;
+         return Objeto(ColarDaAreaDeTransferencia(e));
+     }},
+    {"itmExcluirObj", Livre,
+     [](TEstadoDoEditor& e) {
+         if (EhAPagina(Modelo.Vista.ObjetoSelecionado) || !ExcluirObjetosSelecionados(e))
+             return R{};
+         return Objeto(NomeDaPagina);
+     }},
+    {"itmTrazerParaFrente", Livre, Reordenar<TOrdemDosObjetos::ParaAFrente>},
+    {"itmEnviarParaTras", Livre, Reordenar<TOrdemDosObjetos::ParaOFundo>},
+    {"itmAvancarObj", Livre, Reordenar<TOrdemDosObjetos::UmPassoAFrente>},
+    {"itmRecuarObj", Livre, Reordenar<TOrdemDosObjetos::UmPassoAtras>},
+    {"itmAlinharEsquerda", Livre, Alinhar<TAlinhamento::Esquerda>},
+    {"itmAlinharDireita", Livre, Alinhar<TAlinhamento::Direita>},
+    {"itmAlinharTopo", Livre, Alinhar<TAlinhamento::Topo>},
+    {"itmAlinharBaixo", Livre, Alinhar<TAlinhamento::Base>},
+    {"itmAlinharCentro", Livre, Alinhar<TAlinhamento::Centro>},
+    {"itmAlinharHoriz", Livre, Alinhar<TAlinhamento::CentroHorizontal>},
+    {"itmAlinharVerti", Livre, Alinhar<TAlinhamento::CentroVertical>},
+    {"itmAlinharSlide", Livre, Alinhar<TAlinhamento::CentroDaPagina>},
+    {"itmTamanhoHoriz", Livre, Igualar<TIgualdade::Largura>},
+    {"itmTamanhoVerti", Livre, Igualar<TIgualdade::Altura>},
+    {"itmTamanhoAmbos", Livre, Igualar<TIgualdade::Ambos>},
+    {"itmInsSlide", Livre,
+     [](TEstadoDoEditor& e) { return InserirNovaPagina(e, TSnapshot::Guardar) ? Paginas() : R{}; }},
+    {"itmAddSlide", Livre,
      [](TEstadoDoEditor& e) {
          return AdicionarNovaPagina(e, TSnapshot::Guardar) ? Paginas() : R{};
      }},
-    {"itmObjTexto", Atalho(Qt::Key_1), Salvo,
-     [](TEstadoDoEditor& e) { return Objeto(InserirObjTexto(e, 0)); }},
-    {"itmObjEdit", Atalho(Qt::Key_4), Salvo, InserirPadrao<TipoEdit>},
-    {"itmObjShape", Atalho(Qt::Key_5), Salvo,
-     [](TEstadoDoEditor& e) { return Objeto(InserirObjShape(e)); }},
-    {"itmObjImagem", Atalho(Qt::Key_6), Salvo,
-     [](TEstadoDoEditor& e) {
-         return Objeto(InserirObjImagem(e, QString(), TTipoDeFigura::Imagem));
-     }},
-    {"itmObjFilme", Atalho(Qt::Key_7), Salvo,
-     [](TEstadoDoEditor& e) { return Objeto(InserirObjFilme(e, QString())); }},
-    {"itmObjLink", Atalho(Qt::Key_8), Salvo, InserirPadrao<TipoLink>},
-    {"itmObjFlash", Atalho(Qt::Key_0), Salvo,
-     [](TEstadoDoEditor& e) {
-         return Objeto(InserirObjFlash(e, QString(), TTipoDeDocumento::Flash));
-     }},
-    {"itmObjLabel", Atalho(Qt::Key_1, CtrlAlt), Salvo, InserirPadrao<TipoLabel>},
-    {"itmObjPanImg", Atalho(Qt::Key_2, CtrlAlt), Salvo,
-     [](TEstadoDoEditor& e) {
-         return Objeto(InserirObjImagem(e, QString(), TTipoDeFigura::Panoramica));
-     }},
-    {"itmObjListBox", Atalho(Qt::Key_3, CtrlAlt), Salvo, InserirPadrao<TipoList>},
-    {"itmObjProg", Atalho(Qt::Key_4, CtrlAlt), Salvo, InserirPadrao<TipoProg>},
-    {"itmObjBrowser", Atalho(Qt::Key_5, CtrlAlt), Salvo,
-     [](TEstadoDoEditor& e) { return Objeto(InserirObjBrowser(e, QString())); }},
-    {"itmObjGIF", Atalho(Qt::Key_6, CtrlAlt), Salvo,
-     [](TEstadoDoEditor& e) { return Objeto(InserirObjImagem(e, QString(), TTipoDeFigura::Gif)); }},
-    {"itmObjViewer", Atalho(Qt::Key_7, CtrlAlt), Salvo,
-     [](TEstadoDoEditor& e) {
-         return Objeto(InserirObjFlash(e, QString(), TTipoDeDocumento::Visualizador));
-     }},
+    {"itmObjTexto", Salvo, InserirTexto<0>},
+    {"itmObjEdit", Salvo, InserirPadrao<TipoEdit>},
+    {"itmObjShape", Salvo, [](TEstadoDoEditor& e) { return Inserido(e, InserirObjShape(e)); }},
+    {"itmObjImagem", Salvo, InserirFigura<TTipoDeFigura::Imagem>},
+    {"itmObjFilme", Salvo,
+     [](TEstadoDoEditor& e) { return Inserido(e, InserirObjFilme(e, QString())); }},
+    {"itmObjLink", Salvo, InserirPadrao<TipoLink>},
+    {"itmObjFlash", Salvo, InserirDocumento<TTipoDeDocumento::Flash>},
+    {"itmObjLabel", Salvo, InserirPadrao<TipoLabel>},
+    {"itmObjPanImg", Salvo, InserirFigura<TTipoDeFigura::Panoramica>},
+    {"itmObjListBox", Salvo, InserirPadrao<TipoList>},
+    {"itmObjProg", Salvo, InserirPadrao<TipoProg>},
+    {"itmObjBrowser", Salvo,
+     [](TEstadoDoEditor& e) { return Inserido(e, InserirObjBrowser(e, QString())); }},
+    {"itmObjGIF", Salvo, InserirFigura<TTipoDeFigura::Gif>},
+    {"itmObjViewer", Salvo, InserirDocumento<TTipoDeDocumento::Visualizador>},
+    {"popObjTexto_Normal", Salvo, InserirTexto<0>},
+    {"popObjTexto_Titulo1", Salvo, InserirTexto<1>},
+    {"popObjTexto_Titulo2", Salvo, InserirTexto<2>},
+    {"popObjTexto_Titulo3", Salvo, InserirTexto<3>},
+    {"popObjTexto_Corpo", Salvo, InserirTexto<4>},
+    {"popObjTexto_Opcao", Salvo, InserirTexto<5>},
+    {"popObjTexto_Voltar", Salvo, InserirTexto<6>},
+    {"popObjTexto_Url", Salvo, InserirTexto<7>},
+    {"popObjTexto_Data1", Salvo, InserirTexto<8>},
+    {"popObjTexto_Data2", Salvo, InserirTexto<9>},
+    {"popObjTexto_Variavel", Salvo, InserirTexto<10>},
 };
 
 }  // namespace
 
 std::span<const TComandoDeEdicao> ComandosDeEdicao() { return Comandos; }
+
+const TComandoDeEdicao* ProcurarComandoDeEdicao(const QString& nome) {
+    for (const TComandoDeEdicao& comando : Comandos)
+        if (nome == QLatin1String(comando.Nome)) return &comando;
+    return nullptr;
+}
 
 }  // namespace editor

@@ -1,11 +1,11 @@
 #pragma once
-// The edit and insert commands the main window offers: each one an action
-// named after its menu item, with its shortcut, running one operation of
+// The edit and insert commands the main window offers: each one bound to
+// the menu item (or drop-down item) of its name, running one operation of
 // the edit and insert units and telling the window what to show again.
+// Captions and shortcuts are the menus' (editor/mMenus.h).
 
 #include "editor/mEstado.h"
 
-#include <QKeyCombination>
 #include <QString>
 #include <span>
 
@@ -17,7 +17,14 @@ enum class TAtualizacao { Nenhuma, Objeto, Paginas };
 struct TResultadoDoComando {
     TAtualizacao Atualizacao = TAtualizacao::Nenhuma;
     QString Objeto;
+    // A new object: the status bar tells how to move and size it.
+    bool Inserido = false;
 };
+
+// What the status bar shows after an object was inserted or dropped.
+inline constexpr char InstrucaoDeObjetoNovo[] =
+    " Mover el Objeto: arrastre con el botón izquierdo     Tamaño del Objeto: arrastre con el "
+    "botón derecho";
 
 enum class TGuarda {
     Nenhuma,
@@ -26,12 +33,13 @@ enum class TGuarda {
 };
 
 struct TComandoDeEdicao {
-    const char* Nome;  // the action's name; its tool button has "tbt" in place of "itm"
-    QKeyCombination Atalho;
+    const char* Nome;  // the menu item's name
     TGuarda Guarda;
     TResultadoDoComando (*Executar)(TEstadoDoEditor& estado);
 };
 
 std::span<const TComandoDeEdicao> ComandosDeEdicao();
+// nullptr for a name no edit command has.
+const TComandoDeEdicao* ProcurarComandoDeEdicao(const QString& nome);
 
 }  // namespace editor

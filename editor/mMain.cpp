@@ -4,8 +4,15 @@
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
 #include "editor/dialogs/mDefproj.h"
+#include "editor/dialogs/mExibSld.h"
 #include "editor/dialogs/mPagina.h"
+#include "editor/dialogs/mSplash.h"
+#include "editor/mAjuda.h"
+#include "editor/mApresentacao.h"
 #include "editor/mArqfunc.h"
+#include "editor/mArquivosSoltos.h"
+#include "editor/mImagemDaPagina.h"
+#include "editor/mMenus.h"
 #include "editor/mPaginaDeEdicao.h"
 #include "editor/mSelecao.h"
 #include "editor/publish/mPublicar.h"
@@ -21,6 +28,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,126 +46,92 @@ namespace {
 
 const QString NomeDoProduto = QStringLiteral("Vextrona");
 
-// A tool button: its hint's title and text, its icon in the freedesktop
-// naming, and the screen width it needs (shown only on a strictly wider
-// screen; 0 for always). A row without a title is a separator.
+// A tool button: its hint's title, the menu item it stands for (whose
+// command it runs and whose hint it shows) or a hint of its own, its icon
+// in the freedesktop naming, and the screen width it needs (shown only on
+// a strictly wider screen; 0 for always). A row without a title is a
+// separator.
 struct TBotaoDaBarra {
     const char* Nome;
     const char* Titulo;
+    const char* Item;
     const char* Dica;
     const char* Icone;
     int Limiar;
 };
 constexpr TBotaoDaBarra BotoesDaBarra[] = {
-    {"tbtNovo", "Nuevo Proyecto (Ctrl+N)",
-     "Crea un nuevo proyecto que empieza de un proyecto blanco.", "document-new", 0},
-    {"tbtAbrir", "Abrir Proyecto (Ctrl+A)", "Abre un proyecto existente.", "document-open", 0},
-    {"tbtSalvar", "Guardar Proyecto (Ctrl+S)", "Ahorra el proyecto actual.", "document-save", 0},
-    {"tbtSalvarComo", "Guardar Como (Shift+Ctrl+S)",
-     "Ahorra el proyecto actual con un nombre diferente.", "document-save-as", 1024},
-    {"tbtImprimir", "Imprimir Página (Ctrl+I)", "Imprime la página actual.", "document-print", 0},
-    {"tbtPropsProj", "Propiedades del Proyecto (F4)",
-     "Modifica propiedades del proyecto como apariencia de la ventana y opciones de Quillor.",
+    {"tbtNovo", "Nuevo Proyecto (Ctrl+N)", "itmNovo", nullptr, "document-new", 0},
+    {"tbtAbrir", "Abrir Proyecto (Ctrl+A)", "itmAbrir", nullptr, "document-open", 0},
+    {"tbtSalvar", "Guardar Proyecto (Ctrl+S)", "itmSalvar", nullptr, "document-save", 0},
+    {"tbtSalvarComo", "Guardar Como (Shift+Ctrl+S)", "itmSalvarComo", nullptr, "document-save-as",
+     1024},
+    {"tbtImprimir", "Imprimir Página (Ctrl+I)", "itmImprimir", nullptr, "document-print", 0},
+    {"tbtPropsProj", "Propiedades del Proyecto (F4)", "itmPropsProj", nullptr,
      "document-properties", 0},
-    {"tbtApresentar", "Presentar Proyecto (F5)",
-     "Presenta el proyecto que empieza de esta página. Presione (ESC) para cancelar la "
-     "presentación.",
-     "media-playback-start", 0},
-    {"tbtTransportar", "Publicar Proyecto (F6)",
-     "Prepara el proyecto actual para la presentación en otro computador.", "document-send", 0},
-    {"tbtSep1", nullptr, nullptr, nullptr, 0},
-    {"tbtDesfazer", "Deshacer/Rehacer (Ctrl+Z)",
-     "Elimina el último cambio que usted ha hecho en el proyecto.", "edit-undo", 0},
-    {"tbtDuplicar", "Copiar Página/Objeto",
+    {"tbtApresentar", "Presentar Proyecto (F5)", "itmApresentar", nullptr, "media-playback-start",
+     0},
+    {"tbtTransportar", "Publicar Proyecto (F6)", "itmTransportar", nullptr, "document-send", 0},
+    {"tbtSep1", nullptr, nullptr, nullptr, nullptr, 0},
+    {"tbtDesfazer", "Deshacer/Rehacer (Ctrl+Z)", "itmDesfazer", nullptr, "edit-undo", 0},
+    {"tbtDuplicar", "Copiar Página/Objeto", nullptr,
      "Copia la página actual o los objetos seleccionados a las páginas especificadas.", "edit-copy",
      0},
-    {"tbtExcluir", "Borrar Página/Objeto", "Borra las páginas o los objetos seleccionados.",
-     "edit-delete", 0},
-    {"tbtColar", "Pegar (Ctrl+V)",
-     "Inserta el contenido del portapapeles (texto o imagen) en esta página.", "edit-paste", 800},
-    {"tbtTrazerParaFrente", "Traer al Frente (Ctrl+PgUp)",
-     "Mueve los elementos seleccionados al primer plano, encima de otros objetos en la página.",
-     "go-top", 800},
-    {"tbtEnviarParaTras", "Enviar al Fondo (Ctrl+PgDn)",
-     "Mueve los elementos seleccionados al fondo, detrás de otros objetos en la página.",
-     "go-bottom", 800},
-    {"tbtAlinharObj", "Alinear Objeto",
-     "Alinea los elementos seleccionados relativo al centro de la página.", "format-justify-center",
-     640},
-    {"tbtLocalSubst", "Encontrar y Reemplazar (Ctrl+L)",
-     "Localiza y reemplaza textos, hiperenlaces y fuentes en el proyecto actual.",
+    {"tbtExcluir", "Borrar Página/Objeto", nullptr,
+     "Borra las páginas o los objetos seleccionados.", "edit-delete", 0},
+    {"tbtColar", "Pegar (Ctrl+V)", "itmColar", nullptr, "edit-paste", 800},
+    {"tbtTrazerParaFrente", "Traer al Frente (Ctrl+PgUp)", "itmTrazerParaFrente", nullptr, "go-top",
+     800},
+    {"tbtEnviarParaTras", "Enviar al Fondo (Ctrl+PgDn)", "itmEnviarParaTras", nullptr, "go-bottom",
+     800},
+    {"tbtAlinharObj", "Alinear Objeto", "itmAlinharSlide", nullptr, "format-justify-center", 640},
+    {"tbtLocalSubst", "Encontrar y Reemplazar (Ctrl+L)", "itmLocalSubst", nullptr,
      "edit-find-replace", 0},
-    {"tbtPreferencias", "Preferencias (F7)",
-     "Modifica las preferencias para personalizar el ambiente de Vextrona.", "preferences-system",
+    {"tbtPreferencias", "Preferencias (F7)", "itmPreferencias", nullptr, "preferences-system", 800},
+    {"tbtSep2", nullptr, nullptr, nullptr, nullptr, 0},
+    {"tbtPropsPagina", "Propiedades de la Página (F2)", "itmPropsPagina", nullptr,
+     "document-page-setup", 0},
+    {"tbtIrParaSlide", "Saltar Página (Ctrl+J)", "itmIrParaSlide", nullptr, "go-jump", 1024},
+    {"tbtAddSlide", "Agregar Página (Ctrl+Ins)", "itmAddSlide", nullptr, "list-add", 0},
+    {"tbtEnviarSlide", "Enviar Página (Ctrl+E)", "itmEnviarSlide", nullptr, "mail-send", 0},
+    {"tbtExibirSlide", "Mostrar Página (Ctrl+F5)", "itmExibirSlide", nullptr, "view-fullscreen",
      800},
-    {"tbtSep2", nullptr, nullptr, nullptr, 0},
-    {"tbtPropsPagina", "Propiedades de la Página (F2)",
-     "Define varias propiedades de la página actual.", "document-page-setup", 0},
-    {"tbtIrParaSlide", "Saltar Página (Ctrl+J)", "Salta a la página especificada.", "go-jump",
-     1024},
-    {"tbtAddSlide", "Agregar Página (Ctrl+Ins)",
-     "Agrega una nueva página al final del proyecto actual.", "list-add", 0},
-    {"tbtEnviarSlide", "Enviar Página (Ctrl+E)",
-     "Envia las páginas especificadas para el final del proyecto seleccionado.", "mail-send", 0},
-    {"tbtExibirSlide", "Mostrar Página (Ctrl+F5)",
-     "Muestra la página actual. Presione (ESC) o (ENTER) para retornar.", "view-fullscreen", 800},
-    {"tbtOrganizar", "Organizar Página (Ctrl+O)",
-     "Reorganiza el orden de las páginas del proyecto actual.", "view-sort-ascending", 640},
-    {"tbtSep3", nullptr, nullptr, nullptr, 0},
-    {"tbtObjTexto", "Insertar Texto (Ctrl+1)",
-     "Inserta un texto (hasta 800 carácteres) en esta página.", "insert-text", 0},
-    {"tbtObjMemo", "Insertar Memo (Ctrl+2)", "Inserta un memorándum (texto largo) en esta página.",
-     "text-x-generic", 0},
-    {"tbtObjMemoRtf", "Insertar Memo-RTF (Ctrl+3)",
-     "Inserta un memorándum-RTF (documento de texto enriquecido) en esta página.",
-     "x-office-document", 640},
-    {"tbtObjEdit", "Insertar Edit (Ctrl+4)",
-     "Inserta un objeto para ingresar texto o información numérica en esta página.",
-     "edit-select-all", 640},
-    {"tbtObjShape", "Insertar Shape (Ctrl+5)",
-     "Inserta una forma (shape) del clipart en esta página.", "media-record", 0},
-    {"tbtObjImagem", "Insertar Imagen (Ctrl+6)",
-     "Inserta imágenes (fotografías e ilustraciones) del clipart en esta página.", "insert-image",
-     0},
-    {"tbtObjFilme", "Insertar Video (Ctrl+7)",
-     "Inserta un video (filme AVI/MPEG) del clipart en esta página.", "video-x-generic", 0},
-    {"tbtObjLink", "Insertar Link (Ctrl+8)", "Inserta un hiperenlace (área activa) en esta página.",
-     "insert-link", 800},
-    {"tbtObjButton", "Insertar Botón (Ctrl+9)", "Inserta un botón del clipart en esta página.",
-     "input-mouse", 0},
-    {"tbtObjFlash", "Insertar Flash (Ctrl+0)",
-     "Inserta archivos flash (SWF) del clipart en esta página.", "applications-multimedia", 640},
-    {"tbtObjLabel", "Insertar Label (Ctrl+Alt+1)",
-     "Inserta un label (texto especial hasta 250 carácteres) en esta página.", "format-text-bold",
+    {"tbtOrganizar", "Organizar Página (Ctrl+O)", "itmOrganizar", nullptr, "view-sort-ascending",
      640},
-    {"tbtObjPanImg", "Insertar Pan-Imagen (Ctrl+Alt+2)",
-     "Inserta imágenes panorámicas del clipart en esta página.", "image-x-generic", 800},
-    {"tbtObjListBox", "Insertar ListBox (Ctrl+Alt+3)", "Inserta una caja de lista en esta página.",
-     "view-list", 800},
-    {"tbtObjProg", "Insertar Prog (Ctrl+Alt+4)",
-     "Inserta un objeto para compartir las acciones definidas por el usuario en esta página.",
-     "application-x-executable", 800},
-    {"tbtObjBrowser", "Insertar Browser (Ctrl+Alt+5)",
-     "Inserta un objeto browser que permite mostrar documentos HTML en esta pagina.",
-     "applications-internet", 800},
-    {"tbtObjGIF", "Insertar GIF Animado (Ctrl+Alt+6)",
-     "Inserta imágenes animadas (GIF) del clipart en esta página.", "image-x-generic", 640},
-    {"tbtObjViewer", "Insertar Visualizador (Ctrl+Alt+7)",
-     "Inserta archivos del tipo PDF, XML y otros más en esta pagina.", "x-office-presentation",
+    {"tbtSep3", nullptr, nullptr, nullptr, nullptr, 0},
+    {"tbtObjTexto", "Insertar Texto (Ctrl+1)", "itmObjTexto", nullptr, "insert-text", 0},
+    {"tbtObjMemo", "Insertar Memo (Ctrl+2)", "itmObjMemo", nullptr, "text-x-generic", 0},
+    {"tbtObjMemoRtf", "Insertar Memo-RTF (Ctrl+3)", "itmObjMemoRtf", nullptr, "x-office-document",
+     640},
+    {"tbtObjEdit", "Insertar Edit (Ctrl+4)", "itmObjEdit", nullptr, "edit-select-all", 640},
+    {"tbtObjShape", "Insertar Shape (Ctrl+5)", "itmObjShape", nullptr, "media-record", 0},
+    {"tbtObjImagem", "Insertar Imagen (Ctrl+6)", "itmObjImagem", nullptr, "insert-image", 0},
+    {"tbtObjFilme", "Insertar Video (Ctrl+7)", "itmObjFilme", nullptr, "video-x-generic", 0},
+    {"tbtObjLink", "Insertar Link (Ctrl+8)", "itmObjLink", nullptr, "insert-link", 800},
+    {"tbtObjButton", "Insertar Botón (Ctrl+9)", "itmObjButton", nullptr, "input-mouse", 0},
+    {"tbtObjFlash", "Insertar Flash (Ctrl+0)", "itmObjFlash", nullptr, "applications-multimedia",
+     640},
+    {"tbtObjLabel", "Insertar Label (Ctrl+Alt+1)", "itmObjLabel", nullptr, "format-text-bold", 640},
+    {"tbtObjPanImg", "Insertar Pan-Imagen (Ctrl+Alt+2)", "itmObjPanImg", nullptr, "image-x-generic",
      800},
-    {"tbtSep4", nullptr, nullptr, nullptr, 0},
-    {"tbtPropriedades", "Editor de Propiedades (Alt+Enter)",
-     "Muestra y/o Esconde la ventana de propiedades del objeto seleccionado.",
+    {"tbtObjListBox", "Insertar ListBox (Ctrl+Alt+3)", "itmObjListBox", nullptr, "view-list", 800},
+    {"tbtObjProg", "Insertar Prog (Ctrl+Alt+4)", "itmObjProg", nullptr, "application-x-executable",
+     800},
+    {"tbtObjBrowser", "Insertar Browser (Ctrl+Alt+5)", "itmObjBrowser", nullptr,
+     "applications-internet", 800},
+    {"tbtObjGIF", "Insertar GIF Animado (Ctrl+Alt+6)", "itmObjGIF", nullptr, "image-x-generic",
+     640},
+    {"tbtObjViewer", "Insertar Visualizador (Ctrl+Alt+7)", "itmObjViewer", nullptr,
+     "x-office-presentation", 800},
+    {"tbtSep4", nullptr, nullptr, nullptr, nullptr, 0},
+    {"tbtPropriedades", "Editor de Propiedades (Alt+Enter)", "itmPropriedades", nullptr,
      "document-properties", 0},
-    {"tbtSep5", nullptr, nullptr, nullptr, 0},
-    {"tbtCriarAnimacao", "Crear Animación (Ctrl+P)",
-     "Crea una animación que mueve el objeto seleccionado del punto inicial al punto final.",
+    {"tbtSep5", nullptr, nullptr, nullptr, nullptr, 0},
+    {"tbtCriarAnimacao", "Crear Animación (Ctrl+P)", "itmCriarAnimacao", nullptr,
      "media-playlist-repeat", 0},
-    {"tbtCriarAlbum", "Crear Álbum de Fotografias (F3)",
-     "Inserta una sucesión de páginas con sus fotografías favoritas.", "camera-photo", 0},
-    {"tbtSep6", nullptr, nullptr, nullptr, 0},
-    {"tbtGuiaUsuario", "Guía del Usuario (F1)", "Muestra la guía del usuario.", "help-contents",
-     1024},
+    {"tbtCriarAlbum", "Crear Álbum de Fotografias (F3)", "itmCriarAlbum", nullptr, "camera-photo",
+     0},
+    {"tbtSep6", nullptr, nullptr, nullptr, nullptr, 0},
+    {"tbtGuiaUsuario", "Guía del Usuario (F1)", "itmGuiaUsuario", nullptr, "help-contents", 1024},
 };
 
 const QColor CinzaDoDesktop(128, 128, 128);
@@ -212,28 +186,12 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     resize(509, 359);
     setMinimumSize(490, 300);
-    auto* itmSalvar = new QAction(this);
-    itmSalvar->setObjectName(QStringLiteral("itmSalvar"));
-    itmSalvar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(itmSalvar, &QAction::triggered, this, [this] { itmSalvarClick(); });
-    addAction(itmSalvar);
-    auto* itmTransportar = new QAction(this);
-    itmTransportar->setObjectName(QStringLiteral("itmTransportar"));
-    itmTransportar->setShortcut(QKeySequence(Qt::Key_F6));
-    connect(itmTransportar, &QAction::triggered, this, [this] { itmTransportarClick(); });
-    addAction(itmTransportar);
-    CriarComandosDeEdicao();
-    const auto comando = [this](const char* nome, QKeySequence atalho,
-                                void (TfrmMain::*executar)()) {
-        auto* item = new QAction(this);
-        item->setObjectName(QLatin1String(nome));
-        item->setShortcut(atalho);
-        connect(item, &QAction::triggered, this, [this, executar] { (this->*executar)(); });
-        addAction(item);
-    };
-    comando("itmNovo", QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::itmNovoClick);
-    comando("itmPropsProj", QKeySequence(Qt::Key_F4), &TfrmMain::itmPropsProjClick);
-    comando("itmPropsPagina", QKeySequence(Qt::Key_F2), &TfrmMain::itmPropsPaginaClick);
+    CriarMenus(*this);
+    popObjTexto = CriarMenuSuspenso(*this, QStringLiteral("popObjTexto"));
+    popAlinharObj = CriarMenuSuspenso(*this, QStringLiteral("popAlinharObj"));
+    VincularComandos();
+    connect(findChild<QMenu*>(QStringLiteral("itmArquivo")), &QMenu::aboutToShow, this,
+            [this] { itmArquivoClick(); });
 
     auto* centro = new QWidget(this);
     auto* coluna = new QVBoxLayout(centro);
@@ -246,6 +204,8 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
     CriarBarraDeEstado();
     gesto_ = std::make_unique<TGestoDoCanvas>(estado_, *Img1, static_cast<TJanelaDoCanvas&>(*this));
     frmEditProp = new TfrmEditProp(estado_, static_cast<TJanelaDaGrade&>(*this), this);
+    new TVexDragDrop(*panDesktop,
+                     [this](const QStringList& arquivos) { VexDragDropDropped(arquivos); });
     // The window sees keys before the scroll area, which would take the
     // arrows and Space for itself.
     qApp->installEventFilter(this);
@@ -255,14 +215,81 @@ TfrmMain::TfrmMain(TEstadoDoEditor& estado, QWidget* parent)
 
 TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
 
-void TfrmMain::CriarComandosDeEdicao() {
-    for (const TComandoDeEdicao& comando : ComandosDeEdicao()) {
-        auto* acao = new QAction(this);
-        acao->setObjectName(QLatin1String(comando.Nome));
-        acao->setShortcut(QKeySequence(comando.Atalho));
-        connect(acao, &QAction::triggered, this,
-                [this, &comando] { ExecutarComandoDeEdicao(comando); });
-        addAction(acao);
+struct TfrmMain::TComandoDaJanela {
+    const char* Nome;
+    void (TfrmMain::*Executar)();
+    bool (*Disponivel)() = nullptr;  // nullptr: always available
+};
+
+// The window's own commands by menu item, or by tool button for the
+// buttons without an item. An item or button with no row here and no edit
+// command shows as unavailable; binding it is adding its row.
+const TfrmMain::TComandoDaJanela* TfrmMain::ComandoDaJanela(const QString& nome) {
+    static const TComandoDaJanela Comandos[] = {
+        {"itmNovo", &TfrmMain::itmNovoClick},
+        {"itmAbrir", &TfrmMain::itmAbrirClick},
+        {"itmApagarLista", &TfrmMain::itmApagarListaClick},
+        {"itmSalvar", &TfrmMain::itmSalvarClick},
+        {"itmSalvarComo", &TfrmMain::itmSalvarComoClick},
+        {"itmImprimir", &TfrmMain::itmImprimirClick},
+        {"itmPropsProj", &TfrmMain::itmPropsProjClick},
+        {"itmApresentar", &TfrmMain::itmApresentarClick},
+        {"itmTransportar", &TfrmMain::itmTransportarClick},
+        {"itmSair", &TfrmMain::itmSairClick},
+        {"itmSelecionarTudo", &TfrmMain::itmSelecionarTudoClick},
+        {"itmPreferencias", &TfrmMain::itmPreferenciasClick},
+        {"itmPropsPagina", &TfrmMain::itmPropsPaginaClick},
+        {"itmIrParaSlide", &TfrmMain::itmIrParaSlideClick},
+        {"itmExibirSlide", &TfrmMain::itmExibirSlideClick},
+        {"itmExportar", &TfrmMain::itmExportarClick},
+        {"itmPapeldeParede", &TfrmMain::itmPapeldeParedeClick},
+        {"itmPropriedades", &TfrmMain::itmPropriedadesClick},
+        {"itmGuiaUsuario", &TfrmMain::itmGuiaUsuarioClick},
+        {"itmHomepageEmpresa", &TfrmMain::itmHomepageEmpresaClick, ExistePaginaDoProduto},
+        {"itmSuporteTecnico", &TfrmMain::itmSuporteTecnicoClick},
+        {"itmCheckUpdates", &TfrmMain::itmHomepageEmpresaClick, ExistePaginaDoProduto},
+        {"itmSobre", &TfrmMain::itmSobreClick},
+    };
+    for (const TComandoDaJanela& comando : Comandos)
+        if (nome == QLatin1String(comando.Nome) && (!comando.Disponivel || comando.Disponivel()))
+            return &comando;
+    return nullptr;
+}
+
+void TfrmMain::VincularComandos() {
+    for (int n = 0; n < ProjetosRecentes; ++n)
+        connect(findChild<QAction*>(NomeDoItemRecente(n)), &QAction::triggered, this,
+                [this, n] { ReabrirProjetoRecente(n); });
+    for (const TItemDeMenu& item : ItensDosMenus()) {
+        auto* acao = findChild<QAction*>(QLatin1String(item.Nome));
+        if (!acao || QMenu::menuInAction(acao) ||
+            QLatin1String(item.Nome).startsWith(QLatin1String("itmRecent")))
+            continue;
+        if (const TComandoDeEdicao* edicao = ProcurarComandoDeEdicao(acao->objectName())) {
+            connect(acao, &QAction::triggered, this,
+                    [this, edicao] { ExecutarComandoDeEdicao(*edicao); });
+        } else if (const TComandoDaJanela* comando = ComandoDaJanela(acao->objectName())) {
+            connect(acao, &QAction::triggered, this,
+                    [this, executar = comando->Executar] { (this->*executar)(); });
+        } else {
+            // Its window is not part of the editor yet: shown, never
+            // silently doing nothing.
+            acao->setEnabled(false);
+        }
+    }
+    for (const TItemSuspenso& item : ItensSuspensos()) {
+        auto* acao = findChild<QAction*>(QLatin1String(item.Nome));
+        if (!acao) continue;
+        if (item.Gemeo) {
+            QAction* gemeo = findChild<QAction*>(QLatin1String(item.Gemeo));
+            acao->setEnabled(gemeo->isEnabled());
+            connect(acao, &QAction::triggered, gemeo, &QAction::trigger);
+        } else if (const TComandoDeEdicao* edicao = ProcurarComandoDeEdicao(item.Nome)) {
+            connect(acao, &QAction::triggered, this,
+                    [this, edicao] { ExecutarComandoDeEdicao(*edicao); });
+        } else {
+            acao->setEnabled(false);
+        }
     }
 }
 
@@ -274,12 +301,18 @@ void TfrmMain::ExecutarComandoDeEdicao(const TComandoDeEdicao& comando) {
     const TResultadoDoComando resultado = comando.Executar(estado_);
     if (resultado.Atualizacao == TAtualizacao::Objeto) {
         ExecutarRefreshDoSlideAtual(resultado.Objeto);
+        if (resultado.Inserido) ExibirInstrucao(QString::fromUtf8(InstrucaoDeObjetoNovo));
     } else if (resultado.Atualizacao == TAtualizacao::Paginas) {
-        scbInfoSlide->setMaximum(std::max<int>(int(Modelo.Documento.ListaDePaginas.size()) - 1, 0));
-        const QSignalBlocker bloqueio(scbInfoSlide);
-        scbInfoSlide->setValue(Modelo.Vista.PaginaAtual);
-        scbInfoSlideChange();
+        MostrarPaginas();
     }
+}
+
+// After the page list changed: the scroll bar's range and the current page.
+void TfrmMain::MostrarPaginas() {
+    scbInfoSlide->setMaximum(std::max<int>(int(Modelo.Documento.ListaDePaginas.size()) - 1, 0));
+    const QSignalBlocker bloqueio(scbInfoSlide);
+    scbInfoSlide->setValue(Modelo.Vista.PaginaAtual);
+    scbInfoSlideChange();
 }
 
 void TfrmMain::CriarBarraDeFerramentas() {
@@ -293,17 +326,27 @@ void TfrmMain::CriarBarraDeFerramentas() {
             continue;
         }
         auto* acao = new QAction(IconeDoBotao(botao), QString::fromUtf8(botao.Titulo), this);
-        acao->setStatusTip(QString::fromUtf8(botao.Dica));
+        QAction* item = botao.Item ? findChild<QAction*>(QLatin1String(botao.Item)) : nullptr;
+        acao->setStatusTip(item ? item->statusTip() : QString::fromUtf8(botao.Dica));
         // A button runs its menu item's command; one whose command the
         // window does not have yet is there but plainly unavailable.
-        QAction* comando =
-            findChild<QAction*>(QLatin1String("itm") + QLatin1String(botao.Nome).mid(3));
-        acao->setEnabled(comando != nullptr);
-        if (comando) connect(acao, &QAction::triggered, comando, &QAction::trigger);
+        const TComandoDaJanela* proprio =
+            item ? nullptr : ComandoDaJanela(QLatin1String(botao.Nome));
+        acao->setEnabled(item ? item->isEnabled() : proprio != nullptr);
+        if (item)
+            connect(acao, &QAction::triggered, item, &QAction::trigger);
+        else if (proprio)
+            connect(acao, &QAction::triggered, this,
+                    [this, executar = proprio->Executar] { (this->*executar)(); });
         auto* tbt = new QToolButton(ToolBar1);
         tbt->setObjectName(QLatin1String(botao.Nome));
         tbt->setAutoRaise(true);
         tbt->setDefaultAction(acao);
+        if (QMenu* suspenso =
+                findChild<QMenu*>(QLatin1String("pop") + QLatin1String(botao.Nome).mid(3))) {
+            tbt->setMenu(suspenso);
+            tbt->setPopupMode(QToolButton::MenuButtonPopup);
+        }
         ToolBar1->addWidget(tbt);
     }
 }
@@ -489,17 +532,6 @@ bool TfrmMain::FormCloseQuery() {
     return true;
 }
 
-void TfrmMain::itmSalvarClick() {
-    SalvarProjetoAtual(estado_, TSalvamento::Salvar, TRecentes::Adicionar);
-    ExibirNomeDoProjetoNaJanela();
-}
-
-void TfrmMain::itmTransportarClick() {
-    if (!GarantirProjetoSalvo(estado_, true)) return;
-    ExibirNomeDoProjetoNaJanela();
-    ExibirPublicarProjeto(estado_);
-}
-
 void TfrmMain::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
     if (evento->spontaneous()) return;
@@ -510,10 +542,134 @@ void TfrmMain::showEvent(QShowEvent* evento) {
                       100);
 }
 
+void TfrmMain::itmArquivoClick() {
+    VerificarProjetosRecentes(estado_.ArquivoIni);
+    for (int n = 0; n < ProjetosRecentes; ++n) {
+        QAction* item = findChild<QAction*>(NomeDoItemRecente(n));
+        item->setVisible(DefinirLegendaProjetoRecente(*item, estado_.ArquivoIni, n));
+    }
+}
+
 void TfrmMain::itmNovoClick() {
     if (!CriarNovoProjeto(estado_, TPergunta::Perguntar)) return;
     PrepararAmbienteParaProjeto();
     if (ExibirPropriedadesProjeto(estado_, true)) PrepararAmbienteParaProjeto();
+}
+
+void TfrmMain::itmAbrirClick() {
+    if (AbrirProjeto(estado_)) PrepararAmbienteParaProjeto();
+    ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmApagarListaClick() {
+    if (ExibirMensagem(QStringLiteral("Atención"),
+                       QStringLiteral("¿Usted quiere borrar la Lista de Archivos Recientes?"),
+                       TTipoDeMensagem::PerguntaSimNao) == TRespostaDaMensagem::Sim)
+        LimparProjetosRecentes(estado_.ArquivoIni);
+}
+
+void TfrmMain::ReabrirProjetoRecente(int entrada) {
+    if (AbrirProjetoRecente(estado_, entrada)) PrepararAmbienteParaProjeto();
+    ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmSalvarClick() {
+    if (SalvarProjetoAtual(estado_, TSalvamento::Salvar, TRecentes::Adicionar))
+        scbInfoSlideChange();
+    ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmSalvarComoClick() {
+    if (SalvarProjetoAtual(estado_, TSalvamento::SalvarComo, TRecentes::Adicionar))
+        scbInfoSlideChange();
+    ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmImprimirClick() {
+    ImprimirPaginaAtual();
+    RedesenharCanvas();
+}
+
+void TfrmMain::itmApresentarClick() {
+    const std::chrono::milliseconds duracao = ApresentarProjeto(estado_, *this, *frmEditProp);
+    paineis_[2]->setText(TextoDaDuracao(duracao));
+    activateWindow();
+    setFocus();
+    MostrarPaginas();
+    ExibirNomeDoProjetoNaJanela();
+}
+
+void TfrmMain::itmTransportarClick() {
+    if (!GarantirProjetoSalvo(estado_, true)) return;
+    ExibirNomeDoProjetoNaJanela();
+    ExibirPublicarProjeto(estado_);
+    ExecutarRefreshDoSlideAtual(NomeDaPagina);
+}
+
+void TfrmMain::itmSairClick() { close(); }
+
+void TfrmMain::itmSelecionarTudoClick() {
+    RedesenharCanvas();
+    SelecionarTodosOsObjetos(estado_);
+    AtualizarGrade(false);
+    RedesenharMarcas();
+}
+
+void TfrmMain::itmPreferenciasClick() {
+    ExibirPreferencias(estado_.ArquivoIni, estado_.PreferenciasDoEditor);
+}
+
+void TfrmMain::itmIrParaSlideClick() {
+    const int paginas = int(Modelo.Documento.ListaDePaginas.size());
+    QString valor = QString::number(Modelo.Vista.PaginaAtual + 1);
+    bool ok = false;
+    SolicitarValor(QStringLiteral("Saltar"), QStringLiteral("Página (1 - %1):").arg(paginas), valor,
+                   ok);
+    bool numero = false;
+    const int pagina = valor.trimmed().toInt(&numero);
+    if (!ok || !numero || pagina < 1 || pagina > paginas) return;
+    scbInfoSlide->setValue(pagina - 1);
+}
+
+void TfrmMain::itmExibirSlideClick() {
+    ExibirPaginaEmTelaCheia();
+    RedesenharCanvas();
+}
+
+void TfrmMain::itmExportarClick() {
+    ExportarPaginaAtual();
+    RedesenharCanvas();
+}
+
+void TfrmMain::itmPapeldeParedeClick() {
+    DefinirPaginaComoPapelDeParede();
+    RedesenharCanvas();
+}
+
+void TfrmMain::itmPropriedadesClick() {
+    if (frmEditProp->isVisible()) {
+        frmEditProp->hide();
+        return;
+    }
+    frmEditProp->show();
+    frmEditProp->stgProprs->setFocus();
+}
+
+void TfrmMain::itmGuiaUsuarioClick() { AbrirGuiaDoUsuario(); }
+
+void TfrmMain::itmHomepageEmpresaClick() { AbrirPaginaDoProduto(); }
+
+void TfrmMain::itmSuporteTecnicoClick() { EscreverAoSuporte(); }
+
+void TfrmMain::itmSobreClick() { ExibirSplash(TModoDoSplash::Sobre); }
+
+void TfrmMain::VexDragDropDropped(const QStringList& arquivos) {
+    const QString nome = InserirArquivosSoltos(estado_, arquivos);
+    ExibirNomeDoProjetoNaJanela();
+    if (nome.isEmpty()) return;
+    estado_.ManterSelecao = false;
+    ExecutarRefreshDoSlideAtual(nome);
+    ExibirInstrucao(QString::fromUtf8(InstrucaoDeObjetoNovo));
 }
 
 void TfrmMain::itmPropsProjClick() {
@@ -531,7 +687,7 @@ void TfrmMain::itmPropsProjClick() {
 void TfrmMain::itmPropsPaginaClick() {
     if (!GarantirProjetoSalvo(estado_, false)) return;
     ExibirNomeDoProjetoNaJanela();
-    if (ExibirPropriedadesPagina(estado_)) ExecutarRefreshDoSlideAtual(NomeDaPagina);
+    if (ExibirPropriedadesPagina(estado_)) scbInfoSlideChange();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {
@@ -564,11 +720,15 @@ void TfrmMain::paintEvent(QPaintEvent* evento) {
 }
 
 bool TfrmMain::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::StatusTip) {
-        if (objeto->isWidgetType() && static_cast<QWidget*>(objeto)->window() == this)
-            ExibirHint(static_cast<QStatusTipEvent*>(evento)->tip());
-        return false;
+    // Hints reach the window from its buttons and its menus alike; the
+    // window shows them in its first panel rather than over the panels.
+    if (evento->type() == QEvent::StatusTip && objeto == this) {
+        ExibirHint(static_cast<QStatusTipEvent*>(evento)->tip());
+        return true;
     }
+    if (evento->type() == QEvent::ToolTip && !estado_.PreferenciasDoEditor.MostrarDicas &&
+        objeto->isWidgetType() && static_cast<QWidget*>(objeto)->window() == this)
+        return true;
     if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType() ||
         static_cast<QWidget*>(objeto)->window() != this)
         return false;
@@ -583,6 +743,7 @@ int ExecutarEditor(QApplication& app) {
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     TEstadoDoEditor estado;
     if (!IniciarEditor(estado, QCoreApplication::arguments().mid(1))) return 1;
+    ExibirSplash(TModoDoSplash::Inicio);
     TfrmMain janela(estado);
     janela.showMaximized();
     return app.exec();

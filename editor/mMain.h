@@ -1,7 +1,8 @@
 #pragma once
-// The editor program's main window and its program block: the tool bar,
-// the page's information bar, the page canvas in a scrolling desktop and
-// the status bar.
+// The editor program's main window and its program block: the menus and
+// the tool bar with their commands, the page's information bar, the page
+// canvas in a scrolling desktop that takes dropped files, and the status
+// bar.
 
 #include "editor/mCanvas.h"
 #include "editor/mComandosDeEdicao.h"
@@ -13,6 +14,7 @@
 
 class QApplication;
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QScrollBar;
 class QToolBar;
@@ -42,14 +44,11 @@ public:
     // Refuses while the save question is cancelled (or its save failed);
     // otherwise shuts the editor's state down.
     bool FormCloseQuery();
-    void itmSalvarClick();
-    // Publishes the project once it is saved.
-    void itmTransportarClick();
-    // A blank project, then its properties with the name and folder to give.
-    void itmNovoClick();
-    // The properties of the project, and of the current page, once it is saved.
-    void itmPropsProjClick();
-    void itmPropsPaginaClick();
+    // Opening the File menu: the recent items of the entries whose files
+    // still exist.
+    void itmArquivoClick();
+    // The files dropped on the desktop become objects of the page.
+    void VexDragDropDropped(const QStringList& arquivos);
 
     void ExecutarRefreshDoSlideAtual(const QString& nome) override;
     void RedesenharCanvas() override;
@@ -64,8 +63,39 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void CriarComandosDeEdicao();
+    struct TComandoDaJanela;
+    static const TComandoDaJanela* ComandoDaJanela(const QString& nome);
+    // Binds every menu item to its edit or window command by name; an item
+    // without one stays there, unavailable.
+    void VincularComandos();
     void ExecutarComandoDeEdicao(const TComandoDeEdicao& comando);
+    void MostrarPaginas();
+    void ReabrirProjetoRecente(int entrada);
+
+    // The window's own commands, one per menu item.
+    void itmNovoClick();
+    void itmAbrirClick();
+    void itmApagarListaClick();
+    void itmSalvarClick();
+    void itmSalvarComoClick();
+    void itmImprimirClick();
+    void itmPropsProjClick();
+    void itmApresentarClick();
+    void itmTransportarClick();
+    void itmSairClick();
+    void itmSelecionarTudoClick();
+    void itmPreferenciasClick();
+    void itmPropsPaginaClick();
+    void itmIrParaSlideClick();
+    void itmExibirSlideClick();
+    void itmExportarClick();
+    void itmPapeldeParedeClick();
+    void itmPropriedadesClick();
+    void itmGuiaUsuarioClick();
+    void itmHomepageEmpresaClick();
+    void itmSuporteTecnicoClick();
+    void itmSobreClick();
+
     void CriarBarraDeFerramentas();
     void CriarBarraDeInformacao();
     void CriarDesktop();
@@ -86,6 +116,8 @@ private:
     QScrollArea* scrBox = nullptr;
     QWidget* panDesktop = nullptr;
     TCanvasDaPagina* Img1 = nullptr;
+    QMenu* popObjTexto = nullptr;
+    QMenu* popAlinharObj = nullptr;
     std::array<QLabel*, 3> paineis_{};
     std::unique_ptr<TGestoDoCanvas> gesto_;
     TfrmEditProp* frmEditProp = nullptr;

@@ -35,17 +35,17 @@ protected:
     std::unique_ptr<TfrmMain> janela;
 };
 
-TEST_F(ComandosDeEdicao, EachCommandIsAnActionWithItsShortcutThatItsToolButtonRuns) {
+TEST_F(ComandosDeEdicao, EachCommandIsAnAvailableItemOfTheMenus) {
     AbrirJanela();
     for (const TComandoDeEdicao& comando : editor::ComandosDeEdicao()) {
         SCOPED_TRACE(comando.Nome);
         auto* acao = janela->findChild<QAction*>(comando.Nome);
         ASSERT_NE(acao, nullptr);
-        EXPECT_EQ(acao->shortcut(), QKeySequence(comando.Atalho));
+        EXPECT_TRUE(acao->isEnabled());
         const QString botao = "tbt" + QString(comando.Nome).mid(3);
-        auto* tbt = janela->findChild<QToolButton*>(botao);
-        ASSERT_NE(tbt, nullptr);
-        EXPECT_TRUE(tbt->defaultAction()->isEnabled());
+        if (auto* tbt = janela->findChild<QToolButton*>(botao)) {
+            EXPECT_TRUE(tbt->defaultAction()->isEnabled());
+        }
     }
 }
 
