@@ -246,8 +246,9 @@ void TfrmMemoEdt::CriarBarras() {
     connect(tbtRecortar, &QToolButton::clicked, this, [this] { Memo1->cut(); });
     connect(tbtCopiar, &QToolButton::clicked, this, [this] { Memo1->copy(); });
     connect(tbtColar, &QToolButton::clicked, this, [this] { Memo1->paste(); });
-    connect(tbtApagar, &QToolButton::clicked, this,
-            [this] { Memo1->textCursor().removeSelectedText(); });
+    connect(tbtApagar, &QToolButton::clicked, this, [this] {
+        if (!Memo1->isReadOnly()) Memo1->textCursor().removeSelectedText();
+    });
     connect(tbtCorFonte, &QToolButton::clicked, this, [this] { tbtCorClick(false); });
     connect(tbtCorMemo, &QToolButton::clicked, this, [this] { tbtCorClick(true); });
     connect(tbtQuebraLinha, &QToolButton::clicked, this, [this] { tbtQuebraLinhaClick(); });
@@ -268,6 +269,8 @@ void TfrmMemoEdt::CriarBarras() {
     cbxTamFont->setEditable(true);
     cbxTamFont->setInsertPolicy(QComboBox::NoInsert);
     cbxTamFont->lineEdit()->setMaxLength(3);
+    // A typed "2" is the size 2, not the listed 20 it would complete to.
+    cbxTamFont->setCompleter(nullptr);
     cbxEstiloFont = lista("cbxEstiloFont", 140);
     cbxAlinharFont = lista("cbxAlinharFont", 100);
     connect(cbxNomeFont, &QComboBox::activated, this, [this] { cbxNomeFontChange(); });
@@ -557,7 +560,9 @@ bool TfrmMemoEdt::SalvarMemo() {
         return GravarNoObjeto();
     }
     QString arquivo = s.TextoOuArquivo;
-    if (arquivo.contains(QLatin1String(ArquivoDoMemoNovo), Qt::CaseInsensitive)) {
+    // A memo that names no file yet gets one, like a new memo.
+    if (arquivo.trimmed().isEmpty() ||
+        arquivo.contains(QLatin1String(ArquivoDoMemoNovo), Qt::CaseInsensitive)) {
         const std::optional<QString> escolhido = EscolherArquivoDoMemo();
         if (!escolhido) return false;
         arquivo = *escolhido;

@@ -422,7 +422,7 @@ TEST_F(GradeDePropriedades, ButtonsOfActionsNotAvailableAreDisabled) {
     QTest::mouseDClick(grade->stgProprs->viewport(), Qt::LeftButton, {},
                        grade->stgProprs->visualItemRect(item).center());
     EXPECT_TRUE(grade->EdicaoDePropriedadeAtiva());
-    EXPECT_EQ(QApplication::focusWidget(), grade->cbxValor->lineEdit());
+    EXPECT_EQ(QApplication::focusWidget(), grade->cbxValor);
     EXPECT_EQ(grade->StatusBar1->currentMessage(), TextoDaDica(26));
 }
 

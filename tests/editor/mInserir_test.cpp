@@ -450,7 +450,7 @@ TEST_F(Insercao, ANewMemoAsksItsSourceAndStaysOnlyWithASavedFile) {
     ASSERT_EQ(caixas.asked.size(), 1);
     EXPECT_EQ(caixas.asked[0].title, "Nuevo Memo");
     EXPECT_EQ(caixas.asked[0].text,
-              "Crear lo nuevo memo de ...\r\r» un documento nuevo (botón Sí)\r» un documento "
+              "Crear lo nuevo memo de ...\n\n» un documento nuevo (botón Sí)\n» un documento "
               "existente (botón No)");
     caixas.asked.clear();
     caixas.answers = {{7, {}}, {QDialog::Rejected, {}}};

@@ -78,8 +78,10 @@ TEST(SeletorDeSimbolos, OkGivesThePreviewedCharacterAndNothingBeforeAnyChoice) {
          "A"},
         {"a double click on a cell",
          [](TfrmInsChr& form) {
-             QTest::mouseDClick(form.StrGrid1->viewport(), Qt::LeftButton, {},
-                                CentroDaCelula(form, 6, 31));
+             // A double click comes after the press of its first click.
+             const QPoint celula = CentroDaCelula(form, 6, 31);
+             QTest::mouseClick(form.StrGrid1->viewport(), Qt::LeftButton, {}, celula);
+             QTest::mouseDClick(form.StrGrid1->viewport(), Qt::LeftButton, {}, celula);
          },
          QString(QChar(0xFF))},
         {"a preview, then Cancel",

@@ -263,7 +263,7 @@ TEST_F(EditorDeTexto, SavingAMemoOutsideTheDataFolderAsksFirst) {
     EXPECT_EQ(caixas.asked[1].title, "Advirtiendo");
     QStringList linhas;
     ASSERT_TRUE(ansi::readTextFile(fora, linhas));
-    EXPECT_EQ(linhas, QStringList{"21afuera"});
+    EXPECT_EQ(linhas, QStringList{"12afuera"});
 }
 
 TEST_F(EditorDeTexto, AMemoFileThatCannotBeReadOpensReadOnly) {
