@@ -144,18 +144,19 @@ const TAbrirComAplicativo* AcaoDeAbrir(int tipoDeEdicao) {
     return nullptr;
 }
 
-// What the edit button does, by the row's edit kind: 1 the text of a
-// texto, label or list object and 2 a memo's file in the text editor; 5, 6,
-// 7 and 9 open the row's file outside the editor. A kind without a row
+// What the edit button does, by the row's edit kind. A kind without a row
 // shows the button disabled.
 struct TAcaoDoBotaoEditar {
     int TipoDeEdicao;
     void (TfrmEditProp::*Acao)(int tipoDeEdicao);
 };
 constexpr TAcaoDoBotaoEditar AcoesDoBotaoEditar[] = {
-    {1, &TfrmEditProp::EditarNoEditorDeTexto},     {2, &TfrmEditProp::EditarNoEditorDeTexto},
-    {5, &TfrmEditProp::AbrirComAplicativoDaLinha}, {6, &TfrmEditProp::AbrirComAplicativoDaLinha},
-    {7, &TfrmEditProp::AbrirComAplicativoDaLinha}, {9, &TfrmEditProp::AbrirComAplicativoDaLinha},
+    {1, &TfrmEditProp::EditarNoEditorDeTexto},      // the text of texto, label, list
+    {2, &TfrmEditProp::EditarNoEditorDeTexto},      // a memo's file
+    {5, &TfrmEditProp::AbrirComAplicativoDaLinha},  // pictures
+    {6, &TfrmEditProp::AbrirComAplicativoDaLinha},  // videos
+    {7, &TfrmEditProp::AbrirComAplicativoDaLinha},  // sounds
+    {9, &TfrmEditProp::AbrirComAplicativoDaLinha},  // any file, by the desktop
 };
 
 const TAcaoDoBotaoEditar* AcaoDoBotaoEditar(int tipoDeEdicao) {
