@@ -4,6 +4,7 @@
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
+#include "editor/dialogs/mMemoedt.h"
 #include "editor/mArqfunc.h"
 #include "editor/mSelecao.h"
 #include "platform/ansi.h"
@@ -143,9 +144,28 @@ const TAbrirComAplicativo* AcaoDeAbrir(int tipoDeEdicao) {
     return nullptr;
 }
 
-// The text, rich-text and action editors and the button designer are not
-// part of the editor yet; their rows show the edit button disabled.
-bool EdicaoDisponivel(int tipoDeEdicao) { return AcaoDeAbrir(tipoDeEdicao) != nullptr; }
+// What the edit button does, by the row's edit kind. A kind without a row
+// shows the button disabled.
+struct TAcaoDoBotaoEditar {
+    int TipoDeEdicao;
+    void (TfrmEditProp::*Acao)(int tipoDeEdicao);
+};
+constexpr TAcaoDoBotaoEditar AcoesDoBotaoEditar[] = {
+    {1, &TfrmEditProp::EditarNoEditorDeTexto},      // the text of texto, label, list
+    {2, &TfrmEditProp::EditarNoEditorDeTexto},      // a memo's file
+    {5, &TfrmEditProp::AbrirComAplicativoDaLinha},  // pictures
+    {6, &TfrmEditProp::AbrirComAplicativoDaLinha},  // videos
+    {7, &TfrmEditProp::AbrirComAplicativoDaLinha},  // sounds
+    {9, &TfrmEditProp::AbrirComAplicativoDaLinha},  // any file, by the desktop
+};
+
+const TAcaoDoBotaoEditar* AcaoDoBotaoEditar(int tipoDeEdicao) {
+    for (const TAcaoDoBotaoEditar& acao : AcoesDoBotaoEditar)
+        if (acao.TipoDeEdicao == tipoDeEdicao) return &acao;
+    return nullptr;
+}
+
+bool EdicaoDisponivel(int tipoDeEdicao) { return AcaoDoBotaoEditar(tipoDeEdicao) != nullptr; }
 
 // Programs and launchers are never opened from a property, whatever the
 // row's filter would let through.
@@ -639,13 +659,35 @@ void TfrmEditProp::sbtProcurarClick() {
 }
 
 void TfrmEditProp::sbtEditarClick() {
-    const TAbrirComAplicativo* acao = AcaoDeAbrir(Descritor().TipoDeEdicao);
+    const int tipo = Descritor().TipoDeEdicao;
+    const TAcaoDoBotaoEditar* acao = AcaoDoBotaoEditar(tipo);
+    if (!acao) return;
+    (this->*acao->Acao)(tipo);
+    edicaoAtiva_ = false;
+    stgProprs->setFocus();
+}
+
+void TfrmEditProp::EditarNoEditorDeTexto(int tipoDeEdicao) {
+    const QString nome = NomeNaLista();
+    if (!ObterAtributosTexto(nome)) return;
+    const QString legenda = tipoDeEdicao == 2 ? DefsDoEditorDeTexto.TextoOuArquivo : nome;
+    if (!ExibirEditorTexto(estado_, legenda)) return;
+    janela_.RedesenharCanvas();
+    AtualizarRetangulosDaSelecao(estado_);
+    CarregarPropriedadesDoObjeto(nome);
+    RefreshGrid();
+    edicaoAtiva_ = false;
+    estado_.ManterSelecao = false;
+    SelecionarObjetoAtual(estado_);
+    janela_.RedesenharMarcas();
+}
+
+void TfrmEditProp::AbrirComAplicativoDaLinha(int tipoDeEdicao) {
+    const TAbrirComAplicativo* acao = AcaoDeAbrir(tipoDeEdicao);
     if (!acao) return;
     const TEstrutPreferencias& preferencias = estado_.PreferenciasDoEditor;
     AbrirArquivoComAplicativo(acao->Modo ? preferencias.*acao->Modo : 0,
                               acao->Aplicativo ? preferencias.*acao->Aplicativo : QString());
-    edicaoAtiva_ = false;
-    stgProprs->setFocus();
 }
 
 void TfrmEditProp::AbrirArquivoComAplicativo(int modo, const QString& aplicativo) {

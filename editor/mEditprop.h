@@ -86,6 +86,10 @@ public:
     void sbtProcurarClick();
     void sbtEditarClick();
 
+    // The edit button's actions, by the row's edit kind.
+    void EditarNoEditorDeTexto(int tipoDeEdicao);
+    void AbrirComAplicativoDaLinha(int tipoDeEdicao);
+
     QComboBox* cbxObj = nullptr;
     QTableWidget* stgProprs = nullptr;
     QPlainTextEdit* memValor = nullptr;

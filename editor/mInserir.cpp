@@ -8,6 +8,7 @@
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
 #include "core/presentation/mObjativo.h"
+#include "editor/dialogs/mMemoedt.h"
 #include "editor/dialogs/mRichedt.h"
 #include "editor/mArqfunc.h"
 #include "editor/mEdicao.h"
@@ -426,6 +427,32 @@ QString InserirMemoDeArquivo(TEstadoDoEditor& estado, const QString& arquivo,
 }
 
 }  // namespace
+
+QString InserirObjMemo(TEstadoDoEditor& estado) {
+    const TRespostaDaMensagem resposta =
+        ExibirMensagem(QStringLiteral("Nuevo Memo"),
+                       QStringLiteral("Crear lo nuevo memo de ...\r\r» un documento nuevo (botón "
+                                      "Sí)\r» un documento existente (botón No)"),
+                       TTipoDeMensagem::AvisoSimNaoCancelar);
+    if (resposta == TRespostaDaMensagem::Sim) return InserirObjMemoNovo(estado);
+    if (resposta == TRespostaDaMensagem::Nao) return InserirObjMemoDeArquivo(estado, QString());
+    return QString();
+}
+
+QString InserirObjMemoNovo(TEstadoDoEditor& estado) {
+    const QString nome = InserirObjetoPadrao(estado, TipoMemo);
+    if (nome.isEmpty()) return nome;
+    DefinirAtributosTextoPadrao(nome);
+    ExibirEditorTexto(estado, QStringLiteral("Nuevo Memo"));
+    const QString& arquivo = DefsDoEditorDeTexto.TextoOuArquivo;
+    if (!arquivo.contains(QLatin1String(ArquivoDoMemoNovo), Qt::CaseInsensitive)) {
+        PreencherObjeto(nome, arquivo, TamanhoDoMemoNaPagina(estado, TamanhoDoMemo));
+        return nome;
+    }
+    ExcluirObjeto(estado, nome, TSnapshot::NaoGuardar);
+    Modelo.Vista.ObjetoSelecionado = QStringLiteral("slide");
+    return Modelo.Vista.ObjetoSelecionado;
+}
 
 QString InserirObjMemoDeArquivo(TEstadoDoEditor& estado, const QString& arquivo) {
     return InserirMemoDeArquivo(estado, arquivo, {TipoMemo, 3});

@@ -31,6 +31,15 @@ QString InserirObjetoPadrao(TEstadoDoEditor& estado, TTipoDeObjeto tipo);
 QString InserirObjTexto(TEstadoDoEditor& estado, int preset);
 QString InserirObjShape(TEstadoDoEditor& estado);
 
+// Asks whether the new memo is a new document (Yes: InserirObjMemoNovo) or
+// an existing file (No: InserirObjMemoDeArquivo, through the file dialog);
+// Cancel inserts nothing.
+QString InserirObjMemo(TEstadoDoEditor& estado);
+// A memo whose text is typed in the text editor at once; it stays only when
+// the editor saved its file, otherwise it is removed again and "slide" (the
+// page) is current and returned.
+QString InserirObjMemoNovo(TEstadoDoEditor& estado);
+
 // The file routines take the given file, or ask for one when it is blank
 // or does not exist; cancelling inserts nothing.
 QString InserirObjMemoDeArquivo(TEstadoDoEditor& estado, const QString& arquivo);

@@ -1,6 +1,7 @@
 #include "editor/mEditprop.h"
 
 #include "core/mObjvocab.h"
+#include "editor/dialogs/mMemoedt.h"
 #include "editor/mMain.h"
 #include "tests/editor/editordeteste.h"
 
@@ -395,9 +396,9 @@ TEST_F(GradeDePropriedades, ButtonsOfActionsNotAvailableAreDisabled) {
         bool editar;
     };
     const Caso casos[] = {
-        // The text editor, the action editor and the page's transition
-        // preview are not part of the editor yet.
-        {"texto0001", "Texto", true, false},
+        // The action editor and the page's transition preview are not part
+        // of the editor yet.
+        {"texto0001", "Texto", true, true},
         {"texto0001", "Acciones (al Cliquear)", true, false},
         {"texto0001", "Color de Fuente", true, false},
         {"texto0001", "Tamaño", false, false},
@@ -416,13 +417,67 @@ TEST_F(GradeDePropriedades, ButtonsOfActionsNotAvailableAreDisabled) {
     // A double click on a row whose editor is missing edits the value in
     // place instead.
     EscolherNaLista("texto0001");
-    ClicarNaLinha("Texto");
-    QTableWidgetItem* item = Celula("Texto", 0);
+    ClicarNaLinha("Acciones (al Cliquear)");
+    QTableWidgetItem* item = Celula("Acciones (al Cliquear)", 0);
     QTest::mouseDClick(grade->stgProprs->viewport(), Qt::LeftButton, {},
                        grade->stgProprs->visualItemRect(item).center());
     EXPECT_TRUE(grade->EdicaoDePropriedadeAtiva());
-    EXPECT_EQ(QApplication::focusWidget(), grade->memValor);
-    EXPECT_EQ(grade->StatusBar1->currentMessage(), TextoDaDica(47));
+    EXPECT_EQ(QApplication::focusWidget(), grade->cbxValor);
+    EXPECT_EQ(grade->StatusBar1->currentMessage(), TextoDaDica(26));
+}
+
+TEST_F(GradeDePropriedades, TheEditButtonOpensTheTextEditorAndStoresTheTextAsOneChange) {
+    Abrir();
+    ClicarNoCanvas({12, 12});
+    ASSERT_EQ(grade->cbxObj->currentText(), "texto0001");
+    const QImage antes = canvas->Pagina();
+    ClicarNaLinha("Texto");
+    ASSERT_TRUE(grade->sbtEditar->isEnabled());
+    estado.ProjetoModificado = false;
+    testing_fakes::DrivingModalHost<TfrmMemoEdt> editor(
+        [](TfrmMemoEdt& form) {
+            EXPECT_EQ(form.windowTitle(), "Editor de Texto [texto0001]");
+            QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(form.Memo1, "Nuevo texto");
+            QTest::keyClick(form.Memo1, Qt::Key_F2);
+            QTest::keyClick(form.Memo1, Qt::Key_Escape);
+        },
+        &caixas);
+    QTest::mouseClick(grade->sbtEditar, Qt::LeftButton);
+    EXPECT_EQ(Campo("texto0001", 0), "Nuevo texto");
+    EXPECT_EQ(Celula("Texto")->text(), "Nuevo texto");
+    EXPECT_EQ(Campo("texto0002", 0), "Teclee su texto aquí");
+    EXPECT_TRUE(estado.ProjetoModificado);
+    EXPECT_NE(canvas->Pagina(), antes);
+    EXPECT_EQ(estado.ListaDeObjetosSelecionados, QStringList{"texto0001"});
+    EXPECT_FALSE(grade->EdicaoDePropriedadeAtiva());
+    DesfazerAlteracao(estado);
+    EXPECT_EQ(Campo("texto0001", 0), "Teclee su texto aquí");
+}
+
+TEST_F(GradeDePropriedades, TheEditButtonOfAMemosFileRowEditsTheFile) {
+    Abrir(PadraoDosObjetos() + QStringList{Objeto(TipoMemo, "memo0001", {10, 200}, {80, 40})});
+    const QString arquivo = Modelo.Documento.PropriedadesDoProjeto.PastaDeDados + "nota.txt";
+    ASSERT_TRUE(ansi::writeTextFile(arquivo, {"linea"}));
+    TCamposDoObjeto memo = *LerObjeto(0, "memo0001");
+    memo.Definir(0, arquivo);
+    ASSERT_TRUE(GravarObjeto(0, "memo0001", memo));
+    EscolherNaLista("memo0001");
+    ClicarNaLinha("Archivo");
+    testing_fakes::DrivingModalHost<TfrmMemoEdt> editorDoMemo(
+        [&](TfrmMemoEdt& form) {
+            EXPECT_EQ(form.windowTitle(), "Editor de Texto [" + arquivo + "]");
+            EXPECT_EQ(form.Memo1->toPlainText(), "linea");
+            form.Memo1->moveCursor(QTextCursor::End);
+            QTest::keyClicks(form.Memo1, " dos");
+            QTest::keyClick(form.Memo1, Qt::Key_F2);
+            QTest::keyClick(form.Memo1, Qt::Key_Escape);
+        },
+        &caixas);
+    QTest::mouseClick(grade->sbtEditar, Qt::LeftButton);
+    QStringList linhas;
+    ASSERT_TRUE(ansi::readTextFile(arquivo, linhas));
+    EXPECT_EQ(linhas, QStringList{"linea dos"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/mObjcampos.h"
 #include "core/mObjstore.h"
+#include "editor/dialogs/mMemoedt.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
 #include "tests/common/imagecompare.h"
@@ -13,6 +14,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using namespace editor;
 
@@ -430,6 +433,72 @@ TEST_F(Insercao, APastedPictureBecomesAJpegOfTheDataFolder) {
     EXPECT_EQ(lida.size(), QSize(60, 40));
     EXPECT_TRUE(testing_images::AreaIs(lida, {}, Qt::green, 8));
     EXPECT_EQ(Objeto(nome).Campo(6), "0");
+}
+
+TEST_F(Insercao, ANewMemoAsksItsSourceAndStaysOnlyWithASavedFile) {
+    using Conduzir = testing_fakes::DrivingModalHost<TfrmMemoEdt>;
+    const auto digitarESalvar = [](TfrmMemoEdt& form) {
+        QTest::keyClicks(form.Memo1, "hola");
+        QTest::keyClick(form.Memo1, Qt::Key_F2);
+        QTest::keyClick(form.Memo1, Qt::Key_Escape);
+    };
+
+    // Cancel inserts nothing; No asks for an existing file.
+    Abrir();
+    Responder(QDialog::Rejected);
+    EXPECT_EQ(InserirObjMemo(estado), QString());
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_EQ(caixas.asked[0].title, "Nuevo Memo");
+    EXPECT_EQ(caixas.asked[0].text,
+              "Crear lo nuevo memo de ...\n\n» un documento nuevo (botón Sí)\n» un documento "
+              "existente (botón No)");
+    caixas.asked.clear();
+    caixas.answers = {{7, {}}, {QDialog::Rejected, {}}};
+    EXPECT_EQ(InserirObjMemo(estado), QString());
+    EXPECT_EQ(caixas.asked.value(1).title, "Seleccionar Archivo");
+    EXPECT_EQ(Entrada(), "slide;");
+
+    // Yes: the editor saves the new memo under the first free owned name.
+    estado.PreferenciasDoEditor.SalvarScriptAutomaticamente = true;
+    const QString primeiro = Dados() + PrefixoDoArquivoProprio(TArquivoProprio::Memo) + "00001.txt";
+    {
+        Conduzir host(
+            [&](TfrmMemoEdt& form) {
+                EXPECT_EQ(form.windowTitle(), "Editor de Texto [Nuevo Memo]");
+                QTest::keyClicks(form.Memo1, "hola");
+                QTest::keyClick(form.Memo1, Qt::Key_F2);
+                EXPECT_EQ(form.windowTitle(), primeiro);
+                QTest::keyClick(form.Memo1, Qt::Key_Escape);
+            },
+            &caixas);
+        Responder(Sim);
+        EXPECT_EQ(InserirObjMemo(estado), "memo0001");
+    }
+    EXPECT_EQ(Objeto("memo0001").Campo(0), primeiro);
+    EXPECT_EQ(Lugar("memo0001"), QRect(10, 10, 250, 150));
+    EXPECT_EQ(LinhasDe(primeiro), QStringList{"hola"});
+
+    // Left without saving, the memo is removed and the page is current.
+    {
+        Conduzir host([](TfrmMemoEdt& form) { QTest::keyClick(form.Memo1, Qt::Key_Escape); },
+                      &caixas);
+        EXPECT_EQ(InserirObjMemoNovo(estado), "slide");
+    }
+    EXPECT_EQ(Modelo.Vista.ObjetoSelecionado, "slide");
+    EXPECT_EQ(Entrada(), "slide;memo0001;");
+
+    // A first save that fails leaves no memo naming a missing file.
+    estado.PreferenciasDoEditor.SalvarScriptAutomaticamente = false;
+    caixas.asked.clear();
+    caixas.answers = {
+        {QDialog::Accepted, casa.home + "/falta/nota.txt"}, {Sim, {}}, {Ok, {}}, {7, {}}};
+    {
+        Conduzir host(digitarESalvar, &caixas);
+        EXPECT_EQ(InserirObjMemoNovo(estado), "slide");
+    }
+    EXPECT_EQ(Titulos(), QStringList({"Guardar Archivo Como", "Advirtiendo", "Error", "Atención"}));
+    EXPECT_EQ(Entrada(), "slide;memo0001;");
+    EXPECT_FALSE(QFileInfo::exists(casa.home + "/falta/nota.txt"));
 }
 
 }  // namespace
