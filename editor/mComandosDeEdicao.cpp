@@ -1,6 +1,8 @@
 #include "editor/mComandosDeEdicao.h"
 
 #include "core/mObjdef.h"
+#include "editor/dialogs/mCopiarslid.h"
+#include "editor/dialogs/mDefbutton.h"
 #include "editor/mEdicao.h"
 #include "editor/mInserir.h"
 
@@ -14,9 +16,10 @@ R Objeto(const QString& nome) { return nome.isEmpty() ? R{} : R{TAtualizacao::Ob
 
 R Paginas() { return {TAtualizacao::Paginas, QString()}; }
 
-// A new object is current alone.
+// A new object is current alone; a dialog that inserted nothing may answer
+// with the page.
 R Inserido(TEstadoDoEditor& e, const QString& nome) {
-    if (nome.isEmpty()) return R{};
+    if (nome.isEmpty() || EhAPagina(nome)) return Objeto(nome);
     e.ManterSelecao = false;
     return {TAtualizacao::Objeto, nome, true};
 }
@@ -64,6 +67,40 @@ R Igualar(TEstadoDoEditor& e) {
     return SelecaoMantida(e, IgualarTamanhoDosObjetos(e, Igualdade, TSnapshot::Guardar));
 }
 
+int QuantidadeDePaginas() { return int(Modelo.Documento.ListaDePaginas.size()); }
+
+R CopiarObjetosSelecionados(TEstadoDoEditor& e) {
+    if (EhAPagina(Modelo.Vista.ObjetoSelecionado)) return R{};
+    e.ManterSelecao = false;
+    return Objeto(ExibirCopiaDePaginas(e, CopiarObjetos));
+}
+
+// The page dialog's modes that change the page list: a page refresh when
+// they did.
+template <TModoDaCopia Modo, int MinimoDePaginas>
+R MudarPaginas(TEstadoDoEditor& e) {
+    if (QuantidadeDePaginas() < MinimoDePaginas) return R{};
+    return ExibirCopiaDePaginas(e, Modo).isEmpty() ? R{} : Paginas();
+}
+
+R ExcluirObjetos(TEstadoDoEditor& e) {
+    if (EhAPagina(Modelo.Vista.ObjetoSelecionado) || !ExcluirObjetosSelecionados(e)) return R{};
+    return Objeto(NomeDaPagina);
+}
+
+// The tool bar's two buttons act on the page when it is the current object
+// and on the selected objects otherwise.
+R DuplicarObj(TEstadoDoEditor& e) {
+    if (EhAPagina(Modelo.Vista.ObjetoSelecionado)) return MudarPaginas<CopiarPagina, 1>(e);
+    return CopiarObjetosSelecionados(e);
+}
+
+R ExcluirObj(TEstadoDoEditor& e) {
+    if (EhAPagina(Modelo.Vista.ObjetoSelecionado) && QuantidadeDePaginas() >= 2)
+        return MudarPaginas<BorrarPaginas, 2>(e);
+    return ExcluirObjetos(e);
+}
+
 constexpr TGuarda Salvo = TGuarda::ProjetoSalvo;
 constexpr TGuarda Livre = TGuarda::Nenhuma;
 
@@ -78,12 +115,13 @@ const TComandoDeEdicao Comandos[] = {
          e.ManterSelecao = false;
          return Objeto(ColarDaAreaDeTransferencia(e));
      }},
-    {"itmExcluirObj", Livre,
-     [](TEstadoDoEditor& e) {
-         if (EhAPagina(Modelo.Vista.ObjetoSelecionado) || !ExcluirObjetosSelecionados(e))
-             return R{};
-         return Objeto(NomeDaPagina);
-     }},
+    {"itmExcluirObj", Livre, ExcluirObjetos},
+    {"itmCopiarObj", Livre, CopiarObjetosSelecionados},
+    {"itmCopiarSlide", Livre, MudarPaginas<CopiarPagina, 1>},
+    {"itmEnviarSlide", Livre, MudarPaginas<EnviarPaginas, 1>},
+    {"itmDelSlide", Livre, MudarPaginas<BorrarPaginas, 2>},
+    {"tbtDuplicar", Livre, DuplicarObj},
+    {"tbtExcluir", Livre, ExcluirObj},
     {"itmTrazerParaFrente", Livre, Reordenar<TOrdemDosObjetos::ParaAFrente>},
     {"itmEnviarParaTras", Livre, Reordenar<TOrdemDosObjetos::ParaOFundo>},
     {"itmAvancarObj", Livre, Reordenar<TOrdemDosObjetos::UmPassoAFrente>},
@@ -120,6 +158,10 @@ const TComandoDeEdicao Comandos[] = {
     {"itmObjBrowser", Salvo,
      [](TEstadoDoEditor& e) { return Inserido(e, InserirObjBrowser(e, QString())); }},
     {"itmObjGIF", Salvo, InserirFigura<TTipoDeFigura::Gif>},
+    {"itmObjMemo", Salvo, [](TEstadoDoEditor& e) { return Inserido(e, InserirObjMemo(e)); }},
+    {"itmObjMemoRtf", Salvo, [](TEstadoDoEditor& e) { return Inserido(e, InserirObjMemoRtf(e)); }},
+    {"itmObjButton", Salvo,
+     [](TEstadoDoEditor& e) { return Inserido(e, ExibirEditorDeBotao(e, QString())); }},
     {"itmObjViewer", Salvo, InserirDocumento<TTipoDeDocumento::Visualizador>},
     {"popObjTexto_Normal", Salvo, InserirTexto<0>},
     {"popObjTexto_Titulo1", Salvo, InserirTexto<1>},

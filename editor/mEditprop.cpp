@@ -4,7 +4,9 @@
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
+#include "editor/dialogs/mDefbutton.h"
 #include "editor/dialogs/mMemoedt.h"
+#include "editor/dialogs/mRichedt.h"
 #include "editor/mArqfunc.h"
 #include "editor/mSelecao.h"
 #include "platform/ansi.h"
@@ -153,9 +155,12 @@ struct TAcaoDoBotaoEditar {
 constexpr TAcaoDoBotaoEditar AcoesDoBotaoEditar[] = {
     {1, &TfrmEditProp::EditarNoEditorDeTexto},      // the text of texto, label, list
     {2, &TfrmEditProp::EditarNoEditorDeTexto},      // a memo's file
+    {3, &TfrmEditProp::EditarNoEditorRtf},          // a rich-text file
+    {4, &TfrmEditProp::EditarNoEditorRtf},          // an action script
     {5, &TfrmEditProp::AbrirComAplicativoDaLinha},  // pictures
     {6, &TfrmEditProp::AbrirComAplicativoDaLinha},  // videos
     {7, &TfrmEditProp::AbrirComAplicativoDaLinha},  // sounds
+    {8, &TfrmEditProp::EditarNoDesignerDeBotao},    // a button
     {9, &TfrmEditProp::AbrirComAplicativoDaLinha},  // any file, by the desktop
 };
 
@@ -672,7 +677,18 @@ void TfrmEditProp::EditarNoEditorDeTexto(int tipoDeEdicao) {
     if (!ObterAtributosTexto(nome)) return;
     const QString legenda = tipoDeEdicao == 2 ? DefsDoEditorDeTexto.TextoOuArquivo : nome;
     if (!ExibirEditorTexto(estado_, legenda)) return;
-    janela_.RedesenharCanvas();
+    MostrarObjetoEditado(nome, true);
+}
+
+void TfrmEditProp::EditarNoDesignerDeBotao(int) {
+    const QString nome = NomeNaLista();
+    // The designer starts from the fields of the current record.
+    if (!LerCamposDoObjeto(nome) || ExibirEditorDeBotao(estado_, nome).isEmpty()) return;
+    MostrarObjetoEditado(nome, true);
+}
+
+void TfrmEditProp::MostrarObjetoEditado(const QString& nome, bool redesenhar) {
+    if (redesenhar) janela_.RedesenharCanvas();
     AtualizarRetangulosDaSelecao(estado_);
     CarregarPropriedadesDoObjeto(nome);
     RefreshGrid();
@@ -680,6 +696,24 @@ void TfrmEditProp::EditarNoEditorDeTexto(int tipoDeEdicao) {
     estado_.ManterSelecao = false;
     SelecionarObjetoAtual(estado_);
     janela_.RedesenharMarcas();
+}
+
+// The rich-text editor answers with the file it saved, which becomes the
+// row's value like a typed one.
+void TfrmEditProp::EditarNoEditorRtf(int tipoDeEdicao) {
+    const QString nome = NomeNaLista();
+    if (tipoDeEdicao == 4) {
+        // A script needs the data folder of a saved project.
+        if (!GarantirProjetoSalvo(estado_, false)) return;
+        janela_.ExibirNomeDoProjetoNaJanela();
+        CarregarPropriedadesDoObjeto(nome);
+        ObterDescritorDePropriedade(nome, indiceAtual_);
+    }
+    QString valor = Descritor().Valor;
+    if (!EditarPropriedadeNoEditorRtf(estado_, tipoDeEdicao, valor, nome)) return;
+    edicaoAtiva_ = true;
+    cbxValor->setEditText(valor);
+    sbtSalvarClick();
 }
 
 void TfrmEditProp::AbrirComAplicativoDaLinha(int tipoDeEdicao) {

@@ -88,6 +88,11 @@ public:
 
     // The edit button's actions, by the row's edit kind.
     void EditarNoEditorDeTexto(int tipoDeEdicao);
+    void EditarNoEditorRtf(int tipoDeEdicao);
+    void EditarNoDesignerDeBotao(int tipoDeEdicao);
+    // After an editor wrote the object's fields itself: the canvas, the
+    // rows and the selection show them.
+    void MostrarObjetoEditado(const QString& nome, bool redesenhar);
     void AbrirComAplicativoDaLinha(int tipoDeEdicao);
 
     QComboBox* cbxObj = nullptr;

@@ -16,6 +16,8 @@
 #include "editor/mPaginaDeEdicao.h"
 #include "editor/mSelecao.h"
 #include "editor/publish/mPublicar.h"
+#include "editor/wizards/mAlbum.h"
+#include "editor/wizards/mAnima.h"
 #include "platform/paths.h"
 #include "platform/screen.h"
 #include "support/fStrlib.h"
@@ -249,6 +251,8 @@ const TfrmMain::TComandoDaJanela* TfrmMain::ComandoDaJanela(const QString& nome)
         {"itmSuporteTecnico", &TfrmMain::itmSuporteTecnicoClick},
         {"itmCheckUpdates", &TfrmMain::itmHomepageEmpresaClick, ExistePaginaDoProduto},
         {"itmSobre", &TfrmMain::itmSobreClick},
+        {"itmCriarAnimacao", &TfrmMain::itmCriarAnimacaoClick},
+        {"itmCriarAlbum", &TfrmMain::itmCriarAlbumClick},
     };
     for (const TComandoDaJanela& comando : Comandos)
         if (nome == QLatin1String(comando.Nome) && (!comando.Disponivel || comando.Disponivel()))
@@ -330,14 +334,18 @@ void TfrmMain::CriarBarraDeFerramentas() {
         acao->setStatusTip(item ? item->statusTip() : QString::fromUtf8(botao.Dica));
         // A button runs its menu item's command; one whose command the
         // window does not have yet is there but plainly unavailable.
-        const TComandoDaJanela* proprio =
-            item ? nullptr : ComandoDaJanela(QLatin1String(botao.Nome));
-        acao->setEnabled(item ? item->isEnabled() : proprio != nullptr);
+        const QString nome = QLatin1String(botao.Nome);
+        const TComandoDaJanela* proprio = item ? nullptr : ComandoDaJanela(nome);
+        const TComandoDeEdicao* edicao = item || proprio ? nullptr : ProcurarComandoDeEdicao(nome);
+        acao->setEnabled(item ? item->isEnabled() : proprio || edicao);
         if (item)
             connect(acao, &QAction::triggered, item, &QAction::trigger);
         else if (proprio)
             connect(acao, &QAction::triggered, this,
                     [this, executar = proprio->Executar] { (this->*executar)(); });
+        else if (edicao)
+            connect(acao, &QAction::triggered, this,
+                    [this, edicao] { ExecutarComandoDeEdicao(*edicao); });
         auto* tbt = new QToolButton(ToolBar1);
         tbt->setObjectName(QLatin1String(botao.Nome));
         tbt->setAutoRaise(true);
@@ -662,6 +670,16 @@ void TfrmMain::itmHomepageEmpresaClick() { AbrirPaginaDoProduto(); }
 void TfrmMain::itmSuporteTecnicoClick() { EscreverAoSuporte(); }
 
 void TfrmMain::itmSobreClick() { ExibirSplash(TModoDoSplash::Sobre); }
+
+void TfrmMain::itmCriarAnimacaoClick() {
+    if (GarantirProjetoSalvo(estado_, false) && ExibirCriadorDeAnimacao(estado_)) MostrarPaginas();
+}
+
+void TfrmMain::itmCriarAlbumClick() {
+    if (!GarantirProjetoSalvo(estado_, false)) return;
+    ExibirNomeDoProjetoNaJanela();
+    if (ExibirCriadorDeAlbum(estado_)) MostrarPaginas();
+}
 
 void TfrmMain::VexDragDropDropped(const QStringList& arquivos) {
     const QString nome = InserirArquivosSoltos(estado_, arquivos);

@@ -95,6 +95,9 @@ private:
     void itmHomepageEmpresaClick();
     void itmSuporteTecnicoClick();
     void itmSobreClick();
+    // The wizards run on a saved project and leave their pages shown.
+    void itmCriarAnimacaoClick();
+    void itmCriarAlbumClick();
 
     void CriarBarraDeFerramentas();
     void CriarBarraDeInformacao();

@@ -9,6 +9,7 @@
 #include "core/presentation/mObjativo.h"
 #include "editor/dialogs/mDialogos.h"
 #include "editor/dialogs/mFiltroDeTexto.h"
+#include "editor/dialogs/mInschr.h"
 #include "editor/mInserir.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -132,8 +133,10 @@ void TfrmDefButton::CriarTexto() {
     Rotulo(gbxTexto, "Te&xto", {10, 20, 370, 16}, edtMensagem);
     sbtInserirChar = Controle<QToolButton>(gbxTexto, "sbtInserirChar", {386, 36, 23, 21});
     sbtInserirChar->setText(QStringLiteral("Ω"));
-    // The symbol picker is not part of this editor yet.
-    sbtInserirChar->setEnabled(false);
+    connect(sbtInserirChar, &QToolButton::clicked, this, [this] {
+        const QString simbolo = SelecionarSimbolo(cbxNomeFont->currentText());
+        if (!simbolo.isEmpty()) edtMensagem->insert(simbolo);
+    });
     cbxNomeFont = Controle<QComboBox>(gbxTexto, "cbxNomeFont", {10, 82, 170, 21});
     Rotulo(gbxTexto, "&Fuente", {10, 66, 170, 16}, cbxNomeFont);
     cbxTamFont = Controle<QComboBox>(gbxTexto, "cbxTamFont", {186, 82, 50, 21});

@@ -7,6 +7,7 @@
 #include "editor/dialogs/mAcaoedt.h"
 #include "editor/dialogs/mAcaosel.h"
 #include "editor/dialogs/mDialogos.h"
+#include "editor/dialogs/mInschr.h"
 #include "editor/dialogs/mRealceDeScript.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
@@ -56,7 +57,7 @@ std::optional<QString> AcaoDoCatalogo() {
 
 }  // namespace
 
-TOrigensDoEditorRtf OrigensDoEditorRtf{AcaoDoCatalogo, {}};
+TOrigensDoEditorRtf OrigensDoEditorRtf{AcaoDoCatalogo, SelecionarSimbolo};
 
 namespace {
 

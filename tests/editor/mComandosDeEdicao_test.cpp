@@ -39,10 +39,15 @@ TEST_F(ComandosDeEdicao, EachCommandIsAnAvailableItemOfTheMenus) {
     AbrirJanela();
     for (const TComandoDeEdicao& comando : editor::ComandosDeEdicao()) {
         SCOPED_TRACE(comando.Nome);
-        auto* acao = janela->findChild<QAction*>(comando.Nome);
-        ASSERT_NE(acao, nullptr);
-        EXPECT_TRUE(acao->isEnabled());
         const QString botao = "tbt" + QString(comando.Nome).mid(3);
+        // A tool button of its own runs the two commands without an item.
+        if (QString(comando.Nome).startsWith("tbt")) {
+            ASSERT_NE(janela->findChild<QToolButton*>(botao), nullptr);
+        } else {
+            auto* acao = janela->findChild<QAction*>(comando.Nome);
+            ASSERT_NE(acao, nullptr);
+            EXPECT_TRUE(acao->isEnabled());
+        }
         if (auto* tbt = janela->findChild<QToolButton*>(botao)) {
             EXPECT_TRUE(tbt->defaultAction()->isEnabled());
         }

@@ -396,10 +396,8 @@ TEST_F(GradeDePropriedades, ButtonsOfActionsNotAvailableAreDisabled) {
         bool editar;
     };
     const Caso casos[] = {
-        // The action editor and the page's transition preview are not part
-        // of the editor yet.
         {"texto0001", "Texto", true, true},
-        {"texto0001", "Acciones (al Cliquear)", true, false},
+        {"texto0001", "Acciones (al Cliquear)", true, true},
         {"texto0001", "Color de Fuente", true, false},
         {"texto0001", "Tamaño", false, false},
         {"image0001", "Archivo", true, true},
@@ -414,16 +412,16 @@ TEST_F(GradeDePropriedades, ButtonsOfActionsNotAvailableAreDisabled) {
         EXPECT_EQ(grade->sbtProcurar->isEnabled(), caso.procurar);
         EXPECT_EQ(grade->sbtEditar->isEnabled(), caso.editar);
     }
-    // A double click on a row whose editor is missing edits the value in
-    // place instead.
-    EscolherNaLista("texto0001");
-    ClicarNaLinha("Acciones (al Cliquear)");
-    QTableWidgetItem* item = Celula("Acciones (al Cliquear)", 0);
+    // A double click on a row without an editor of its own edits the value
+    // in place.
+    EscolherNaLista("slide");
+    ClicarNaLinha("Transición");
+    QTableWidgetItem* item = Celula("Transición", 0);
     QTest::mouseDClick(grade->stgProprs->viewport(), Qt::LeftButton, {},
                        grade->stgProprs->visualItemRect(item).center());
     EXPECT_TRUE(grade->EdicaoDePropriedadeAtiva());
     EXPECT_EQ(QApplication::focusWidget(), grade->cbxValor);
-    EXPECT_EQ(grade->StatusBar1->currentMessage(), TextoDaDica(26));
+    EXPECT_EQ(grade->StatusBar1->currentMessage(), TextoDaDica(38));
 }
 
 TEST_F(GradeDePropriedades, TheEditButtonOpensTheTextEditorAndStoresTheTextAsOneChange) {

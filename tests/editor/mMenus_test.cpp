@@ -177,16 +177,13 @@ TEST_F(Menus, ACommandWhoseWindowIsMissingIsShownUnavailable) {
             !acao->objectName().startsWith("itmRecent"))
             indisponiveis.append(item.Nome);
     }
-    EXPECT_EQ(indisponiveis,
-              QStringList({"itmCopiarObj", "itmLocalSubst", "itmCopiarSlide", "itmEnviarSlide",
-                           "itmDelSlide", "itmOrganizar", "itmObjMemo", "itmObjMemoRtf",
-                           "itmObjButton", "itmBotoes", "itmCriarAnimacao", "itmCriarAlbum",
-                           "itmHomepageEmpresa", "itmCheckUpdates"}));
-    for (const char* botao : {"tbtDuplicar", "tbtExcluir", "tbtObjMemo", "tbtCriarAlbum",
-                              "tbtLocalSubst", "tbtOrganizar", "tbtEnviarSlide"})
+    EXPECT_EQ(indisponiveis, QStringList({"itmLocalSubst", "itmOrganizar", "itmBotoes",
+                                          "itmHomepageEmpresa", "itmCheckUpdates"}));
+    for (const char* botao : {"tbtLocalSubst", "tbtOrganizar"})
         EXPECT_FALSE(janela->findChild<QToolButton*>(botao)->isEnabled()) << botao;
     for (const char* botao : {"tbtApresentar", "tbtExibirSlide", "tbtAlinharObj", "tbtPropriedades",
-                              "tbtGuiaUsuario", "tbtIrParaSlide"})
+                              "tbtGuiaUsuario", "tbtIrParaSlide", "tbtDuplicar", "tbtExcluir",
+                              "tbtObjMemo", "tbtCriarAlbum", "tbtEnviarSlide"})
         EXPECT_TRUE(janela->findChild<QToolButton*>(botao)->isEnabled()) << botao;
 }
 
