@@ -1,11 +1,15 @@
 #pragma once
-// What the editor's property dialogs share: making their controls at their
-// design places, and running a form through the modal seam.
+// What the editor's property dialogs and wizards share: making their
+// controls at their design places, running a form through the modal seam,
+// the clip-art lists and the transition preview.
 
 #include <QDialog>
+#include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <initializer_list>
 
 class QLabel;
 
@@ -27,5 +31,15 @@ int ExecutarDialogo(QDialog& form, const QString& titulo);
 
 // The path names a file, in whatever letter case it has on disk.
 bool ArquivoExiste(const QString& caminho);
+
+// An empty entry, then the files of the clip-art sub-folder.
+QStringList ListaDoClipart(const char* pasta);
+
+// Plays the page transition of list entry `entrada` in the preview, from
+// the picture it shows to `nova`, with the transition controls held off
+// meanwhile; the preview keeps `nova` for a moment before its caller draws
+// it again.
+void DemonstrarTransicao(QLabel& preview, const QImage& nova, int entrada, int velocidade,
+                         std::initializer_list<QWidget*> controles, QWidget* origem);
 
 }  // namespace editor

@@ -4,10 +4,8 @@
 #include "core/mObjdef.h"
 #include "core/mObjpasta.h"
 #include "core/mObjvocab.h"
-#include "core/presentation/mPlaymain.h"
 #include "editor/dialogs/mDialogos.h"
 #include "editor/dialogs/mFiltroDeTexto.h"
-#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
@@ -38,7 +36,6 @@ namespace C = CampoSlide;
 
 constexpr int LadoDoPreviewPx = 99;
 constexpr int FaixasDoDegrade = 128;
-constexpr int PausaDoPreviewMs = 500;
 constexpr int FiltroDeFiguras = 1;
 constexpr int FiltroDeSons = 11;
 
@@ -101,14 +98,6 @@ QToolButton* BotaoProcurar(QWidget* dono, const char* nome, QRect area) {
     auto* botao = Controle<QToolButton>(dono, nome, area);
     botao->setText(QStringLiteral("..."));
     return botao;
-}
-
-// An empty entry, then the files of the clip-art sub-folder.
-QStringList ListaDoClipart(const char* pasta) {
-    QStringList lista = {QString()};
-    PopularListaComArquivos(PastasDoPrograma.PastaDeClipart + QLatin1String(pasta) + u'/', 0, true,
-                            &lista);
-    return lista;
 }
 
 void MostrarCaminho(QComboBox& lista, const QString& caminho) {
@@ -386,25 +375,8 @@ void TfrmPagina::sbtProcurarClick(QComboBox* lista, int filtro) {
 void TfrmPagina::cmbTransicaoChange(QWidget* origem) {
     const int entrada = cmbTransicao->currentIndex();
     if (entrada <= 0) return;
-    TEstadoDasTransicoes& motor = EstadoDasTransicoes();
-    motor.ImagemNovaDaTransicao = Img1;
-    DefinirEfeitoDeTransicao(EfeitoDaTransicao(entrada));
-    DefinirVelocidadeDaTransicao(cmbVelocEfeito->currentIndex());
-    platform::BusyCursor ampulheta;
-    const std::initializer_list<QWidget*> controles = {cmbTransicao, cmbVelocEfeito,
-                                                       btnTestarEfeito};
-    for (QWidget* controle : controles) controle->setEnabled(false);
-    TControleDeImagem controle{imgPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                               {}};
-    controle.Atualizar = [this, &controle] {
-        imgPreview->setPixmap(QPixmap::fromImage(controle.Imagem));
-        imgPreview->repaint();
-    };
-    ExecutarTransicao(controle, true);
-    imgPreview->setPixmap(QPixmap::fromImage(Img1));
-    for (QWidget* controle : controles) controle->setEnabled(true);
-    origem->setFocus();
-    platform::clock().sleepMs(PausaDoPreviewMs);
+    DemonstrarTransicao(*imgPreview, Img1, entrada, cmbVelocEfeito->currentIndex(),
+                        {cmbTransicao, cmbVelocEfeito, btnTestarEfeito}, origem);
     AtualizarPreview();
 }
 

@@ -4,11 +4,9 @@
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
-#include "core/presentation/mPlaymain.h"
 #include "editor/dialogs/mDialogos.h"
 #include "editor/dialogs/mPagina.h"
 #include "editor/wizards/mListaDeFotos.h"
-#include "platform/clock.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -44,7 +42,6 @@ namespace {
 
 constexpr int LadoDoPreviewPx = 150;
 constexpr int FaixasDoDegrade = 128;
-constexpr int PausaDoPreviewMs = 500;
 constexpr int FiltroDeFiguras = 1;
 constexpr int FiltroDeSons = 11;
 constexpr int PrimeiroEfeitoDaLista = 5;
@@ -55,14 +52,6 @@ QString Expandido(const QString& texto) {
     QString expandido = texto.trimmed();
     ExpandirMacros(expandido, true);
     return expandido;
-}
-
-// An empty entry, then the files of the clip-art sub-folder.
-QStringList ListaDoClipart(const char* pasta) {
-    QStringList lista = {QString()};
-    PopularListaComArquivos(PastasDoPrograma.PastaDeClipart + QLatin1String(pasta) + u'/', 0, true,
-                            &lista);
-    return lista;
 }
 
 // A stored file missing from its list joins it.
@@ -508,28 +497,13 @@ void TfrmAlbum::AtualizarPreview2() {
 void TfrmAlbum::TestarTransicao(QWidget* origem) {
     const int entrada = cmbTransicao->currentIndex();
     if (entrada <= 0) return;
-    TEstadoDasTransicoes& motor = EstadoDasTransicoes();
     QImage nova = Img1;
     if (nova.isNull()) {
         nova = QImage(imgPreview2->size(), QImage::Format_RGB32);
         nova.fill(Qt::white);
     }
-    motor.ImagemNovaDaTransicao = nova;
-    DefinirEfeitoDeTransicao(EfeitoDaTransicao(entrada));
-    DefinirVelocidadeDaTransicao(cmbVelocEfeito->currentIndex());
-    const QList<QWidget*> controles = {cmbTransicao, cmbVelocEfeito, btnTestarEfeito};
-    for (QWidget* controle : controles) controle->setEnabled(false);
-    TControleDeImagem controle{
-        imgPreview2->pixmap().toImage().convertToFormat(QImage::Format_RGB32), {}};
-    controle.Atualizar = [this, &controle] {
-        imgPreview2->setPixmap(QPixmap::fromImage(controle.Imagem));
-        imgPreview2->repaint();
-    };
-    ExecutarTransicao(controle, true);
-    imgPreview2->setPixmap(QPixmap::fromImage(nova));
-    for (QWidget* controle : controles) controle->setEnabled(true);
-    origem->setFocus();
-    platform::clock().sleepMs(PausaDoPreviewMs);
+    DemonstrarTransicao(*imgPreview2, nova, entrada, cmbVelocEfeito->currentIndex(),
+                        {cmbTransicao, cmbVelocEfeito, btnTestarEfeito}, origem);
     AtualizarPreview2();
 }
 
