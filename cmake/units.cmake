@@ -11,14 +11,15 @@ function(vex_unit_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# A library of the units in the given folders (relative to the current
-# source folder) with an include root of its own: its headers are linked
-# under their source paths in a folder of the build, so a unit reaches the
-# headers of its own library and of the libraries it links, and no others.
-function(vex_library target kind)
+# A static library of the units in the given folders (relative to the
+# current source folder) with an include root of its own: its headers are
+# linked under their source paths in a folder of the build, so a unit
+# reaches the headers of its own library and of the libraries it links, and
+# no others.
+function(vex_library target)
   vex_unit_sources(sources ${ARGN})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${target} ${kind} ${sources})
+  add_library(${target} STATIC ${sources})
   set(root ${PROJECT_BINARY_DIR}/include/${target})
   file(REMOVE_RECURSE ${root})
   foreach(file IN LISTS sources)

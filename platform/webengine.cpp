@@ -45,6 +45,10 @@ CreateView loadEngine() {
         return nullptr;
     }
     QLibrary library(webEngineLibraryFor(QCoreApplication::applicationDirPath()));
+    // The library takes our platform code from the program; binding all of
+    // it now turns a program that lacks a part into a failed load here
+    // rather than its end at the first call.
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     handlerBeforeLoading = qInstallMessageHandler(withoutPluginWarning);
     const bool loaded = library.load();
     qInstallMessageHandler(handlerBeforeLoading);

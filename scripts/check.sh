@@ -4,13 +4,15 @@
 # every test there, then runs each fuzz target of tests/fuzz/ for a minute
 # over its seeds. Any crash, hang, sanitizer report or running out of memory
 # fails it; the input that did it stays in build-check/fuzz/<target>/.
+# VEX_JOBS caps the compile jobs and the programs run at once (all cores
+# unless set), for a machine shared with others.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 pasta=build-check
 raiz=$PWD
 segundos=${VEX_FUZZ_SECONDS:-60}
-nucleos=$(nproc)
+nucleos=${VEX_JOBS:-$(nproc)}
 
 # Set before the build too: the build lists each test program's tests by
 # running it.

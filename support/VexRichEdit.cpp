@@ -1,10 +1,10 @@
 #include "support/VexRichEdit.h"
 
+#include "platform/launcher.h"
 #include "platform/printer.h"
 #include "support/VexRichBusca.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -446,10 +446,11 @@ void JustificarParagrafos(TPVexCustomRichEdit& controle) {
 
 bool AbrirEnderecoClicado(const QString& endereco) {
     QString texto = endereco.trimmed();
+    // Detection finds "www." addresses without their scheme.
     if (texto.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         texto.prepend(QLatin1String("http://"));
     const QUrl url(texto, QUrl::StrictMode);
     static const QStringList permitidos = {"http", "https", "mailto", "ftp"};
     if (!url.isValid() || !permitidos.contains(url.scheme().toLower())) return false;
-    return QDesktopServices::openUrl(url);
+    return platform::launcher().openAddress(url.toString());
 }

@@ -179,7 +179,8 @@ public:
 // selected), turns word wrap on and leaves the caret where it was.
 void JustificarParagrafos(TPVexCustomRichEdit& controle);
 
-// Opens a clicked web address with the desktop's handler. Only http,
-// https, mailto and ftp addresses are opened ("www." is taken as http);
-// anything else, a local file or a program above all, is refused (false).
+// Opens a clicked address with the desktop's browser or mail program. Only
+// http, https, mailto and ftp addresses are opened ("www." is taken as
+// http); anything else, a local file or a program above all, is refused
+// (false).
 bool AbrirEnderecoClicado(const QString& endereco);

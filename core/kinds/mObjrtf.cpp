@@ -2,11 +2,8 @@
 
 #include "core/kinds/mObjcontroles.h"
 #include "core/mObjstore.h"
-#include "platform/launcher.h"
 #include "platform/paths.h"
 #include "support/VexRichEdit.h"
-
-#include <QUrl>
 
 void CriarObjetoRtf(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
                     TControlesDoTipo& rtfs) {
@@ -44,17 +41,4 @@ void RedesenharRtfsTransparentes(const TControlesDoTipo& rtfs) {
     for (QWidget* rtf : rtfs.Controles)
         if (rtf && rtf->objectName().startsWith(QLatin1String(PrefixoRtfTransparente)))
             rtf->update();
-}
-
-bool AbrirEnderecoClicado(const QString& endereco) {
-    QString texto = endereco.trimmed();
-    // Detection finds "www." addresses without their scheme.
-    if (texto.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-        texto.prepend(QLatin1String("http://"));
-    const QUrl url(texto);
-    const QString esquema = url.scheme().toLower();
-    if (esquema != QLatin1String("http") && esquema != QLatin1String("https") &&
-        esquema != QLatin1String("mailto"))
-        return false;
-    return platform::launcher().openAddress(url.toString());
 }

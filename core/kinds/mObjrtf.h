@@ -30,8 +30,3 @@ void CriarObjetoRtf(QWidget& janela, const QString& nome, const TCamposDoObjeto&
 
 // Repaints the transparent documents over a changed page picture.
 void RedesenharRtfsTransparentes(const TControlesDoTipo& rtfs);
-
-// A clicked address opens in the desktop's program when it is a web or mail
-// address; a document's link to anything else (a local file, a program)
-// opens nothing. False when it was not opened.
-bool AbrirEnderecoClicado(const QString& endereco);

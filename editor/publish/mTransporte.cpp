@@ -320,9 +320,9 @@ QString NomeDoPlayer(bool comFlash) {
 }
 
 QStringList ArquivosDoPlayer(bool comFlash) {
-    if (!comFlash) return {NomeDoPlayer(false)};
-    return {NomeDoPlayer(true), platform::flashPlayerFolderName(),
-            platform::webEngineLibraryFileName()};
+    QStringList arquivos = {NomeDoPlayer(comFlash), platform::webEngineLibraryFileName()};
+    if (comFlash) arquivos.append(platform::flashPlayerFolderName());
+    return arquivos;
 }
 
 QString NomeDoAplicativo(int tipo, const QString& projeto) {

@@ -18,9 +18,10 @@ inline constexpr char SufixoDaPastaDePublicacao[] = "__$output$";
 
 // The player executables in the editor's folder.
 QString NomeDoPlayer(bool comFlash);
-// What the published player needs in its folder, the player first: the
-// Flash-enabled one also loads the Ruffle web player's folder (named with
-// a final "/") and the web engine's library at run time.
+// What the published player needs in its folder, the player first: every
+// player loads the web engine's library for browser objects at run time,
+// and the Flash-enabled one also the Ruffle web player's folder (named with
+// a final "/").
 QStringList ArquivosDoPlayer(bool comFlash);
 // The published file of a packed type: the project name for a stand-alone
 // executable (it runs by its run bit, with no extension), the name and

@@ -2,13 +2,13 @@
 
 #include "support/VexRichBusca.h"
 #include "support/fRtfEscritor.h"
+#include "tests/common/fakes.h"
 #include "tests/common/printerfake.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,16 +44,6 @@ protected:
     }
 
     TVexRichEdit controle;
-};
-
-// Takes the place of the desktop's handlers, so no test opens a browser.
-class TReceptorDeEnderecos : public QObject {
-    Q_OBJECT
-public slots:
-    void Abrir(const QUrl& url) { abertos.append(url); }
-
-public:
-    QList<QUrl> abertos;
 };
 
 }  // namespace
@@ -185,24 +175,29 @@ TEST_F(RichEditTest, DetectedLinksAreShownButNeverStored) {
     EXPECT_FALSE(controle.document()->toHtml().contains("underline"));
 }
 
-TEST(AbrirEnderecoClicado, OpensOnlyWebAndMailAddresses) {
-    TReceptorDeEnderecos receptor;
-    const char* const esquemas[] = {"http", "https", "mailto", "ftp", "file", "javascript"};
-    for (const char* esquema : esquemas)
-        QDesktopServices::setUrlHandler(esquema, &receptor, "Abrir");
+TEST(AbrirEnderecoClicado, OpensOnlyWebMailAndFtpAddresses) {
+    testing_fakes::FakeLauncher lancador;
     struct Caso {
         const char* endereco;
-        bool aberto;
+        const char* aberto;  // what the desktop is asked to open; null: refused
     } casos[] = {
-        {"http://a.example/x", true},   {"HTTPS://a.example", true}, {"mailto:a@b.example", true},
-        {"ftp://a.example/f", true},    {"www.a.example", true},     {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false}, {"/usr/bin/xterm", false},   {"", false},
+        {"http://a.example/x", "http://a.example/x"},
+        {"HTTPS://a.example", "https://a.example"},
+        {"mailto:a@b.example", "mailto:a@b.example"},
+        {"ftp://a.example/f", "ftp://a.example/f"},
+        {" www.a.example ", "http://www.a.example"},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"/usr/bin/xterm", nullptr},
+        {"http://a b", nullptr},
+        {"", nullptr},
     };
-    for (const Caso& caso : casos)
-        EXPECT_EQ(AbrirEnderecoClicado(caso.endereco), caso.aberto) << caso.endereco;
-    for (const char* esquema : esquemas) QDesktopServices::unsetUrlHandler(esquema);
-    ASSERT_EQ(receptor.abertos.size(), 5);
-    EXPECT_EQ(receptor.abertos[4], QUrl("http://www.a.example"));
+    for (const Caso& caso : casos) {
+        lancador.opened.clear();
+        EXPECT_EQ(AbrirEnderecoClicado(caso.endereco), caso.aberto != nullptr) << caso.endereco;
+        EXPECT_EQ(lancador.opened, caso.aberto ? QStringList{caso.aberto} : QStringList())
+            << caso.endereco;
+    }
 }
 
 TEST_F(RichEditTest, ReplaceAllEndsAndRefusesAnEmptySearchText) {
@@ -311,5 +306,3 @@ TEST_F(RichEditTest, ModesOfTheControl) {
     EXPECT_TRUE(controle.toPlainText().isEmpty());
     EXPECT_FALSE(controle.document()->isModified());
 }
-
-#include "VexRichEdit_test.moc"

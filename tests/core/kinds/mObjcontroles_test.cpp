@@ -7,6 +7,7 @@
 #include "core/kinds/mObjrtf.h"
 #include "core/mObjstore.h"
 #include "platform/ansi.h"
+#include "support/VexRichEdit.h"
 #include "tests/common/fakes.h"
 
 #include <gtest/gtest.h>
@@ -177,17 +178,16 @@ TEST_F(ControlesDaPagina, ATransparentDocumentIsKnownByItsPrefix) {
     }
 }
 
-TEST(DireccionesClicadas, OnlyWebAndMailAddressesOpen) {
+TEST_F(ControlesDaPagina, AClickedLinkOpensOnlyWebMailAndFtpAddresses) {
     testing_fakes::FakeLauncher lancador;
-    const std::pair<QString, bool> casos[] = {
-        {"http://example.com/a", true},   {"HTTPS://example.com", true},
-        {"mailto:ana@example.com", true}, {"www.example.com", true},
-        {"file:///etc/passwd", false},    {"javascript:alert(1)", false},
-        {"/usr/bin/xterm", false},
-    };
-    for (const auto& [direccion, abre] : casos)
-        EXPECT_EQ(AbrirEnderecoClicado(direccion), abre) << direccion.toStdString();
-    EXPECT_EQ(lancador.opened.size(), 4);
+    Objeto("rtf0001", Arquivo("doc.rtf", {"{\\rtf1 Hola}"}) + "|0|0|150|150|FFFFFF|0|1|1|0|1|1|");
+    TControlesDaPagina controles;
+    CriarObjetoRtf(janela, "rtf0001", CamposDoObjetoAtual(), controles.Rtf);
+    auto* rtf = dynamic_cast<TVexRichEdit*>(controles.Rtf.Controle("rtf0001"));
+    ASSERT_TRUE(rtf && rtf->OnURLClick);
+    for (const char* endereco : {"ftp://example.com/f", "file:///etc/passwd", "www.example.com"})
+        rtf->OnURLClick(endereco, 0);
+    EXPECT_EQ(lancador.opened, QStringList({"ftp://example.com/f", "http://www.example.com"}));
 }
 
 // A GIF of three 4 x 4 frames, red, green and blue, each shown for

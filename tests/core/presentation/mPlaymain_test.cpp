@@ -210,7 +210,7 @@ TEST_F(LacoDaPagina, EscDuringTheTransitionEndsWithoutPuttingThePageUp) {
                             {Campo::Transicao, "4"},
                             {Campo::Velocidade, "0"}})}});
     Abrir();
-    bomba.onPump = [this] {
+    bomba.onPump = [] {
         if (EstadoDasTransicoes().TransicaoEmAndamento)
             Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = 27;
     };

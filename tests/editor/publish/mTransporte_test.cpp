@@ -108,6 +108,7 @@ protected:
         projetos = Pasta("projetos");
         programa = Pasta("programa");
         EscreverArquivo(programa + "quillor", PlayerFalso);
+        EscreverArquivo(programa + biblioteca, "motor");
     }
 
     // demo.vxp with its data folder, opened in the editor.
@@ -134,6 +135,7 @@ protected:
 
     QString Saida() const { return projetos + "demo__$output$/"; }
 
+    const QString biblioteca = platform::webEngineLibraryFileName();
     QString projetos;
     QString programa;
     TEstadoDaPublicacao run;
@@ -162,11 +164,13 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
     ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
     EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
-    EXPECT_EQ(Listar(Saida()),
-              QStringList({"%data%", "autorun.inf", "demo.vxp", "execute.bat", "quillor"}));
+    QStringList saida = {"%data%", "autorun.inf", "demo.vxp", "execute.bat", biblioteca, "quillor"};
+    saida.sort();
+    EXPECT_EQ(Listar(Saida()), saida);
     EXPECT_EQ(Listar(Saida() + "%data%"), QStringList({"a.txt", "b.wav"}));
     EXPECT_EQ(Conteudo(Saida() + "%data%/b.wav"), "dois");
     EXPECT_EQ(Conteudo(Saida() + "quillor"), PlayerFalso);
+    EXPECT_EQ(Conteudo(Saida() + biblioteca), "motor");
     EXPECT_EQ(Conteudo(Saida() + "autorun.inf"),
               "[Autorun]\r\nIcon=quillor,0\r\nOpen=quillor \"demo.vxp\"\r\n");
     EXPECT_EQ(Conteudo(Saida() + "execute.bat"), "quillor \"demo.vxp\"\r\n");
@@ -178,7 +182,9 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
 TEST_F(Publicacao, PacoteDaWebEhByteABytePlayerMaisArquivoProprio) {
     AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "texto de prueba"}, {"vazio.dat", ""}});
     ASSERT_TRUE(Publicar(AplicacaoWeb).Sucesso());
-    EXPECT_EQ(Listar(Saida()), QStringList({"demo.pak", "quillor"}));
+    QStringList saida = {"demo.pak", biblioteca, "quillor"};
+    saida.sort();
+    EXPECT_EQ(Listar(Saida()), saida);
     QStringList projeto;
     ASSERT_TRUE(ansi::readTextFile(projetos + "demo.vxp", projeto));
     // What the run saved, read back the way it was written.
@@ -200,7 +206,9 @@ TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayer
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
     ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
     EXPECT_TRUE(relatorio.Texto.contains("ocupará")) << relatorio.Texto.toStdString();
-    EXPECT_EQ(Listar(Saida()), QStringList({"autorun.inf", "demo"}));
+    QStringList saida = {"autorun.inf", "demo", biblioteca};
+    saida.sort();
+    EXPECT_EQ(Listar(Saida()), saida);
     EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
     EXPECT_EQ(Conteudo(Saida() + "autorun.inf"), "[Autorun]\r\nIcon=demo,0\r\nOpen=demo\r\n");
     const QByteArray bytes = Conteudo(Saida() + "demo");
@@ -214,22 +222,78 @@ TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayer
     EXPECT_EQ(nomes, QStringList({"a.txt", "b.txt", "demo.vxp", "startvxp.txt"}));
 }
 
-TEST_F(Publicacao, OExecutavelPublicadoApresentaSuaPrimeiraPaginaENaoDeixaPastaDeExtracao) {
+// What a desktop session gives a program it starts, and the settings of
+// the fault finders when this build has them: nothing that finds libraries
+// or resources of this build.
+QProcessEnvironment AmbienteLimpo(const QString& casa, const QString& temporaria) {
+    QProcessEnvironment ambiente;
+    ambiente.insert("PATH", "/usr/bin:/bin");
+    ambiente.insert("HOME", casa);
+    ambiente.insert("TMPDIR", temporaria);
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("VEX_DIALOGS", "auto");
+    const QProcessEnvironment deste = QProcessEnvironment::systemEnvironment();
+    for (const char* nome : {"LSAN_OPTIONS", "UBSAN_OPTIONS", "QTWEBENGINE_DISABLE_SANDBOX"})
+        if (deste.contains(nome)) ambiente.insert(nome, deste.value(nome));
+    // The web engine's own code frees some objects through a base of another
+    // size, which only its uninstrumented frames trigger.
+    if (deste.contains("ASAN_OPTIONS"))
+        ambiente.insert("ASAN_OPTIONS",
+                        deste.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
+    return ambiente;
+}
+
+QString Executar(const QString& programa, const QStringList& argumentos,
+                 const QProcessEnvironment& ambiente) {
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.start(programa, argumentos);
+    EXPECT_TRUE(processo.waitForFinished(60000)) << programa.toStdString();
+    return QString::fromLocal8Bit(processo.readAllStandardOutput());
+}
+
+// What ties a file of a publication to this build: one of our libraries
+// other than the web engine's module, a library the loader finds in the
+// build, one it cannot find, or a search path into the build.
+QStringList LacosComAConstrucao(const QString& arquivo, const QProcessEnvironment& ambiente) {
+    const QString construcao = QDir::cleanPath(QFileInfo(VEX_PLAYER).absolutePath() + "/..");
+    const QString modulo = platform::webEngineLibraryFileName();
+    QStringList lacos;
+    for (QString linha : Executar("ldd", {arquivo}, ambiente).split(u'\n', Qt::SkipEmptyParts)) {
+        linha = linha.trimmed();
+        const QString nome = linha.section(u' ', 0, 0);
+        const QString caminho = linha.section(QStringLiteral("=> "), 1).section(u' ', 0, 0);
+        if ((nome.startsWith("libvex_") && nome != modulo) || caminho.startsWith(construcao) ||
+            linha.contains("not found"))
+            lacos.append(linha);
+    }
+    for (const QString& linha : Executar("readelf", {"-d", arquivo}, ambiente).split(u'\n'))
+        if ((linha.contains("(RPATH)") || linha.contains("(RUNPATH)")) &&
+            linha.contains(construcao))
+            lacos.append(linha.trimmed());
+    return lacos;
+}
+
+TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENaoDeixaExtracao) {
     programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
     AbrirDemo(LinhasDeTresPaginas(), {});
     ASSERT_TRUE(Publicar(AplicacaoExecutavel).Sucesso());
-    // Moved to a clean place of its own, as a user would carry it.
-    const QString destino = Pasta("levado") + "demo";
-    ASSERT_TRUE(QFile::copy(Saida() + "demo", destino));
-    QFile::setPermissions(destino, QFile::permissions(Saida() + "demo"));
+    // The output folder moved to a clean place of its own, as a user would
+    // carry it, and started there with a clean environment.
+    const QString levado = Pasta("levado");
+    for (const QString& nome : Listar(Saida())) {
+        ASSERT_TRUE(QFile::copy(Saida() + nome, levado + nome)) << nome.toStdString();
+        QFile::setPermissions(levado + nome, QFile::permissions(Saida() + nome));
+    }
+    QTemporaryDir casa;
     QTemporaryDir temporaria;
+    const QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
+    for (const QString& arquivo : {levado + "demo", levado + biblioteca})
+        EXPECT_EQ(LacosComAConstrucao(arquivo, ambiente), QStringList()) << arquivo.toStdString();
+
     QProcess aplicativo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-    ambiente.insert("VEX_DIALOGS", "auto");
-    ambiente.insert("TMPDIR", temporaria.path());
     aplicativo.setProcessEnvironment(ambiente);
-    aplicativo.start(destino, {});
+    aplicativo.start(levado + "demo", {});
     // Generous: it plays three pages, and a loaded machine makes that slow.
     ASSERT_TRUE(aplicativo.waitForFinished(120000));
     EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit);
@@ -242,9 +306,7 @@ TEST_F(Publicacao, OExecutavelPublicadoApresentaSuaPrimeiraPaginaENaoDeixaPastaD
 }
 
 TEST_F(Publicacao, OPlayerDeFlashLevaORuffleEABibliotecaDoMotorQueCarrega) {
-    const QString biblioteca = platform::webEngineLibraryFileName();
     EscreverArquivo(programa + "quillorf", PlayerFalso);
-    EscreverArquivo(programa + biblioteca, "motor");
     Pasta("programa/ruffle");
     EscreverArquivo(programa + "ruffle/ruffle.js", "js");
     EscreverArquivo(programa + "ruffle/core.wasm", "wasm");
@@ -337,12 +399,14 @@ TEST_F(Publicacao, ProjetosQueSeAlcancamSaoAgrupadosUmaVezCada) {
 TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
     struct Caso {
         const char* projeto;
-        bool semPlayer;
+        QString faltando;  // of the program folder
     };
-    for (const Caso caso : {Caso{"demo.vxp", true}, Caso{"de\"mo.vxp", false}}) {
-        SCOPED_TRACE(caso.projeto);
-        QFile::remove(programa + "quillor");
-        if (!caso.semPlayer) EscreverArquivo(programa + "quillor", PlayerFalso);
+    for (const Caso& caso : {Caso{"demo.vxp", "quillor"}, Caso{"demo.vxp", biblioteca},
+                             Caso{"de\"mo.vxp", QString()}}) {
+        SCOPED_TRACE(caso.faltando.toStdString() + caso.projeto);
+        EscreverArquivo(programa + "quillor", PlayerFalso);
+        EscreverArquivo(programa + biblioteca, "motor");
+        if (!caso.faltando.isEmpty()) QFile::remove(programa + caso.faltando);
         EscreverProjeto(projetos + caso.projeto, LinhasDeTresPaginas());
         ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + caso.projeto}));
         const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
