@@ -35,7 +35,6 @@ namespace {
 namespace C = CampoSlide;
 
 constexpr int LadoDoPreviewPx = 99;
-constexpr int FaixasDoDegrade = 128;
 constexpr int FiltroDeFiguras = 1;
 constexpr int FiltroDeSons = 11;
 
@@ -263,9 +262,8 @@ void TfrmPagina::CriarSons(QWidget* aba) {
         canal.Parar = Controle<QToolButton>(canal.Player, "btnStop", {57, 0, 56, 28});
         canal.Parar->setText(QStringLiteral("Stop"));
         canal.Dispositivo = platform::createMediaPlayer();
-        const int filtro = FiltroDeSons;
         connect(canal.Procurar, &QToolButton::clicked, this,
-                [this, c, filtro] { sbtProcurarClick(Canais[c].Arquivo, filtro); });
+                [this, c] { sbtProcurarClick(Canais[c].Arquivo, FiltroDeSons); });
         connect(canal.Arquivo, &QComboBox::activated, this, [this, c] { OuvirArqSelecionado(c); });
         connect(canal.Arquivo->lineEdit(), &QLineEdit::textEdited, this,
                 [this, c] { OuvirArqSelecionado(c); });
