@@ -1,5 +1,6 @@
 #include "editor/dialogs/mOrganizar.h"
 
+#include "editor/mEdicao.h"
 #include "tests/common/imagecompare.h"
 #include "tests/editor/editordeteste.h"
 
