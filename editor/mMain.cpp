@@ -5,6 +5,7 @@
 #include "core/mObjstore.h"
 #include "editor/dialogs/mDefproj.h"
 #include "editor/dialogs/mExibSld.h"
+#include "editor/dialogs/mOrganizar.h"
 #include "editor/dialogs/mPagina.h"
 #include "editor/dialogs/mSplash.h"
 #include "editor/mAjuda.h"
@@ -244,6 +245,7 @@ const TfrmMain::TComandoDaJanela* TfrmMain::ComandoDaJanela(const QString& nome)
         {"itmIrParaSlide", &TfrmMain::itmIrParaSlideClick},
         {"itmExibirSlide", &TfrmMain::itmExibirSlideClick},
         {"itmExportar", &TfrmMain::itmExportarClick},
+        {"itmOrganizar", &TfrmMain::itmOrganizarClick},
         {"itmPapeldeParede", &TfrmMain::itmPapeldeParedeClick},
         {"itmPropriedades", &TfrmMain::itmPropriedadesClick},
         {"itmGuiaUsuario", &TfrmMain::itmGuiaUsuarioClick},
@@ -647,6 +649,10 @@ void TfrmMain::itmExibirSlideClick() {
 void TfrmMain::itmExportarClick() {
     ExportarPaginaAtual();
     RedesenharCanvas();
+}
+
+void TfrmMain::itmOrganizarClick() {
+    if (ExibirOrganizadorDePaginas(estado_)) MostrarPaginas();
 }
 
 void TfrmMain::itmPapeldeParedeClick() {

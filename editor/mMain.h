@@ -89,6 +89,7 @@ private:
     void itmIrParaSlideClick();
     void itmExibirSlideClick();
     void itmExportarClick();
+    void itmOrganizarClick();
     void itmPapeldeParedeClick();
     void itmPropriedadesClick();
     void itmGuiaUsuarioClick();

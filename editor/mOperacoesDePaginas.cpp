@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QHash>
 #include <QSize>
+#include <algorithm>
 #include <optional>
 
 namespace editor {
@@ -233,6 +234,21 @@ void NumerarAPartirDe(QStringList& linhas, int primeira) {
     }
 }
 
+// Each page number once, every page of the project.
+bool OrdemCompleta(const QList<int>& ordem) {
+    QList<int> ordenada = ordem;
+    std::sort(ordenada.begin(), ordenada.end());
+    for (qsizetype i = 0; i < ordenada.size(); ++i)
+        if (ordenada[i] != i) return false;
+    return ordenada.size() == Paginas().size();
+}
+
+bool MesmaOrdem(const QList<int>& ordem) {
+    for (qsizetype i = 0; i < ordem.size(); ++i)
+        if (ordem[i] != i) return false;
+    return true;
+}
+
 }  // namespace
 
 void DuplicarArquivosDoObjeto(const QString& nome, TCamposDoObjeto& campos) {
@@ -301,6 +317,35 @@ QString DuplicarObjetoSlide(TEstadoDoEditor& estado, TSnapshot snapshot, TVincul
     }
     Modelo.Vista.PaginaAtual = atual;
     return NomeDaPagina;
+}
+
+bool ReordenarPaginas(TEstadoDoEditor& estado, const QList<int>& novaOrdem) {
+    if (!OrdemCompleta(novaOrdem) || MesmaOrdem(novaOrdem)) return false;
+    RegistrarAlteracao(estado);
+    QHash<int, QStringList> linhasDaPagina;
+    QStringList semPagina;
+    for (const QString& linha : Linhas()) {
+        const int pagina = PaginaDaLinha(linha);
+        if (pagina >= 0 && pagina < Paginas().size())
+            linhasDaPagina[pagina].append(SemPagina(linha));
+        else
+            semPagina.append(linha);
+    }
+    // A page's lines stay together and in their order: reading the file
+    // again starts a page wherever the number changes.
+    QStringList linhas;
+    QStringList paginas;
+    linhas.reserve(Linhas().size());
+    for (int nova = 0; nova < novaOrdem.size(); ++nova) {
+        const int antiga = novaOrdem[nova];
+        for (const QString& linha : linhasDaPagina.value(antiga))
+            linhas.append(NaPagina(nova, linha));
+        paginas.append(Paginas()[antiga]);
+    }
+    Linhas() = linhas + semPagina;
+    Paginas() = std::move(paginas);
+    Modelo.Vista.PaginaAtual = std::max(0, int(novaOrdem.indexOf(Modelo.Vista.PaginaAtual)));
+    return true;
 }
 
 QString RemoverObjSlide(TEstadoDoEditor& estado, TSnapshot snapshot, int primeira, int ultima,

@@ -1,7 +1,8 @@
 #pragma once
-// Copying, deleting and sending whole pages and the selected objects: the
+// Copying, reordering, deleting and sending whole pages and the selected objects: the
 // selection duplicated on its own page or copied onto a range of pages,
-// the current page copied over a range, a range deleted with the later
+// the current page copied over a range, the pages put in a new order, a
+// range deleted with the later
 // pages renumbered, and a range appended to another project file with the
 // files its objects name. Page numbers are 0-based. A copy that is not
 // linked gets its own duplicates of the files its object owns (texts,
@@ -14,6 +15,7 @@
 #include "editor/mEdicao.h"
 #include "editor/mEstado.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -43,6 +45,13 @@ QString DuplicarObjetoSel(TEstadoDoEditor& estado, TSnapshot snapshot, TVinculo 
 // current page. Needs at least two pages.
 QString DuplicarObjetoSlide(TEstadoDoEditor& estado, TSnapshot snapshot, TVinculo vinculo,
                             int primeira, int ultima, const TAvancoDePagina& avanco = {});
+
+// The pages put in a new order: `novaOrdem` lists the present page numbers
+// in the order they take, each once. Every page keeps its objects and the
+// current page follows the page it showed. One undo step; false, and
+// nothing changed, when the order is not a rearrangement of every page or
+// leaves them as they are.
+bool ReordenarPaginas(TEstadoDoEditor& estado, const QList<int>& novaOrdem);
 
 // Deletes the pages first..last and renumbers the later ones. A project
 // keeps at least one page: deleting every page is refused with a message.

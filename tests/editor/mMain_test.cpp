@@ -165,7 +165,7 @@ TEST_F(LeiauteDaJanela, ButtonsRunTheWindowsCommandsOrStayUnavailable) {
     TfrmMain janela(estado);
     EXPECT_TRUE(janela.findChild<QToolButton*>("tbtSalvar")->isEnabled());
     EXPECT_TRUE(janela.findChild<QToolButton*>("tbtNovo")->isEnabled());
-    EXPECT_FALSE(janela.findChild<QToolButton*>("tbtOrganizar")->isEnabled());
+    EXPECT_TRUE(janela.findChild<QToolButton*>("tbtOrganizar")->isEnabled());
 }
 
 TEST_F(LeiauteDaJanela, TheCanvasSitsCentredInADesktopAtLeastAsLargeAsTheScreen) {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <map>
+#include <vector>
 
 using namespace editor;
 using testing_images::PixelIs;
@@ -119,6 +120,43 @@ TEST_F(OperacoesDePaginas, DeletingPagesRenumbersTheLaterOnesAndNeverEmptiesTheP
     EXPECT_EQ(Modelo.Documento.ListaDePropriedades, antes);
     EXPECT_EQ(Titulos(), QStringList{"Error"});
     EXPECT_EQ(RemoverObjSlide(estado, TSnapshot::Guardar, 1, 3), "") << "past the last page";
+}
+
+TEST_F(OperacoesDePaginas, ReorderedPagesKeepTheirObjectsThroughSaveAndLoad) {
+    const QString arquivo = AbrirProjeto(3, {Linha(0, TipoTexto, 1), Linha(1, TipoTexto, 2),
+                                             Linha(1, TipoShape, 1), Linha(2, TipoTexto, 3)});
+    Modelo.Vista.PaginaAtual = 0;
+    EXPECT_TRUE(ReordenarPaginas(estado, {2, 0, 1}));
+    EXPECT_TRUE(estado.ProjetoModificado);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1) << "the current page follows the page it showed";
+    const QList<QStringList> esperadas = {
+        {"slide", "texto0003"}, {"slide", "texto0001"}, {"slide", "texto0002", "shape0001"}};
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(Nomes(p), esperadas[p]) << p;
+    EXPECT_EQ(Chaves(),
+              QStringList({"00000:slide", "00000:texto0003", "00001:slide", "00001:texto0001",
+                           "00002:slide", "00002:texto0002", "00002:shape0001"}));
+
+    ASSERT_TRUE(SalvarProjeto(arquivo, paths::folderOf(arquivo)));
+    ASSERT_TRUE(CarregarProjeto(arquivo));
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(Nomes(p), esperadas[p]) << "read back " << p;
+    EXPECT_TRUE(LerObjeto(2, "shape0001"));
+
+    ASSERT_TRUE(ReordenarPaginas(estado, {1, 2, 0}));
+    DesfazerAlteracao(estado);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(Nomes(p), esperadas[p]) << "one undo step " << p;
+}
+
+TEST_F(OperacoesDePaginas, AnOrderThatIsNotARearrangementOfEveryPageChangesNothing) {
+    AbrirProjeto(3, {Linha(1, TipoTexto, 1)});
+    const QStringList antes = Modelo.Documento.ListaDePropriedades;
+    for (const QList<int>& ordem : {QList<int>{0, 1, 2}, QList<int>{1, 0}, QList<int>{1, 1, 0},
+                                    QList<int>{0, 1, 3}, QList<int>{-1, 0, 1}, QList<int>{}}) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(ordem.begin(), ordem.end())));
+        EXPECT_FALSE(ReordenarPaginas(estado, ordem));
+        EXPECT_EQ(Modelo.Documento.ListaDePropriedades, antes);
+        EXPECT_EQ(Nomes(1), QStringList({"slide", "texto0001"}));
+        EXPECT_FALSE(estado.ProjetoModificado);
+    }
 }
 
 TEST_F(OperacoesDePaginas, AnUnlinkedCopyOwnsNewFilesALinkedOneSharesThem) {
