@@ -35,7 +35,7 @@ TfrmLocalSubst::TfrmLocalSubst(TEstadoDoEditor& estado, TMostrarObjeto mostrar, 
     setObjectName(QStringLiteral("frmLocalSubst"));
     setWindowTitle(Titulo);
     setFont(FonteDosDialogos(11, false));
-    setFixedSize(420, 150);
+    setFixedSize(440, 150);
     cmbAlvo = Controle<QComboBox>(this, "cmbAlvo", {110, 12, 180, 21});
     for (const char* alvo : NomesDosAlvos) cmbAlvo->addItem(QString::fromUtf8(alvo));
     edtProcurar = Controle<QLineEdit>(this, "edtProcurar", {110, 42, 180, 21});
@@ -55,12 +55,14 @@ TfrmLocalSubst::TfrmLocalSubst(TEstadoDoEditor& estado, TMostrarObjeto mostrar, 
                   {btnFechar, "btnFechar", "Cerrar"}};
     int topo = 12;
     for (const auto& b : botoes) {
-        b.botao = Controle<QPushButton>(this, b.nome, {304, topo, 104, 26});
+        b.botao = Controle<QPushButton>(this, b.nome, {300, topo, 128, 26});
         b.botao->setText(QString::fromUtf8(b.legenda));
         b.botao->setFont(FonteDosDialogos(11, true));
         topo += 32;
     }
     btnProximo->setDefault(true);
+    // The text to find is typed first.
+    edtProcurar->setFocus();
     new TAparenciaDosBotoes(*this, {btnProximo, btnSubstituir, btnSubstituirTudo}, {btnFechar});
     connect(btnProximo, &QPushButton::clicked, this, [this] { btnProximoClick(); });
     connect(btnSubstituir, &QPushButton::clicked, this, [this] { btnSubstituirClick(); });
