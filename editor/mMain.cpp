@@ -5,6 +5,7 @@
 #include "core/mObjstore.h"
 #include "editor/dialogs/mDefproj.h"
 #include "editor/dialogs/mExibSld.h"
+#include "editor/dialogs/mLocalSubst.h"
 #include "editor/dialogs/mOrganizar.h"
 #include "editor/dialogs/mPagina.h"
 #include "editor/dialogs/mSplash.h"
@@ -240,6 +241,7 @@ const TfrmMain::TComandoDaJanela* TfrmMain::ComandoDaJanela(const QString& nome)
         {"itmTransportar", &TfrmMain::itmTransportarClick},
         {"itmSair", &TfrmMain::itmSairClick},
         {"itmSelecionarTudo", &TfrmMain::itmSelecionarTudoClick},
+        {"itmLocalSubst", &TfrmMain::itmLocalSubstClick},
         {"itmPreferencias", &TfrmMain::itmPreferenciasClick},
         {"itmPropsPagina", &TfrmMain::itmPropsPaginaClick},
         {"itmIrParaSlide", &TfrmMain::itmIrParaSlideClick},
@@ -639,6 +641,18 @@ void TfrmMain::itmIrParaSlideClick() {
     const int pagina = valor.trimmed().toInt(&numero);
     if (!ok || !numero || pagina < 1 || pagina > paginas) return;
     scbInfoSlide->setValue(pagina - 1);
+}
+
+void TfrmMain::itmLocalSubstClick() {
+    ExibirLocalizarESubstituir(estado_, [this](int pagina, const QString& objeto) {
+        if (pagina != Modelo.Vista.PaginaAtual) {
+            const QSignalBlocker bloqueio(scbInfoSlide);
+            scbInfoSlide->setValue(pagina);
+            Modelo.Vista.PaginaAtual = pagina;
+            InformarPagina();
+        }
+        ExecutarRefreshDoSlideAtual(objeto);
+    });
 }
 
 void TfrmMain::itmExibirSlideClick() {

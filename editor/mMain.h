@@ -84,6 +84,8 @@ private:
     void itmTransportarClick();
     void itmSairClick();
     void itmSelecionarTudoClick();
+    // Finding shows each object found on its page.
+    void itmLocalSubstClick();
     void itmPreferenciasClick();
     void itmPropsPaginaClick();
     void itmIrParaSlideClick();

@@ -1,7 +1,9 @@
 #include "editor/mMain.h"
 
 #include "editor/dialogs/mDefproj.h"
+#include "editor/dialogs/mLocalSubst.h"
 #include "editor/dialogs/mPagina.h"
+#include "editor/mEdicao.h"
 #include "tests/editor/editordeteste.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,33 @@ TEST_F(JanelaPrincipal, CtrlSSavesTheProject) {
     QTest::keyClick(&janela, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo(arquivo).isFile());
     EXPECT_FALSE(estado.ProjetoModificado);
+}
+
+TEST_F(JanelaPrincipal, FindingShowsTheObjectFoundOnItsPage) {
+    const QString arquivo = Pasta("Proyectos") + "Busca.vxp";
+    QStringList texto = PropriedadesPadraoDoTipo(TipoTexto).split(u'|');
+    texto[0] = "buscado";
+    EscreverProjeto(arquivo,
+                    LinhasDoProjeto({ChaveDoObjeto(1, "slide") + '=' + CamposDaPaginaNova,
+                                     ChaveDoObjeto(1, "texto0001") + '=' + texto.join(u'|')}));
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+    TfrmMain janela(estado);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    bool visto = false;
+    testing_fakes::DrivingModalHost<TfrmLocalSubst> host(
+        [&](TfrmLocalSubst& form) {
+            visto = true;
+            QTest::keyClicks(form.edtProcurar, "buscado");
+            QTest::mouseClick(form.btnProximo, Qt::LeftButton);
+            QTest::mouseClick(form.btnFechar, Qt::LeftButton);
+        },
+        &caixas);
+    QTest::keyClick(&janela, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
+    EXPECT_EQ(janela.findChild<QScrollBar*>("scbInfoSlide")->value(), 1);
+    EXPECT_EQ(Modelo.Vista.ObjetoSelecionado, "texto0001");
 }
 
 }  // namespace

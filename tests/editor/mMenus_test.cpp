@@ -177,13 +177,11 @@ TEST_F(Menus, ACommandWhoseWindowIsMissingIsShownUnavailable) {
             !acao->objectName().startsWith("itmRecent"))
             indisponiveis.append(item.Nome);
     }
-    EXPECT_EQ(indisponiveis,
-              QStringList({"itmLocalSubst", "itmBotoes", "itmHomepageEmpresa", "itmCheckUpdates"}));
-    for (const char* botao : {"tbtLocalSubst"})
-        EXPECT_FALSE(janela->findChild<QToolButton*>(botao)->isEnabled()) << botao;
-    for (const char* botao : {"tbtApresentar", "tbtExibirSlide", "tbtAlinharObj", "tbtPropriedades",
-                              "tbtGuiaUsuario", "tbtIrParaSlide", "tbtDuplicar", "tbtExcluir",
-                              "tbtObjMemo", "tbtCriarAlbum", "tbtEnviarSlide"})
+    EXPECT_EQ(indisponiveis, QStringList({"itmBotoes", "itmHomepageEmpresa", "itmCheckUpdates"}));
+    for (const char* botao :
+         {"tbtApresentar", "tbtExibirSlide", "tbtAlinharObj", "tbtPropriedades", "tbtGuiaUsuario",
+          "tbtIrParaSlide", "tbtDuplicar", "tbtExcluir", "tbtObjMemo", "tbtCriarAlbum",
+          "tbtEnviarSlide", "tbtLocalSubst", "tbtOrganizar"})
         EXPECT_TRUE(janela->findChild<QToolButton*>(botao)->isEnabled()) << botao;
 }
 
