@@ -112,7 +112,7 @@ TEST_F(CopiaDePaginas, PagesAreSentOnlyAfterTheAuthorAgrees) {
     const QString alvo = Pasta("Otros") + "alvo.vxp";
     EscreverProjeto(alvo, Paginas(3));
     const QByteArray antes = Conteudo(alvo);
-    const auto enviar = [this](TfrmCopiarSlid& form) {
+    const auto enviar = [](TfrmCopiarSlid& form) {
         QTest::mouseClick(form.rbtFinal, Qt::LeftButton);
         Digitar(form.edtInicio, "1");
         Digitar(form.edtFinal, "2");

@@ -142,7 +142,9 @@ TEST_F(EditorDeTexto, AnObjectsTextTakesAtMost800Characters) {
 TEST_F(EditorDeTexto, TheTypedSizeIsStoredByTheSizeRule) {
     const std::pair<const char*, const char*> casos[] = {
         {"14", "14"}, {"2", "10"}, {"300", "10"}, {"260", "10"}, {"x", "10"}};
-    for (const auto& [digitado, guardado] : casos) {
+    for (const auto& caso : casos) {
+        // Lambdas capture plain names only (clang refuses structured bindings).
+        const char* digitado = caso.first;
         SCOPED_TRACE(digitado);
         Abrir();
         EXPECT_TRUE(Editar("texto0001", [&](TfrmMemoEdt& form) {
@@ -156,14 +158,15 @@ TEST_F(EditorDeTexto, TheTypedSizeIsStoredByTheSizeRule) {
             Teclar(form, Qt::Key_F2);
             Teclar(form, Qt::Key_Escape);
         }));
-        EXPECT_EQ(Campo("texto0001", CampoTexto::Tamanho), guardado);
+        EXPECT_EQ(Campo("texto0001", CampoTexto::Tamanho), caso.second);
     }
 }
 
 TEST_F(EditorDeTexto, ShowsTheObjectsColoursAndWhiteOnWhiteInBlack) {
     const std::pair<const char*, QColor> casos[] = {{"FF0000", Qt::red}, {"FFFFFF", Qt::black}};
-    for (const auto& [cor, mostrada] : casos) {
+    for (const auto& [cor, esperada] : casos) {
         SCOPED_TRACE(cor);
+        const QColor mostrada = esperada;
         Abrir();
         TCamposDoObjeto campos = *LerObjeto(0, "texto0001");
         campos.Definir(CampoTexto::Cor, cor);
