@@ -177,8 +177,8 @@ TEST_F(Menus, ACommandWhoseWindowIsMissingIsShownUnavailable) {
             !acao->objectName().startsWith("itmRecent"))
             indisponiveis.append(item.Nome);
     }
-    EXPECT_EQ(indisponiveis, QStringList({"itmLocalSubst", "itmOrganizar", "itmBotoes",
-                                          "itmHomepageEmpresa", "itmCheckUpdates"}));
+    EXPECT_EQ(indisponiveis, QStringList({"itmLocalSubst", "itmOrganizar", "itmHomepageEmpresa",
+                                          "itmCheckUpdates"}));
     for (const char* botao : {"tbtLocalSubst", "tbtOrganizar"})
         EXPECT_FALSE(janela->findChild<QToolButton*>(botao)->isEnabled()) << botao;
     for (const char* botao : {"tbtApresentar", "tbtExibirSlide", "tbtAlinharObj", "tbtPropriedades",
