@@ -1,6 +1,7 @@
 #include "editor/mComandosDeEdicao.h"
 
 #include "core/mObjdef.h"
+#include "editor/dialogs/mBotoes.h"
 #include "editor/dialogs/mCopiarslid.h"
 #include "editor/dialogs/mDefbutton.h"
 #include "editor/mEdicao.h"
@@ -163,6 +164,8 @@ const TComandoDeEdicao Comandos[] = {
     {"itmObjButton", Salvo,
      [](TEstadoDoEditor& e) { return Inserido(e, ExibirEditorDeBotao(e, QString())); }},
     {"itmObjViewer", Salvo, InserirDocumento<TTipoDeDocumento::Visualizador>},
+    {"itmBotoes", Salvo,
+     [](TEstadoDoEditor& e) { return Inserido(e, ExibirBotoesPersonalizados(e)); }},
     {"popObjTexto_Normal", Salvo, InserirTexto<0>},
     {"popObjTexto_Titulo1", Salvo, InserirTexto<1>},
     {"popObjTexto_Titulo2", Salvo, InserirTexto<2>},

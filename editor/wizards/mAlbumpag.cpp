@@ -17,8 +17,8 @@
 #include "support/fStrlib.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <array>
 #include <cmath>
 
@@ -31,6 +31,7 @@ constexpr char CamposDoTexto[] =
     "Teclee su texto aquí|10|10|Tahoma|10|0|0|000000|0|2|C0C0C0||10|FFFFB7|0|FF0000|1||||";
 constexpr char CamposDoBotao[] =
     "|10|10|50|50|1|FFFFFF|OK|Tahoma|10|1|0000FF|1|1|FFFFFF||10|FFFFB7|1|1||||";
+constexpr int CampoDaDicaDoBotao = 15;
 constexpr int CampoDoCliqueDoBotao = 20;
 constexpr int CampoDaEntradaDoBotao = 21;
 constexpr int MargemPx = 10;
@@ -152,13 +153,6 @@ void InserirTexto(const TTitulo& titulo) {
     });
 }
 
-// The seven buttons in the order they are laid out, with what each click
-// script does after its sound.
-struct TBotaoDoAlbum {
-    const char* Figura;
-    QStringList Linhas;
-};
-
 QStringList LinhasDaImpressao() {
     QStringList linhas;
     for (int i = 1; i <= BotoesNoAlbum; ++i)
@@ -171,21 +165,22 @@ QStringList LinhasDaImpressao() {
     return linhas;
 }
 
-const std::array<TBotaoDoAlbum, BotoesNoAlbum>& BotoesDoAlbum() {
-    static const std::array<TBotaoDoAlbum, BotoesNoAlbum> botoes = {{
-        {"exit.bmp", {QStringLiteral("Exit()")}},
-        {"print.bmp", LinhasDaImpressao()},
-        {"pagenext.bmp", {QStringLiteral("GotoNextPage()")}},
-        {"pageprev.bmp", {QStringLiteral("GotoPreviousPage()")}},
-        {"pagelast.bmp", {QStringLiteral("GotoLastPage()")}},
-        {"pagefirst.bmp", {QStringLiteral("GotoFirstPage()")}},
-        {"goto.bmp",
+// The seven buttons in the order they are laid out.
+const QList<TBotaoDeNavegacao>& BotoesDoAlbum() {
+    static const QList<TBotaoDeNavegacao> botoes = {
+        {QStringLiteral("exit.bmp"), {QStringLiteral("Exit()")}},
+        {QStringLiteral("print.bmp"), LinhasDaImpressao()},
+        {QStringLiteral("pagenext.bmp"), {QStringLiteral("GotoNextPage()")}},
+        {QStringLiteral("pageprev.bmp"), {QStringLiteral("GotoPreviousPage()")}},
+        {QStringLiteral("pagelast.bmp"), {QStringLiteral("GotoLastPage()")}},
+        {QStringLiteral("pagefirst.bmp"), {QStringLiteral("GotoFirstPage()")}},
+        {QStringLiteral("goto.bmp"),
          {QStringLiteral("tp = TotalPage()"),
           QStringLiteral("p = InputBox(\"Ir a Página\", \"¿Qué página usted quiere ir ( 1 - \" & "
                          "tp & \" ) ?\", \"\")"),
           QStringLiteral("If (p >= 1) && (p <= tp)"), QStringLiteral("     GotoPage(p)"),
           QStringLiteral("EndIf")}},
-    }};
+    };
     return botoes;
 }
 
@@ -194,18 +189,33 @@ QString PastaDosScripts() {
     return QFileInfo(paths::resolve(dados)).isDir() ? dados : PastasDoPrograma.PastaDeProjetos;
 }
 
-QString NomeDoScript(const QString& prefixo, const char* figura) {
-    return prefixo + QFileInfo(QLatin1String(figura)).completeBaseName() + QStringLiteral(".vxs");
+QString NomeDoScript(const QString& prefixo, const QString& figura) {
+    return prefixo + QFileInfo(figura).completeBaseName() + QStringLiteral(".vxs");
 }
 
-// The button scripts as they would be written, by file name.
-QList<std::pair<QString, QString>> ScriptsDosBotoes(const QString& prefixo) {
-    const QString som = QStringLiteral("SoundPlay(datadir() & \"%1\", 1, 2)");
+QString LinhaDoSom(const QString& som) {
+    return QStringLiteral("SoundPlay(datadir() & \"%1\", 1, 2)").arg(paths::fileName(som));
+}
+
+// A data-folder sound that a script can play by its name.
+bool SomTocavel(const QString& som) {
+    static const QRegularExpression quebra(QStringLiteral("[\"\r\n]"));
+    return Existe(som) && som.startsWith(PastaDeDados()) && !paths::fileName(som).contains(quebra);
+}
+
+// The button scripts as they would be written, by file name; the enter
+// script, when there is one, last.
+QList<std::pair<QString, QString>> ScriptsDosBotoes(const TScriptsDosBotoes& botoes) {
+    const QString prefixo = PrefixoDoProjeto() + u'_';
+    const QStringList clique = SomTocavel(botoes.SomDoClique)
+                                   ? QStringList{LinhaDoSom(botoes.SomDoClique)}
+                                   : QStringList();
     QList<std::pair<QString, QString>> scripts;
-    for (const TBotaoDoAlbum& botao : BotoesDoAlbum())
-        scripts.append({NomeDoScript(prefixo, botao.Figura),
-                        (QStringList{som.arg(SomDoClique)} + botao.Linhas).join(u"\r\n")});
-    scripts.append({prefixo + QStringLiteral("sound.vxs"), som.arg(SomDaEntrada)});
+    for (const TBotaoDeNavegacao& botao : botoes.Botoes)
+        scripts.append({NomeDoScript(prefixo + botoes.Prefixo, botao.Figura),
+                        (clique + botao.Linhas).join(u"\r\n")});
+    if (SomTocavel(botoes.SomDaEntrada))
+        scripts.append({prefixo + botoes.NomeDaEntrada, LinhaDoSom(botoes.SomDaEntrada)});
     return scripts;
 }
 
@@ -219,29 +229,26 @@ bool ScriptAlterado(const QString& pasta, const std::pair<QString, QString>& scr
 }
 
 // Writes the scripts; the author's edited ones stay unless the author
-// agrees to replace them. Gives each script's path by file name.
-QHash<QString, QString> GravarScriptsDosBotoes(const QString& prefixo) {
+// agrees to replace them. Gives each script's path in order.
+QStringList GravarScripts(const QList<std::pair<QString, QString>>& scripts,
+                          const QString& pergunta) {
     const QString pasta = PastaDosScripts();
-    const auto scripts = ScriptsDosBotoes(prefixo);
     bool alterados = false;
     for (const auto& script : scripts) alterados = alterados || ScriptAlterado(pasta, script);
     const bool substituir =
-        !alterados ||
-        ExibirMensagem(QStringLiteral("Atención"),
-                       QStringLiteral("Los scripts de los botones de un álbum anterior fueron "
-                                      "modificados. ¿Usted quiere reemplazarlos?"),
-                       TTipoDeMensagem::PerguntaSimNao) == TRespostaDaMensagem::Sim;
-    QHash<QString, QString> caminhos;
+        !alterados || ExibirMensagem(QStringLiteral("Atención"), pergunta,
+                                     TTipoDeMensagem::PerguntaSimNao) == TRespostaDaMensagem::Sim;
+    QStringList caminhos;
     for (const auto& script : scripts) {
-        caminhos[script.first] = substituir || !Existe(pasta + script.first)
-                                     ? GravarArquivoDeAcao(script.first, script.second, false)
-                                     : pasta + script.first;
+        caminhos.append(substituir || !Existe(pasta + script.first)
+                            ? GravarArquivoDeAcao(script.first, script.second, false)
+                            : pasta + script.first);
     }
     return caminhos;
 }
 
-void CriarBotao(const QString& figura, const QRect& area, const QString& clique,
-                const QString& entrada) {
+QString CriarBotao(const TBotaoParaInserir& botao, const QRect& area, const QString& entrada) {
+    const QString& figura = botao.Figura;
     namespace C = CampoButton;
     const QString nome = CriarObjetoComCampos(QStringLiteral("button"), CamposDoBotao, [&] {
         DefinirCampoDoObjeto(C::Arquivo, CopiarParaDados(figura));
@@ -250,12 +257,24 @@ void CriarBotao(const QString& figura, const QRect& area, const QString& clique,
         DefinirCampoDoObjeto(C::Largura, QString::number(area.width()));
         DefinirCampoDoObjeto(C::Altura, QString::number(area.height()));
         DefinirCampoDoObjeto(C::Texto, QString());
-        DefinirCampoDoObjeto(CampoDoCliqueDoBotao, clique);
+        DefinirCampoDoObjeto(CampoDaDicaDoBotao, QString(botao.Dica).replace(u'|', u'!'));
+        DefinirCampoDoObjeto(CampoDoCliqueDoBotao, botao.Clique);
         DefinirCampoDoObjeto(CampoDaEntradaDoBotao, entrada);
         if (QFileInfo(figura).fileName().startsWith(u"bt", Qt::CaseInsensitive))
             DefinirCampoDoObjeto(C::Transparente, QStringLiteral("0"));
     });
     if (nome.isEmpty()) AvisarSemNome();
+    return nome;
+}
+
+// The album's buttons in the style chosen.
+QList<TBotaoParaInserir> BotoesDoEstilo(int estilo, const TAcoesDosBotoes& acoes) {
+    const QString pasta = PastasDoPrograma.PastaDeClipart + QStringLiteral("btn/");
+    QList<TBotaoParaInserir> botoes;
+    for (int b = 0; b < BotoesNoAlbum; ++b)
+        botoes.append({pasta + PrefixoDoEstiloDeBotao(estilo) + BotoesDoAlbum()[b].Figura,
+                       acoes.Cliques.value(b), QString()});
+    return botoes;
 }
 
 }  // namespace
@@ -292,53 +311,52 @@ QString PrefixoDoEstiloDeBotao(int estilo) {
                                                        : QString();
 }
 
-TAcoesDosBotoes PrepararAcoesDosBotoes() {
-    const QString prefixo = PrefixoDoProjeto() + u'_';
-    const QString clipart = PastasDoPrograma.PastaDeClipart;
-    CopiarArquivoParaPasta(clipart + QStringLiteral("wave/") + SomDoClique, PastaDeDados());
-    const QString somDaEntrada =
-        CopiarArquivoParaPasta(clipart + QStringLiteral("wave/") + SomDaEntrada, PastaDeDados());
-    const QHash<QString, QString> scripts = GravarScriptsDosBotoes(prefixo);
+TAcoesDosBotoes GravarAcoesDosBotoes(const TScriptsDosBotoes& botoes) {
+    const QStringList caminhos = GravarScripts(ScriptsDosBotoes(botoes), botoes.Pergunta);
     TAcoesDosBotoes acoes;
-    for (const TBotaoDoAlbum& botao : BotoesDoAlbum())
-        acoes.Cliques.append(scripts.value(NomeDoScript(prefixo, botao.Figura)));
-    // Only a sound that reached the data folder plays in a published album.
-    if (Existe(somDaEntrada) && somDaEntrada.startsWith(PastaDeDados()))
-        acoes.Entrada = scripts.value(prefixo + QStringLiteral("sound.vxs"));
+    acoes.Cliques = caminhos.mid(0, botoes.Botoes.size());
+    acoes.Entrada = caminhos.value(botoes.Botoes.size());
     return acoes;
 }
 
-bool InserirBotoes(const TConfigDoAlbum& config, const TAcoesDosBotoes& acoes) {
-    const QString clipart = PastasDoPrograma.PastaDeClipart;
+TAcoesDosBotoes PrepararAcoesDosBotoes() {
+    const QString sons = PastasDoPrograma.PastaDeClipart + QStringLiteral("wave/");
+    TScriptsDosBotoes scripts;
+    scripts.Botoes = BotoesDoAlbum();
+    scripts.SomDoClique = CopiarArquivoParaPasta(sons + SomDoClique, PastaDeDados());
+    scripts.SomDaEntrada = CopiarArquivoParaPasta(sons + SomDaEntrada, PastaDeDados());
+    scripts.NomeDaEntrada = QStringLiteral("sound.vxs");
+    scripts.Pergunta = QStringLiteral(
+        "Los scripts de los botones de un álbum anterior fueron modificados. ¿Usted quiere "
+        "reemplazarlos?");
+    return GravarAcoesDosBotoes(scripts);
+}
+
+TBotoesInseridos InserirBotoes(const QList<TBotaoParaInserir>& botoes, int posicao,
+                               const QString& entrada) {
     const QSize pagina = TamanhoDaPagina();
-    const bool emLinha = config.PosicaoDosBotoes <= 1;
+    const bool emLinha = posicao <= 1;
     int borda = emLinha ? pagina.width() - MargemPx : pagina.height() - MargemPx;
-    bool todas = true;
-    for (int b = 0; b < BotoesNoAlbum; ++b) {
-        const TBotaoDoAlbum& botao = BotoesDoAlbum()[b];
-        const QString figura = clipart + QStringLiteral("btn/") +
-                               PrefixoDoEstiloDeBotao(config.EstiloDosBotoes) +
-                               QLatin1String(botao.Figura);
-        const QSize tamanho = ObterTamanhoDaImagem(figura);
+    TBotoesInseridos inseridos;
+    for (const TBotaoParaInserir& botao : botoes) {
+        const QSize tamanho = ObterTamanhoDaImagem(botao.Figura);
         if (tamanho.width() < 0) {
-            todas = false;
+            inseridos.TodasAsFiguras = false;
             continue;
         }
         const int inicio = borda - (emLinha ? tamanho.width() : tamanho.height());
         if (inicio < 0) break;
         QPoint canto;
         if (emLinha)
-            canto = {inicio, config.PosicaoDosBotoes == 0
-                                 ? MargemPx
-                                 : pagina.height() - tamanho.height() - MargemPx};
+            canto = {inicio,
+                     posicao == 0 ? MargemPx : pagina.height() - tamanho.height() - MargemPx};
         else
-            canto = {config.PosicaoDosBotoes == 2 ? MargemPx
-                                                  : pagina.width() - tamanho.width() - MargemPx,
-                     inicio};
-        CriarBotao(figura, QRect(canto, tamanho), acoes.Cliques.value(b), acoes.Entrada);
+            canto = {posicao == 2 ? MargemPx : pagina.width() - tamanho.width() - MargemPx, inicio};
+        const QString nome = CriarBotao(botao, QRect(canto, tamanho), entrada);
+        if (!nome.isEmpty()) inseridos.Nomes.append(nome);
         borda = inicio - MargemPx;
     }
-    return todas;
+    return inseridos;
 }
 
 int CriarAlbum(TEstadoDoEditor& estado, const TConfigDoAlbum& config,
@@ -377,7 +395,9 @@ int CriarAlbum(TEstadoDoEditor& estado, const TConfigDoAlbum& config,
                           TamanhoDoTitulo(pagina.width(), TamanhoDoTituloDaFoto),
                           "0",
                           "1"});
-        if (config.EstiloDosBotoes > 0) InserirBotoes(config, acoes);
+        if (config.EstiloDosBotoes > 0)
+            InserirBotoes(BotoesDoEstilo(config.EstiloDosBotoes, acoes), config.PosicaoDosBotoes,
+                          acoes.Entrada);
     }
     return feitas;
 }

@@ -59,19 +59,60 @@ inline constexpr int TamanhoDoTituloDaFoto = 14;
 int CriarAlbum(TEstadoDoEditor& estado, const TConfigDoAlbum& config,
                const std::function<void(int)>& progresso = {});
 
-// The navigation buttons' actions: the click scripts in button order and
-// the enter action (empty without the enter sound). Copies the two sounds
-// into the data folder and writes the scripts; scripts that exist already
-// with another content (the author edited them after an earlier album) are
-// replaced only when the author agrees.
+// A navigation button: its picture's name in the clip-art's "btn" folder
+// (a style's prefix goes before it) and the lines its click script runs.
+struct TBotaoDeNavegacao {
+    QString Figura;
+    QStringList Linhas;
+};
+
+// The buttons' actions: the click scripts in button order and the enter
+// action (empty without an enter sound).
 struct TAcoesDosBotoes {
     QStringList Cliques;
     QString Entrada;
 };
+
+// How a set of navigation buttons' scripts are written: each click script
+// is named by the project's prefix, `Prefixo` and its picture's name, the
+// enter script by the project's prefix and `NomeDaEntrada`; every click
+// first plays `SomDoClique` and the enter script plays `SomDaEntrada`
+// (files of the data folder, empty for none; a sound outside the data
+// folder would not play in a published project, and one whose name holds
+// a quote or line break would end the script's text early, so either is
+// left out).
+// Scripts that exist already with another content (the author edited
+// them) are replaced only when the author agrees to `Pergunta`.
+struct TScriptsDosBotoes {
+    QList<TBotaoDeNavegacao> Botoes;
+    QString Prefixo;
+    QString SomDoClique;
+    QString SomDaEntrada;
+    QString NomeDaEntrada;
+    QString Pergunta;
+};
+TAcoesDosBotoes GravarAcoesDosBotoes(const TScriptsDosBotoes& scripts);
+
+// The album's seven buttons: copies its two sounds into the data folder
+// and writes their scripts.
 TAcoesDosBotoes PrepararAcoesDosBotoes();
-// The buttons on the current page in the style and position chosen; false
-// when a button picture cannot be read.
-bool InserirBotoes(const TConfigDoAlbum& config, const TAcoesDosBotoes& acoes);
+
+// A button to lay out: its picture's path, click action and hint.
+struct TBotaoParaInserir {
+    QString Figura;
+    QString Clique;
+    QString Dica;
+};
+struct TBotoesInseridos {
+    QStringList Nomes;
+    bool TodasAsFiguras = true;  // false when a picture could not be read
+};
+// The buttons on the current page, the first in the corner of the edge
+// (`posicao` 0 top, 1 bottom, 2 left, 3 right) nearest the page's right
+// or bottom end and each next one before it, until the page ends; each
+// gets the enter action. A picture that cannot be read is skipped.
+TBotoesInseridos InserirBotoes(const QList<TBotaoParaInserir>& botoes, int posicao,
+                               const QString& entrada);
 
 // The prefix of the button pictures of a style in the clip-art's "btn"
 // folder; empty for style 0.

@@ -177,7 +177,7 @@ TEST_F(Menus, ACommandWhoseWindowIsMissingIsShownUnavailable) {
             !acao->objectName().startsWith("itmRecent"))
             indisponiveis.append(item.Nome);
     }
-    EXPECT_EQ(indisponiveis, QStringList({"itmBotoes", "itmHomepageEmpresa", "itmCheckUpdates"}));
+    EXPECT_EQ(indisponiveis, QStringList({"itmHomepageEmpresa", "itmCheckUpdates"}));
     for (const char* botao :
          {"tbtApresentar", "tbtExibirSlide", "tbtAlinharObj", "tbtPropriedades", "tbtGuiaUsuario",
           "tbtIrParaSlide", "tbtDuplicar", "tbtExcluir", "tbtObjMemo", "tbtCriarAlbum",
