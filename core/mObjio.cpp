@@ -427,9 +427,6 @@ QString SemQuebras(const QString& linha) {
     return escrita;
 }
 
-// Nor may a settings text split its line into more fields.
-QString SemSeparador(QString campo) { return campo.replace(u'|', u'!'); }
-
 // The shaped-window picture is expected in the data folder.
 QString ImagemGravada(const QString& imagem, const QString& pastaDeDados) {
     const QString prefixo = QLatin1String(PrefixoDaPastaDeDados);
@@ -448,10 +445,10 @@ QString LinhaDeConfiguracao(const QString& pastaDeDados) {
     for (const TSinalizador& sinalizador : Sinalizadores)
         campos[sinalizador.Indice] = TextoDoSinalizador(projeto.*sinalizador.Campo);
     campos[CfgReservado] = QStringLiteral("0");
-    campos[CfgTitulo] = SemSeparador(projeto.TituloDaJanela);
+    campos[CfgTitulo] = SemSeparadorDeCampos(projeto.TituloDaJanela);
     campos[CfgEstilo] = QString::number(projeto.EstiloDaJanela);
-    campos[CfgImagem] = SemSeparador(ImagemGravada(projeto.ImagemDaJanela, pastaDeDados));
-    campos[CfgCor] = SemSeparador(projeto.CorDaJanela);
+    campos[CfgImagem] = SemSeparadorDeCampos(ImagemGravada(projeto.ImagemDaJanela, pastaDeDados));
+    campos[CfgCor] = SemSeparadorDeCampos(projeto.CorDaJanela);
     QString juntos;
     JuntarLista(&campos, Separador, juntos);
     return ChaveDaConfiguracao + juntos;
@@ -558,6 +555,8 @@ bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto) {
     for (const QString& linha : tabela) linhas.append(LinhaGravada(linha, troca, tipos));
     return ansi::writeTextFile(arquivo, linhas);
 }
+
+QString SemSeparadorDeCampos(QString texto) { return texto.replace(u'|', u'!'); }
 
 void CompletarPropriedadesComPadrao(const QString& nome, QStringList& campos) {
     const QStringList& padrao = CamposPadraoDoTipo(ObterTipoDoObjeto(nome));

@@ -43,6 +43,10 @@ inline constexpr int MaiorLadoDaPaginaPx = 2000;
 // lacks, taken from its kind's default property string.
 void CompletarPropriedadesComPadrao(const QString& nome, QStringList& campos);
 
+// A text with every "|" replaced by "!", so that it cannot split the line
+// it is stored in into more fields.
+QString SemSeparadorDeCampos(QString texto);
+
 // Fills FamiliasDeFontes with the font families the project's objects use
 // and ArquivosDeFontes with the installed font files of those families
 // (lower case), so they travel with a published copy. Editor only.

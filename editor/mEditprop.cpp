@@ -1,6 +1,7 @@
 #include "editor/mEditprop.h"
 
 #include "core/mObjdef.h"
+#include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
@@ -72,8 +73,6 @@ QString SemBrancosFinais(QString texto) {
     while (!texto.isEmpty() && texto.back() <= u' ') texto.chop(1);
     return texto;
 }
-
-QString SemSeparador(QString texto) { return texto.replace(u'|', u'!'); }
 
 // A vocabulary entry shows as it is listed ("1:Sí"); the font list and a
 // value outside its vocabulary show the stored text.
@@ -527,7 +526,7 @@ bool TfrmEditProp::ValidarNovoValorDaPropriedade() {
             const QStringList linhas = memValor->toPlainText().split(u'\n');
             QString texto = linhas.join(QuebraDeLinha);
             if (d.TamanhoMaximo > 0) texto.truncate(d.TamanhoMaximo);
-            d.Valor = SemSeparador(SemBrancosFinais(texto));
+            d.Valor = SemSeparadorDeCampos(SemBrancosFinais(texto));
             MostrarNaCelula(d.Valor);
             return true;
         }
@@ -556,7 +555,7 @@ bool TfrmEditProp::ValidarNovoValorDaPropriedade() {
             valor = cbxValor->currentText();
             break;
     }
-    d.Valor = SemSeparador(valor);
+    d.Valor = SemSeparadorDeCampos(valor);
     MostrarNaCelula(d.Valor);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjcampos.h"
+#include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
@@ -278,7 +279,7 @@ QString Inicio(const QString& texto, int tamanho) {
 
 QString ColarTextoSimples(TEstadoDoEditor& estado, const QString& texto) {
     const QString limpo =
-        Inicio(RemoverEspacosADireita(texto), TamanhoMaximoDoTexto).replace(u'|', u'!');
+        SemSeparadorDeCampos(Inicio(RemoverEspacosADireita(texto), TamanhoMaximoDoTexto));
     if (limpo.isEmpty()) return QString();
     const QString nome = InserirObjeto(estado, Tipo(TipoTexto), Padrao(TipoTexto));
     if (nome.isEmpty()) return nome;
@@ -364,7 +365,7 @@ QString InserirObjTexto(TEstadoDoEditor& estado, int preset) {
     const QString nome = InserirObjetoPadrao(estado, TipoTexto);
     std::optional<TCamposDoObjeto> campos = LerObjeto(Modelo.Vista.PaginaAtual, nome);
     if (nome.isEmpty() || !campos) return nome;
-    campos->Definir(CampoTexto::Texto, QString(*texto).replace(u'|', u'!'));
+    campos->Definir(CampoTexto::Texto, SemSeparadorDeCampos(*texto));
     campos->Definir(CampoTexto::Fonte, QStringLiteral("Tahoma"));
     campos->Definir(CampoTexto::Tamanho, QString::number(p.Tamanho));
     campos->Definir(CampoTexto::Estilo, QString::number(p.Estilo));

@@ -1,6 +1,7 @@
 #include "editor/mSubstituicao.h"
 
 #include "core/mObjcampos.h"
+#include "core/mObjio.h"
 #include "core/mObjstore.h"
 #include "editor/dialogs/mDialogos.h"
 #include "editor/dialogs/mFiltroDeTexto.h"

@@ -3,6 +3,7 @@
 #include "core/kinds/mObjbutton.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjdef.h"
+#include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"

@@ -1,6 +1,7 @@
 #include "editor/dialogs/mDefproj.h"
 
 #include "core/mObjdef.h"
+#include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"

@@ -19,8 +19,6 @@ QValidator::State TFiltroDeTexto::validate(QString& texto, int&) const {
     return Acceptable;
 }
 
-QString SemSeparadorDeCampos(const QString& texto) { return QString(texto).replace(u'|', u'!'); }
-
 TFiltroDeTexto* RecusarSeparadorDeCampos(QObject* parent) {
     return new TFiltroDeTexto(QStringLiteral("|"), QChar(), parent);
 }

@@ -20,9 +20,6 @@ private:
     QChar substituto_;
 };
 
-// The field's text with every "|" replaced by "!".
-QString SemSeparadorDeCampos(const QString& texto);
-
 // Refuses "|" with a beep; for texts.
 TFiltroDeTexto* RecusarSeparadorDeCampos(QObject* parent);
 // Puts "!" in place of "|"; for paths.

@@ -1,6 +1,7 @@
 #include "editor/dialogs/mMemoedt.h"
 
 #include "core/mObjdef.h"
+#include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
@@ -177,8 +178,8 @@ TCamposDoObjeto SalvarAtributosTexto(TCamposDoObjeto campos) {
     const TMemoEditorDefs& s = DefsDoEditorDeTexto;
     const TCamposDoTexto* mapa = CamposDoTipoEditado(s.NomeDoObjeto);
     if (!mapa) return campos;
-    campos.Definir(0, mapa->Tipo == TipoMemo ? s.TextoOuArquivo
-                                             : QString(s.TextoOuArquivo).replace(u'|', u'!'));
+    campos.Definir(
+        0, mapa->Tipo == TipoMemo ? s.TextoOuArquivo : SemSeparadorDeCampos(s.TextoOuArquivo));
     const auto definir = [&](int campo, const QString& valor) {
         if (campo >= 0) campos.Definir(campo, valor);
     };

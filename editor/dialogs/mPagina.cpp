@@ -2,6 +2,7 @@
 
 #include "core/kinds/mObjslide.h"
 #include "core/mObjdef.h"
+#include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjvocab.h"
 #include "editor/dialogs/mDialogos.h"

@@ -5,6 +5,7 @@
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjdef.h"
+#include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/presentation/mObjativo.h"
@@ -139,8 +140,7 @@ struct TTitulo {
 void InserirTexto(const TTitulo& titulo) {
     namespace C = CampoTexto;
     CriarObjetoComCampos(QStringLiteral("texto"), QString::fromUtf8(CamposDoTexto), [&] {
-        QString texto = titulo.Texto;
-        DefinirCampoDoObjeto(C::Texto, texto.replace(u'|', u'!'));
+        DefinirCampoDoObjeto(C::Texto, SemSeparadorDeCampos(titulo.Texto));
         DefinirCampoDoObjeto(C::Esquerda, QString::number(titulo.Posicao.x()));
         DefinirCampoDoObjeto(C::Topo, QString::number(titulo.Posicao.y()));
         DefinirCampoDoObjeto(C::Fonte, QStringLiteral("Tahoma"));
@@ -257,7 +257,7 @@ QString CriarBotao(const TBotaoParaInserir& botao, const QRect& area, const QStr
         DefinirCampoDoObjeto(C::Largura, QString::number(area.width()));
         DefinirCampoDoObjeto(C::Altura, QString::number(area.height()));
         DefinirCampoDoObjeto(C::Texto, QString());
-        DefinirCampoDoObjeto(CampoDaDicaDoBotao, QString(botao.Dica).replace(u'|', u'!'));
+        DefinirCampoDoObjeto(CampoDaDicaDoBotao, SemSeparadorDeCampos(botao.Dica));
         DefinirCampoDoObjeto(CampoDoCliqueDoBotao, botao.Clique);
         DefinirCampoDoObjeto(CampoDaEntradaDoBotao, entrada);
         if (QFileInfo(figura).fileName().startsWith(u"bt", Qt::CaseInsensitive))
