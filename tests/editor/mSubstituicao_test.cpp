@@ -150,7 +150,7 @@ TEST_F(Substituicao, ReplacingEverywhereIsOneUndoStep) {
 
 TEST_F(Substituicao, FindsByPageThenObjectOrder) {
     AbrirProjeto();
-    const QList<TOcorrencia> achadas = LocalizarNoProjeto({TAlvoDaBusca::Textos, "hola"});
+    const QList<TOcorrencia> achadas = LocalizarNoProjeto({TAlvoDaBusca::Textos, "hola", {}});
     // Each page's list starts with the page itself.
     const QList<TOcorrencia> esperadas = {{0, 1, "texto0001", 0},
                                           {0, 2, "label0001", 0},
