@@ -280,8 +280,8 @@ void TfrmMain::VincularComandos() {
             connect(acao, &QAction::triggered, this,
                     [this, executar = comando->Executar] { (this->*executar)(); });
         } else {
-            // Its window is not part of the editor yet: shown, never
-            // silently doing nothing.
+            // A command that cannot run here (the web items while the
+            // product has no web page): shown, never silently doing nothing.
             acao->setEnabled(false);
         }
     }
@@ -336,8 +336,8 @@ void TfrmMain::CriarBarraDeFerramentas() {
         auto* acao = new QAction(IconeDoBotao(botao), QString::fromUtf8(botao.Titulo), this);
         QAction* item = botao.Item ? findChild<QAction*>(QLatin1String(botao.Item)) : nullptr;
         acao->setStatusTip(item ? item->statusTip() : QString::fromUtf8(botao.Dica));
-        // A button runs its menu item's command; one whose command the
-        // window does not have yet is there but plainly unavailable.
+        // A button runs its menu item's command, or the window or edit
+        // command named after it; one without either is plainly unavailable.
         const QString nome = QLatin1String(botao.Nome);
         const TComandoDaJanela* proprio = item ? nullptr : ComandoDaJanela(nome);
         const TComandoDeEdicao* edicao = item || proprio ? nullptr : ProcurarComandoDeEdicao(nome);
