@@ -8,6 +8,7 @@
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "editor/mArqfunc.h"
+#include "editor/mEdicao.h"
 #include "editor/mEstado.h"
 #include "platform/ansi.h"
 #include "tests/common/fakes.h"
@@ -75,6 +76,31 @@ protected:
             "00000:slide=FFFFFF|FFFFFF|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||",
         };
         EscreverProjeto(arquivo, linhas + objetos);
+        ASSERT_TRUE(editor::AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+    }
+    // An object of a test project: its page, name and every field.
+    struct TObjetoDoProjeto {
+        int Pagina;
+        QString Nome;
+        QStringList Campos;
+    };
+    // A 400 x 300 project of new pages holding the objects (listed page by
+    // page; a page's line comes before its objects'), written into the
+    // home's projects folder and opened as from the command line.
+    void AbrirProjetoDePaginas(const QString& nome, const QList<TObjetoDoProjeto>& objetos) {
+        QStringList linhas = {"Projeto do Vextrona",
+                              "config=2|2|96|400|300|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+                              "fontes="};
+        int pagina = -1;
+        for (const TObjetoDoProjeto& objeto : objetos) {
+            if (objeto.Pagina != pagina)
+                linhas.append(ChaveDoObjeto(pagina = objeto.Pagina, "slide") + '=' +
+                              editor::CamposDaPaginaNova);
+            linhas.append(ChaveDoObjeto(objeto.Pagina, objeto.Nome) + '=' +
+                          objeto.Campos.join(u'|'));
+        }
+        const QString arquivo = Pasta("Proyectos") + nome;
+        EscreverProjeto(arquivo, linhas);
         ASSERT_TRUE(editor::AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
     }
     static void EscreverProjeto(const QString& arquivo, const QStringList& linhas) {

@@ -1,8 +1,7 @@
 #include "editor/mComandosDeEdicao.h"
 
-#include "editor/mMain.h"
 #include "tests/common/imagecompare.h"
-#include "tests/editor/editordeteste.h"
+#include "tests/editor/janeladeteste.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,8 @@ using namespace editor;
 
 namespace {
 
-class ComandosDeEdicao : public EditorDeTeste {
+class ComandosDeEdicao : public JanelaDeTeste {
 protected:
-    void AbrirJanela() {
-        janela = std::make_unique<TfrmMain>(estado);
-        janela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-        caixas.asked.clear();
-    }
     void Clicar(const char* botao) {
         auto* tbt = janela->findChild<QToolButton*>(botao);
         ASSERT_NE(tbt, nullptr) << botao;
@@ -31,8 +24,6 @@ protected:
     }
     QString InfoDaPagina() const { return janela->findChild<QLabel*>("lblInfoSlide")->text(); }
     const QImage& Canvas() const { return janela->findChild<TCanvasDaPagina*>("Img1")->Pagina(); }
-
-    std::unique_ptr<TfrmMain> janela;
 };
 
 TEST_F(ComandosDeEdicao, EachCommandIsAnAvailableItemOfTheMenus) {

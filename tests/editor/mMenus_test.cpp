@@ -1,8 +1,7 @@
 #include "editor/mMenus.h"
 
-#include "editor/mMain.h"
 #include "platform/inifile.h"
-#include "tests/editor/editordeteste.h"
+#include "tests/editor/janeladeteste.h"
 
 #include <gtest/gtest.h>
 
@@ -127,20 +126,13 @@ QKeySequence Atalho(QString texto) {
     return QKeySequence::fromString(texto, QKeySequence::PortableText);
 }
 
-class Menus : public EditorDeTeste {
+class Menus : public JanelaDeTeste {
 protected:
-    void AbrirJanela() {
-        janela = std::make_unique<TfrmMain>(estado);
-        janela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-        caixas.asked.clear();
-    }
     QAction* Acao(const QString& nome) const {
         auto* acao = janela->findChild<QAction*>(nome);
         EXPECT_NE(acao, nullptr) << nome.toStdString();
         return acao;
     }
-    std::unique_ptr<TfrmMain> janela;
 };
 
 TEST_F(Menus, CaptionsAndShortcutsAreTheTablesOfTheMenus) {

@@ -36,9 +36,6 @@ protected:
     // Two pages: the texts, label and button on the first; the edit, list,
     // browser and the second text on the second.
     void AbrirProjeto() {
-        QStringList linhas = {"Projeto do Vextrona",
-                              "config=2|2|96|400|300|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
-                              "fontes="};
         const struct {
             int pagina;
             const char* nome;
@@ -47,21 +44,15 @@ protected:
                        {0, "button0001", TipoButton}, {1, "edit0001", TipoEdit},
                        {1, "list0001", TipoList},     {1, "browser0001", TipoBrowser},
                        {1, "texto0002", TipoTexto}};
-        // A page's line comes before the lines of its objects.
-        int pagina = -1;
+        QList<TObjetoDoProjeto> projeto;
         for (const auto& objeto : objetos) {
-            if (objeto.pagina != pagina)
-                linhas.append(ChaveDoObjeto(pagina = objeto.pagina, "slide") + '=' +
-                              CamposDaPaginaNova);
             QStringList campos = PropriedadesPadraoDoTipo(objeto.tipo).split(u'|');
             for (const TCampo& inicial : Iniciais)
                 if (QLatin1String(inicial.objeto) == QLatin1String(objeto.nome))
                     campos[inicial.campo] = QString::fromUtf8(inicial.valor);
-            linhas.append(ChaveDoObjeto(objeto.pagina, objeto.nome) + '=' + campos.join(u'|'));
+            projeto.append({objeto.pagina, objeto.nome, campos});
         }
-        const QString arquivo = Pasta("Proyectos") + "busca.vxp";
-        EscreverProjeto(arquivo, linhas);
-        ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+        AbrirProjetoDePaginas("busca.vxp", projeto);
         estado.ProjetoModificado = false;
     }
     static QString Valor(const char* objeto, int campo) {

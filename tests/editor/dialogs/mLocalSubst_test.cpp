@@ -21,9 +21,6 @@ protected:
     // Page 1 holds texto0001 "Hola mundo" and label0001 "hola"; page 2
     // texto0002 "otra hola" in the font "Verdana".
     void AbrirProjeto() {
-        QStringList linhas = {"Projeto do Vextrona",
-                              "config=2|2|96|400|300|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
-                              "fontes="};
         const struct {
             int pagina;
             const char* nome;
@@ -33,20 +30,14 @@ protected:
         } objetos[] = {{0, "texto0001", TipoTexto, "Hola mundo", "Tahoma"},
                        {0, "label0001", TipoLabel, "hola", "Tahoma"},
                        {1, "texto0002", TipoTexto, "otra hola", "Verdana"}};
-        // A page's line comes before the lines of its objects.
-        int pagina = -1;
+        QList<TObjetoDoProjeto> projeto;
         for (const auto& objeto : objetos) {
-            if (objeto.pagina != pagina)
-                linhas.append(ChaveDoObjeto(pagina = objeto.pagina, "slide") + '=' +
-                              CamposDaPaginaNova);
             QStringList campos = PropriedadesPadraoDoTipo(objeto.tipo).split(u'|');
             campos[0] = QString::fromUtf8(objeto.texto);
             campos[3] = QLatin1String(objeto.fonte);
-            linhas.append(ChaveDoObjeto(objeto.pagina, objeto.nome) + '=' + campos.join(u'|'));
+            projeto.append({objeto.pagina, objeto.nome, campos});
         }
-        const QString arquivo = Pasta("Proyectos") + "dialogo.vxp";
-        EscreverProjeto(arquivo, linhas);
-        ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+        AbrirProjetoDePaginas("dialogo.vxp", projeto);
     }
     // Runs the dialog, recording every object it showed.
     int Exibir(const std::function<void(TfrmLocalSubst&)>& dirigir) {
