@@ -9,6 +9,7 @@
 #include "support/fIOlib.h"
 #include "support/fStrlib.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -143,7 +144,7 @@ QString ChaveDoValor(const QString& nomeAteColchete, bool avaliou, const QString
     int indice = 0;
     if (!avaliou || !LerInteiroEstrito(valor, indice))
         throw EErroDoScript("vector index is no integer");
-    return nomeAteColchete + QString::number(indice) + u']';
+    return nomeAteColchete + TextoDoInteiro(indice) + u']';
 }
 
 // Lines of the script
@@ -452,7 +453,7 @@ void ExecutarBlocoFor(TExecucaoDeScript& execucao, const TCabecalhoDoFor& cabeca
         }
         contagem = std::llabs(limites.Fim - limites.Inicio) / limites.Passo;
         const int64_t passo = limites.Fim < limites.Inicio ? -limites.Passo : limites.Passo;
-        const QString valor = QString::number(limites.Inicio + (passada - 1) * passo);
+        const QString valor = TextoDoInteiro(limites.Inicio + (passada - 1) * passo);
         for (j = posicao + 1; j < QuantidadeDeLinhas(execucao) && !execucao.ParadaSolicitada &&
                               Papel(execucao, j) != TPapelDaLinha::Next;
              ++j) {
@@ -610,16 +611,16 @@ void TListaDeValores::clear() {
 }
 
 TNomeDeValor::TNomeDeValor(const QString& nome)
-    : Nome(nome), Hash(TListaDeValores::THashDoNome{}(nome)) {}
+    : Nome(nome), Hash(TListaDeValores::THashDoNome{}(nome)), ComIgual(nome.contains(u'=')) {}
 
 namespace {
-QStringView TextoDoNome(QStringView nome) { return nome; }
-QStringView TextoDoNome(const TNomeDeValor& nome) { return nome.Nome; }
+bool ComIgual(QStringView nome) { return std::find(nome.begin(), nome.end(), u'=') != nome.end(); }
+bool ComIgual(const TNomeDeValor& nome) { return nome.ComIgual; }
 }  // namespace
 
 template <typename Nome>
 qsizetype TListaDeValores::Indice(const Nome& nome) const {
-    if (TextoDoNome(nome).contains(QChar(u'='))) return -1;
+    if (ComIgual(nome)) return -1;
     const auto encontrado = indices_.find(nome);
     return encontrado == indices_.end() ? -1 : encontrado->second;
 }

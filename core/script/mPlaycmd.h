@@ -42,6 +42,7 @@ struct TNomeDeValor {
     explicit TNomeDeValor(const QString& nome);
     QString Nome;
     size_t Hash = 0;
+    bool ComIgual = false;  // never found, as a name holding "="
 };
 
 // Values by name, seen as "name=value" lines in order of first assignment;

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -98,7 +99,7 @@ int LocalizarFechamentoCorrespondente(const QString& texto, int abertura) {
 // skip the general conversions, whose results they equal.
 QString TextoDoNumero(double valor) {
     if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
-        return QString::number(static_cast<int64_t>(valor));
+        return TextoDoInteiro(static_cast<int64_t>(valor));
     return rtl::numberText(valor);
 }
 
@@ -325,7 +326,7 @@ bool AplicarOperadorInteiro(int64_t a, int64_t b, QChar operador, QString& resul
     }
     // The lowest integer divided by -1 has no 32-bit quotient.
     if (valor > std::numeric_limits<int32_t>::max()) return false;
-    resultado = QString::number(valor);
+    resultado = TextoDoInteiro(valor);
     return true;
 }
 
@@ -383,6 +384,12 @@ QString CompactarTexto(const QString& texto) {
     const QString aparado = AparaTexto(texto);
     if (!aparado.contains(u' ')) return aparado;
     return Compactado(aparado);
+}
+
+QString TextoDoInteiro(int64_t numero) {
+    char digitos[24];
+    const char* const fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
+    return QString::fromLatin1(digitos, fim - digitos);
 }
 
 int LocalizarCaractereForaDeAspas(QChar caractere, const QString& texto) {

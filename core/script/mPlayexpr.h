@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 // Lines and expressions are trimmed of blanks and control characters
@@ -16,6 +17,9 @@
 QString AparaTexto(const QString& texto);
 // Trims, then drops every blank outside double quotes.
 QString CompactarTexto(const QString& texto);
+// The decimal digits of a whole number, as QString::number writes them;
+// scripts write one after nearly every operation.
+QString TextoDoInteiro(int64_t numero);
 int LocalizarCaractereForaDeAspas(QChar caractere, const QString& texto);
 // The "(" outside quotes nearest to the left of the ")" at fechamento.
 int LocalizarAberturaCorrespondente(const QString& texto, int fechamento);
