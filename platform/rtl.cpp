@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace rtl {
 
@@ -50,32 +50,43 @@ int64_t trunc(double value) { return static_cast<int64_t>(std::trunc(value)); }
 
 int divTrunc(int a, int b) { return b == 0 ? 0 : a / b; }
 
+namespace {
+
+// The end of a number without the zeros closing its fraction, nor its
+// point when nothing is left after it.
+const char* withoutTrailingZeros(const char* begin, const char* end) {
+    if (std::find(begin, end, '.') == end) return end;
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+    return end;
+}
+
+}  // namespace
+
 QString numberText(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0) return QStringLiteral("0");
+    // The C library's "%.14e" and "%.*f", written by std::to_chars, which
+    // gives the same digits without printf's multi-precision arithmetic
+    // (scripts format a number after every operation on fractions).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    // buffer: d.dddddddddddddde±XX ; decide fixed or scientific like the
-    // general format: fixed when -5 < exponent < 15.
-    const QString sci = QString::fromLatin1(buffer);
-    const int ePos = sci.indexOf(u'e');
-    const int exponent = sci.mid(ePos + 1).toInt();
+    char* const end = buffer + sizeof buffer;
+    const char* const sci =
+        std::to_chars(buffer, end, value, std::chars_format::scientific, 14).ptr;
+    const char* const ePos = std::find(static_cast<const char*>(buffer), sci, 'e');
+    const char* const exponentDigits = ePos[1] == '+' ? ePos + 2 : ePos + 1;
+    int exponent = 0;
+    std::from_chars(exponentDigits, sci, exponent);
+    // Fixed when -5 < exponent < 15, as the general format decides.
     if (exponent >= -5 && exponent < 15) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, 14 - exponent), value);
-        QString fixed = QString::fromLatin1(buffer);
-        if (fixed.contains(u'.')) {
-            while (fixed.endsWith(u'0')) fixed.chop(1);
-            if (fixed.endsWith(u'.')) fixed.chop(1);
-        }
-        return fixed;
+        const char* const fixed =
+            std::to_chars(buffer, end, value, std::chars_format::fixed, std::max(0, 14 - exponent))
+                .ptr;
+        return QString::fromLatin1(buffer, withoutTrailingZeros(buffer, fixed) - buffer);
     }
-    QString mantissa = sci.left(ePos);
-    if (mantissa.contains(u'.')) {
-        while (mantissa.endsWith(u'0')) mantissa.chop(1);
-        if (mantissa.endsWith(u'.')) mantissa.chop(1);
-    }
-    return mantissa + u'E' + QString::number(exponent);
+    return QString::fromLatin1(buffer, withoutTrailingZeros(buffer, ePos) - buffer) + u'E' +
+           QString::number(exponent);
 }
 
 double textToNumber(const QString& text, bool* ok) {

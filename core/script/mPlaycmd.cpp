@@ -9,10 +9,83 @@
 #include "support/fIOlib.h"
 #include "support/fStrlib.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 TEstadoDoInterpretador Interpretador;
+
+namespace {
+
+// What a trimmed line is to the dispatcher and to the block searches.
+enum class TPapelDaLinha : uint8_t {
+    Vazia,
+    Comentario,
+    For,
+    Repeat,
+    If,
+    While,
+    ExitLoop,
+    Next,
+    EndWhile,
+    Until,
+    EndIf,
+    Else,
+    ElseIf,
+    Nenhum,
+};
+
+// Where an assignment stores: a vector element, its index evaluated at
+// every store, or a scalar name (none when empty).
+struct TDestino {
+    TNomeDeValor Nome;  // the vector's name up to its "[", or the trimmed scalar name
+    bool Vetor = false;
+    TExpressaoPreparada Indice;
+};
+
+struct TAtribuicaoPreparada {
+    TExpressaoPreparada Expressao;  // after the "=", or the whole line
+    bool Atribui = false;           // an "=" outside strings
+    bool MesmoSemValor = false;     // a string after the "=": stores "" when it fails
+    TDestino Destino;
+};
+
+struct TCabecalhoDoFor {
+    bool Bloco = false;  // "For" and four arguments
+    TDestino Variavel;
+    TExpressaoPreparada Limites[3];  // first, last, step
+};
+
+// The searches made from a line: the end of each kind of block, then the
+// next branch of an If.
+enum TBusca : int {
+    FimDoFor,
+    FimDoWhile,
+    FimDoRepeat,
+    FimDoIf,
+    ProximoRamo,
+    QuantidadeDeBuscas,
+};
+constexpr int QuantidadeDeTiposDeBloco = ProximoRamo;
+constexpr int NaoBuscado = -2;
+
+}  // namespace
+
+// A line of a running script, what its text was found to be and what the
+// searches from it found; its parts are read at its first run, and the
+// lines never change while the script runs.
+struct TLinhaDoScript {
+    QString Texto;  // trimmed
+    TPapelDaLinha Papel = TPapelDaLinha::Nenhum;
+    bool Comando = false;  // begins with a command name
+    bool Lida = false;
+    TCondicaoPreparada Condicao;  // If, ElseIf, While, Until
+    TCabecalhoDoFor For;
+    TAtribuicaoPreparada Atribuicao;  // for a line run as an ordinary one
+    int Buscas[QuantidadeDeBuscas] = {NaoBuscado, NaoBuscado, NaoBuscado, NaoBuscado, NaoBuscado};
+};
+
+TExecucaoDeScript::~TExecucaoDeScript() = default;
 
 namespace {
 
@@ -66,59 +139,241 @@ bool LerInteiroEstrito(const QString& texto, int& numero) {
     return true;
 }
 
+// The key of an element whose index expression gave valor.
+QString ChaveDoValor(const QString& nomeAteColchete, bool avaliou, const QString& valor) {
+    int indice = 0;
+    if (!avaliou || !LerInteiroEstrito(valor, indice))
+        throw EErroDoScript("vector index is no integer");
+    return nomeAteColchete + TextoDoInteiro(indice) + u']';
+}
+
 // Lines of the script
+
+// The keyword tests of the dispatcher and of the block searches, on the
+// lower-cased line: a whole line or its beginning.
+struct TPalavraDaLinha {
+    QLatin1String Palavra;
+    bool Inteira;
+    TPapelDaLinha Papel;
+};
+const TPalavraDaLinha PalavrasDaLinha[] = {
+    {QLatin1String("#"), false, TPapelDaLinha::Comentario},
+    {QLatin1String("for ("), false, TPapelDaLinha::For},
+    {QLatin1String("repeat"), true, TPapelDaLinha::Repeat},
+    {QLatin1String("if ("), false, TPapelDaLinha::If},
+    {QLatin1String("while ("), false, TPapelDaLinha::While},
+    {QLatin1String("exitloop"), false, TPapelDaLinha::ExitLoop},
+    {QLatin1String("next"), true, TPapelDaLinha::Next},
+    {QLatin1String("endwhile"), true, TPapelDaLinha::EndWhile},
+    {QLatin1String("until ("), false, TPapelDaLinha::Until},
+    {QLatin1String("endif"), true, TPapelDaLinha::EndIf},
+    {QLatin1String("else"), true, TPapelDaLinha::Else},
+    {QLatin1String("elseif ("), false, TPapelDaLinha::ElseIf},
+};
+
+TLinhaDoScript LerLinha(const QString& aparada) {
+    TLinhaDoScript linha;
+    linha.Texto = aparada;
+    const QString minuscula = aparada.toLower();
+    if (minuscula.isEmpty()) linha.Papel = TPapelDaLinha::Vazia;
+    for (const TPalavraDaLinha& p : PalavrasDaLinha) {
+        if (p.Inteira ? minuscula == p.Palavra : minuscula.startsWith(p.Palavra)) {
+            linha.Papel = p.Papel;
+            break;
+        }
+    }
+    linha.Comando = IniciaComNomeDeComando(minuscula);
+    return linha;
+}
 
 void PrepararLinhas(TExecucaoDeScript& execucao, const QStringList& linhas) {
     for (const QString& entrada : linhas) {
         if (entrada.contains(u'\r') || entrada.contains(u'\n')) {
             for (const QString& linha : ansi::splitLines(entrada))
-                execucao.ScriptAtual.append(AparaTexto(linha));
+                execucao.Linhas.push_back(LerLinha(AparaTexto(linha)));
         } else {
-            execucao.ScriptAtual.append(AparaTexto(entrada));
+            execucao.Linhas.push_back(LerLinha(AparaTexto(entrada)));
         }
     }
-    for (const QString& linha : execucao.ScriptAtual) execucao.Minusculas.append(linha.toLower());
+}
+
+int QuantidadeDeLinhas(const TExecucaoDeScript& execucao) { return int(execucao.Linhas.size()); }
+
+TPapelDaLinha Papel(const TExecucaoDeScript& execucao, int posicao) {
+    return execucao.Linhas[posicao].Papel;
+}
+
+// Assignments
+
+TDestino LerDestino(const QString& nome) {
+    const qsizetype abre = nome.indexOf(u'[');
+    const qsizetype fecha = nome.lastIndexOf(u']');
+    if (abre >= 0 && fecha > abre)
+        return {TNomeDeValor(nome.left(abre + 1)), true,
+                TExpressaoPreparada(QStringView(nome).mid(abre + 1, fecha - abre - 1))};
+    return {TNomeDeValor(AparaTexto(nome)), false, {}};
+}
+
+void Gravar(const TDestino& destino, const QString& valor) {
+    if (destino.Vetor)
+        Interpretador.ListaDeVetores.Definir(ChaveDoElemento(destino.Nome.Nome, destino.Indice),
+                                             valor);
+    else if (!destino.Nome.Nome.isEmpty())
+        Interpretador.ListaDeVariaveis.Definir(destino.Nome, valor);
+}
+
+// A line that is no statement or command: an assignment, or an expression
+// evaluated for its calls (a MsgBox shows its box with nothing stored).
+TAtribuicaoPreparada LerAtribuicao(const QString& linha) {
+    const qsizetype aspas = linha.indexOf(u'"');
+    qsizetype igual = linha.indexOf(u'=');
+    if (aspas >= 0 && aspas < igual) igual = -1;  // the "=" belongs to a string
+    TAtribuicaoPreparada atribuicao;
+    atribuicao.Expressao =
+        TExpressaoPreparada(igual >= 0 ? QStringView(linha).mid(igual + 1) : QStringView(linha));
+    if (igual < 0) return atribuicao;
+    atribuicao.Atribui = true;
+    atribuicao.MesmoSemValor = aspas >= 0;
+    atribuicao.Destino = LerDestino(AparaTexto(linha.left(igual)));
+    return atribuicao;
+}
+
+void ExecutarAtribuicaoPreparada(const TAtribuicaoPreparada& atribuicao) {
+    QString valor;
+    const bool avaliou = atribuicao.Expressao.Avaliar(valor);
+    if (atribuicao.Atribui && (avaliou || atribuicao.MesmoSemValor))
+        Gravar(atribuicao.Destino, avaliou ? valor : QString());
+}
+
+// A For line's header, compacted: its variable and three bounds.
+TCabecalhoDoFor LerCabecalhoDoFor(const QString& linha) {
+    QString nome;
+    QStringList argumentos;
+    ExtrairComandoEArgumentos(CompactarTexto(linha), nome, argumentos);
+    TCabecalhoDoFor cabecalho;
+    if (nome.compare(u"for", Qt::CaseInsensitive) != 0 || argumentos.size() != 4) return cabecalho;
+    cabecalho.Bloco = true;
+    cabecalho.Variavel = LerDestino(argumentos[0]);
+    for (int i = 0; i < 3; ++i) cabecalho.Limites[i] = TExpressaoPreparada(argumentos[i + 1]);
+    return cabecalho;
+}
+
+// The statements that are never run as an ordinary line.
+bool SempreInstrucao(TPapelDaLinha papel) {
+    switch (papel) {
+        case TPapelDaLinha::Comentario:
+        case TPapelDaLinha::For:
+        case TPapelDaLinha::Repeat:
+        case TPapelDaLinha::If:
+        case TPapelDaLinha::While:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What a line needs to run, read from its text at its first run.
+TLinhaDoScript& Preparada(TLinhaDoScript& linha) {
+    if (linha.Lida) return linha;
+    linha.Lida = true;
+    switch (linha.Papel) {
+        case TPapelDaLinha::For:
+            linha.For = LerCabecalhoDoFor(linha.Texto);
+            break;
+        case TPapelDaLinha::If:
+            linha.Condicao = TCondicaoPreparada(linha.Texto.mid(3));
+            break;
+        case TPapelDaLinha::While:
+        case TPapelDaLinha::Until:
+            linha.Condicao = TCondicaoPreparada(linha.Texto.mid(6));
+            break;
+        case TPapelDaLinha::ElseIf:
+            linha.Condicao = TCondicaoPreparada(linha.Texto.mid(7));
+            break;
+        default:
+            break;
+    }
+    if (!SempreInstrucao(linha.Papel) && !linha.Comando)
+        linha.Atribuicao = LerAtribuicao(linha.Texto);
+    return linha;
 }
 
 // Blocks
 
-bool AbreFor(const QString& l) { return l.startsWith(u"for ("); }
-bool FechaFor(const QString& l) { return l == u"next"; }
-bool AbreWhile(const QString& l) { return l.startsWith(u"while ("); }
-bool FechaWhile(const QString& l) { return l == u"endwhile"; }
-bool AbreRepeat(const QString& l) { return l == u"repeat"; }
-bool FechaRepeat(const QString& l) { return l.startsWith(u"until ("); }
-bool AbreIf(const QString& l) { return l.startsWith(u"if ("); }
-bool FechaIf(const QString& l) { return l == u"endif"; }
-
 struct TTipoDeBloco {
-    bool (*Abre)(const QString& minuscula);
-    bool (*Fecha)(const QString& minuscula);
+    TPapelDaLinha Abre;
+    TPapelDaLinha Fecha;
 };
-constexpr TTipoDeBloco BlocoFor{AbreFor, FechaFor};
-constexpr TTipoDeBloco BlocoWhile{AbreWhile, FechaWhile};
-constexpr TTipoDeBloco BlocoRepeat{AbreRepeat, FechaRepeat};
-constexpr TTipoDeBloco BlocoIf{AbreIf, FechaIf};
-constexpr TTipoDeBloco TiposDeBloco[] = {BlocoFor, BlocoWhile, BlocoRepeat, BlocoIf};
+constexpr TTipoDeBloco TiposDeBloco[QuantidadeDeTiposDeBloco] = {
+    {TPapelDaLinha::For, TPapelDaLinha::Next},
+    {TPapelDaLinha::While, TPapelDaLinha::EndWhile},
+    {TPapelDaLinha::Repeat, TPapelDaLinha::Until},
+    {TPapelDaLinha::If, TPapelDaLinha::EndIf},
+};
 
-// The line that closes the block opened at inicio, counting nested blocks
-// of the same kind; -1 when the script ends first.
-int LocalizarFimDoBloco(const TExecucaoDeScript& execucao, const TTipoDeBloco& tipo, int inicio) {
+// The line that closes the block of kind tipo opened at inicio, counting
+// nested blocks of the same kind; -1 when the script ends first.
+int BuscarFimDoBloco(const TExecucaoDeScript& execucao, int tipo, int inicio) {
     int profundidade = 0;
-    for (int j = inicio + 1; j < execucao.Minusculas.size(); ++j) {
-        const QString& linha = execucao.Minusculas[j];
-        if (tipo.Abre(linha))
+    for (int j = inicio + 1; j < QuantidadeDeLinhas(execucao); ++j) {
+        const TPapelDaLinha papel = Papel(execucao, j);
+        if (papel == TiposDeBloco[tipo].Abre)
             ++profundidade;
-        else if (tipo.Fecha(linha) && profundidade-- == 0)
+        else if (papel == TiposDeBloco[tipo].Fecha && profundidade-- == 0)
             return j;
     }
     return -1;
 }
 
-int LocalizarEndIf(const TExecucaoDeScript& execucao, int inicio) {
-    const int fim = LocalizarFimDoBloco(execucao, BlocoIf, inicio);
+// The lines never change while they run, so each search from a line is
+// made once.
+template <typename Busca>
+int Lembrada(TExecucaoDeScript& execucao, int inicio, int qual, Busca buscar) {
+    if (inicio < 0 || inicio >= QuantidadeDeLinhas(execucao)) return buscar();
+    int& encontrada = execucao.Linhas[inicio].Buscas[qual];
+    if (encontrada == NaoBuscado) encontrada = buscar();
+    return encontrada;
+}
+
+int LocalizarFimDoBloco(TExecucaoDeScript& execucao, int tipo, int inicio) {
+    return Lembrada(execucao, inicio, tipo,
+                    [&] { return BuscarFimDoBloco(execucao, tipo, inicio); });
+}
+
+int LocalizarEndIf(TExecucaoDeScript& execucao, int inicio) {
+    const int fim = LocalizarFimDoBloco(execucao, FimDoIf, inicio);
     if (fim < 0) throw EErroDoScript("EndIf missing");
     return fim;
+}
+
+// After an If or ElseIf whose condition does not hold: its EndIf, or the
+// ElseIf or Else that comes next at its level; -1 when the script ends first.
+int BuscarProximoRamo(const TExecucaoDeScript& execucao, int inicio) {
+    int profundidade = 0;
+    for (int j = inicio + 1; j < QuantidadeDeLinhas(execucao); ++j) {
+        switch (Papel(execucao, j)) {
+            case TPapelDaLinha::If:
+                ++profundidade;
+                break;
+            case TPapelDaLinha::EndIf:
+                if (profundidade-- == 0) return j;
+                break;
+            case TPapelDaLinha::ElseIf:
+            case TPapelDaLinha::Else:
+                if (profundidade == 0) return j;
+                break;
+            default:
+                break;
+        }
+    }
+    return -1;
+}
+
+int LocalizarProximoRamo(TExecucaoDeScript& execucao, int inicio) {
+    const int ramo = Lembrada(execucao, inicio, ProximoRamo,
+                              [&] { return BuscarProximoRamo(execucao, inicio); });
+    if (ramo < 0) throw EErroDoScript("EndIf missing");
+    return ramo;
 }
 
 // The statement words the dispatcher and the block tests above know, in
@@ -128,12 +383,11 @@ constexpr const char* PalavrasDasInstrucoes[] = {
     "While", "EndWhile", "Repeat", "Until", "ExitLoop",
 };
 
-void Despachar(TExecucaoDeScript& execucao, const QString& linha, const QString& minuscula,
-               int& posicao);
+void Despachar(TExecucaoDeScript& execucao, TLinhaDoScript& linha, int& posicao);
 
 void ExecutarLinha(TExecucaoDeScript& execucao, int& posicao) {
-    const QString& linha = execucao.ScriptAtual[posicao];
-    if (!linha.isEmpty()) Despachar(execucao, linha, execucao.Minusculas[posicao], posicao);
+    TLinhaDoScript& linha = execucao.Linhas[posicao];
+    if (linha.Papel != TPapelDaLinha::Vazia) Despachar(execucao, linha, posicao);
 }
 
 // A loop body line. After ExitLoop the rest of the body is passed over up
@@ -144,10 +398,10 @@ void ExecutarLinhaDoLaco(TExecucaoDeScript& execucao, int& posicao) {
         ExecutarLinha(execucao, posicao);
         return;
     }
-    for (const TTipoDeBloco& tipo : TiposDeBloco) {
-        if (!tipo.Abre(execucao.Minusculas[posicao])) continue;
+    for (int tipo = 0; tipo < QuantidadeDeTiposDeBloco; ++tipo) {
+        if (Papel(execucao, posicao) != TiposDeBloco[tipo].Abre) continue;
         const int fim = LocalizarFimDoBloco(execucao, tipo, posicao);
-        posicao = fim < 0 ? int(execucao.Minusculas.size()) - 1 : fim;
+        posicao = fim < 0 ? QuantidadeDeLinhas(execucao) - 1 : fim;
         return;
     }
 }
@@ -158,47 +412,53 @@ void ExecutarLinhaDoLaco(TExecucaoDeScript& execucao, int& posicao) {
 // Esc) reaches a loop whose body runs no line at all.
 bool LacoTerminado(const TExecucaoDeScript& execucao, int posicao) {
     platform::processMessagesBetweenSteps();
-    return posicao >= execucao.ScriptAtual.size() || execucao.SaidaDoLacoSolicitada ||
+    return posicao >= QuantidadeDeLinhas(execucao) || execucao.SaidaDoLacoSolicitada ||
            execucao.ParadaSolicitada;
+}
+
+// Runs the body lines after inicio up to the first whose role is fecha.
+int ExecutarCorpoDoLaco(TExecucaoDeScript& execucao, int inicio, TPapelDaLinha fecha) {
+    int j = inicio + 1;
+    for (; j < QuantidadeDeLinhas(execucao) && !execucao.ParadaSolicitada &&
+           Papel(execucao, j) != fecha;
+         ++j)
+        ExecutarLinhaDoLaco(execucao, j);
+    return j;
 }
 
 struct TLimitesDoFor {
     int64_t Inicio = 0, Fim = 0, Passo = 0;
 };
 
-bool AvaliarLimitesDoFor(const QStringList& argumentos, TLimitesDoFor& limites) {
+bool AvaliarLimitesDoFor(const TCabecalhoDoFor& cabecalho, TLimitesDoFor& limites) {
     int64_t* destinos[] = {&limites.Inicio, &limites.Fim, &limites.Passo};
     for (int i = 0; i < 3; ++i) {
         QString valor;
-        if (!AvaliarExpressao(argumentos[i + 1], valor)) return false;
+        if (!cabecalho.Limites[i].Avaliar(valor)) return false;
         *destinos[i] = ConverterTextoEmInteiro(valor);
     }
     return limites.Passo >= 1;
 }
 
-void ExecutarBlocoFor(TExecucaoDeScript& execucao, const QString& linha, int& posicao) {
-    QString nome;
-    QStringList argumentos;
-    ExtrairComandoEArgumentos(CompactarTexto(linha), nome, argumentos);
-    if (nome.compare(u"for", Qt::CaseInsensitive) != 0 || argumentos.size() != 4) return;
-    const QString& variavel = argumentos[0];
+void ExecutarBlocoFor(TExecucaoDeScript& execucao, const TCabecalhoDoFor& cabecalho, int& posicao) {
+    if (!cabecalho.Bloco) return;
     int j = posicao;
     int64_t passada = 1;
     int64_t contagem = 0;
     do {
         TLimitesDoFor limites;
-        if (!AvaliarLimitesDoFor(argumentos, limites)) {
+        if (!AvaliarLimitesDoFor(cabecalho, limites)) {
             if (passada == 1) return;  // not a block: its lines run as ordinary lines
             break;
         }
         contagem = std::llabs(limites.Fim - limites.Inicio) / limites.Passo;
         const int64_t passo = limites.Fim < limites.Inicio ? -limites.Passo : limites.Passo;
-        const QString valor = QString::number(limites.Inicio + (passada - 1) * passo);
-        for (j = posicao + 1; j < execucao.ScriptAtual.size() && !execucao.ParadaSolicitada &&
-                              !FechaFor(execucao.Minusculas[j]);
+        const QString valor = TextoDoInteiro(limites.Inicio + (passada - 1) * passo);
+        for (j = posicao + 1; j < QuantidadeDeLinhas(execucao) && !execucao.ParadaSolicitada &&
+                              Papel(execucao, j) != TPapelDaLinha::Next;
              ++j) {
             // Set before every line, so an assignment to it lasts one line.
-            ExecutarAtribuicao(variavel, valor);
+            Gravar(cabecalho.Variavel, valor);
             ExecutarLinhaDoLaco(execucao, j);
         }
         if (LacoTerminado(execucao, j)) break;
@@ -212,61 +472,54 @@ void ExecutarBlocoFor(TExecucaoDeScript& execucao, const QString& linha, int& po
 template <typename Parada>
 int ExecutarRamo(TExecucaoDeScript& execucao, int inicio, Parada para) {
     for (int j = inicio + 1;; ++j) {
-        if (j >= execucao.ScriptAtual.size()) throw EErroDoScript("EndIf missing");
-        if (para(execucao.Minusculas[j])) return j;
+        if (j >= QuantidadeDeLinhas(execucao)) throw EErroDoScript("EndIf missing");
+        if (para(Papel(execucao, j))) return j;
         ExecutarLinha(execucao, j);
     }
 }
 
-void ExecutarBlocoIf(TExecucaoDeScript& execucao, const QString& condicao, int& posicao) {
+bool FechaIf(TPapelDaLinha papel) { return papel == TPapelDaLinha::EndIf; }
+
+void ExecutarBlocoIf(TExecucaoDeScript& execucao, const TCondicaoPreparada& condicao,
+                     int& posicao) {
     bool verdade = false;
-    if (!AvaliarCondicao(condicao, verdade)) return;
+    if (!condicao.Avaliar(verdade)) return;
     if (verdade) {
-        const int fim = ExecutarRamo(execucao, posicao, [](const QString& l) {
-            return FechaIf(l) || l == u"else" || l.startsWith(u"elseif (");
+        const int fim = ExecutarRamo(execucao, posicao, [](TPapelDaLinha papel) {
+            return FechaIf(papel) || papel == TPapelDaLinha::Else || papel == TPapelDaLinha::ElseIf;
         });
-        posicao = FechaIf(execucao.Minusculas[fim]) ? fim : LocalizarEndIf(execucao, fim);
+        posicao = FechaIf(Papel(execucao, fim)) ? fim : LocalizarEndIf(execucao, fim);
         return;
     }
-    int profundidade = 0;
-    for (int j = posicao + 1;; ++j) {
-        if (j >= execucao.ScriptAtual.size()) throw EErroDoScript("EndIf missing");
-        const QString& linha = execucao.Minusculas[j];
-        if (AbreIf(linha)) {
-            ++profundidade;
-        } else if (FechaIf(linha)) {
-            if (profundidade-- == 0) {
-                posicao = j;
-                return;
-            }
-        } else if (profundidade == 0 && linha.startsWith(u"elseif (")) {
+    const int ramo = LocalizarProximoRamo(execucao, posicao);
+    switch (Papel(execucao, ramo)) {
+        case TPapelDaLinha::ElseIf:
             // The ElseIf takes over the rest of the chain and its EndIf.
-            posicao = j;
-            ExecutarBlocoIf(execucao, execucao.ScriptAtual[j].mid(7), posicao);
+            posicao = ramo;
+            ExecutarBlocoIf(execucao, Preparada(execucao.Linhas[ramo]).Condicao, posicao);
             return;
-        } else if (profundidade == 0 && linha == u"else") {
-            posicao = ExecutarRamo(execucao, j, FechaIf);
+        case TPapelDaLinha::Else:
+            posicao = ExecutarRamo(execucao, ramo, FechaIf);
             return;
-        }
+        default:
+            posicao = ramo;
     }
 }
 
-void ExecutarBlocoWhile(TExecucaoDeScript& execucao, const QString& condicao, int& posicao) {
+void ExecutarBlocoWhile(TExecucaoDeScript& execucao, const TCondicaoPreparada& condicao,
+                        int& posicao) {
     bool verdade = false;
-    if (!AvaliarCondicao(condicao, verdade)) return;
+    if (!condicao.Avaliar(verdade)) return;
     if (!verdade) {
-        const int fim = LocalizarFimDoBloco(execucao, BlocoWhile, posicao);
-        posicao = fim < 0 ? int(execucao.ScriptAtual.size()) - 1 : fim;
+        const int fim = LocalizarFimDoBloco(execucao, FimDoWhile, posicao);
+        posicao = fim < 0 ? QuantidadeDeLinhas(execucao) - 1 : fim;
         return;
     }
     int j = posicao;
     do {
-        for (j = posicao + 1; j < execucao.ScriptAtual.size() && !execucao.ParadaSolicitada &&
-                              !FechaWhile(execucao.Minusculas[j]);
-             ++j)
-            ExecutarLinhaDoLaco(execucao, j);
+        j = ExecutarCorpoDoLaco(execucao, posicao, TPapelDaLinha::EndWhile);
         if (LacoTerminado(execucao, j)) break;
-    } while (AvaliarCondicao(condicao, verdade) && verdade);
+    } while (condicao.Avaliar(verdade) && verdade);
     posicao = j;
     execucao.SaidaDoLacoSolicitada = false;
 }
@@ -274,16 +527,13 @@ void ExecutarBlocoWhile(TExecucaoDeScript& execucao, const QString& condicao, in
 void ExecutarBlocoRepeat(TExecucaoDeScript& execucao, int& posicao) {
     int j = posicao;
     for (;;) {
-        for (j = posicao + 1; j < execucao.ScriptAtual.size() && !execucao.ParadaSolicitada &&
-                              !FechaRepeat(execucao.Minusculas[j]);
-             ++j)
-            ExecutarLinhaDoLaco(execucao, j);
+        j = ExecutarCorpoDoLaco(execucao, posicao, TPapelDaLinha::Until);
         if (LacoTerminado(execucao, j)) break;
         bool verdade = false;
         bool comparou = false;
         // An Until that cannot be evaluated or compares nothing could never
         // end the loop, and no other action can stop this run: it ends here.
-        if (!AvaliarCondicao(execucao.ScriptAtual[j].mid(6), verdade, &comparou) || !comparou ||
+        if (!Preparada(execucao.Linhas[j]).Condicao.Avaliar(verdade, &comparou) || !comparou ||
             verdade)
             break;
     }
@@ -291,39 +541,34 @@ void ExecutarBlocoRepeat(TExecucaoDeScript& execucao, int& posicao) {
     execucao.SaidaDoLacoSolicitada = false;
 }
 
-// A line that is no statement or command: an assignment, or an expression
-// evaluated for its calls (a MsgBox shows its box with nothing stored).
-void ExecutarExpressaoOuAtribuicao(const QString& linha) {
-    const qsizetype aspas = linha.indexOf(u'"');
-    qsizetype igual = linha.indexOf(u'=');
-    if (aspas >= 0 && aspas < igual) igual = -1;  // the "=" belongs to a string
-    QString valor;
-    const bool avaliou = AvaliarExpressao(
-        igual >= 0 ? QStringView(linha).mid(igual + 1) : QStringView(linha), valor);
-    if (igual < 0) return;
-    if (aspas >= 0 ? aspas > igual : avaliou)
-        ExecutarAtribuicao(AparaTexto(linha.left(igual)), avaliou ? valor : QString());
-}
-
-void Despachar(TExecucaoDeScript& execucao, const QString& linha, const QString& minuscula,
-               int& posicao) {
+void Despachar(TExecucaoDeScript& execucao, TLinhaDoScript& linha, int& posicao) {
     // Between lines the window handles its events, which may start another
     // action: that one runs as a script of its own.
     platform::processMessagesBetweenSteps();
-    if (execucao.ParadaSolicitada || minuscula.startsWith(u'#')) return;
-    if (AbreFor(minuscula)) return ExecutarBlocoFor(execucao, linha, posicao);
-    if (AbreRepeat(minuscula)) return ExecutarBlocoRepeat(execucao, posicao);
-    if (AbreIf(minuscula)) return ExecutarBlocoIf(execucao, linha.mid(3), posicao);
-    if (AbreWhile(minuscula)) return ExecutarBlocoWhile(execucao, linha.mid(6), posicao);
-    if (!execucao.SaidaDoLacoSolicitada && minuscula.startsWith(u"exitloop")) {
-        execucao.SaidaDoLacoSolicitada = true;
-        return;
+    if (execucao.ParadaSolicitada) return;
+    Preparada(linha);
+    switch (linha.Papel) {
+        case TPapelDaLinha::Comentario:
+            return;
+        case TPapelDaLinha::For:
+            return ExecutarBlocoFor(execucao, linha.For, posicao);
+        case TPapelDaLinha::Repeat:
+            return ExecutarBlocoRepeat(execucao, posicao);
+        case TPapelDaLinha::If:
+            return ExecutarBlocoIf(execucao, linha.Condicao, posicao);
+        case TPapelDaLinha::While:
+            return ExecutarBlocoWhile(execucao, linha.Condicao, posicao);
+        case TPapelDaLinha::ExitLoop:
+            if (execucao.SaidaDoLacoSolicitada) break;
+            execucao.SaidaDoLacoSolicitada = true;
+            return;
+        default:
+            break;
     }
-    if (IniciaComNomeDeComando(minuscula)) {
-        ExecutarComando(linha);
-        return;
-    }
-    ExecutarExpressaoOuAtribuicao(linha);
+    if (linha.Comando)
+        ExecutarComando(linha.Texto);
+    else
+        ExecutarAtribuicaoPreparada(linha.Atribuicao);
 }
 
 }  // namespace
@@ -365,14 +610,22 @@ void TListaDeValores::clear() {
     indices_.clear();
 }
 
-qsizetype TListaDeValores::Indice(QStringView nome) const {
-    if (nome.contains(u'=')) return -1;
+TNomeDeValor::TNomeDeValor(const QString& nome)
+    : Nome(nome), Hash(TListaDeValores::THashDoNome{}(nome)), ComIgual(nome.contains(u'=')) {}
+
+namespace {
+bool ComIgual(QStringView nome) { return std::find(nome.begin(), nome.end(), u'=') != nome.end(); }
+bool ComIgual(const TNomeDeValor& nome) { return nome.ComIgual; }
+}  // namespace
+
+template <typename Nome>
+qsizetype TListaDeValores::Indice(const Nome& nome) const {
+    if (ComIgual(nome)) return -1;
     const auto encontrado = indices_.find(nome);
     return encontrado == indices_.end() ? -1 : encontrado->second;
 }
 
-bool TListaDeValores::Ler(QStringView nome, QString& valor) const {
-    const qsizetype i = Indice(nome);
+bool TListaDeValores::LerDoIndice(qsizetype i, QString& valor) const {
     if (i < 0) {
         valor.clear();
         return false;
@@ -381,8 +634,23 @@ bool TListaDeValores::Ler(QStringView nome, QString& valor) const {
     return true;
 }
 
+bool TListaDeValores::Ler(QStringView nome, QString& valor) const {
+    return LerDoIndice(Indice(nome), valor);
+}
+
+bool TListaDeValores::Ler(const TNomeDeValor& nome, QString& valor) const {
+    return LerDoIndice(Indice(nome), valor);
+}
+
 void TListaDeValores::Definir(const QString& nome, const QString& valor) {
-    const qsizetype i = Indice(nome);
+    DefinirNoIndice(Indice(nome), nome, valor);
+}
+
+void TListaDeValores::Definir(const TNomeDeValor& nome, const QString& valor) {
+    DefinirNoIndice(Indice(nome), nome.Nome, valor);
+}
+
+void TListaDeValores::DefinirNoIndice(qsizetype i, const QString& nome, const QString& valor) {
     if (valor.isEmpty()) {
         if (i < 0) return;
         entradas_.removeAt(i);
@@ -440,28 +708,19 @@ void ExecutarScript(const QStringList& linhas) {
     TExecucaoDeScript execucao;
     PrepararLinhas(execucao, linhas);
     TExecucaoEmCurso emCurso(execucao);
-    for (int posicao = 0; posicao < execucao.ScriptAtual.size() && !execucao.ParadaSolicitada;
+    for (int posicao = 0; posicao < QuantidadeDeLinhas(execucao) && !execucao.ParadaSolicitada;
          ++posicao)
         ExecutarLinha(execucao, posicao);
 }
 
 void ExecutarInstrucao(const QString& linha, int& posicao) {
     if (!Interpretador.ExecucaoAtual) return;
-    const QString aparada = AparaTexto(linha);
-    Despachar(*Interpretador.ExecucaoAtual, aparada, aparada.toLower(), posicao);
+    TLinhaDoScript lida = LerLinha(AparaTexto(linha));
+    Despachar(*Interpretador.ExecucaoAtual, lida, posicao);
 }
 
 void ExecutarAtribuicao(const QString& nome, const QString& valor) {
-    const qsizetype abre = nome.indexOf(u'[');
-    const qsizetype fecha = nome.lastIndexOf(u']');
-    if (abre >= 0 && fecha > abre) {
-        const QString chave =
-            ChaveDoElemento(nome.left(abre + 1), nome.mid(abre + 1, fecha - abre - 1));
-        Interpretador.ListaDeVetores.Definir(chave, valor);
-        return;
-    }
-    const QString aparado = AparaTexto(nome);
-    if (!aparado.isEmpty()) Interpretador.ListaDeVariaveis.Definir(aparado, valor);
+    Gravar(LerDestino(nome), valor);
 }
 
 void ExtrairComandoEArgumentos(const QString& texto, QString& nome, QStringList& argumentos) {
@@ -513,6 +772,10 @@ bool LerVariavel(QStringView nome, QString& valor) {
     return Interpretador.ListaDeVariaveis.Ler(nome, valor);
 }
 
+bool LerVariavel(const TNomeDeValor& nome, QString& valor) {
+    return Interpretador.ListaDeVariaveis.Ler(nome, valor);
+}
+
 bool LerElementoDoVetor(const QString& chave, QString& valor) {
     return Interpretador.ListaDeVetores.Ler(chave, valor);
 }
@@ -525,10 +788,14 @@ QString ObterValorDaVariavel(const QString& nome) {
 
 QString ChaveDoElemento(const QString& nomeAteColchete, const QString& expressaoDoIndice) {
     QString valor;
-    int indice = 0;
-    if (!AvaliarExpressao(expressaoDoIndice, valor) || !LerInteiroEstrito(valor, indice))
-        throw EErroDoScript("vector index is no integer");
-    return nomeAteColchete + QString::number(indice) + u']';
+    const bool avaliou = AvaliarExpressao(expressaoDoIndice, valor);
+    return ChaveDoValor(nomeAteColchete, avaliou, valor);
+}
+
+QString ChaveDoElemento(const QString& nomeAteColchete, const TExpressaoPreparada& indice) {
+    QString valor;
+    const bool avaliou = indice.Avaliar(valor);
+    return ChaveDoValor(nomeAteColchete, avaliou, valor);
 }
 
 bool CarregarArquivoDeScript(const QString& caminho, QStringList& linhas) {

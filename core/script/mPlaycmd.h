@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 // Raised where a script error ends the whole action (a vector index that is
 // no integer, an If without its EndIf). The action's runner catches it.
@@ -22,13 +23,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class TExpressaoPreparada;
+struct TLinhaDoScript;  // a line as the runner reads it, in mPlaycmd.cpp
+
 // One script being run.
 struct TExecucaoDeScript {
-    QStringList ScriptAtual;  // trimmed lines, addressed from 0
-    QStringList Minusculas;   // the same lines lower-cased, for the keyword tests
+    ~TExecucaoDeScript();
+    std::vector<TLinhaDoScript> Linhas;  // addressed from 0
     bool SaidaDoLacoSolicitada = false;
     bool ParadaSolicitada = false;
     TExecucaoDeScript* Interrompida = nullptr;  // the run this one started inside of
+};
+
+// A name that a prepared line reads or stores many times, with its hash in
+// the lists below computed once.
+struct TNomeDeValor {
+    TNomeDeValor() = default;
+    explicit TNomeDeValor(const QString& nome);
+    QString Nome;
+    size_t Hash = 0;
+    bool ComIgual = false;  // never found, as a name holding "="
 };
 
 // Values by name, seen as "name=value" lines in order of first assignment;
@@ -49,8 +63,10 @@ public:
 
     // false (and "") when no line has the name.
     bool Ler(QStringView nome, QString& valor) const;
+    bool Ler(const TNomeDeValor& nome, QString& valor) const;
     // The empty value removes the name's line.
     void Definir(const QString& nome, const QString& valor);
+    void Definir(const TNomeDeValor& nome, const QString& valor);
 
 private:
     struct TEntrada {
@@ -60,13 +76,20 @@ private:
     struct THashDoNome {
         using is_transparent = void;
         size_t operator()(QStringView nome) const;
+        size_t operator()(const TNomeDeValor& nome) const { return nome.Hash; }
     };
     struct TMesmoNome {
         using is_transparent = void;
         bool operator()(QStringView a, QStringView b) const;
+        bool operator()(const TNomeDeValor& a, QStringView b) const { return (*this)(a.Nome, b); }
+        bool operator()(QStringView a, const TNomeDeValor& b) const { return (*this)(a, b.Nome); }
     };
+    friend struct TNomeDeValor;
 
-    qsizetype Indice(QStringView nome) const;
+    template <typename Nome>
+    qsizetype Indice(const Nome& nome) const;
+    bool LerDoIndice(qsizetype i, QString& valor) const;
+    void DefinirNoIndice(qsizetype i, const QString& nome, const QString& valor);
     void Acrescentar(TEntrada entrada);
     void Reindexar();
 
@@ -118,6 +141,7 @@ void SolicitarParadaDeTodos();
 // Variables as the expressions read them. Lookups ignore letter case;
 // false (and "") when there is no such variable or element.
 bool LerVariavel(QStringView nome, QString& valor);
+bool LerVariavel(const TNomeDeValor& nome, QString& valor);
 bool LerElementoDoVetor(const QString& chave, QString& valor);
 // "" for an undefined variable (the path macro ":[name]" reads it so).
 QString ObterValorDaVariavel(const QString& nome);
@@ -125,6 +149,8 @@ QString ObterValorDaVariavel(const QString& nome);
 // expression's value, "]" ("v[" and "1+1" give "v[2]"). An index that is no
 // integer raises EErroDoScript.
 QString ChaveDoElemento(const QString& nomeAteColchete, const QString& expressaoDoIndice);
+// The same with the index expression read once.
+QString ChaveDoElemento(const QString& nomeAteColchete, const TExpressaoPreparada& indice);
 
 // Action files: Windows-1252 text, one statement per line. false when the
 // file cannot be read.

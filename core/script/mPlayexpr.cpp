@@ -7,10 +7,14 @@
 #include "support/fStrlib.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -95,7 +99,7 @@ int LocalizarFechamentoCorrespondente(const QString& texto, int abertura) {
 // skip the general conversions, whose results they equal.
 QString TextoDoNumero(double valor) {
     if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
-        return QString::number(static_cast<int64_t>(valor));
+        return TextoDoInteiro(static_cast<int64_t>(valor));
     return rtl::numberText(valor);
 }
 
@@ -158,62 +162,130 @@ bool LerNumeros(const QString& esquerdo, const QString& direito, double& a, doub
     return ConverterEmNumero(esquerdo, a) && ConverterEmNumero(direito, b);
 }
 
-bool AvaliarUmOperando(QStringView operando, QString& valor) {
+// An operand as its text reads: a constant (a number or a string), or a
+// name, which may also name a vector element; or, in a prepared
+// expression, the value of a bracket group.
+struct TOperandoLido {
+    enum class TTipo : uint8_t { Constante, Nome, Grupo };
+    TTipo Tipo = TTipo::Constante;
+    QString Constante;
+    QStringView Nome;      // within the text read
+    qsizetype Abre = -1;   // the name's "[" when a "]" follows it
+    qsizetype Fecha = -1;  // the name's last "]"
+    int Grupo = -1;        // the group's node in the prepared expression
+    // A name of a prepared expression, read once:
+    bool Preparado = false;
+    TNomeDeValor Variavel;
+    QString NomeAteColchete;
+    TExpressaoPreparada Indice;  // "(index)"
+};
+
+TOperandoLido LerOperando(QStringView operando) {
+    TOperandoLido lido;
     double numero = 0;
     if (ConverterEmNumero(operando, numero)) {
-        valor = TextoDoNumero(numero);
-        return true;
+        lido.Constante = TextoDoNumero(numero);
+        return lido;
     }
     if (!operando.isEmpty() && operando.startsWith(Aspas) && operando.endsWith(Aspas)) {
-        valor = operando.size() > 1 ? operando.mid(1, operando.size() - 2).toString() : QString();
-        return true;
+        if (operando.size() > 1) lido.Constante = operando.mid(1, operando.size() - 2).toString();
+        return lido;
     }
-    if (LerVariavel(operando, valor)) return true;
+    lido.Tipo = TOperandoLido::TTipo::Nome;
+    lido.Nome = operando;
     const qsizetype abre = operando.indexOf(u'[');
     const qsizetype fecha = operando.lastIndexOf(u']');
     if (abre >= 0 && fecha > abre) {
-        const QString indice = u'(' + operando.mid(abre + 1, fecha - abre - 1).toString() + u')';
-        return LerElementoDoVetor(ChaveDoElemento(operando.left(abre + 1).toString(), indice),
-                                  valor);
+        lido.Abre = abre;
+        lido.Fecha = fecha;
     }
-    valor.clear();
-    return false;
+    return lido;
 }
 
-bool AvaliarLinear(QStringView texto, QString& valor) {
-    const QStringView t = Aparado(texto);
-    QString resultado;
-    QChar pendente;  // the operator waiting for its right operand
-    int operacoes = 0;
-    QString operando;
-    QString novo;
-    auto acrescentar = [&](qsizetype inicio, qsizetype fim) {
-        AvaliarUmOperando(Aparado(t.mid(inicio, fim - inicio)), operando);
-        if (pendente.isNull()) {
-            resultado = operando;
-            return;
-        }
-        // A failed operation keeps the result so far; the first one has none.
-        if (AplicarOperador(resultado, operando, pendente, novo))
-            resultado = novo;
-        else if (operacoes == 0)
-            resultado.clear();
-        ++operacoes;
-    };
+QString IndiceEntreParenteses(const TOperandoLido& lido) {
+    return u'(' + lido.Nome.mid(lido.Abre + 1, lido.Fecha - lido.Abre - 1).toString() + u')';
+}
+
+QString NomeAteColchete(const TOperandoLido& lido) {
+    return lido.Nome.left(lido.Abre + 1).toString();
+}
+
+// A variable first; failing that, a vector element.
+bool AvaliarNome(const TOperandoLido& lido, QString& valor) {
+    if (lido.Preparado ? LerVariavel(lido.Variavel, valor) : LerVariavel(lido.Nome, valor))
+        return true;
+    if (lido.Abre < 0) return false;
+    const QString chave = lido.Preparado
+                              ? ChaveDoElemento(lido.NomeAteColchete, lido.Indice)
+                              : ChaveDoElemento(NomeAteColchete(lido), IndiceEntreParenteses(lido));
+    return LerElementoDoVetor(chave, valor);
+}
+
+bool AvaliarUmOperando(QStringView operando, QString& valor) {
+    const TOperandoLido lido = LerOperando(operando);
+    if (lido.Tipo == TOperandoLido::TTipo::Nome) return AvaliarNome(lido, valor);
+    valor = lido.Constante;
+    return true;
+}
+
+// Calls operando(inicio, fim, operador) for each operand of a trimmed text
+// from left to right, with the operator before it (null for the first).
+// With grupos, operators inside brackets belong to their group.
+template <typename Operando>
+void SepararOperandos(QStringView t, bool grupos, Operando operando) {
     bool emAspas = false;
+    int nivel = 0;
     qsizetype inicio = 0;
+    QChar pendente;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c == Aspas) {
             emAspas = !emAspas;
-        } else if (!emAspas && i > 0 && EhOperador(c)) {
-            acrescentar(inicio, i);
+        } else if (emAspas) {
+            continue;
+        } else if (grupos && (c == u'(' || c == u')')) {
+            nivel += c == u'(' ? 1 : -1;
+        } else if (nivel == 0 && i > 0 && EhOperador(c)) {
+            operando(inicio, i, pendente);
             pendente = c;
             inicio = i + 1;
         }
     }
-    acrescentar(inicio, t.size());
-    valor = resultado;
+    operando(inicio, t.size(), pendente);
+}
+
+// The left-to-right fold of a linear expression.
+class TAcumulador {
+public:
+    void Acrescentar(QChar operador, const QString& operando) {
+        if (operador.isNull()) {
+            resultado_ = operando;
+            return;
+        }
+        // A failed operation keeps the result so far; the first one has none.
+        if (AplicarOperador(resultado_, operando, operador, novo_))
+            resultado_ = novo_;
+        else if (operacoes_ == 0)
+            resultado_.clear();
+        ++operacoes_;
+    }
+    const QString& Resultado() const { return resultado_; }
+
+private:
+    QString resultado_;
+    QString novo_;
+    int operacoes_ = 0;
+};
+
+bool AvaliarLinear(QStringView texto, QString& valor) {
+    const QStringView t = Aparado(texto);
+    TAcumulador acumulador;
+    QString operando;
+    SepararOperandos(t, false, [&](qsizetype inicio, qsizetype fim, QChar operador) {
+        AvaliarUmOperando(Aparado(t.mid(inicio, fim - inicio)), operando);
+        acumulador.Acrescentar(operador, operando);
+    });
+    valor = acumulador.Resultado();
     return true;
 }
 
@@ -254,7 +326,7 @@ bool AplicarOperadorInteiro(int64_t a, int64_t b, QChar operador, QString& resul
     }
     // The lowest integer divided by -1 has no 32-bit quotient.
     if (valor > std::numeric_limits<int32_t>::max()) return false;
-    resultado = QString::number(valor);
+    resultado = TextoDoInteiro(valor);
     return true;
 }
 
@@ -312,6 +384,12 @@ QString CompactarTexto(const QString& texto) {
     const QString aparado = AparaTexto(texto);
     if (!aparado.contains(u' ')) return aparado;
     return Compactado(aparado);
+}
+
+QString TextoDoInteiro(int64_t numero) {
+    char digitos[24];
+    const char* const fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
+    return QString::fromLatin1(digitos, fim - digitos);
 }
 
 int LocalizarCaractereForaDeAspas(QChar caractere, const QString& texto) {
@@ -509,6 +587,198 @@ bool AvaliarCondicao(const QString& texto, bool& verdade, bool* houveComparacao)
             s = s.left(inicioDoGrupo) + depois;
         }
     }
+    return true;
+}
+
+// Prepared expressions
+
+namespace {
+
+struct TTermo {
+    QChar Operador;  // null for the first operand
+    TOperandoLido Operando;
+};
+
+struct TNo {
+    std::vector<TTermo> Termos;
+};
+
+}  // namespace
+
+struct TExpressaoPreparada::TLeitura {
+    QString Original;
+    QString Texto;  // as read; the operands' names are views of it
+    // Brackets of a shape only the reading of the text follows (a call, a
+    // group joined to the text beside it): evaluated from Original each time.
+    bool PeloTexto = false;
+    std::vector<TNo> Nos;  // each group before the one holding it; the whole text last
+};
+
+namespace {
+
+bool EhParentese(QChar c) { return c == u'(' || c == u')'; }
+
+// A group's value stands as one operand of the text around it as long as
+// it brings no character that splits, trims, quotes or brackets; any other
+// value (the empty text among them) is left to the reading of the text.
+bool ValorInerte(const QString& valor) {
+    if (valor.isEmpty()) return false;
+    return std::none_of(valor.begin(), valor.end(), [](QChar c) {
+        return c.unicode() <= u' ' || c == Aspas || EhParentese(c) || EhOperador(c);
+    });
+}
+
+// Balanced brackets, each "(" after an operator or another "(" (or first)
+// and each ")" before an operator or another ")" (or last): every group is
+// then an operand of its own, evaluated in the order the text reading takes.
+bool SoGruposIsolados(QStringView s) {
+    bool emAspas = false;
+    int nivel = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == Aspas) emAspas = !emAspas;
+        if (emAspas || !EhParentese(c)) continue;
+        if (c == u'(') {
+            if (i > 0 && s[i - 1] != u'(' && !EhOperador(s[i - 1])) return false;
+            ++nivel;
+        } else {
+            if (i + 1 < s.size() && s[i + 1] != u')' && !EhOperador(s[i + 1])) return false;
+            if (--nivel < 0) return false;
+        }
+    }
+    return nivel == 0;
+}
+
+bool EhGrupo(QStringView operando) {
+    return operando.startsWith(u'(') &&
+           LocalizarFechamentoCorrespondente(operando.toString(), 0) == operando.size() - 1;
+}
+
+TOperandoLido LerOperandoPreparado(QStringView operando) {
+    TOperandoLido lido = LerOperando(operando);
+    if (lido.Tipo != TOperandoLido::TTipo::Nome) return lido;
+    lido.Preparado = true;
+    lido.Variavel = TNomeDeValor(lido.Nome.toString());
+    if (lido.Abre < 0) return lido;
+    lido.NomeAteColchete = NomeAteColchete(lido);
+    lido.Indice = TExpressaoPreparada(IndiceEntreParenteses(lido));
+    return lido;
+}
+
+// Reads a trimmed-or-not text as AvaliarLinear would, each group as a node
+// of its own; -1 when a bracket is not a whole operand.
+int LerNo(TExpressaoPreparada::TLeitura& leitura, QStringView texto, bool grupos) {
+    const QStringView t = Aparado(texto);
+    TNo no;
+    bool lido = true;
+    SepararOperandos(t, grupos, [&](qsizetype inicio, qsizetype fim, QChar operador) {
+        const QStringView operando = Aparado(t.mid(inicio, fim - inicio));
+        TTermo termo{operador, {}};
+        if (!grupos || PosicaoForaDeAspas(u'(', operando) < 0) {
+            termo.Operando = LerOperandoPreparado(operando);
+            // Giving up on a group starts the text reading over, which must
+            // not run an element's index calls a second time.
+            lido = lido && !(grupos && termo.Operando.Indice.PeloTexto());
+        } else if (EhGrupo(operando)) {
+            termo.Operando.Tipo = TOperandoLido::TTipo::Grupo;
+            termo.Operando.Grupo = LerNo(leitura, operando.mid(1, operando.size() - 2), true);
+            lido = lido && termo.Operando.Grupo >= 0;
+        } else {
+            lido = false;
+        }
+        no.Termos.push_back(std::move(termo));
+    });
+    if (!lido) return -1;
+    leitura.Nos.push_back(std::move(no));
+    return int(leitura.Nos.size()) - 1;
+}
+
+bool AvaliarOperandoLido(const TOperandoLido& lido, QString& valor) {
+    if (lido.Tipo == TOperandoLido::TTipo::Nome) return AvaliarNome(lido, valor);
+    valor = lido.Constante;
+    return true;
+}
+
+// The text reading evaluates the groups first, by the order of their ")",
+// and reads each value again as the operand it became; false when a value
+// would not stand as one operand.
+bool AvaliarNo(const TExpressaoPreparada::TLeitura& leitura, const TNo& no, QString& valor) {
+    QVarLengthArray<QString, 4> grupos;
+    for (const TTermo& termo : no.Termos) {
+        if (termo.Operando.Tipo != TOperandoLido::TTipo::Grupo) continue;
+        QString valorDoGrupo;
+        if (!AvaliarNo(leitura, leitura.Nos[termo.Operando.Grupo], valorDoGrupo) ||
+            !ValorInerte(valorDoGrupo))
+            return false;
+        grupos.append(std::move(valorDoGrupo));
+    }
+    TAcumulador acumulador;
+    QString operando;
+    qsizetype grupo = 0;
+    for (const TTermo& termo : no.Termos) {
+        if (termo.Operando.Tipo == TOperandoLido::TTipo::Grupo)
+            AvaliarUmOperando(grupos[grupo++], operando);
+        else
+            AvaliarOperandoLido(termo.Operando, operando);
+        acumulador.Acrescentar(termo.Operador, operando);
+    }
+    valor = acumulador.Resultado();
+    return true;
+}
+
+}  // namespace
+
+// The same three readings as AvaliarExpressao, in the same order.
+TExpressaoPreparada::TExpressaoPreparada(QStringView texto) {
+    auto leitura = std::make_shared<TLeitura>();
+    const QStringView aparado = Aparado(texto);
+    if (texto.startsWith(Aspas) && !ContemBrancoForaDeAspas(texto)) {
+        leitura->Texto = texto.toString();
+        LerNo(*leitura, leitura->Texto, false);
+    } else if (!aparado.contains(u')')) {
+        leitura->Texto = Compactado(aparado);
+        LerNo(*leitura, leitura->Texto, false);
+    } else {
+        leitura->Texto = Compactado(aparado);
+        leitura->PeloTexto =
+            !SoGruposIsolados(leitura->Texto) || LerNo(*leitura, leitura->Texto, true) < 0;
+        if (leitura->PeloTexto) leitura->Nos.clear();
+        leitura->Original = texto.toString();
+    }
+    leitura_ = std::move(leitura);
+}
+
+bool TExpressaoPreparada::PeloTexto() const { return leitura_ && leitura_->PeloTexto; }
+
+bool TExpressaoPreparada::Avaliar(QString& valor) const {
+    if (!leitura_) return AvaliarExpressao(QStringView(), valor);
+    // Free of effects up to where it gives up (no call is prepared), so the
+    // text reading can start over from the beginning.
+    if (leitura_->PeloTexto || !AvaliarNo(*leitura_, leitura_->Nos.back(), valor))
+        return AvaliarExpressao(leitura_->Original, valor);
+    return true;
+}
+
+TCondicaoPreparada::TCondicaoPreparada(const QString& texto) : texto_(texto) {
+    const QString s = CompactarTexto(texto);
+    const int fecha = int(s.size()) - 1;
+    if (!s.startsWith(u'(') || LocalizarCaractereForaDeAspas(u')', s) != fecha ||
+        LocalizarAberturaCorrespondente(s, fecha) != 0)
+        return;
+    const QString interno = s.mid(1, fecha - 1);
+    int posicao = 0, comprimento = 0;
+    operador_ = LocalizarOperadorDeComparacao(interno, posicao, comprimento);
+    if (operador_ < 0) return;
+    esquerdo_ = TExpressaoPreparada(AparaTexto(interno.left(posicao)));
+    direito_ = TExpressaoPreparada(AparaTexto(interno.mid(posicao + comprimento)));
+}
+
+bool TCondicaoPreparada::Avaliar(bool& verdade, bool* houveComparacao) const {
+    QString a, b;
+    if (operador_ < 0 || !esquerdo_.Avaliar(a) || !direito_.Avaliar(b))
+        return AvaliarCondicao(texto_, verdade, houveComparacao);
+    verdade = OperadoresDeComparacao[operador_].Comparar(a, b);
+    if (houveComparacao) *houveComparacao = true;
     return true;
 }
 

@@ -9,11 +9,17 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
+
 // Lines and expressions are trimmed of blanks and control characters
 // (everything up to the space character), as script files may carry tabs.
 QString AparaTexto(const QString& texto);
 // Trims, then drops every blank outside double quotes.
 QString CompactarTexto(const QString& texto);
+// The decimal digits of a whole number, as QString::number writes them;
+// scripts write one after nearly every operation.
+QString TextoDoInteiro(int64_t numero);
 int LocalizarCaractereForaDeAspas(QChar caractere, const QString& texto);
 // The "(" outside quotes nearest to the left of the ")" at fechamento.
 int LocalizarAberturaCorrespondente(const QString& texto, int fechamento);
@@ -60,6 +66,41 @@ bool AvaliarComparacao(const QString& texto, TResultadoDaComparacao& resultado);
 // it cannot be evaluated. A condition without any comparison is false;
 // houveComparacao tells the two apart for the loops that need to.
 bool AvaliarCondicao(const QString& texto, bool& verdade, bool* houveComparacao = nullptr);
+
+// An expression read once from its text, for a line that runs many times
+// (a loop's body): evaluating it gives what AvaliarExpressao gives on the
+// same text at that moment. Only the reading of the text is kept (where its
+// operators and operands stand, which operands are numbers or strings and
+// which are names); values are still read and put back into it as text.
+class TExpressaoPreparada {
+public:
+    TExpressaoPreparada() = default;  // no text: evaluates as the empty one
+    explicit TExpressaoPreparada(QStringView texto);
+    // Read from its text at every evaluation, as its brackets call
+    // functions or join text (its evaluation may then have effects).
+    bool PeloTexto() const;
+    bool Avaliar(QString& valor) const;
+
+    struct TLeitura;
+
+private:
+    std::shared_ptr<const TLeitura> leitura_;
+};
+
+// A condition read once from its text, in the same way: the usual one, a
+// single comparison in its brackets, keeps its two sides and operator; any
+// other is evaluated from its text each time.
+class TCondicaoPreparada {
+public:
+    TCondicaoPreparada() = default;
+    explicit TCondicaoPreparada(const QString& texto);
+    bool Avaliar(bool& verdade, bool* houveComparacao = nullptr) const;
+
+private:
+    QString texto_;
+    int operador_ = -1;  // in the order of LocalizarOperadorDeComparacao; -1: by the text
+    TExpressaoPreparada esquerdo_, direito_;
+};
 
 // Part 0 the year, 1 the month, 2 the day of today's date; 0 otherwise.
 int ObterParteDaDataAtual(int parte);

@@ -64,6 +64,14 @@ TEST(Rtl, NumberTextUsesGeneralFormatWithPoint) {
         {0.1 + 0.2, "0.3"},
         {0, "0"},
         {123456789012.5, "123456789012.5"},
+        // Fifteen significant digits, rounded where they end
+        {9.999999999999995, "9.99999999999999"},
+        {123456789012345.6, "123456789012346"},
+        {999999999999999.4, "999999999999999"},
+        {0.000012345678901234567, "0.0000123456789012346"},
+        {-1.5e-7, "-1.5E-7"},
+        {1e100, "1E100"},
+        {5e-324, "4.94065645841247E-324"},
     };
     for (const Case& c : cases) EXPECT_EQ(rtl::numberText(c.value), c.text) << c.value;
     bool ok = false;
