@@ -98,6 +98,17 @@ std::map<int, std::map<int, TResultado>>& Resultados() {
     return resultados;
 }
 
+// What a routine keeps from one step to the next for the page size (a
+// region's mask, a dissolve's draws) is made by its first frame at that
+// size, once per run in the engine; that frame is drawn untimed, so that
+// the frames measured are the run's steady ones whichever routine happens
+// to be the first to need a kept piece at a size.
+void DesenharSemMedir(TImagens& imagens, TRotinaDeTransicao rotina, int W, int H) {
+    CopiarQuadro(imagens.exibicao, imagens.origem);
+    const auto [sw, sh] = TamanhoEscalado(W, H, 50);
+    rotina(imagens.exibicao, imagens.nova, W, H, sw, sh, 50);
+}
+
 void BM_Transicao(benchmark::State& state, TTamanho tamanho, int efeito) {
     TImagens& imagens = Imagens(tamanho);
     const int W = tamanho.W, H = tamanho.H;
@@ -105,6 +116,7 @@ void BM_Transicao(benchmark::State& state, TTamanho tamanho, int efeito) {
     const int passos = 100 / tamanho.PassoDoProgresso;
     std::vector<double> copias, quadrosComuns;
     std::vector<double> melhorDoPasso(passos, 1e30);
+    DesenharSemMedir(imagens, rotina, W, H);
     int quadro = 0;
     for (auto _ : state) {
         const int passo = quadro % passos;
