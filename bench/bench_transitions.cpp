@@ -1,13 +1,22 @@
 // Time per frame of every transition routine on pages of 1024 x 768,
 // 1920 x 1080 and 3840 x 2160, as a multiple of one memcpy of the same
 // page timed just before each frame: x_memcpy for the mean frame, and
-// pior_passo for the slowest progress step (the faster of its two frames,
-// so that a frame the shared machine interrupted does not count as the
-// routine's). The smallest page fits the caches, and so does its copy.
-// ns_por_pixel is the mean frame over the page's pixels: it shows whether
-// a routine's cost grows with the pixels alone. The reset of the display
-// from the origin before each frame is not timed: the engine pays it once
-// per step whatever the routine.
+// pior_passo for the slowest progress step over every step the size runs
+// (the faster of its two frames, so that a frame the shared machine
+// interrupted does not count as the routine's). The smallest page fits the
+// caches, and so does its copy.
+//
+// Whether a routine's cost grows with the pixels alone is judged by its
+// x_memcpy from one size to the next, never by its time per pixel: the four
+// pictures of a 1080p page partly stay in the last-level cache and those of
+// a 4K page do not, so even a memcpy takes more time per pixel at 4K. The
+// copy of the same page at the same size pays that cache the same way, and
+// a routine linear in the pixels keeps its multiple of it. x_memcpy and
+// ns_por_pixel (the raw time per pixel, cache included) therefore cover the
+// progress steps that every size runs: a routine whose work grows with the
+// progress would otherwise be judged on different mixes of progress. The
+// reset of the display from the origin before each frame is not timed: the
+// engine pays it once per step whatever the routine.
 
 #include "support/fImg_effect.h"
 #include "support/fImg_fx.h"
@@ -33,6 +42,9 @@ struct TTamanho {
 };
 constexpr std::array<TTamanho, 3> Tamanhos = {{{1024, 768, 1}, {1920, 1080, 1}, {3840, 2160, 5}}};
 constexpr int QuadrosPorPasso = 2;
+// The progress steps every size runs: the multiples of the coarsest step.
+constexpr int PassoComum =
+    std::ranges::max(Tamanhos, {}, &TTamanho::PassoDoProgresso).PassoDoProgresso;
 
 QImage Pagina(int w, int h, int semente) {
     QImage imagem(w, h, QImage::Format_RGB32);
@@ -86,13 +98,25 @@ std::map<int, std::map<int, TResultado>>& Resultados() {
     return resultados;
 }
 
+// What a routine keeps from one step to the next for the page size (a
+// region's mask, a dissolve's draws) is made by its first frame at that
+// size, once per run in the engine; that frame is drawn untimed, so that
+// the frames measured are the run's steady ones whichever routine happens
+// to be the first to need a kept piece at a size.
+void DesenharSemMedir(TImagens& imagens, TRotinaDeTransicao rotina, int W, int H) {
+    CopiarQuadro(imagens.exibicao, imagens.origem);
+    const auto [sw, sh] = TamanhoEscalado(W, H, 50);
+    rotina(imagens.exibicao, imagens.nova, W, H, sw, sh, 50);
+}
+
 void BM_Transicao(benchmark::State& state, TTamanho tamanho, int efeito) {
     TImagens& imagens = Imagens(tamanho);
     const int W = tamanho.W, H = tamanho.H;
     const TRotinaDeTransicao rotina = RotinasDeTransicao()[efeito - 1];
     const int passos = 100 / tamanho.PassoDoProgresso;
-    std::vector<double> copias, quadros;
+    std::vector<double> copias, quadrosComuns;
     std::vector<double> melhorDoPasso(passos, 1e30);
+    DesenharSemMedir(imagens, rotina, W, H);
     int quadro = 0;
     for (auto _ : state) {
         const int passo = quadro % passos;
@@ -108,14 +132,14 @@ void BM_Transicao(benchmark::State& state, TTamanho tamanho, int efeito) {
         benchmark::ClobberMemory();
         const double segundos = Segundos(inicio);
         state.SetIterationTime(segundos);
-        quadros.push_back(segundos);
+        if (p % PassoComum == 0) quadrosComuns.push_back(segundos);
         melhorDoPasso[passo] = std::min(melhorDoPasso[passo], segundos);
         ++quadro;
     }
     const double copia = Mediana(copias);
     double media = 0;
-    for (const double q : quadros) media += q;
-    media /= double(quadros.size());
+    for (const double q : quadrosComuns) media += q;
+    media /= double(quadrosComuns.size());
     const auto pior = std::max_element(melhorDoPasso.begin(), melhorDoPasso.end());
     const TResultado resultado{media / copia, *pior / copia, media * 1e9 / (double(W) * H),
                                int(pior - melhorDoPasso.begin() + 1) * tamanho.PassoDoProgresso};

@@ -96,10 +96,12 @@ def transicao(tamanho, efeito):
     return transicoes[f"BM_Transicao/{tamanho}/{efeito}/iterations:" +
                       ("40" if tamanho == "3840x2160" else "200") + "/manual_time"]
 efeitos = sorted({int(nome.split("/")[2]) for nome in transicoes})
-crescimentos = [(transicao("3840x2160", e)["ns_por_pixel"] / transicao("1920x1080", e)["ns_por_pixel"], e)
+# Against the same page's memcpy at each size: a copy itself takes longer per
+# pixel at 4K, whose pictures no longer fit the last-level cache.
+crescimentos = [(transicao("3840x2160", e)["x_memcpy"] / transicao("1920x1080", e)["x_memcpy"], e)
                 for e in efeitos]
 pior, efeito = max(crescimentos)
-linha(f"transitions, time per pixel 4K over 1080p (worst: {efeito})", f"{pior:.2f}x", "<= 1.15x",
+linha(f"transitions, x memcpy 4K over 1080p (worst: {efeito})", f"{pior:.2f}x", "<= 1.15x",
       pior <= 1.15)
 giros = [(transicao("3840x2160", e)["x_memcpy"], e) for e in (119, 120, 121, 122, 125) if e in efeitos]
 if giros:

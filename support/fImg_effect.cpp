@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <ranges>
 #include <vector>
 
 TTamanhoEscalado TamanhoEscalado(int W, int H, int p) {
@@ -24,20 +25,51 @@ const QRgb* Linha(const QImage& imagem, int y) {
     return reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
 }
 
+// A run of the rows of a block, positions [De, Ate) of its row mapping,
+// written top to bottom (Sentido 1) or bottom to top (-1).
+struct TCorrida {
+    int De, Ate, Sentido;
+};
+
 // In what order the rows of a block can be written when the block is read
-// from the display itself: top to bottom when no row reads a row above it,
-// bottom to top when none reads one below it.
-enum class TOrdem { DeCimaParaBaixo, DeBaixoParaCima, Nenhuma };
+// from the display itself, none copied first: top to bottom when no row
+// reads a row above it, bottom to top when none reads one below it. A block
+// magnified about a row of its own reads below itself above that row and
+// above itself below it: its lower part goes first, from the bottom, and the
+// upper part then, from the top, reads none of the lower part's rows. That
+// spares the zoom through the middle a copy of the block on every step, the
+// whole page at its start, whose memory a 4K page gets afresh each time.
+// No runs: every order overwrites a row before it is read.
+struct TOrdem {
+    int Corridas = 0;
+    std::array<TCorrida, 2> Corrida{};
+};
+
+// Whether every row of positions [de, ate) reads at or below (sentido 1) or
+// at or above (-1) itself.
+bool LeemDoLado(const TMapaDoEixo& linhas, int de, int ate, int sentido) {
+    return std::ranges::all_of(std::views::iota(de, ate), [&](int i) {
+        return sentido * (linhas.Fontes[i] - (linhas.Primeiro + i)) >= 0;
+    });
+}
+
+// Each row reads the row above it reads or the next one: the block is
+// magnified or unscaled.
+bool Magnificado(const TMapaDoEixo& linhas) {
+    return std::ranges::adjacent_find(linhas.Fontes, [](int a, int b) {
+               return b < a || b > a + 1;
+           }) == linhas.Fontes.end();
+}
 
 TOrdem OrdemSegura(const TMapaDoEixo& linhas) {
-    bool paraBaixo = true, paraCima = true;
-    for (size_t i = 0; i < linhas.Fontes.size(); ++i) {
-        const int y = linhas.Primeiro + int(i);
-        paraBaixo = paraBaixo && linhas.Fontes[i] >= y;
-        paraCima = paraCima && linhas.Fontes[i] <= y;
-    }
-    if (paraBaixo) return TOrdem::DeCimaParaBaixo;
-    return paraCima ? TOrdem::DeBaixoParaCima : TOrdem::Nenhuma;
+    const int n = int(linhas.Fontes.size());
+    if (LeemDoLado(linhas, 0, n, 1)) return {1, {{{0, n, 1}}}};
+    if (LeemDoLado(linhas, 0, n, -1)) return {1, {{{0, n, -1}}}};
+    if (!Magnificado(linhas)) return {};
+    int acima = 0;  // the rows from the top that read at or below themselves
+    while (LeemDoLado(linhas, acima, acima + 1, 1)) ++acima;
+    if (!LeemDoLado(linhas, acima, n, -1)) return {};
+    return {2, {{{acima, n, -1}, {0, acima, 1}}}};
 }
 
 // Source and display rows may be one row: the unscaled copy moves overlapping
@@ -85,15 +117,48 @@ inline QRgb Sombrear(QRgb pixel, const uint8_t* somar) {
 
 bool SemSombra(int profundidade, int n) { return n <= 1 || profundidade <= 0; }
 
+// The mappings of a block being transferred.
+struct TBloco {
+    const TMapaDoEixo& Colunas;
+    const TMapaDoEixo& Linhas;
+    bool Continuo;  // the columns are copied unscaled
+};
+
+// linhaLida, when not empty, holds a copy of a row read onto itself.
+void TransferirCorrida(QImage& exibicao, const QImage& fonte, const TBloco& bloco, TCorrida corrida,
+                       std::vector<QRgb>& linhaLida) {
+    const int passo = corrida.Sentido;
+    for (int k = 0; k < corrida.Ate - corrida.De; ++k) {
+        const int i = passo > 0 ? corrida.De + k : corrida.Ate - 1 - k;
+        const int y = bloco.Linhas.Primeiro + i;
+        const int lida = bloco.Linhas.Fontes[i];
+        QRgb* saida = Linha(exibicao, y);
+        // A magnified row repeats the display row drawn just before it.
+        if (k > 0 && lida == bloco.Linhas.Fontes[i - passo]) {
+            const QRgb* anterior = Linha(std::as_const(exibicao), y - passo);
+            std::memcpy(saida + bloco.Colunas.Primeiro, anterior + bloco.Colunas.Primeiro,
+                        bloco.Colunas.Fontes.size() * sizeof(QRgb));
+            continue;
+        }
+        const QRgb* linhaDaFonte = Linha(fonte, lida);
+        if (!linhaLida.empty() && lida == y) {
+            std::memcpy(linhaLida.data(), linhaDaFonte, linhaLida.size() * sizeof(QRgb));
+            linhaDaFonte = linhaLida.data();
+        }
+        CopiarLinha(saida, linhaDaFonte, bloco.Colunas, bloco.Continuo);
+    }
+}
+
 }  // namespace
 
 void TransferirBloco(QImage& exibicao, const QImage& fonte, TFaixa colunas, TFaixa linhas) {
     const TMapaDoEixo mapaColunas = MapearEixo(colunas, exibicao.width(), fonte.width());
     const TMapaDoEixo mapaLinhas = MapearEixo(linhas, exibicao.height(), fonte.height());
     if (mapaColunas.Fontes.empty() || mapaLinhas.Fontes.empty()) return;
+    const int n = int(mapaLinhas.Fontes.size());
     const bool propria = &fonte == &exibicao;
-    const TOrdem ordem = propria ? OrdemSegura(mapaLinhas) : TOrdem::DeCimaParaBaixo;
-    if (ordem == TOrdem::Nenhuma) {
+    const TOrdem ordem = propria ? OrdemSegura(mapaLinhas) : TOrdem{1, {{{0, n, 1}}}};
+    if (ordem.Corridas == 0) {
         const QRect lido =
             QRect(colunas.Origem, linhas.Origem, colunas.TamanhoOrigem, linhas.TamanhoOrigem)
                 .intersected(exibicao.rect());
@@ -102,29 +167,11 @@ void TransferirBloco(QImage& exibicao, const QImage& fonte, TFaixa colunas, TFai
         TransferirBloco(exibicao, exibicao.copy(lido), colunas, linhas);
         return;
     }
-    const bool continuo = mapaColunas.Continuo();
+    const TBloco bloco{mapaColunas, mapaLinhas, mapaColunas.Continuo()};
     // A row stretched onto itself is read whole first.
-    std::vector<QRgb> linhaLida(propria && !continuo ? size_t(fonte.width()) : 0);
-    const int n = int(mapaLinhas.Fontes.size());
-    const int passo = ordem == TOrdem::DeCimaParaBaixo ? 1 : -1;
-    for (int k = 0; k < n; ++k) {
-        const int i = passo > 0 ? k : n - 1 - k;
-        const int y = mapaLinhas.Primeiro + i;
-        QRgb* saida = Linha(exibicao, y);
-        // A magnified row repeats the display row drawn just before it.
-        if (k > 0 && mapaLinhas.Fontes[i] == mapaLinhas.Fontes[i - passo]) {
-            const QRgb* anterior = Linha(std::as_const(exibicao), y - passo);
-            std::memcpy(saida + mapaColunas.Primeiro, anterior + mapaColunas.Primeiro,
-                        mapaColunas.Fontes.size() * sizeof(QRgb));
-            continue;
-        }
-        const QRgb* lida = Linha(fonte, mapaLinhas.Fontes[i]);
-        if (!linhaLida.empty() && mapaLinhas.Fontes[i] == y) {
-            std::memcpy(linhaLida.data(), lida, linhaLida.size() * sizeof(QRgb));
-            lida = linhaLida.data();
-        }
-        CopiarLinha(saida, lida, mapaColunas, continuo);
-    }
+    std::vector<QRgb> linhaLida(propria && !bloco.Continuo ? size_t(fonte.width()) : 0);
+    for (int c = 0; c < ordem.Corridas; ++c)
+        TransferirCorrida(exibicao, fonte, bloco, ordem.Corrida[c], linhaLida);
 }
 
 void SombrearColunas(QImage& bitmap, int profundidade, int x0, int n) {

@@ -134,6 +134,34 @@ TEST(TransferirBloco, MirrorsWithinTheDisplayAsIfReadFirst) {
     }
 }
 
+TEST(TransferirBloco, StretchesWithinTheDisplayAsIfReadFirst) {
+    // Every pixel its own colour, so that a row read after it was written
+    // shows.
+    const QImage origem = Gerada(24, 20, [](int x, int y) { return qRgb(x * 10, y * 12, 99); });
+    struct Caso {
+        TFaixa colunas, linhas;
+    } casos[] = {
+        // Magnified about the middle, as the zoom through the middle does,
+        // along both axes and along the rows alone.
+        {{6, 12, -6, 36}, {5, 10, -5, 30}},
+        {FaixaNoLugar(0, 24), {5, 10, -5, 30}},
+        // Magnified about rows off the middle, by about two and by less.
+        {FaixaNoLugar(0, 24), {2, 12, -1, 25}},
+        {FaixaNoLugar(0, 24), {3, 14, 0, 20}},
+        // Shrunk into the middle.
+        {{0, 24, 6, 12}, {0, 20, 5, 10}},
+    };
+    for (const Caso& caso : casos) {
+        QImage exibicao = origem.copy();
+        TransferirBloco(exibicao, exibicao, caso.colunas, caso.linhas);
+        QImage esperado = origem.copy();
+        TransferirBloco(esperado, origem, caso.colunas, caso.linhas);
+        EXPECT_TRUE(ImagesMatch(exibicao, esperado))
+            << "rows " << caso.linhas.Origem << "+" << caso.linhas.TamanhoOrigem << " onto "
+            << caso.linhas.Destino << "+" << caso.linhas.TamanhoDestino;
+    }
+}
+
 struct CasoDeSombra {
     bool colunas;
     int profundidade, inicio, n;
