@@ -41,8 +41,10 @@ tempo_do_lua() {
 rodar bench_projectfile "$repeticoes"
 rodar bench_page "$repeticoes"
 rodar bench_script "$repeticoes"
-# Every routine at three sizes takes minutes; its frames are its repetitions.
-rodar bench_transitions 1
+# One pass over every routine at three sizes takes about two minutes, and
+# the growth line is the worst of 171 ratios: three passes (TRANSICOES
+# unless set) keep one noisy frame of one routine from deciding it.
+rodar bench_transitions "${TRANSICOES:-3}"
 lua_ms=$(tempo_do_lua)
 
 python3 - "$saida" "$lua_ms" << 'PY'
