@@ -82,11 +82,11 @@ double Segundos(const QElapsedTimer& relogio) { return double(relogio.nsecsElaps
 // What a load must do at the least: the file read and decoded, every line
 // split into its fields without copying them.
 void LerDecodificarESeparar(const QString& arquivo, benchmark::State& state) {
-    QStringList linhas;
-    if (!ansi::readTextFile(arquivo, linhas)) state.SkipWithError("read failed");
+    QString texto;
+    if (!ansi::readText(arquivo, texto)) state.SkipWithError("read failed");
     qsizetype campos = 0;
-    for (const QString& linha : linhas)
-        for (const QStringView campo : QStringView(linha).tokenize(u'|')) campos += campo.size();
+    for (const QStringView linha : ansi::lineViews(texto))
+        for (const QStringView campo : linha.tokenize(u'|')) campos += campo.size();
     benchmark::DoNotOptimize(campos);
 }
 
