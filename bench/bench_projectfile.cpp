@@ -36,10 +36,15 @@ constexpr std::array<TTipoDeObjeto, 10> TiposDaPagina = {
 
 struct Projeto {
     QTemporaryDir pasta;
+    QTemporaryDir copias;
     QString arquivo(int paginas) const {
         return pasta.filePath(QStringLiteral("p%1.vxp").arg(paginas));
     }
-    QString copia() const { return pasta.filePath("copia.vxp"); }
+    // The same name in another folder: saved against the project's folder,
+    // whose data folder it names, the copy holds the very text of the file.
+    QString copia(int paginas) const {
+        return copias.filePath(QStringLiteral("p%1.vxp").arg(paginas));
+    }
 };
 
 Projeto* projeto = nullptr;
@@ -146,11 +151,17 @@ void BM_SalvarProjeto(benchmark::State& state) {
     QString texto;
     if (!ansi::readText(arquivo, texto)) qFatal("cannot read the benchmark project");
     const QString medida = projeto->pasta.filePath("medida.vxp");
+    const QString copia = projeto->copia(int(state.range(0)));
+    // The yardstick writes the very text the save writes.
+    QString salvo;
+    if (!SalvarProjeto(copia, projeto->pasta.path()) || !ansi::readText(copia, salvo) ||
+        salvo != texto)
+        qFatal("the saved copy differs from the project file");
     Comparacao comparacao(state);
     for (auto _ : state) {
         comparacao.medir([&] { CodificarEGravar(texto, medida, state); },
                          [&] {
-                             if (!SalvarProjeto(projeto->copia(), projeto->pasta.path()))
+                             if (!SalvarProjeto(copia, projeto->pasta.path()))
                                  state.SkipWithError("save failed");
                          });
     }
