@@ -36,10 +36,15 @@ constexpr std::array<TTipoDeObjeto, 10> TiposDaPagina = {
 
 struct Projeto {
     QTemporaryDir pasta;
+    QTemporaryDir copias;
     QString arquivo(int paginas) const {
         return pasta.filePath(QStringLiteral("p%1.vxp").arg(paginas));
     }
-    QString copia() const { return pasta.filePath("copia.vxp"); }
+    // The same name in another folder: saved against the project's folder,
+    // whose data folder it names, the copy holds the very text of the file.
+    QString copia(int paginas) const {
+        return copias.filePath(QStringLiteral("p%1.vxp").arg(paginas));
+    }
 };
 
 Projeto* projeto = nullptr;
@@ -82,11 +87,11 @@ double Segundos(const QElapsedTimer& relogio) { return double(relogio.nsecsElaps
 // What a load must do at the least: the file read and decoded, every line
 // split into its fields without copying them.
 void LerDecodificarESeparar(const QString& arquivo, benchmark::State& state) {
-    QStringList linhas;
-    if (!ansi::readTextFile(arquivo, linhas)) state.SkipWithError("read failed");
+    QString texto;
+    if (!ansi::readText(arquivo, texto)) state.SkipWithError("read failed");
     qsizetype campos = 0;
-    for (const QString& linha : linhas)
-        for (const QStringView campo : QStringView(linha).tokenize(u'|')) campos += campo.size();
+    for (const QStringView linha : ansi::lineViews(texto))
+        for (const QStringView campo : linha.tokenize(u'|')) campos += campo.size();
     benchmark::DoNotOptimize(campos);
 }
 
@@ -146,11 +151,17 @@ void BM_SalvarProjeto(benchmark::State& state) {
     QString texto;
     if (!ansi::readText(arquivo, texto)) qFatal("cannot read the benchmark project");
     const QString medida = projeto->pasta.filePath("medida.vxp");
+    const QString copia = projeto->copia(int(state.range(0)));
+    // The yardstick writes the very text the save writes.
+    QString salvo;
+    if (!SalvarProjeto(copia, projeto->pasta.path()) || !ansi::readText(copia, salvo) ||
+        salvo != texto)
+        qFatal("the saved copy differs from the project file");
     Comparacao comparacao(state);
     for (auto _ : state) {
         comparacao.medir([&] { CodificarEGravar(texto, medida, state); },
                          [&] {
-                             if (!SalvarProjeto(projeto->copia(), projeto->pasta.path()))
+                             if (!SalvarProjeto(copia, projeto->pasta.path()))
                                  state.SkipWithError("save failed");
                          });
     }

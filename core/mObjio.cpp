@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSize>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -32,7 +33,7 @@ const QString ChaveDaConfiguracao = QStringLiteral("config=");
 const QString ChaveDasFontes = QStringLiteral("fontes=");
 const QString ChaveDaProtecao = QStringLiteral("protec=");
 constexpr int TamanhoDaChave = 7;  // of each of the three keys above
-const QString QuebraNoArquivo = QStringLiteral("(CR)");
+const QLatin1String QuebraNoArquivo("(CR)");
 const QString QuebraNaMemoria = QStringLiteral("\r\n");
 const QString Separador = QStringLiteral("|");
 const QString TituloDasMensagens = QStringLiteral("Atención");
@@ -135,34 +136,65 @@ private:
     QHash<QStringView, int> tipos_;
 };
 
-// The line with the folder replaced in the fields at `indices` (ascending)
-// of its field text, which starts at `inicio`, and `final` after it. The
-// fields are found in place: nothing comes back when none of them changes.
-std::optional<QString> TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indices,
-                                    const TTrocaDePasta& troca, QStringView final = {}) {
-    QString trocada;
-    QString novo;
-    qsizetype copiado = 0;
-    qsizetype posicao = inicio;
-    int campo = 0;
-    // Fields are short: a plain loop finds their ends sooner than a search.
-    const auto fimDoCampo = [&](qsizetype de) {
-        while (de < linha.size() && linha[de] != u'|') ++de;
-        return de;
-    };
-    for (int indice : indices) {
-        for (; campo < indice && posicao < linha.size(); ++campo) posicao = fimDoCampo(posicao) + 1;
-        if (posicao >= linha.size()) break;  // the line has no such field
-        const qsizetype fim = fimDoCampo(posicao);
-        const QStringView valor = QStringView(linha).mid(posicao, fim - posicao);
-        if (troca.Trocar(valor, novo) && novo != valor) {
-            if (copiado == 0) trocada.reserve(linha.size() + novo.size() + final.size());
-            trocada.append(linha.mid(copiado, posicao - copiado)).append(novo);
-            copiado = fim;
-        }
+// Calls trocar(posicao, tamanho) for each field at `indices` (ascending)
+// of the line's field text, which starts at `inicio`, that starts with the
+// old folder written otherwise than the new one: the `tamanho` characters
+// at `posicao` are the folder to replace. The fields are found in place.
+template <class Trocar>
+void ParaCadaPastaATrocar(QStringView linha, qsizetype inicio, const QList<int>& indices,
+                          const TTrocaDePasta& troca, Trocar&& trocar) {
+    if (indices.isEmpty()) return;
+    // Where each field starts, up to the one after the last asked for.
+    // Fields are short, so a branch at every end would mostly be guessed
+    // wrong: the separators are counted instead.
+    const int ultimo = indices.back() + 1;
+    QVarLengthArray<qsizetype, 32> inicios(ultimo + 1);
+    inicios[0] = inicio;
+    int separadores = 0;
+    for (qsizetype i = inicio; i < linha.size() && separadores < ultimo; ++i) {
+        inicios[separadores + 1] = i + 1;
+        separadores += linha[i] == u'|';
     }
-    if (copiado == 0) return std::nullopt;
-    return trocada.append(linha.mid(copiado)).append(final);
+    for (int indice : indices) {
+        if (indice > separadores || inicios[indice] >= linha.size()) return;  // no such field
+        const qsizetype fim = indice < separadores ? inicios[indice + 1] - 1 : linha.size();
+        const QStringView valor = linha.mid(inicios[indice], fim - inicios[indice]);
+        const qsizetype antiga = troca.PastaAntigaNoInicio(valor);
+        if (antiga > 0 && valor.left(antiga) != troca.PastaNova()) trocar(inicios[indice], antiga);
+    }
+}
+
+// The line with the folder replaced in the fields at `indices` of its field
+// text, which starts at `inicio`, and `final` after it, made in one piece;
+// nothing comes back when none of them changes.
+std::optional<QString> TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indices,
+                                    const TTrocaDePasta& troca, QStringView final) {
+    struct TPastaATrocar {
+        qsizetype Posicao;
+        qsizetype Tamanho;
+    };
+    QVarLengthArray<TPastaATrocar, 8> pastas;
+    ParaCadaPastaATrocar(linha, inicio, indices, troca, [&](qsizetype posicao, qsizetype tamanho) {
+        pastas.append({posicao, tamanho});
+    });
+    if (pastas.isEmpty()) return std::nullopt;
+    const QString& nova = troca.PastaNova();
+    qsizetype tamanho = linha.size() + final.size();
+    for (const TPastaATrocar& pasta : pastas) tamanho += nova.size() - pasta.Tamanho;
+    QString trocada(tamanho, Qt::Uninitialized);
+    QChar* saida = trocada.data();
+    const auto copiar = [&](QStringView parte) {
+        saida = std::copy(parte.begin(), parte.end(), saida);
+    };
+    qsizetype copiado = 0;
+    for (const TPastaATrocar& pasta : pastas) {
+        copiar(linha.mid(copiado, pasta.Posicao - copiado));
+        copiar(nova);
+        copiado = pasta.Posicao + pasta.Tamanho;
+    }
+    copiar(linha.mid(copiado));
+    copiar(final);
+    return trocada;
 }
 
 QString Juntar(QStringView inicio, QStringView final) {
@@ -409,22 +441,13 @@ void AdotarProjeto(TProjetoLido& lido) {
 
 // No text may break the line it is written on: line breaks of any kind
 // become "(CR)".
-QString SemQuebras(const QString& linha) {
-    if (!linha.contains(u'\r') && !linha.contains(u'\n')) return linha;
-    const auto quebra = [](QChar c) { return c == u'\r' || c == u'\n'; };
-    const auto primeira = std::find_if(linha.begin(), linha.end(), quebra);
-    QString escrita;
-    escrita.reserve(linha.size() + 8);
-    escrita.append(QStringView(linha.begin(), primeira));
-    for (auto c = primeira; c != linha.end(); ++c) {
-        if (!quebra(*c)) {
-            escrita.append(*c);
-            continue;
-        }
-        escrita.append(QuebraNoArquivo);
-        if (*c == u'\r' && c + 1 != linha.end() && c[1] == u'\n') ++c;  // CR LF is one break
-    }
-    return escrita;
+void GravarSemQuebras(ansi::TextFileWriter& saida, QStringView texto) {
+    saida.write(texto, QuebraNoArquivo);
+}
+
+void GravarLinha(ansi::TextFileWriter& saida, QStringView linha) {
+    GravarSemQuebras(saida, linha);
+    saida.endLine();
 }
 
 // The shaped-window picture is expected in the data folder.
@@ -454,13 +477,22 @@ QString LinhaDeConfiguracao(const QString& pastaDeDados) {
     return ChaveDaConfiguracao + juntos;
 }
 
-// The line as the file holds it; only data-folder fields are rewritten.
-QString LinhaGravada(const QString& linha, const TTrocaDePasta& troca, TTiposDosNomes& tipos) {
+// The object line as the file holds it; only data-folder fields are
+// rewritten, written in parts straight from the line.
+void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha, const TTrocaDePasta& troca,
+                         TTiposDosNomes& tipos) {
+    qsizetype gravado = 0;
     const qsizetype igual = linha.indexOf(u'=');
-    if (igual < 0) return SemQuebras(linha);
-    const int tipo = tipos.Tipo(NomeDaLinha(linha, igual));
-    return SemQuebras(
-        TrocarCampos(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), troca).value_or(linha));
+    if (igual >= 0) {
+        const int tipo = tipos.Tipo(NomeDaLinha(linha, igual));
+        ParaCadaPastaATrocar(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), troca,
+                             [&](qsizetype posicao, qsizetype tamanho) {
+                                 GravarSemQuebras(saida, linha.mid(gravado, posicao - gravado));
+                                 GravarSemQuebras(saida, troca.PastaNova());
+                                 gravado = posicao + tamanho;
+                             });
+    }
+    GravarLinha(saida, linha.mid(gravado));
 }
 
 // --- fonts of a publication --------------------------------------------------
@@ -540,20 +572,18 @@ bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto) {
     platform::BusyCursor ampulheta;
     const QString pastaDeDados = PastaDeDadosDoEditor(pastaDoProjeto, arquivo);
     const QStringList& tabela = Modelo.Documento.ListaDePropriedades;
-    QStringList linhas;
-    linhas.reserve(tabela.size() + 3);
-    linhas.append(Cabecalho);
-    linhas.append(SemQuebras(LinhaDeConfiguracao(pastaDeDados)));
-    linhas.append(
-        SemQuebras(ChaveDasFontes + Modelo.Documento.PropriedadesDoProjeto.ArquivosDeFontes));
+    ansi::TextFileWriter saida(arquivo);
+    GravarLinha(saida, Cabecalho);
+    GravarLinha(saida, LinhaDeConfiguracao(pastaDeDados));
+    GravarLinha(saida, ChaveDasFontes + Modelo.Documento.PropriedadesDoProjeto.ArquivosDeFontes);
     // A first object line that reads as the protection key (a damaged one)
     // would be skipped when the file is read again; a blank line before it,
     // which the reader passes over, keeps it an object line.
-    if (!tabela.isEmpty() && TemChave(tabela.front(), ChaveDaProtecao)) linhas.append(QString());
+    if (!tabela.isEmpty() && TemChave(tabela.front(), ChaveDaProtecao)) saida.endLine();
     TTiposDosNomes tipos;
     const TTrocaDePasta troca(pastaDeDados, QLatin1String(PrefixoDaPastaDeDados));
-    for (const QString& linha : tabela) linhas.append(LinhaGravada(linha, troca, tipos));
-    return ansi::writeTextFile(arquivo, linhas);
+    for (const QString& linha : tabela) GravarLinhaDeObjeto(saida, linha, troca, tipos);
+    return saida.commit();
 }
 
 QString SemSeparadorDeCampos(QString texto) { return texto.replace(u'|', u'!'); }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 
 TPastasDoPrograma PastasDoPrograma;
@@ -44,7 +45,8 @@ bool EmBranco(const QString& texto) { return RemoverEspacosDosLados(texto).isEmp
 // Macros and script-variable references are expanded where they are used,
 // never taken for a path.
 bool EReferencia(QStringView valor) {
-    return valor.startsWith(u'@') || valor.endsWith(u'@') || valor.startsWith(QLatin1String(":["));
+    return valor.startsWith(u'@') || valor.endsWith(u'@') ||
+           (valor.startsWith(u':') && valor.mid(1).startsWith(u'['));
 }
 
 bool MesmoCaractereDeCaminho(QChar a, QChar b) {
@@ -56,9 +58,12 @@ bool MesmoCaractereDeCaminho(QChar a, QChar b) {
 
 bool ComecaComPasta(QStringView valor, QStringView pasta) {
     if (valor.size() < pasta.size()) return false;
-    for (qsizetype i = 0; i < pasta.size(); ++i)
-        if (!MesmoCaractereDeCaminho(valor[i], pasta[i])) return false;
-    return true;
+    // The folder is mostly written as it is given: letter case and
+    // separators are looked at only when it is not.
+    const QStringView inicio = valor.left(pasta.size());
+    if (inicio == pasta) return true;
+    const auto [outro, daPasta] = std::mismatch(inicio.begin(), inicio.end(), pasta.begin());
+    return std::equal(outro, inicio.end(), daPasta, MesmoCaractereDeCaminho);
 }
 
 QString NomeSemExtensao(const QString& arquivo) {
@@ -161,13 +166,18 @@ TTrocaDePasta::TTrocaDePasta(const QString& pastaAntiga, const QString& pastaNov
       nova_(paths::withTrailingSeparator(pastaNova)) {}
 
 bool TTrocaDePasta::Trocar(QStringView valor, QString& trocado) const {
-    if (valor.isEmpty() || antiga_.isEmpty() || EReferencia(valor)) return false;
-    if (!ComecaComPasta(valor, antiga_)) return false;
-    const QStringView resto = valor.mid(antiga_.size());
+    const qsizetype antiga = PastaAntigaNoInicio(valor);
+    if (antiga == 0) return false;
+    const QStringView resto = valor.mid(antiga);
     trocado.clear();
     trocado.reserve(nova_.size() + resto.size());
     trocado.append(nova_).append(resto);
     return true;
+}
+
+qsizetype TTrocaDePasta::PastaAntigaNoInicio(QStringView valor) const {
+    if (valor.isEmpty() || antiga_.isEmpty() || EReferencia(valor)) return 0;
+    return ComecaComPasta(valor, antiga_) ? antiga_.size() : 0;
 }
 
 QString MudarPastaDoArquivo(const QString& arquivo, const QString& pasta) {

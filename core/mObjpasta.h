@@ -52,6 +52,10 @@ public:
     TTrocaDePasta(const QString& pastaAntiga, const QString& pastaNova);
     // false, and nothing written, when the value keeps its folder.
     bool Trocar(QStringView valor, QString& trocado) const;
+    // How long the old folder the value starts with is, 0 when the value
+    // keeps its folder: the new folder takes the place of that much of it.
+    qsizetype PastaAntigaNoInicio(QStringView valor) const;
+    const QString& PastaNova() const { return nova_; }
 
 private:
     QString antiga_;  // with its separator; empty when nothing is replaced

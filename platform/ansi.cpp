@@ -26,12 +26,28 @@ char byteOf(char16_t unicode) {
     return '?';
 }
 
-// Writes the text's bytes from out on and gives where they end.
-char* encodeInto(QStringView text, char* out) {
+// The most a piece may add to the file before it is flushed: small enough
+// to stay in the cache, large enough that writes are few.
+constexpr qsizetype ChunkBytes = 64 * 1024;
+
+// Writes the text's bytes from out on and gives where they end. With a
+// lineEnd, each line end of the text is written as it.
+char* encodeInto(QStringView text, char* out, QLatin1String lineEnd = {}) {
     const char16_t* in = text.utf16();
     const qsizetype size = text.size();
+    const bool replaceLineEnds = !lineEnd.isNull();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = in[i];
+        // Printable ASCII, nearly all of any text, is its own byte.
+        if (c - 0x20u < 0x5Fu) {
+            *out++ = char(c);
+            continue;
+        }
+        if (replaceLineEnds && (c == u'\r' || c == u'\n')) {
+            out = std::copy(lineEnd.begin(), lineEnd.end(), out);
+            if (c == u'\r' && i + 1 < size && in[i + 1] == u'\n') ++i;  // CR LF is one line end
+            continue;
+        }
         // A character beyond the 16-bit range is one character, so one '?'.
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) ++i;
         *out++ = byteOf(c);
@@ -44,13 +60,6 @@ bool readBytes(const QString& path, QByteArray& bytes) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError;
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(paths::resolve(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) return false;  // the destructor discards it
-    return file.commit();
 }
 
 }  // namespace
@@ -119,25 +128,61 @@ bool readTextFile(const QString& path, QStringList& lines) {
 }
 
 bool writeTextFile(const QString& path, const QStringList& lines) {
-    qsizetype size = 0;
-    for (const QString& line : lines) size += line.size() + 2;
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
+    TextFileWriter file(path);
     for (const QString& line : lines) {
-        out = encodeInto(line, out);
-        *out++ = '\r';
-        *out++ = '\n';
+        file.write(line);
+        file.endLine();
     }
-    bytes.truncate(out - bytes.data());
-    return writeBytes(path, bytes);
+    return file.commit();
 }
 
 bool writeText(const QString& path, const QString& text) {
-    QString crlf = text;
-    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    crlf.replace(u'\r', u'\n');
-    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return writeBytes(path, encode(crlf));
+    TextFileWriter file(path);
+    file.write(text, QLatin1String("\r\n"));
+    return file.commit();
+}
+
+TextFileWriter::TextFileWriter(const QString& path)
+    : file_(paths::resolve(path)), buffer_(ChunkBytes, Qt::Uninitialized) {
+    // The pieces are gathered here already: a second buffer would only copy them again.
+    failed_ = !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+void TextFileWriter::write(QStringView text) {
+    used_ = encodeInto(text, room(text.size())) - buffer_.data();
+}
+
+void TextFileWriter::write(QStringView text, QLatin1String lineEnd) {
+    // A character gives one byte at the most, a line end lineEnd.
+    const qsizetype most = text.size() * std::max<qsizetype>(1, lineEnd.size());
+    used_ = encodeInto(text, room(most), lineEnd) - buffer_.data();
+}
+
+void TextFileWriter::endLine() {
+    char* out = room(2);
+    out[0] = '\r';
+    out[1] = '\n';
+    used_ += 2;
+}
+
+bool TextFileWriter::commit() {
+    flush();
+    return !failed_ && file_.commit();
+}
+
+// Where the next bytes go, with room for as many; the buffer grows only for
+// a piece larger than a chunk.
+char* TextFileWriter::room(qsizetype bytes) {
+    if (used_ + bytes > buffer_.size()) {
+        flush();
+        if (bytes > buffer_.size()) buffer_.resize(bytes);
+    }
+    return buffer_.data() + used_;
+}
+
+void TextFileWriter::flush() {
+    if (!failed_ && file_.write(buffer_.constData(), used_) != used_) failed_ = true;
+    used_ = 0;
 }
 
 }  // namespace ansi

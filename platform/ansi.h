@@ -9,7 +9,9 @@
 // ("%data%\Foto.JPG", a name in another letter case) reach the file on disk.
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QList>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +37,34 @@ QList<QStringView> lineViews(QStringView text);
 [[nodiscard]] bool writeTextFile(const QString& path, const QStringList& lines);
 // Whole text; its line ends, of whichever kind, are written as CR LF.
 [[nodiscard]] bool writeText(const QString& path, const QString& text);
+
+// A text file written piece by piece, encoded on the way, for a writer
+// that builds its lines from parts of other texts without joining them
+// first. The file is replaced as above, on commit; without a commit it
+// stays as it was.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(const QString& path);
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // The text as it is, line ends included.
+    void write(QStringView text);
+    // The text with each of its line ends (CR LF, a lone LF or a lone CR)
+    // written as lineEnd.
+    void write(QStringView text, QLatin1String lineEnd);
+    void endLine();  // CR LF
+    // True when all of it was written and the file now holds it.
+    [[nodiscard]] bool commit();
+
+private:
+    char* room(qsizetype bytes);
+    void flush();
+
+    QSaveFile file_;
+    QByteArray buffer_;
+    qsizetype used_ = 0;  // of the buffer, from its start
+    bool failed_ = false;
+};
 
 }  // namespace ansi

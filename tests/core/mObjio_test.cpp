@@ -495,6 +495,61 @@ TEST_F(ArquivoDeProjeto, NoTextCanBreakALineOrAddAField) {
     EXPECT_EQ(campos(0, "texto0001")[0], "x\r\ny\r\nz\r\nw");
 }
 
+struct CasoDeLinhaGravada {
+    QString naMemoria;
+    QByteArray noArquivo;
+};
+
+// Every object line as the file holds it, byte for byte: data-folder fields
+// of each sort, line breaks of every kind, lines the reader takes whole, and
+// each class of character the code page holds or lacks.
+TEST_F(ArquivoDeProjeto, EveryObjectLineIsWrittenInTheFilesOwnBytes) {
+    const QString d = dados();
+    const QString invertida = QString(d).replace(u'/', u'\\');
+    const QByteArray noDisco = d.toLatin1();  // a path outside a data-folder field
+    const CasoDeLinhaGravada casos[] = {
+        // A first line that reads as the protection key gets a blank line
+        // before it.
+        {"Protec=1|", "\r\nProtec=1|"},
+        {"00000:slide=FFFFFF|FFFFFF|0|" + d + "fundo.jpg|2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0|" +
+             invertida + "m.mid|1|" + d.toUpper() + "a.wav|0|@projectdir@\\b.wav|0|" + d +
+             "x\r\ny.vxs||",
+         "00000:slide=FFFFFF|FFFFFF|0|%data%\\fundo.jpg|2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0|"
+         "%data%\\m.mid|1|%data%\\a.wav|0|@projectdir@\\b.wav|0|%data%\\x(CR)y.vxs||"},
+        {"00000:texto0001=|10|20|Tahoma|10|0|0|000000|0|2|C0C0C0||10|FFFFB7|0|FF0000|1|" + d +
+             "|x" + d + "|",
+         "00000:texto0001=|10|20|Tahoma|10|0|0|000000|0|2|C0C0C0||10|FFFFB7|0|FF0000|1|%data%\\|x" +
+             noDisco + "|"},
+        {"00000:browser0001=" + d + "pagina.htm|10|",
+         "00000:browser0001=" + noDisco + "pagina.htm|10|"},
+        {"00000:list0001=" + d + "i.txt|10", "00000:list0001=%data%\\i.txt|10"},
+        {"00000:coisa0001=" + d + "a|", "00000:coisa0001=" + noDisco + "a|"},
+        {"00000:texto0002=a\r\nb\nc\rd\n\re\r\r\nf|\r\n|",
+         "00000:texto0002=a(CR)b(CR)c(CR)d(CR)(CR)e(CR)(CR)f|(CR)|"},
+        {"00000:shape0001=3||10|", "00000:shape0001=3||10|"},
+        {"00000:shape0002=3|10", "00000:shape0002=3|10"},
+        {"00000:sem igual\r\n" + d, "00000:sem igual(CR)" + noDisco},
+        {"\r", "(CR)"},
+        {"", ""},
+        {QString::fromUtf16(u"00000:texto0003=\u00e7\u00e3\u00a0\u00ff|\u20ac\u0178\u2014\u0081|"
+                            u"\u0080\u4e2d|\U0001F600|\xd800"
+                            u"a|\xdc00|"),
+         "00000:texto0003=\xe7\xe3\xa0\xff|\x80\x9f\x97\x81|??|?|?a|?|"},
+    };
+    Modelo.Documento.ListaDePaginas = {"slide;"};
+    Modelo.Documento.ListaDePropriedades.clear();
+    QByteArray esperados;
+    for (const CasoDeLinhaGravada& caso : casos) {
+        Modelo.Documento.ListaDePropriedades.append(caso.naMemoria);
+        esperados += caso.noArquivo + "\r\n";
+    }
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    const QByteArray bytes = ler(projeto());
+    qsizetype objetos = 0;
+    for (int linha = 0; linha < 3; ++linha) objetos = bytes.indexOf("\r\n", objetos) + 2;
+    EXPECT_EQ(bytes.mid(objetos), esperados);
+}
+
 TEST_F(ArquivoDeProjeto, AFailedSaveLeavesThePreviousFileWhole) {
     // The replacement is written beside the file under a longer name, which
     // this name leaves no room for; writing over the file itself would work.
