@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <ranges>
 #include <vector>
 
 TTamanhoEscalado TamanhoEscalado(int W, int H, int p) {
@@ -48,9 +47,9 @@ struct TOrdem {
 // Whether every row of positions [de, ate) reads at or below (sentido 1) or
 // at or above (-1) itself.
 bool LeemDoLado(const TMapaDoEixo& linhas, int de, int ate, int sentido) {
-    return std::ranges::all_of(std::views::iota(de, ate), [&](int i) {
-        return sentido * (linhas.Fontes[i] - (linhas.Primeiro + i)) >= 0;
-    });
+    for (int i = de; i < ate; ++i)
+        if (sentido * (linhas.Fontes[i] - (linhas.Primeiro + i)) < 0) return false;
+    return true;
 }
 
 // Each row reads the row above it reads or the next one: the block is
