@@ -221,11 +221,14 @@ bool AvaliarNome(const TOperandoLido& lido, QString& valor) {
     return LerElementoDoVetor(chave, valor);
 }
 
-bool AvaliarUmOperando(QStringView operando, QString& valor) {
-    const TOperandoLido lido = LerOperando(operando);
+bool AvaliarOperandoLido(const TOperandoLido& lido, QString& valor) {
     if (lido.Tipo == TOperandoLido::TTipo::Nome) return AvaliarNome(lido, valor);
     valor = lido.Constante;
     return true;
+}
+
+bool AvaliarUmOperando(QStringView operando, QString& valor) {
+    return AvaliarOperandoLido(LerOperando(operando), valor);
 }
 
 // Calls operando(inicio, fim, operador) for each operand of a trimmed text
@@ -691,12 +694,6 @@ int LerNo(TExpressaoPreparada::TLeitura& leitura, QStringView texto, bool grupos
     if (!lido) return -1;
     leitura.Nos.push_back(std::move(no));
     return int(leitura.Nos.size()) - 1;
-}
-
-bool AvaliarOperandoLido(const TOperandoLido& lido, QString& valor) {
-    if (lido.Tipo == TOperandoLido::TTipo::Nome) return AvaliarNome(lido, valor);
-    valor = lido.Constante;
-    return true;
 }
 
 // The text reading evaluates the groups first, by the order of their ")",
