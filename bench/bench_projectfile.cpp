@@ -5,13 +5,16 @@
 // writing it through the same committed QSaveFile (fsync included). The
 // "vs_medida" counter is the operation's time over its yardstick's, which
 // stays put across machines where absolute times do not; "ms_por_pagina"
-// shows whether the cost grows with the pages alone.
+// shows whether the cost grows with the pages alone. The program starts
+// as the player and the editor do, with their memory policy, so that both
+// meet the heap a program's load meets.
 
 #include "core/mObjcampos.h"
 #include "core/mObjdef.h"
 #include "core/mObjio.h"
 #include "core/mObjprop.h"
 #include "platform/ansi.h"
+#include "platform/memory.h"
 #include "support/fStrlib.h"
 
 #include <benchmark/benchmark.h>
@@ -177,6 +180,7 @@ BENCHMARK(BM_SalvarProjeto)->Apply(Tamanhos)->UseManualTime()->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,10 +1,13 @@
 #include "editor/mMain.h"
 
 #include "platform/flash.h"
+#include "platform/memory.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Whole projects are loaded and dropped all run long.
+    platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     // The preview plays Flash movies as the Flash-enabled player does.
     platform::setFlashPlayerFolder(platform::flashPlayerFolderBesideProgram());
