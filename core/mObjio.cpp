@@ -121,18 +121,21 @@ bool EmBranco(QStringView texto) {
 }
 
 // The kind of each name met, found once per name: a project repeats the
-// same few names on every page. The names are views into lines that outlive
-// the table.
+// same few names on every page. Each name is kept, as the line it was met
+// in may go first.
 class TTiposDosNomes {
 public:
     int Tipo(QStringView nome) {
         auto tipo = tipos_.constFind(nome);
-        if (tipo == tipos_.constEnd())
-            tipo = tipos_.insert(nome, ObterTipoDoObjeto(nome.toString()));
+        if (tipo == tipos_.constEnd()) {
+            nomes_.append(nome.toString());
+            tipo = tipos_.insert(nomes_.back(), ObterTipoDoObjeto(nomes_.back()));
+        }
         return *tipo;
     }
 
 private:
+    QStringList nomes_;  // the keys' characters, which stay put as the list grows
     QHash<QStringView, int> tipos_;
 };
 
@@ -239,9 +242,8 @@ void AvisarTamanhoDeFonte(int doArquivo, int daTela) {
     ExibirMensagem(TituloDasMensagens, texto, TTipoDeMensagem::Aviso);
 }
 
-bool LerCabecalho(const QList<QStringView>& linhas) {
-    if (!linhas.isEmpty() && linhas.front().compare(Cabecalho, Qt::CaseInsensitive) == 0)
-        return true;
+bool LerCabecalho(QStringView linha) {
+    if (linha.compare(Cabecalho, Qt::CaseInsensitive) == 0) return true;
     ExibirMensagem(TituloDasMensagens,
                    QStringLiteral("Esta presentación no fue hecha con Vextrona."),
                    TTipoDeMensagem::Informacao);
@@ -344,32 +346,34 @@ QString LinhaLida(QStringView linha, qsizetype igual, QStringView nome, int tipo
 }
 
 // Page numbers only mark where a page ends: lookups go by a page's place
-// in the page list.
-bool LerObjetos(const QList<QStringView>& linhas, qsizetype inicio, TProjetoLido& lido) {
-    QStringView pagina;
+// in the page list. The objects' lines follow the protection key when the
+// file has one.
+bool LerObjetos(ansi::LineReader& linhas, TProjetoLido& lido) {
+    QStringView linha;
+    bool lida = linhas.next(linha);
+    if (lida && TemChave(linha, ChaveDaProtecao)) lida = linhas.next(linha);
+    QString pagina;
     QString entrada;
     bool algum = false;
     TTiposDosNomes tipos;
     const TTrocaDePasta troca(QLatin1String(MarcaDaPastaDeDados), lido.PastaDeDados);
-    lido.Propriedades.reserve(linhas.size() - inicio);
-    for (qsizetype i = inicio; i < linhas.size(); ++i) {
-        const QStringView linha = linhas[i];
+    for (; lida; lida = linhas.next(linha)) {
         if (EmBranco(linha)) continue;
         const QStringView numero = linha.left(5);
         if (!algum) {
-            pagina = numero;
+            pagina = numero.toString();
             algum = true;
         } else if (numero != pagina) {
             lido.Paginas.append(entrada);
             entrada.clear();
-            pagina = numero;
+            pagina = numero.toString();
         }
         const qsizetype igual = linha.indexOf(u'=');
         const QStringView nome = NomeDaLinha(linha, igual);
         entrada.append(nome).append(u';');
         lido.Propriedades.append(LinhaLida(linha, igual, nome, tipos.Tipo(nome), lido, troca));
     }
-    if (!algum) return false;
+    if (linhas.failed() || !algum) return false;
     lido.Paginas.append(entrada);
     return true;
 }
@@ -407,17 +411,18 @@ void RegistrarFontes(const QStringList& fontes, const QString& pastaDeDados) {
 }
 
 bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
-    QString texto;
-    if (!ansi::readText(arquivo, texto)) return false;
-    const QList<QStringView> linhas = ansi::lineViews(texto);
-    if (!LerCabecalho(linhas)) return false;
+    ansi::LineReader linhas(arquivo);
+    QStringView linha;
+    if (!linhas.next(linha) && linhas.failed()) return false;
+    if (!LerCabecalho(linha)) return false;
     lido.PastaDeDados = PastaDeDadosParaLeitura(arquivo);
-    if (linhas.size() < 3 || !LerConfiguracao(linhas[1], lido)) return false;
-    if (!TemChave(linhas[2], ChaveDasFontes)) return false;
-    LerFontes(linhas[2], lido.Fontes);
-    qsizetype inicio = 3;
-    if (inicio < linhas.size() && TemChave(linhas[inicio], ChaveDaProtecao)) ++inicio;
-    if (!LerObjetos(linhas, inicio, lido)) return false;
+    // The settings are read once the fonts line is known to follow them.
+    if (!linhas.next(linha)) return false;
+    const QString configuracao = linha.toString();
+    if (!linhas.next(linha) || !LerConfiguracao(configuracao, lido)) return false;
+    if (!TemChave(linha, ChaveDasFontes)) return false;
+    LerFontes(linha, lido.Fontes);
+    if (!LerObjetos(linhas, lido)) return false;
     AjustarPaginaATela(lido);
     return true;
 }

@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ansi {
 
@@ -55,6 +57,19 @@ char* encodeInto(QStringView text, char* out, QLatin1String lineEnd = {}) {
     return out;
 }
 
+// Decodes the bytes into as many characters from out on.
+void decodeInto(QByteArrayView bytes, QChar* out) {
+    // Only 0x80-0x9F read otherwise than in Latin-1, and they are rare: a
+    // text without any is looked over once, in a loop the compiler widens.
+    QStringDecoder(QStringDecoder::Latin1).appendToBuffer(out, bytes);
+    bool highRow = false;
+    for (const char byte : bytes) highRow |= uchar(byte) - 0x80u < 0x20u;
+    if (!highRow) return;
+    char16_t* text = reinterpret_cast<char16_t*>(out);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (char16_t(text[i] - 0x80) < 0x20) text[i] = HighRow[text[i] - 0x80];
+}
+
 bool readBytes(const QString& path, QByteArray& bytes) {
     QFile file(paths::resolve(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -65,15 +80,8 @@ bool readBytes(const QString& path, QByteArray& bytes) {
 }  // namespace
 
 QString decode(const QByteArray& bytes) {
-    // Only 0x80-0x9F read otherwise than in Latin-1, and they are rare: a
-    // text without any is looked over once, in a loop the compiler widens.
-    QString text = QString::fromLatin1(bytes);
-    bool highRow = false;
-    for (const char byte : bytes) highRow |= uchar(byte) - 0x80u < 0x20u;
-    if (!highRow) return text;
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (char16_t(out[i] - 0x80) < 0x20) out[i] = HighRow[out[i] - 0x80];
+    QString text(bytes.size(), Qt::Uninitialized);
+    decodeInto(bytes, text.data());
     return text;
 }
 
@@ -125,6 +133,71 @@ bool readTextFile(const QString& path, QStringList& lines) {
     const bool ok = readText(path, text);
     lines = splitLines(text);
     return ok;
+}
+
+LineReader::LineReader(const QString& path, qsizetype pieceBytes)
+    : file_(paths::resolve(path)),
+      bytes_(pieceBytes, Qt::Uninitialized),
+      text_(pieceBytes, Qt::Uninitialized) {
+    // The pieces are as large as wanted already: a buffer would only copy them.
+    failed_ = !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    atEnd_ = failed_;
+}
+
+bool LineReader::next(QStringView& line) {
+    qsizetype end;
+    while ((end = lineEnd()) < 0 && !atEnd_) fill();
+    if (failed_ || (end < 0 && start_ == end_)) return false;
+    const qsizetype after = end < 0 ? end_ : end + lineEndSize(end);
+    if (end < 0) end = end_;  // the last line, without a line end
+    line = QStringView(text_.constData() + start_, end - start_);
+    start_ = after;
+    return true;
+}
+
+// Where the line from start_ ends, -1 when more must be read to know: a CR
+// that ends what is read may be the first half of a CR LF.
+qsizetype LineReader::lineEnd() {
+    const char* bytes = bytes_.constData();
+    // The next LF is looked for again only once passed, so a file of lone
+    // CRs is not searched to the end of what is read at every line.
+    if (lf_ < start_) {
+        const void* lf = std::memchr(bytes + start_, '\n', end_ - start_);
+        lf_ = lf ? static_cast<const char*>(lf) - bytes : end_;
+    }
+    const void* cr = std::memchr(bytes + start_, '\r', lf_ - start_);
+    const qsizetype end = cr ? static_cast<const char*>(cr) - bytes : lf_;
+    if (end == end_ || (end == end_ - 1 && bytes[end] == '\r' && !atEnd_)) return -1;
+    return end;
+}
+
+qsizetype LineReader::lineEndSize(qsizetype end) const {
+    return bytes_[end] == '\r' && end + 1 < end_ && bytes_[end + 1] == '\n' ? 2 : 1;
+}
+
+// The line begun so far moves to the front, and as much as fits is read
+// after it; the buffers grow only for a line longer than they are.
+void LineReader::fill() {
+    const qsizetype kept = end_ - start_;
+    if (kept == bytes_.size()) {
+        bytes_.resize(2 * kept);
+        text_.resize(2 * kept);
+    }
+    char* bytes = bytes_.data();
+    QChar* text = text_.data();
+    std::memmove(bytes, bytes + start_, kept);
+    std::memmove(text, text + start_, kept * sizeof(QChar));
+    start_ = 0;
+    end_ = kept;
+    lf_ = -1;
+    const qint64 read = file_.read(bytes + kept, bytes_.size() - kept);
+    if (read <= 0) {
+        atEnd_ = true;
+        failed_ = read < 0;
+        return;
+    }
+    decodeInto(QByteArrayView(bytes + kept, read), text + kept);
+    end_ += read;
 }
 
 bool writeTextFile(const QString& path, const QStringList& lines) {

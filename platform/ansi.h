@@ -9,6 +9,7 @@
 // ("%data%\Foto.JPG", a name in another letter case) reach the file on disk.
 
 #include <QByteArray>
+#include <QFile>
 #include <QLatin1String>
 #include <QList>
 #include <QSaveFile>
@@ -31,6 +32,41 @@ QList<QStringView> lineViews(QStringView text);
 // Reading gives false (and an empty result) when the file cannot be read.
 [[nodiscard]] bool readTextFile(const QString& path, QStringList& lines);
 [[nodiscard]] bool readText(const QString& path, QString& text);  // whole, line ends as stored
+
+// A text file read line by line, a piece of the file at a time: however
+// large the file, what is held of it is a piece and the line being read.
+// Lines end as splitLines says.
+class LineReader {
+public:
+    static constexpr qsizetype PieceBytes = 1024 * 1024;
+
+    // A piece is pieceBytes (more than 0) but for a line longer than that.
+    explicit LineReader(const QString& path, qsizetype pieceBytes = PieceBytes);
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The next line without its line end, as a view that holds until the
+    // next call. False after the last line, and once reading has failed.
+    [[nodiscard]] bool next(QStringView& line);
+    // True when the file could not be opened or read.
+    [[nodiscard]] bool failed() const { return failed_; }
+
+private:
+    qsizetype lineEnd();
+    qsizetype lineEndSize(qsizetype end) const;
+    void fill();
+
+    QFile file_;
+    // The bytes read and their text, the same characters at the same
+    // places: lines are looked for in the bytes and handed out from the text.
+    QByteArray bytes_;
+    QString text_;
+    qsizetype start_ = 0;  // of the next line
+    qsizetype end_ = 0;    // of what is read
+    qsizetype lf_ = -1;    // the first LF from start_ on, end_ when none is read yet
+    bool atEnd_ = false;
+    bool failed_ = false;
+};
 
 // Writing replaces the file only once all of it is written, so a failure
 // leaves the old file whole. Every line ends with CR LF.

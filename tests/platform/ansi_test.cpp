@@ -21,6 +21,15 @@ void putBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+QStringList readLines(const QString& path, qsizetype pieceBytes = ansi::LineReader::PieceBytes) {
+    ansi::LineReader reader(path, pieceBytes);
+    QStringList lines;
+    QStringView line;
+    while (reader.next(line)) lines.append(line.toString());
+    EXPECT_FALSE(reader.failed()) << path.toStdString();
+    return lines;
+}
+
 }  // namespace
 
 TEST(Ansi, HighRowFollowsWindows1252BothWays) {
@@ -69,25 +78,27 @@ TEST(Ansi, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     for (const Case& c : cases) EXPECT_EQ(ansi::encode(c.text), c.bytes) << c.text.toStdString();
 }
 
+// Every kind of line end, alone and next to others.
+const struct LineCase {
+    const char* text;
+    QStringList lines;
+} LineCases[] = {
+    {"", {}},
+    {"a", {"a"}},
+    {"a\r\nb", {"a", "b"}},
+    {"a\nb", {"a", "b"}},
+    {"a\rb", {"a", "b"}},
+    {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+    {"a\r\n", {"a"}},
+    {"a\n\n", {"a", ""}},
+    {"\r\n", {""}},
+    {"a\r\r\nb", {"a", "", "b"}},  // CR, then CR LF
+    {"a\n\rb", {"a", "", "b"}},    // LF then CR are two line ends
+    {"\nx", {"", "x"}},
+};
+
 TEST(Ansi, SplitLinesAcceptsEveryLineEnd) {
-    struct Case {
-        const char* text;
-        QStringList lines;
-    } cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"a\rb", {"a", "b"}},
-        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"a\r\n", {"a"}},
-        {"a\n\n", {"a", ""}},
-        {"\r\n", {""}},
-        {"a\r\r\nb", {"a", "", "b"}},  // CR, then CR LF
-        {"a\n\rb", {"a", "", "b"}},    // LF then CR are two line ends
-        {"\nx", {"", "x"}},
-    };
-    for (const Case& c : cases)
+    for (const LineCase& c : LineCases)
         EXPECT_EQ(ansi::splitLines(QString::fromLatin1(c.text)), c.lines)
             << QByteArray(c.text).toPercentEncoding().constData();
 }
@@ -127,6 +138,35 @@ TEST_F(AnsiFiles, ReadingWholeTextKeepsStoredLineEnds) {
     EXPECT_EQ(lines, QStringList({"x", "y", QString::fromUtf16(u"\u0178")}));
 }
 
+// Pieces of every small size put each line end and each character of the
+// high row across a piece boundary somewhere.
+TEST_F(AnsiFiles, LinesReadPieceByPieceAreTheLinesOfTheWholeText) {
+    std::vector<QByteArray> texts = {"\x80\r\n\x9F\r\x81x\ny\x8D\x9D"};
+    for (const LineCase& c : LineCases) texts.push_back(c.text);
+    for (const QByteArray& text : texts) {
+        putBytes(at("p.txt"), text);
+        for (qsizetype piece = 1; piece <= 5; ++piece)
+            EXPECT_EQ(readLines(at("p.txt"), piece), ansi::splitLines(ansi::decode(text)))
+                << text.toPercentEncoding().constData() << " in pieces of " << piece;
+    }
+}
+
+TEST_F(AnsiFiles, AFileOfManyPiecesReadsAsAWhole) {
+    // Lines of many lengths, one longer than a piece, with every line end
+    // and the bytes 0x20-0xFF, so that boundaries fall anywhere in a line
+    // or its end.
+    QByteArray text;
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (int i = 0; text.size() < 3 * ansi::LineReader::PieceBytes; ++i) {
+        const qsizetype length = i == 40 ? ansi::LineReader::PieceBytes + 3 : i * 7919 % 5000;
+        for (qsizetype j = 0; j < length; ++j) text.append(char(0x20 + (j * 31 + i) % 0xE0));
+        text.append(ends[i % 3]);
+    }
+    putBytes(at("big.txt"), text);
+    const QStringList lines = readLines(at("big.txt"));
+    EXPECT_TRUE(lines == ansi::splitLines(ansi::decode(text)));
+}
+
 TEST_F(AnsiFiles, FailuresAreReportedAndLeaveNothingBehind) {
     QStringList lines = {"stale"};
     EXPECT_FALSE(ansi::readTextFile(at("missing.txt"), lines));
@@ -134,6 +174,12 @@ TEST_F(AnsiFiles, FailuresAreReportedAndLeaveNothingBehind) {
     QString text = "stale";
     EXPECT_FALSE(ansi::readText(dir.path(), text));  // a folder is no text file
     EXPECT_TRUE(text.isEmpty());
+    for (const QString& path : {at("missing.txt"), dir.path()}) {
+        ansi::LineReader reader(path);
+        QStringView line;
+        EXPECT_FALSE(reader.next(line)) << path.toStdString();
+        EXPECT_TRUE(reader.failed()) << path.toStdString();
+    }
 
     EXPECT_FALSE(ansi::writeTextFile(at("no/such/folder/f.txt"), {"x"}));
     EXPECT_FALSE(QFile::exists(at("no")));
