@@ -24,7 +24,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -34,7 +33,6 @@ const QString ChaveDasFontes = QStringLiteral("fontes=");
 const QString ChaveDaProtecao = QStringLiteral("protec=");
 constexpr int TamanhoDaChave = 7;  // of each of the three keys above
 const QLatin1String QuebraNoArquivo("(CR)");
-const QString QuebraNaMemoria = QStringLiteral("\r\n");
 const QString Separador = QStringLiteral("|");
 const QString TituloDasMensagens = QStringLiteral("Atención");
 
@@ -168,10 +166,10 @@ void ParaCadaPastaATrocar(QStringView linha, qsizetype inicio, const QList<int>&
 }
 
 // The line with the folder replaced in the fields at `indices` of its field
-// text, which starts at `inicio`, and `final` after it, made in one piece;
-// nothing comes back when none of them changes.
-std::optional<QString> TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indices,
-                                    const TTrocaDePasta& troca, QStringView final) {
+// text, which starts at `inicio`, and `final` after it, made in one piece at
+// its size.
+QString TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indices,
+                     const TTrocaDePasta& troca, QStringView final) {
     struct TPastaATrocar {
         qsizetype Posicao;
         qsizetype Tamanho;
@@ -180,7 +178,6 @@ std::optional<QString> TrocarCampos(QStringView linha, qsizetype inicio, const Q
     ParaCadaPastaATrocar(linha, inicio, indices, troca, [&](qsizetype posicao, qsizetype tamanho) {
         pastas.append({posicao, tamanho});
     });
-    if (pastas.isEmpty()) return std::nullopt;
     const QString& nova = troca.PastaNova();
     qsizetype tamanho = linha.size() + final.size();
     for (const TPastaATrocar& pasta : pastas) tamanho += nova.size() - pasta.Tamanho;
@@ -200,13 +197,40 @@ std::optional<QString> TrocarCampos(QStringView linha, qsizetype inicio, const Q
     return trocada;
 }
 
-QString Juntar(QStringView inicio, QStringView final) {
-    QString juntos;
-    juntos.reserve(inicio.size() + final.size());
-    return juntos.append(inicio).append(final);
+// Each "(CR)" back to a line break, in place: the text only shrinks, and
+// what lies between brackets is moved as a whole.
+void TrocarQuebras(QString& texto) {
+    // Most lines hold no break at all: a bracket is looked for before the mark.
+    qsizetype parentese = texto.indexOf(u'(');
+    if (parentese < 0) return;
+    QChar* const dados = texto.data();
+    qsizetype escrito = parentese;
+    while (parentese >= 0) {
+        const bool quebra = QStringView(texto).mid(parentese).startsWith(QuebraNoArquivo);
+        const qsizetype depois = parentese + (quebra ? QuebraNoArquivo.size() : 1);
+        const qsizetype proximo = texto.indexOf(u'(', depois);
+        const qsizetype ate = proximo < 0 ? texto.size() : proximo;
+        if (quebra) {
+            dados[escrito++] = u'\r';
+            dados[escrito++] = u'\n';
+        } else {
+            dados[escrito++] = u'(';
+        }
+        std::copy(dados + depois, dados + ate, dados + escrito);
+        escrito += ate - depois;
+        parentese = proximo;
+    }
+    texto.truncate(escrito);
 }
 
 QString TextoDoSinalizador(bool valor) { return valor ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// Where the line's first "=" is, -1 when it has none. It lies near the
+// start, where a plain loop finds it sooner than Qt's search.
+qsizetype PosicaoDoIgual(QStringView linha) {
+    const auto igual = std::find(linha.begin(), linha.end(), u'=');
+    return igual == linha.end() ? -1 : igual - linha.begin();
+}
 
 QStringView NomeDaLinha(QStringView linha, qsizetype igual) {
     return igual >= 6 ? linha.mid(6, igual - 6) : linha.mid(6);
@@ -337,11 +361,8 @@ QString LinhaLida(QStringView linha, qsizetype igual, QStringView nome, int tipo
         // fields are found alike with or without it.
         final = Separador;
     }
-    std::optional<QString> trocada =
-        TrocarCampos(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), troca, final);
-    QString lida = trocada ? std::move(*trocada) : Juntar(linha, final);
-    // Most lines hold no break at all: a bracket is looked for before the mark.
-    if (lida.contains(u'(')) lida.replace(QuebraNoArquivo, QuebraNaMemoria);
+    QString lida = TrocarCampos(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), troca, final);
+    TrocarQuebras(lida);
     return lida;
 }
 
@@ -356,7 +377,9 @@ bool LerObjetos(ansi::LineReader& linhas, TProjetoLido& lido) {
     QString entrada;
     bool algum = false;
     TTiposDosNomes tipos;
-    const TTrocaDePasta troca(QLatin1String(MarcaDaPastaDeDados), lido.PastaDeDados);
+    // The old folder as files write it, which compares at once, where the
+    // marker with another separator would be compared character by character.
+    const TTrocaDePasta troca(QLatin1String(PrefixoDaPastaDeDados), lido.PastaDeDados);
     for (; lida; lida = linhas.next(linha)) {
         if (EmBranco(linha)) continue;
         const QStringView numero = linha.left(5);
@@ -364,11 +387,12 @@ bool LerObjetos(ansi::LineReader& linhas, TProjetoLido& lido) {
             pagina = numero.toString();
             algum = true;
         } else if (numero != pagina) {
-            lido.Paginas.append(entrada);
-            entrada.clear();
+            // A copy at its size; the entry keeps its room for the next page.
+            lido.Paginas.append(QStringView(entrada).toString());
+            entrada.truncate(0);
             pagina = numero.toString();
         }
-        const qsizetype igual = linha.indexOf(u'=');
+        const qsizetype igual = PosicaoDoIgual(linha);
         const QStringView nome = NomeDaLinha(linha, igual);
         entrada.append(nome).append(u';');
         lido.Propriedades.append(LinhaLida(linha, igual, nome, tipos.Tipo(nome), lido, troca));

@@ -59,8 +59,8 @@ char* encodeInto(QStringView text, char* out, QLatin1String lineEnd = {}) {
 
 // Decodes the bytes into as many characters from out on.
 void decodeInto(QByteArrayView bytes, QChar* out) {
-    // Only 0x80-0x9F read otherwise than in Latin-1, and they are rare: a
-    // text without any is looked over once, in a loop the compiler widens.
+    // Only 0x80-0x9F read otherwise than in Latin-1, and they are rare: the
+    // bytes are looked over once, the characters only when one is there.
     QStringDecoder(QStringDecoder::Latin1).appendToBuffer(out, bytes);
     bool highRow = false;
     for (const char byte : bytes) highRow |= uchar(byte) - 0x80u < 0x20u;

@@ -4,6 +4,7 @@
 #include "core/mObjpasta.h"
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
+#include "platform/ansi.h"
 #include "support/fIOlib.h"
 #include "support/fMsgdlg.h"
 #include "tests/common/fakes.h"
@@ -209,6 +210,55 @@ TEST_F(ArquivoDeProjeto, LineEndsOfEveryKindReadAlike) {
         EXPECT_EQ(Modelo.Documento.ListaDePropriedades.size(), 6);
         EXPECT_EQ(campos(0, "texto0001")[0], "Hola\r\nmundo");
     }
+}
+
+// Object lines as the file holds them and as memory holds them once read:
+// line-break marks among other brackets, a closing "|" added, lines the
+// reader takes whole.
+TEST_F(ArquivoDeProjeto, EveryObjectLineIsReadAsMemoryHoldsIt) {
+    const std::pair<QByteArray, QString> casos[] = {
+        {"00000:texto0001=a(CR)b|", "00000:texto0001=a\r\nb|"},
+        {"00000:texto0002=((CR)|(C(CR)R)|(CR|(cr)|(CR)(CR)|x(CR)",
+         "00000:texto0002=(\r\n|(C\r\nR)|(CR|(cr)|\r\n\r\n|x\r\n|"},
+        {"00000:list0001=%data%\\a(CR)b.txt|((", "00000:list0001=" + dados() + "a\r\nb.txt|((|"},
+        {"00000:shape0001=3|10", "00000:shape0001=3|10|"},
+        {"00000:shape0002=", "00000:shape0002="},
+        {"00000:sem igual(CR)", "00000:sem igual(CR)"},
+    };
+    QList<QByteArray> linhas = Fixture().mid(0, 3);
+    QStringList esperadas;
+    for (const auto& [noArquivo, naMemoria] : casos) {
+        linhas.append(noArquivo);
+        esperadas.append(naMemoria);
+    }
+    ASSERT_TRUE(carregar(linhas));
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades, esperadas);
+}
+
+// Lines that cross from one piece of the file to the next read as they do
+// in a small file.
+TEST_F(ArquivoDeProjeto, AProjectOfManyPiecesReadsAsItsPagesReadAlone) {
+    ASSERT_TRUE(carregar(Fixture()));
+    const QStringList paginasSos = Modelo.Documento.ListaDePaginas;
+    const QStringList linhasSos = Modelo.Documento.ListaDePropriedades;
+    const QList<QByteArray> objetos = Fixture().mid(3);
+    QList<QByteArray> linhas = Fixture().mid(0, 3);
+    QStringList paginas;
+    QStringList esperadas;
+    qsizetype bytes = 0;
+    for (int vez = 0; bytes < 3 * ansi::LineReader::PieceBytes; ++vez) {
+        paginas << paginasSos;
+        for (qsizetype i = 0; i < objetos.size(); ++i) {
+            const int pagina = 2 * vez + objetos[i].left(5).toInt();
+            const QByteArray numero = QByteArray::number(pagina).rightJustified(5, '0');
+            linhas.append(numero + objetos[i].mid(5));
+            esperadas.append(QString::fromLatin1(numero) + linhasSos[i].mid(5));
+            bytes += linhas.back().size() + 2;
+        }
+    }
+    ASSERT_TRUE(carregar(linhas));
+    EXPECT_TRUE(Modelo.Documento.ListaDePaginas == paginas);
+    EXPECT_TRUE(Modelo.Documento.ListaDePropriedades == esperadas);
 }
 
 TEST_F(ArquivoDeProjeto, TheHeaderIsComparedIgnoringCase) {
