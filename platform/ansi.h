@@ -63,7 +63,7 @@ private:
     QString text_;
     qsizetype start_ = 0;  // of the next line
     qsizetype end_ = 0;    // of what is read
-    qsizetype lf_ = -1;    // the first LF from start_ on, end_ when none is read yet
+    qsizetype lf_ = -1;    // the next LF; end_ when none is read, -1 before it is looked for
     bool atEnd_ = false;
     bool failed_ = false;
 };
