@@ -477,20 +477,33 @@ QString LinhaDeConfiguracao(const QString& pastaDeDados) {
     return ChaveDaConfiguracao + juntos;
 }
 
-// The object line as the file holds it; only data-folder fields are
-// rewritten, written in parts straight from the line.
+// Writes the new folder in place of the old one the field at the start of
+// `campos` begins with, and gives how much of `campos` that was.
+qsizetype GravarPastaDoCampo(ansi::TextFileWriter& saida, QStringView campos,
+                             const TTrocaDePasta& troca) {
+    const qsizetype antiga = troca.PastaAntigaNoInicioDoCampo(campos);
+    if (antiga == 0 || campos.left(antiga) == troca.PastaNova()) return 0;
+    GravarSemQuebras(saida, troca.PastaNova());
+    return antiga;
+}
+
+// The object line as the file holds it, written in one pass: the writing
+// stops at the "=" to learn the kind, and at the start of each data-folder
+// field to rewrite its folder.
 void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha, const TTrocaDePasta& troca,
                          TTiposDosNomes& tipos) {
-    qsizetype gravado = 0;
-    const qsizetype igual = linha.indexOf(u'=');
-    if (igual >= 0) {
-        const int tipo = tipos.Tipo(NomeDaLinha(linha, igual));
-        ParaCadaPastaATrocar(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), troca,
-                             [&](qsizetype posicao, qsizetype tamanho) {
-                                 GravarSemQuebras(saida, linha.mid(gravado, posicao - gravado));
-                                 GravarSemQuebras(saida, troca.PastaNova());
-                                 gravado = posicao + tamanho;
-                             });
+    int iguais = 1;
+    qsizetype gravado = saida.writeThrough(linha, QuebraNoArquivo, u'=', iguais);
+    if (iguais == 0) {
+        const int tipo = tipos.Tipo(NomeDaLinha(linha, gravado - 1));
+        int campo = 0;  // the field being written
+        for (const int indice : CamposNaPastaDeDadosDe(tipo)) {
+            int separadores = indice - campo;
+            gravado += saida.writeThrough(linha.mid(gravado), QuebraNoArquivo, u'|', separadores);
+            if (separadores > 0 || gravado == linha.size()) break;  // no such field
+            campo = indice;
+            gravado += GravarPastaDoCampo(saida, linha.mid(gravado), troca);
+        }
     }
     GravarLinha(saida, linha.mid(gravado));
 }

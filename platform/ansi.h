@@ -53,6 +53,11 @@ public:
     // The text with each of its line ends (CR LF, a lone LF or a lone CR)
     // written as lineEnd.
     void write(QStringView text, QLatin1String lineEnd);
+    // As above, up to and with the text's count-th `stop` (a printable ASCII
+    // character), for a writer that acts where a character is met on the
+    // way. Gives how much of the text it wrote and takes each stop met from
+    // count, which stays above 0 when the text holds fewer.
+    qsizetype writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop, int& count);
     void endLine();  // CR LF
     // True when all of it was written and the file now holds it.
     [[nodiscard]] bool commit();
