@@ -61,7 +61,7 @@ bool ComecaComPasta(QStringView valor, QStringView pasta) {
     // The folder is mostly written as it is given: letter case and
     // separators are looked at only when it is not.
     const QStringView inicio = valor.left(pasta.size());
-    if (inicio == pasta) return true;
+    if (std::equal(inicio.utf16(), inicio.utf16() + inicio.size(), pasta.utf16())) return true;
     const auto [outro, daPasta] = std::mismatch(inicio.begin(), inicio.end(), pasta.begin());
     return std::equal(outro, inicio.end(), daPasta, MesmoCaractereDeCaminho);
 }

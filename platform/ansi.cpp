@@ -164,7 +164,7 @@ bool writeText(const QString& path, const QString& text) {
 }
 
 TextFileWriter::TextFileWriter(const QString& path)
-    : file_(paths::resolve(path)), buffer_(ChunkBytes, Qt::Uninitialized) {
+    : file_(paths::resolve(path)), buffer_(ChunkBytes) {
     // The pieces are gathered here already: a second buffer would only copy them again.
     failed_ = !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -208,17 +208,19 @@ bool TextFileWriter::commit() {
 }
 
 // Where the next bytes go, with room for as many; the buffer grows only for
-// a piece larger than a chunk.
+// a piece larger than a chunk. Called for every piece, so kept to a test.
 char* TextFileWriter::room(qsizetype bytes) {
-    if (used_ + bytes > buffer_.size()) {
-        flush();
-        if (bytes > buffer_.size()) buffer_.resize(bytes);
-    }
+    if (used_ + bytes > qsizetype(buffer_.size())) makeRoom(bytes);
     return buffer_.data() + used_;
 }
 
+void TextFileWriter::makeRoom(qsizetype bytes) {
+    flush();
+    if (bytes > qsizetype(buffer_.size())) buffer_.resize(bytes);
+}
+
 void TextFileWriter::flush() {
-    if (!failed_ && file_.write(buffer_.constData(), used_) != used_) failed_ = true;
+    if (!failed_ && file_.write(buffer_.data(), used_) != used_) failed_ = true;
     used_ = 0;
 }
 

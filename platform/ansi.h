@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace ansi {
 
 QString decode(const QByteArray& bytes);
@@ -64,10 +66,11 @@ public:
 
 private:
     char* room(qsizetype bytes);
+    void makeRoom(qsizetype bytes);
     void flush();
 
     QSaveFile file_;
-    QByteArray buffer_;
+    std::vector<char> buffer_;
     qsizetype used_ = 0;  // of the buffer, from its start
     bool failed_ = false;
 };
