@@ -195,6 +195,10 @@ qsizetype TextFileWriter::writeThrough(QStringView text, QLatin1String lineEnd, 
     return taken;
 }
 
+void TextFileWriter::writeEncoded(QByteArrayView bytes) {
+    used_ = std::copy(bytes.begin(), bytes.end(), room(bytes.size())) - buffer_.data();
+}
+
 void TextFileWriter::endLine() {
     char* out = room(2);
     out[0] = '\r';

@@ -9,6 +9,7 @@
 // ("%data%\Foto.JPG", a name in another letter case) reach the file on disk.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLatin1String>
 #include <QList>
 #include <QSaveFile>
@@ -60,7 +61,8 @@ public:
     // way. Gives how much of the text it wrote and takes each stop met from
     // count, which stays above 0 when the text holds fewer.
     qsizetype writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop, int& count);
-    void endLine();  // CR LF
+    void writeEncoded(QByteArrayView bytes);  // already in the code page
+    void endLine();                           // CR LF
     // True when all of it was written and the file now holds it.
     [[nodiscard]] bool commit();
 
