@@ -506,20 +506,44 @@ QString LinhaDeConfiguracao(const QString& pastaDeDados) {
     return ChaveDaConfiguracao + juntos;
 }
 
-// The object line as the file holds it; only data-folder fields are
-// rewritten, written in parts straight from the line.
-void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha, const TTrocaDePasta& troca,
-                         TTiposDosNomes& tipos) {
-    qsizetype gravado = 0;
-    const qsizetype igual = linha.indexOf(u'=');
-    if (igual >= 0) {
-        const int tipo = tipos.Tipo(NomeDaLinha(linha, igual));
-        ParaCadaPastaATrocar(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), troca,
-                             [&](qsizetype posicao, qsizetype tamanho) {
-                                 GravarSemQuebras(saida, linha.mid(gravado, posicao - gravado));
-                                 GravarSemQuebras(saida, troca.PastaNova());
-                                 gravado = posicao + tamanho;
-                             });
+// What a save writes every object line with. The new folder, the data
+// folder's token, holds no line break: its bytes are made once.
+struct TGravacaoDeObjetos {
+    explicit TGravacaoDeObjetos(const QString& pastaDeDados)
+        : Troca(pastaDeDados, QLatin1String(PrefixoDaPastaDeDados)),
+          PastaNova(ansi::encode(Troca.PastaNova())) {}
+    const TTrocaDePasta Troca;
+    const QByteArray PastaNova;
+    TTiposDosNomes Tipos;
+};
+
+// Writes the new folder in place of the old one the field at the start of
+// `campos` begins with, and gives how much of `campos` that was.
+qsizetype GravarPastaDoCampo(ansi::TextFileWriter& saida, QStringView campos,
+                             const TGravacaoDeObjetos& gravacao) {
+    const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
+    if (antiga == 0 || campos.left(antiga) == gravacao.Troca.PastaNova()) return 0;
+    saida.writeEncoded(gravacao.PastaNova);
+    return antiga;
+}
+
+// The object line as the file holds it, written in one pass: the writing
+// stops at the "=" to learn the kind, and at the start of each data-folder
+// field to rewrite its folder.
+void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
+                         TGravacaoDeObjetos& gravacao) {
+    int iguais = 1;
+    qsizetype gravado = saida.writeThrough(linha, QuebraNoArquivo, u'=', iguais);
+    if (iguais == 0) {
+        const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, gravado - 1));
+        int campo = 0;  // the field being written
+        for (const int indice : CamposNaPastaDeDadosDe(tipo)) {
+            int separadores = indice - campo;
+            gravado += saida.writeThrough(linha.mid(gravado), QuebraNoArquivo, u'|', separadores);
+            if (separadores > 0 || gravado == linha.size()) break;  // no such field
+            campo = indice;
+            gravado += GravarPastaDoCampo(saida, linha.mid(gravado), gravacao);
+        }
     }
     GravarLinha(saida, linha.mid(gravado));
 }
@@ -609,9 +633,8 @@ bool SalvarProjeto(const QString& arquivo, const QString& pastaDoProjeto) {
     // would be skipped when the file is read again; a blank line before it,
     // which the reader passes over, keeps it an object line.
     if (!tabela.isEmpty() && TemChave(tabela.front(), ChaveDaProtecao)) saida.endLine();
-    TTiposDosNomes tipos;
-    const TTrocaDePasta troca(pastaDeDados, QLatin1String(PrefixoDaPastaDeDados));
-    for (const QString& linha : tabela) GravarLinhaDeObjeto(saida, linha, troca, tipos);
+    TGravacaoDeObjetos gravacao(pastaDeDados);
+    for (const QString& linha : tabela) GravarLinhaDeObjeto(saida, linha, gravacao);
     return saida.commit();
 }
 

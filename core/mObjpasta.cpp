@@ -61,7 +61,7 @@ bool ComecaComPasta(QStringView valor, QStringView pasta) {
     // The folder is mostly written as it is given: letter case and
     // separators are looked at only when it is not.
     const QStringView inicio = valor.left(pasta.size());
-    if (inicio == pasta) return true;
+    if (std::equal(inicio.utf16(), inicio.utf16() + inicio.size(), pasta.utf16())) return true;
     const auto [outro, daPasta] = std::mismatch(inicio.begin(), inicio.end(), pasta.begin());
     return std::equal(outro, inicio.end(), daPasta, MesmoCaractereDeCaminho);
 }
@@ -163,7 +163,8 @@ QString SubstituirPastaNoCaminho(const QString& valor, const QString& pastaAntig
 
 TTrocaDePasta::TTrocaDePasta(const QString& pastaAntiga, const QString& pastaNova)
     : antiga_(paths::withTrailingSeparator(pastaAntiga)),
-      nova_(paths::withTrailingSeparator(pastaNova)) {}
+      nova_(paths::withTrailingSeparator(pastaNova)),
+      antigaComSeparadorDeCampos_(antiga_.contains(u'|')) {}
 
 bool TTrocaDePasta::Trocar(QStringView valor, QString& trocado) const {
     const qsizetype antiga = PastaAntigaNoInicio(valor);
@@ -178,6 +179,15 @@ bool TTrocaDePasta::Trocar(QStringView valor, QString& trocado) const {
 qsizetype TTrocaDePasta::PastaAntigaNoInicio(QStringView valor) const {
     if (valor.isEmpty() || antiga_.isEmpty() || EReferencia(valor)) return 0;
     return ComecaComPasta(valor, antiga_) ? antiga_.size() : 0;
+}
+
+qsizetype TTrocaDePasta::PastaAntigaNoInicioDoCampo(QStringView campos) const {
+    // Only "|" matches "|", so a folder without one that the text starts with
+    // lies within the first field, whose end is then looked for past it.
+    if (antiga_.isEmpty() || antigaComSeparadorDeCampos_ || !ComecaComPasta(campos, antiga_))
+        return 0;
+    const auto fim = std::find(campos.begin() + antiga_.size(), campos.end(), u'|');
+    return EReferencia(campos.left(fim - campos.begin())) ? 0 : antiga_.size();
 }
 
 QString MudarPastaDoArquivo(const QString& arquivo, const QString& pasta) {

@@ -32,17 +32,26 @@ char byteOf(char16_t unicode) {
 // to stay in the cache, large enough that writes are few.
 constexpr qsizetype ChunkBytes = 64 * 1024;
 
-// Writes the text's bytes from out on and gives where they end. With a
-// lineEnd, each line end of the text is written as it.
-char* encodeInto(QStringView text, char* out, QLatin1String lineEnd = {}) {
+// Writes the text's bytes from out on and gives where they end; with a
+// lineEnd, each line end of the text is written as it. A printable character
+// that `ends` says ends the writing is the last written; `taken` gives how
+// much of the text was.
+template <class Ends>
+char* encodeInto(QStringView text, char* out, QLatin1String lineEnd, Ends&& ends,
+                 qsizetype& taken) {
     const char16_t* in = text.utf16();
     const qsizetype size = text.size();
     const bool replaceLineEnds = !lineEnd.isNull();
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    for (; i < size; ++i) {
         const char16_t c = in[i];
         // Printable ASCII, nearly all of any text, is its own byte.
         if (c - 0x20u < 0x5Fu) {
             *out++ = char(c);
+            if (ends(c)) {
+                ++i;
+                break;
+            }
             continue;
         }
         if (replaceLineEnds && (c == u'\r' || c == u'\n')) {
@@ -54,6 +63,7 @@ char* encodeInto(QStringView text, char* out, QLatin1String lineEnd = {}) {
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) ++i;
         *out++ = byteOf(c);
     }
+    taken = i;
     return out;
 }
 
@@ -68,6 +78,17 @@ void decodeInto(QByteArrayView bytes, QChar* out) {
     char16_t* text = reinterpret_cast<char16_t*>(out);
     for (qsizetype i = 0; i < bytes.size(); ++i)
         if (char16_t(text[i] - 0x80) < 0x20) text[i] = HighRow[text[i] - 0x80];
+}
+
+char* encodeInto(QStringView text, char* out, QLatin1String lineEnd = {}) {
+    qsizetype taken = 0;
+    return encodeInto(
+        text, out, lineEnd, [](char16_t) { return false; }, taken);
+}
+
+// The most bytes the text can take, each of its characters a line end at the worst.
+qsizetype mostBytes(QStringView text, QLatin1String lineEnd) {
+    return text.size() * std::max<qsizetype>(1, lineEnd.size());
 }
 
 bool readBytes(const QString& path, QByteArray& bytes) {
@@ -216,7 +237,7 @@ bool writeText(const QString& path, const QString& text) {
 }
 
 TextFileWriter::TextFileWriter(const QString& path)
-    : file_(paths::resolve(path)), buffer_(ChunkBytes, Qt::Uninitialized) {
+    : file_(paths::resolve(path)), buffer_(ChunkBytes) {
     // The pieces are gathered here already: a second buffer would only copy them again.
     failed_ = !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -226,9 +247,29 @@ void TextFileWriter::write(QStringView text) {
 }
 
 void TextFileWriter::write(QStringView text, QLatin1String lineEnd) {
-    // A character gives one byte at the most, a line end lineEnd.
-    const qsizetype most = text.size() * std::max<qsizetype>(1, lineEnd.size());
-    used_ = encodeInto(text, room(most), lineEnd) - buffer_.data();
+    used_ = encodeInto(text, room(mostBytes(text, lineEnd)), lineEnd) - buffer_.data();
+}
+
+qsizetype TextFileWriter::writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop,
+                                       int& count) {
+    Q_ASSERT(stop - 0x20u < 0x5Fu);
+    if (count <= 0) return 0;
+    // The stops are counted without a branch of their own: they come every
+    // few characters, in no order a branch could learn; only the last one
+    // ends the loop.
+    int left = count;
+    qsizetype taken = 0;
+    const auto ends = [&](char16_t c) {
+        left -= c == stop;
+        return left == 0;
+    };
+    used_ = encodeInto(text, room(mostBytes(text, lineEnd)), lineEnd, ends, taken) - buffer_.data();
+    count = left;
+    return taken;
+}
+
+void TextFileWriter::writeEncoded(QByteArrayView bytes) {
+    used_ = std::copy(bytes.begin(), bytes.end(), room(bytes.size())) - buffer_.data();
 }
 
 void TextFileWriter::endLine() {
@@ -244,17 +285,19 @@ bool TextFileWriter::commit() {
 }
 
 // Where the next bytes go, with room for as many; the buffer grows only for
-// a piece larger than a chunk.
+// a piece larger than a chunk. Called for every piece, so kept to a test.
 char* TextFileWriter::room(qsizetype bytes) {
-    if (used_ + bytes > buffer_.size()) {
-        flush();
-        if (bytes > buffer_.size()) buffer_.resize(bytes);
-    }
+    if (used_ + bytes > qsizetype(buffer_.size())) makeRoom(bytes);
     return buffer_.data() + used_;
 }
 
+void TextFileWriter::makeRoom(qsizetype bytes) {
+    flush();
+    if (bytes > qsizetype(buffer_.size())) buffer_.resize(bytes);
+}
+
 void TextFileWriter::flush() {
-    if (!failed_ && file_.write(buffer_.constData(), used_) != used_) failed_ = true;
+    if (!failed_ && file_.write(buffer_.data(), used_) != used_) failed_ = true;
     used_ = 0;
 }
 

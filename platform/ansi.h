@@ -9,12 +9,15 @@
 // ("%data%\Foto.JPG", a name in another letter case) reach the file on disk.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QLatin1String>
 #include <QList>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace ansi {
 
@@ -89,16 +92,23 @@ public:
     // The text with each of its line ends (CR LF, a lone LF or a lone CR)
     // written as lineEnd.
     void write(QStringView text, QLatin1String lineEnd);
-    void endLine();  // CR LF
+    // As above, up to and with the text's count-th `stop` (a printable ASCII
+    // character), for a writer that acts where a character is met on the
+    // way. Gives how much of the text it wrote and takes each stop met from
+    // count, which stays above 0 when the text holds fewer.
+    qsizetype writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop, int& count);
+    void writeEncoded(QByteArrayView bytes);  // already in the code page
+    void endLine();                           // CR LF
     // True when all of it was written and the file now holds it.
     [[nodiscard]] bool commit();
 
 private:
     char* room(qsizetype bytes);
+    void makeRoom(qsizetype bytes);
     void flush();
 
     QSaveFile file_;
-    QByteArray buffer_;
+    std::vector<char> buffer_;
     qsizetype used_ = 0;  // of the buffer, from its start
     bool failed_ = false;
 };

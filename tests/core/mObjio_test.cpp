@@ -600,6 +600,54 @@ TEST_F(ArquivoDeProjeto, EveryObjectLineIsWrittenInTheFilesOwnBytes) {
     EXPECT_EQ(bytes.mid(objetos), esperados);
 }
 
+// The writer finds each data-folder field on its way through the line: a
+// field that ends the line, one that only starts with the folder's text, one
+// past the file buffer's end, and fields of a data folder whose own name
+// holds the field separator, which no field can start with.
+TEST_F(ArquivoDeProjeto, DataFolderFieldsAreFoundWhereverTheyLie) {
+    const QString longo(70000, u'a');  // longer than the file buffer
+    const QString pastas[] = {dir.path(), caminho("a|b")};
+    for (const QString& pasta : pastas) {
+        const QString d = pasta + "/demo__%data%/";
+        const QByteArray noDisco = d.toLatin1();
+        const bool trocada = !pasta.contains(u'|');
+        const QByteArray pastaGravada = trocada ? "%data%\\" : noDisco;
+        const CasoDeLinhaGravada casos[] = {
+            {"00000:prog0001=1|10|10|0|" + d, "00000:prog0001=1|10|10|0|" + pastaGravada},
+            {"00000:prog0002=1|10|10|0|" + d + "x@|",
+             "00000:prog0002=1|10|10|0|" + noDisco + "x@|"},
+            {"00000:prog0003=1|10|10|0|" + d.chopped(1),
+             "00000:prog0003=1|10|10|0|" + noDisco.chopped(1)},
+            {"00000:texto0001=" + longo + "|||||||||||||||||" + d + "a|" + d + "b|" + d + "c",
+             "00000:texto0001=" + longo.toLatin1() + "|||||||||||||||||" + pastaGravada + "a|" +
+                 pastaGravada + "b|" + pastaGravada + "c"},
+        };
+        Modelo.Documento.ListaDePaginas = {"slide;"};
+        Modelo.Documento.ListaDePropriedades.clear();
+        QByteArray esperados;
+        // Lines of every length around the buffer's end put a field's start,
+        // and its folder, on each side of it.
+        for (int i = 0; i < 700; ++i) {
+            const QString enchimento(i % 97, u'x');
+            Modelo.Documento.ListaDePropriedades.append("00000:list0001=" + d + enchimento + "|" +
+                                                        enchimento + "|" + d);
+            esperados += "00000:list0001=" + pastaGravada + enchimento.toLatin1() + "|" +
+                         enchimento.toLatin1() + "|" + noDisco + "\r\n";
+        }
+        for (const CasoDeLinhaGravada& caso : casos) {
+            Modelo.Documento.ListaDePropriedades.append(caso.naMemoria);
+            esperados += caso.noArquivo + "\r\n";
+        }
+        QDir().mkpath(pasta);
+        const QString arquivo = pasta + "/demo.vxp";
+        ASSERT_TRUE(SalvarProjeto(arquivo, pasta));
+        const QByteArray bytes = ler(arquivo);
+        qsizetype objetos = 0;
+        for (int linha = 0; linha < 3; ++linha) objetos = bytes.indexOf("\r\n", objetos) + 2;
+        EXPECT_EQ(bytes.mid(objetos), esperados) << pasta.toStdString();
+    }
+}
+
 TEST_F(ArquivoDeProjeto, AFailedSaveLeavesThePreviousFileWhole) {
     // The replacement is written beside the file under a longer name, which
     // this name leaves no room for; writing over the file itself would work.
