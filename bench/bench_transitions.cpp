@@ -1,27 +1,42 @@
 // Time per frame of every transition routine on pages of 1024 x 768,
 // 1920 x 1080 and 3840 x 2160, as a multiple of one memcpy of the same
-// page timed just before each frame: x_memcpy for the mean frame, and
+// page timed in the same frame: x_memcpy for the mean frame, and
 // pior_passo for the slowest progress step over every step the size runs
 // (the faster of its two frames, so that a frame the shared machine
-// interrupted does not count as the routine's). The smallest page fits the
-// caches, and so does its copy.
+// interrupted does not count as the routine's).
 //
 // Whether a routine's cost grows with the pixels alone is judged by its
-// x_memcpy from one size to the next, never by its time per pixel: the four
-// pictures of a 1080p page partly stay in the last-level cache and those of
-// a 4K page do not, so even a memcpy takes more time per pixel at 4K. The
-// copy of the same page at the same size pays that cache the same way, and
-// a routine linear in the pixels keeps its multiple of it. x_memcpy and
-// ns_por_pixel (the raw time per pixel, cache included) therefore cover the
-// progress steps that every size runs: a routine whose work grows with the
-// progress would otherwise be judged on different mixes of progress. The
-// reset of the display from the origin before each frame is not timed: the
-// engine pays it once per step whatever the routine.
+// x_memcpy from one size to the next, never by its time per pixel: a copy
+// takes more time per pixel once its pictures no longer fit the last-level
+// cache, and a routine linear in the pixels keeps its multiple of the copy
+// only if both meet the caches alike. So each timed part, the copy and then
+// the routine, starts with every line of the four pictures flushed from
+// every cache level: both read and write memory at every size, whatever the
+// size of the machine's last-level cache. What a routine keeps of its own
+// between steps (a region's mask) is left wherever the frame's traffic put
+// it, as the engine leaves it.
+//
+// The copy used to run straight after the reset of the display and the
+// routine straight after the copy, with nothing flushed. The copy had just
+// pulled the new picture through the caches, and the reset the display: at
+// 1080p (a page of 8 MB, four pictures of 33 MB) the routine found much of
+// what it reads and writes in the last-level cache, at 4K (33 MB a page)
+// none of it, while the copy before it found its own pictures evicted at
+// both sizes. A routine that copies part of the page thus cost a third less
+// per pixel at 1080p than at 4K against an unchanged copy, and its x_memcpy
+// grew by up to a third from 1080p to 4K with work linear in the pixels.
+//
+// x_memcpy and ns_por_pixel (the raw time per pixel) cover the progress
+// steps that every size runs: a routine whose work grows with the progress
+// would otherwise be judged on different mixes of progress. The reset of the
+// display from the origin before each frame, and the flushes, are not timed:
+// the engine pays the reset once per step whatever the routine.
 
 #include "support/fImg_effect.h"
 #include "support/fImg_fx.h"
 
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
 
 #include <QImage>
 #include <algorithm>
@@ -29,6 +44,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,6 +99,19 @@ void CopiarQuadro(QImage& para, const QImage& de) {
     std::memcpy(para.bits(), de.constBits(), size_t(de.sizeInBytes()));
 }
 
+// The cache line of every x86-64 processor, the step of a flush.
+constexpr qsizetype BytesPorLinhaDeCache = 64;
+
+// Writes back and drops every line of the pictures from every cache level.
+void Expulsar(std::initializer_list<const QImage*> imagens) {
+    for (const QImage* imagem : imagens) {
+        const uchar* bytes = imagem->constBits();
+        const qsizetype tamanho = imagem->sizeInBytes();
+        for (qsizetype i = 0; i < tamanho; i += BytesPorLinhaDeCache) _mm_clflush(bytes + i);
+    }
+    _mm_mfence();
+}
+
 double Mediana(std::vector<double> medidas) {
     std::nth_element(medidas.begin(), medidas.begin() + medidas.size() / 2, medidas.end());
     return medidas[medidas.size() / 2];
@@ -122,11 +151,14 @@ void BM_Transicao(benchmark::State& state, TTamanho tamanho, int efeito) {
         const int passo = quadro % passos;
         const int p = (passo + 1) * tamanho.PassoDoProgresso;
         CopiarQuadro(imagens.exibicao, imagens.origem);
+        Expulsar({&imagens.origem, &imagens.nova, &imagens.exibicao, &imagens.copia});
         auto inicio = std::chrono::steady_clock::now();
         CopiarQuadro(imagens.copia, imagens.nova);
         benchmark::ClobberMemory();
         copias.push_back(Segundos(inicio));
         const auto [sw, sh] = TamanhoEscalado(W, H, p);
+        // The copy brought back only what it read and wrote.
+        Expulsar({&imagens.nova, &imagens.copia});
         inicio = std::chrono::steady_clock::now();
         rotina(imagens.exibicao, imagens.nova, W, H, sw, sh, p);
         benchmark::ClobberMemory();

@@ -41,7 +41,7 @@ tempo_do_lua() {
 rodar bench_projectfile "$repeticoes"
 rodar bench_page "$repeticoes"
 rodar bench_script "$repeticoes"
-# One pass over every routine at three sizes takes about two minutes, and
+# One pass over every routine at three sizes takes about four minutes, and
 # the growth line is the worst of 171 ratios: three passes (TRANSICOES
 # unless set) keep one noisy frame of one routine from deciding it.
 rodar bench_transitions "${TRANSICOES:-3}"
@@ -98,8 +98,9 @@ def transicao(tamanho, efeito):
     return transicoes[f"BM_Transicao/{tamanho}/{efeito}/iterations:" +
                       ("40" if tamanho == "3840x2160" else "200") + "/manual_time"]
 efeitos = sorted({int(nome.split("/")[2]) for nome in transicoes})
-# Against the same page's memcpy at each size: a copy itself takes longer per
-# pixel at 4K, whose pictures no longer fit the last-level cache.
+# Against the same page's memcpy at each size, the copy and the routine each
+# timed from pictures flushed out of the caches, so that both meet memory at
+# every size.
 crescimentos = [(transicao("3840x2160", e)["x_memcpy"] / transicao("1920x1080", e)["x_memcpy"], e)
                 for e in efeitos]
 pior, efeito = max(crescimentos)

@@ -3,35 +3,70 @@
 #include "platform/rtl.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 namespace {
 
-// Masks are page-sized and made on every step, two at a time where regions
-// are combined. The mask of a region that goes is kept for the next one made:
-// memory handed back to the system would be faulted in afresh on every step,
-// which costs more than drawing the step. Its old content stays until the
-// region that takes it first moves into the mask and clears it.
-std::vector<uint8_t>& MascaraGuardada() {
-    thread_local std::vector<uint8_t> guardada;
+// Masks cover the page and are made on every step, two at a time where
+// regions are combined. They hold a bit per pixel: a byte per pixel made the
+// mask of a 4K page 8 MB, which the copy through it pushed out of the
+// last-level cache and read back from memory on every step, where a bit per
+// pixel makes it 1 MB. The mask of a region that goes is kept for the next
+// one made: memory handed back to the system would be faulted in afresh on
+// every step, which costs more than drawing the step. Its old content stays
+// until the region that takes it first moves into the mask and clears it.
+std::vector<uint64_t>& MascaraGuardada() {
+    thread_local std::vector<uint64_t> guardada;
     return guardada;
 }
 
-std::vector<uint8_t> MascaraReaproveitada(size_t tamanho) {
-    std::vector<uint8_t> mascara = std::exchange(MascaraGuardada(), {});
+std::vector<uint64_t> MascaraReaproveitada(size_t tamanho) {
+    std::vector<uint64_t> mascara = std::exchange(MascaraGuardada(), {});
     mascara.resize(tamanho);
     return mascara;
 }
+
+constexpr int BitsPorPalavra = 64;
+
+// The bits of pixels [x0, x1) of a row, x0 < x1: the words they lie in and
+// the bits taken of the first and of the last.
+struct TBits {
+    int Primeira, Ultima;
+    uint64_t DaPrimeira, DaUltima;
+};
+
+TBits BitsDe(int x0, int x1) {
+    const int primeira = x0 / BitsPorPalavra, ultima = (x1 - 1) / BitsPorPalavra;
+    uint64_t daPrimeira = ~uint64_t(0) << (x0 % BitsPorPalavra);
+    const uint64_t daUltima = ~uint64_t(0) >> (BitsPorPalavra - 1 - (x1 - 1) % BitsPorPalavra);
+    if (primeira == ultima) daPrimeira &= daUltima;
+    return {primeira, ultima, daPrimeira, daUltima};
+}
+
+// Applies `op` (word, bits) to the words of a row that the bits name.
+template <typename TOperacao>
+void NosBits(uint64_t* linha, const TBits& bits, TOperacao op) {
+    op(linha[bits.Primeira], bits.DaPrimeira);
+    if (bits.Ultima == bits.Primeira) return;
+    for (int i = bits.Primeira + 1; i < bits.Ultima; ++i) op(linha[i], ~uint64_t(0));
+    op(linha[bits.Ultima], bits.DaUltima);
+}
+
+void Cobrir(uint64_t& palavra, uint64_t bits) { palavra |= bits; }
+void Trocar(uint64_t& palavra, uint64_t bits) { palavra ^= bits; }
+void Descobrir(uint64_t& palavra, uint64_t bits) { palavra &= ~bits; }
 
 }  // namespace
 
 TComplexRegion::TComplexRegion(int largura, int altura)
     : largura_(std::max(largura, 0)),
       altura_(std::max(altura, 0)),
+      palavras_((largura_ + BitsPorPalavra - 1) / BitsPorPalavra),
       trechos_(size_t(altura_)),
-      cobertura_(MascaraReaproveitada(size_t(largura_) * size_t(altura_))),
+      cobertura_(MascaraReaproveitada(size_t(palavras_) * size_t(altura_))),
       esquerda_(largura_),
       topo_(altura_),
       direita_(0),
@@ -64,12 +99,10 @@ bool TComplexRegion::JuntarAoTrecho(int y, int x0, int x1) {
 }
 
 void TComplexRegion::PassarParaAMascara() {
-    std::fill(cobertura_.begin(), cobertura_.end(), uint8_t(0));
+    std::fill(cobertura_.begin(), cobertura_.end(), uint64_t(0));
     for (int y = topo_; y < base_; ++y) {
         const TTrecho& trecho = trechos_[size_t(y)];
-        if (trecho.Ate > trecho.De)
-            std::memset(cobertura_.data() + size_t(y) * size_t(largura_) + size_t(trecho.De), 1,
-                        size_t(trecho.Ate - trecho.De));
+        if (trecho.Ate > trecho.De) NosBits(Mascara(y), BitsDe(trecho.De, trecho.Ate), Cobrir);
     }
     naMascara_ = true;
 }
@@ -97,8 +130,7 @@ void TComplexRegion::Marcar(int y, int x0, int x1, TCombinacao combinacao) {
         }
         PassarParaAMascara();
     }
-    uint8_t* linha = cobertura_.data() + size_t(y) * size_t(largura_);
-    for (int x = x0; x < x1; ++x) linha[x] ^= 1;
+    NosBits(Mascara(y), BitsDe(x0, x1), Trocar);
 }
 
 void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
@@ -118,24 +150,8 @@ void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
         else
             PassarParaAMascara();
     }
-    if (top == bottom) return;
-    uint8_t* linha = cobertura_.data() + size_t(top) * size_t(largura_) + size_t(left);
-    const int n = right - left;
-    if (n < 8 && left + 8 <= largura_) {
-        // A narrow column band: one 8-byte store a row, merged with the
-        // bytes beyond it, instead of a call.
-        uint8_t bytes[8] = {};
-        std::fill(bytes, bytes + n, uint8_t(1));
-        uint64_t uns, palavra;
-        std::memcpy(&uns, bytes, 8);
-        for (int y = top; y < bottom; ++y, linha += largura_) {
-            std::memcpy(&palavra, linha, 8);
-            palavra |= uns;
-            std::memcpy(linha, &palavra, 8);
-        }
-        return;
-    }
-    for (int y = top; y < bottom; ++y, linha += largura_) std::memset(linha, 1, size_t(n));
+    const TBits bits = BitsDe(left, right);
+    for (int y = top; y < bottom; ++y) NosBits(Mascara(y), bits, Cobrir);
 }
 
 namespace {
@@ -200,30 +216,7 @@ void TComplexRegion::Intersect(const TComplexRegion& outra) {
         }
     } else {
         if (!naMascara_) PassarParaAMascara();
-        for (int y = topo_; y < base_; ++y) {
-            uint8_t* linha = cobertura_.data() + size_t(y) * size_t(largura_);
-            // What the other row covers of [esquerda_, fim) is kept; the rest
-            // of the bounds is cleared.
-            int x = esquerda_, fim = esquerda_;
-            if (y < outra.altura_ && outra.naMascara_) {
-                const uint8_t* dela = outra.Mascara(y);
-                fim = std::max(std::min(direita_, outra.largura_), x);
-                // Eight mask bytes at a time; the two masks never share memory.
-                for (uint64_t minha, sua; x + 8 <= fim; x += 8) {
-                    std::memcpy(&minha, linha + x, 8);
-                    std::memcpy(&sua, dela + x, 8);
-                    minha &= sua;
-                    std::memcpy(linha + x, &minha, 8);
-                }
-                for (; x < fim; ++x) linha[x] &= dela[x];
-            } else if (y < outra.altura_) {
-                const TTrecho dela = outra.trechos_[size_t(y)];
-                x = std::clamp(dela.De, esquerda_, std::max(direita_, esquerda_));
-                fim = std::clamp(dela.Ate, x, std::max(direita_, x));
-                std::fill(linha + esquerda_, linha + x, uint8_t(0));
-            }
-            std::fill(linha + fim, linha + std::max(direita_, fim), uint8_t(0));
-        }
+        for (int y = topo_; y < base_; ++y) IntersectarLinha(y, outra);
     }
     esquerda_ = std::max(esquerda_, outra.esquerda_);
     topo_ = std::max(topo_, outra.topo_);
@@ -231,21 +224,45 @@ void TComplexRegion::Intersect(const TComplexRegion& outra) {
     base_ = std::min(base_, outra.base_);
 }
 
+void TComplexRegion::IntersectarLinha(int y, const TComplexRegion& outra) {
+    uint64_t* linha = Mascara(y);
+    if (y >= outra.altura_) {
+        std::fill(linha, linha + palavras_, uint64_t(0));
+        return;
+    }
+    if (outra.naMascara_) {
+        // Past the other's width its words, had it more, cover nothing.
+        const int comuns = std::min(palavras_, outra.palavras_);
+        const uint64_t* dela = outra.Mascara(y);
+        for (int i = 0; i < comuns; ++i) linha[i] &= dela[i];
+        std::fill(linha + comuns, linha + palavras_, uint64_t(0));
+        return;
+    }
+    const TTrecho dela = outra.trechos_[size_t(y)];
+    const int de = std::clamp(dela.De, 0, largura_);
+    const int ate = std::clamp(dela.Ate, de, largura_);
+    if (de > 0) NosBits(linha, BitsDe(0, de), Descobrir);
+    if (ate < largura_) NosBits(linha, BitsDe(ate, largura_), Descobrir);
+}
+
 bool TComplexRegion::Covers(int x, int y) const {
     if (x < 0 || y < 0 || x >= largura_ || y >= altura_) return false;
     if (!naMascara_) return x >= trechos_[size_t(y)].De && x < trechos_[size_t(y)].Ate;
-    return Mascara(y)[x] != 0;
+    return ((Mascara(y)[x / BitsPorPalavra] >> (x % BitsPorPalavra)) & 1) != 0;
 }
 
 namespace {
 
-// Skips ahead eight mask bytes at a time while they all equal `valor`.
-int SaltarIguais(const uint8_t* mascara, int x, int fim, uint8_t valor) {
-    const uint64_t oito = 0x0101010101010101ull * valor;
-    uint64_t palavra;
-    while (x + 8 <= fim && (std::memcpy(&palavra, mascara + x, 8), palavra == oito)) x += 8;
-    while (x < fim && mascara[x] == valor) ++x;
-    return x;
+// The first pixel from x on, before fim, whose bit is `valor`; fim if none.
+int ProximoBit(const uint64_t* linha, int x, int fim, bool valor) {
+    while (x < fim) {
+        const int palavra = x / BitsPorPalavra;
+        const uint64_t bits =
+            (valor ? linha[palavra] : ~linha[palavra]) & ~uint64_t(0) << (x % BitsPorPalavra);
+        if (bits != 0) return std::min(palavra * BitsPorPalavra + std::countr_zero(bits), fim);
+        x = (palavra + 1) * BitsPorPalavra;
+    }
+    return fim;
 }
 
 }  // namespace
@@ -265,13 +282,13 @@ void TComplexRegion::CopyThrough(QImage& exibicao, const QImage& destino) const 
         return;
     }
     for (int y = topo_; y < base; ++y) {
-        const uint8_t* mascara = cobertura_.data() + size_t(y) * size_t(largura_);
+        const uint64_t* mascara = Mascara(y);
         QRgb* saida = reinterpret_cast<QRgb*>(exibicao.scanLine(y));
         const QRgb* nova = reinterpret_cast<const QRgb*>(destino.constScanLine(y));
         int x = esquerda_;
         while (x < direita) {
-            const int inicio = SaltarIguais(mascara, x, direita, 0);
-            x = SaltarIguais(mascara, inicio, direita, 1);
+            const int inicio = ProximoBit(mascara, x, direita, true);
+            x = ProximoBit(mascara, inicio, direita, false);
             // Ragged edges make many short runs, cheaper copied here than by a call.
             if (x - inicio <= 8)
                 for (int i = inicio; i < x; ++i) saida[i] = nova[i];

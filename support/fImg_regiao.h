@@ -1,7 +1,8 @@
 #pragma once
-// Clip regions of the transitions, as a coverage mask the size of the page:
-// hundreds or thousands of overlapping bars, blocks and polygons are cheap to
-// add, and the new picture is then copied wherever the mask is covered.
+// Clip regions of the transitions, as a coverage mask of one bit per pixel of
+// the page: hundreds or thousands of overlapping bars, blocks and polygons
+// are cheap to add, and the new picture is then copied wherever the mask is
+// covered.
 // Until a row needs more than one run of covered pixels, as no row of a
 // single convex shape does, the region keeps each row's run instead.
 
@@ -63,16 +64,23 @@ private:
     void Marcar(int y, int x0, int x1, TCombinacao combinacao);
     // Whether [x0, x1) makes one run with row y's, which it then becomes.
     bool JuntarAoTrecho(int y, int x0, int x1);
+    // Keeps covered of row y, in the mask, only what the other covers too.
+    void IntersectarLinha(int y, const TComplexRegion& outra);
     // Puts the rows' runs into the mask, which holds the region from then on.
     void PassarParaAMascara();
-    const uint8_t* Mascara(int y) const { return cobertura_.data() + size_t(y) * size_t(largura_); }
+    // The words of row y's bits, pixel x at bit x % 64 of word x / 64.
+    uint64_t* Mascara(int y) { return cobertura_.data() + size_t(y) * size_t(palavras_); }
+    const uint64_t* Mascara(int y) const {
+        return cobertura_.data() + size_t(y) * size_t(palavras_);
+    }
 
     int largura_;
     int altura_;
+    int palavras_;  // the words of a row of the mask
     // The region is in the mask once some row needed it, else in the runs.
     bool naMascara_ = false;
     std::vector<TTrecho> trechos_;
-    std::vector<uint8_t> cobertura_;
+    std::vector<uint64_t> cobertura_;
     // Bounds of what is covered, so that copying skips the untouched rest.
     int esquerda_, topo_, direita_, base_;
 };

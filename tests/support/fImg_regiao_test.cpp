@@ -105,31 +105,49 @@ TEST(TComplexRegion, IntersectKeepsWhatBothCover) {
 
 TEST(TComplexRegion, IntersectHoldsForRunsAndMasksAlike) {
     // A single rectangle keeps one run a row; several overlapping ones need
-    // the mask. Every pairing against Qt's own region arithmetic.
+    // the mask, whose rows are words of 64 pixels: pages of one word and of
+    // several, and an other page narrower or wider. Every pairing against
+    // Qt's own region arithmetic.
     rtl::RandomGenerator sorteio{77};
-    const auto sortear = [&](int quantos, TComplexRegion& regiao, QRegion& esperada) {
+    const auto sortear = [&](int quantos, QSize pagina, TComplexRegion& regiao, QRegion& esperada) {
+        const int w = pagina.width(), h = pagina.height();
         for (int i = 0; i < quantos; ++i) {
-            const QRect r(sorteio.below(50) - 5, sorteio.below(30) - 5, 1 + sorteio.below(30),
-                          1 + sorteio.below(20));
+            const QRect r(sorteio.below(w + 2) - 5, sorteio.below(h - 2) - 5,
+                          1 + sorteio.below(w * 5 / 8), 1 + sorteio.below(h * 5 / 8));
             regiao.AddRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
             esperada += r;
         }
     };
-    for (int quantosA : {1, 6})
-        for (int quantosB : {0, 1, 6})
-            for (int vez = 0; vez < 5; ++vez) {
-                TComplexRegion a(48, 32), b(48, 32);
-                QRegion esperadaA, esperadaB;
-                sortear(quantosA, a, esperadaA);
-                sortear(quantosB, b, esperadaB);
-                a.Intersect(b);
-                const QRegion comum = esperadaA & esperadaB & QRegion(0, 0, 48, 32);
-                QImage pintada = Cheia(48, 32, Preto);
-                QPainter pintor(&pintada);
-                for (const QRect& r : comum) pintor.fillRect(r, Qt::white);
-                pintor.end();
-                EXPECT_TRUE(ImagesMatch(Pintar(a), pintada)) << quantosA << " & " << quantosB;
-            }
+    const struct {
+        QSize A, B;
+    } paginas[] = {
+        {{48, 32}, {48, 32}}, {{150, 24}, {150, 24}}, {{150, 24}, {70, 40}}, {{70, 40}, {150, 24}}};
+    for (const auto& [paginaA, paginaB] : paginas)
+        for (int quantosA : {1, 6})
+            for (int quantosB : {0, 1, 6})
+                for (int vez = 0; vez < 5; ++vez) {
+                    TComplexRegion a(paginaA.width(), paginaA.height()),
+                        b(paginaB.width(), paginaB.height());
+                    QRegion esperadaA, esperadaB;
+                    sortear(quantosA, paginaA, a, esperadaA);
+                    sortear(quantosB, paginaB, b, esperadaB);
+                    a.Intersect(b);
+                    const QRegion comum = esperadaA & esperadaB & QRegion(QRect({}, paginaA)) &
+                                          QRegion(QRect({}, paginaB));
+                    QImage pintada = Cheia(paginaA.width(), paginaA.height(), Preto);
+                    QPainter pintor(&pintada);
+                    for (const QRect& r : comum) pintor.fillRect(r, Qt::white);
+                    pintor.end();
+                    EXPECT_TRUE(ImagesMatch(Pintar(a), pintada))
+                        << paginaA.width() << " " << quantosA << " & " << paginaB.width() << " "
+                        << quantosB;
+                    // Covers answers past the bounds that the copy stops at.
+                    int diferentes = 0;
+                    for (int y = 0; y < paginaA.height(); ++y)
+                        for (int x = 0; x < paginaA.width(); ++x)
+                            diferentes += a.Covers(x, y) != comum.contains(QPoint(x, y));
+                    EXPECT_EQ(diferentes, 0) << paginaA.width() << " & " << paginaB.width();
+                }
 }
 
 TEST(TComplexRegion, PolygonsSamplePixelCentresWithTheWindingRule) {
