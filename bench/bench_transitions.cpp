@@ -3,18 +3,20 @@
 // page timed in the same frame: x_memcpy for the mean frame, and
 // pior_passo for the slowest progress step over every step the size runs
 // (the faster of its two frames, so that a frame the shared machine
-// interrupted does not count as the routine's).
+// interrupted does not count as the routine's). The smallest page runs
+// from the caches: its four pictures fit them, and so does its copy.
 //
 // Whether a routine's cost grows with the pixels alone is judged by its
 // x_memcpy from one size to the next, never by its time per pixel: a copy
 // takes more time per pixel once its pictures no longer fit the last-level
 // cache, and a routine linear in the pixels keeps its multiple of the copy
-// only if both meet the caches alike. So each timed part, the copy and then
-// the routine, starts with every line of the four pictures flushed from
-// every cache level: both read and write memory at every size, whatever the
-// size of the machine's last-level cache. What a routine keeps of its own
-// between steps (a region's mask) is left wherever the frame's traffic put
-// it, as the engine leaves it.
+// only if both meet the caches alike. So at the two larger sizes, whose
+// growth is judged, each timed part, the copy and then the routine, starts
+// with every line of the four pictures flushed from every cache level: both
+// read and write memory at either size, whatever the size of the machine's
+// last-level cache. What a routine keeps of its own between steps (a
+// region's mask) is left wherever the frame's traffic put it, as the engine
+// leaves it.
 //
 // The copy used to run straight after the reset of the display and the
 // routine straight after the copy, with nothing flushed. The copy had just
@@ -55,8 +57,10 @@ namespace {
 struct TTamanho {
     int W, H;
     int PassoDoProgresso;  // 1: every progress; the largest page takes some
+    bool DaMemoria;        // each timed part starts with the pictures flushed
 };
-constexpr std::array<TTamanho, 3> Tamanhos = {{{1024, 768, 1}, {1920, 1080, 1}, {3840, 2160, 5}}};
+constexpr std::array<TTamanho, 3> Tamanhos = {
+    {{1024, 768, 1, false}, {1920, 1080, 1, true}, {3840, 2160, 5, true}}};
 constexpr int QuadrosPorPasso = 2;
 // The progress steps every size runs: the multiples of the coarsest step.
 constexpr int PassoComum =
@@ -151,14 +155,15 @@ void BM_Transicao(benchmark::State& state, TTamanho tamanho, int efeito) {
         const int passo = quadro % passos;
         const int p = (passo + 1) * tamanho.PassoDoProgresso;
         CopiarQuadro(imagens.exibicao, imagens.origem);
-        Expulsar({&imagens.origem, &imagens.nova, &imagens.exibicao, &imagens.copia});
+        if (tamanho.DaMemoria)
+            Expulsar({&imagens.origem, &imagens.nova, &imagens.exibicao, &imagens.copia});
         auto inicio = std::chrono::steady_clock::now();
         CopiarQuadro(imagens.copia, imagens.nova);
         benchmark::ClobberMemory();
         copias.push_back(Segundos(inicio));
         const auto [sw, sh] = TamanhoEscalado(W, H, p);
         // The copy brought back only what it read and wrote.
-        Expulsar({&imagens.nova, &imagens.copia});
+        if (tamanho.DaMemoria) Expulsar({&imagens.nova, &imagens.copia});
         inicio = std::chrono::steady_clock::now();
         rotina(imagens.exibicao, imagens.nova, W, H, sw, sh, p);
         benchmark::ClobberMemory();
