@@ -119,22 +119,28 @@ bool EmBranco(QStringView texto) {
 }
 
 // The kind of each name met, found once per name: a project repeats the
-// same few names on every page. Each name is kept, as the line it was met
-// in may go first.
+// same few names on every page, in the same order, so the name after the
+// last one met is tried before the table. Each name is kept, as the line it
+// was met in may go first.
 class TTiposDosNomes {
 public:
     int Tipo(QStringView nome) {
-        auto tipo = tipos_.constFind(nome);
-        if (tipo == tipos_.constEnd()) {
+        if (proximo_ < nomes_.size() && nomes_[proximo_] == nome) return tipos_[proximo_++];
+        auto indice = indices_.constFind(nome);
+        if (indice == indices_.constEnd()) {
             nomes_.append(nome.toString());
-            tipo = tipos_.insert(nomes_.back(), ObterTipoDoObjeto(nomes_.back()));
+            tipos_.append(ObterTipoDoObjeto(nomes_.back()));
+            indice = indices_.insert(nomes_.back(), nomes_.size() - 1);
         }
-        return *tipo;
+        proximo_ = *indice + 1;
+        return tipos_[*indice];
     }
 
 private:
     QStringList nomes_;  // the keys' characters, which stay put as the list grows
-    QHash<QStringView, int> tipos_;
+    QList<int> tipos_;   // of each name, at its place in nomes_
+    QHash<QStringView, qsizetype> indices_;
+    qsizetype proximo_ = 0;  // in nomes_, of the name that followed the last one met
 };
 
 // Calls trocar(posicao, tamanho) for each field at `indices` (ascending)
