@@ -1,7 +1,11 @@
 // Loading and saving projects of 100, 1,000 and 10,000 pages with 20
 // objects each, each against a yardstick timed in the same iterations:
 // loading against reading the file, decoding it and splitting every line
-// into its fields in place; saving against encoding the same text and
+// into its fields in place, through the same line reader as the load, a
+// piece of the file at a time (reading the whole file into one text first,
+// as the load once did, costs a large project a fresh buffer faulted in at
+// every iteration that the load no longer pays, and made the load look
+// quicker than its least); saving against encoding the same text and
 // writing it through the same committed QSaveFile (fsync included). The
 // "vs_medida" counter is the operation's time over its yardstick's, which
 // stays put across machines where absolute times do not; "ms_por_pagina"
@@ -87,14 +91,15 @@ void Gerar(const QString& arquivo, int paginas) {
 
 double Segundos(const QElapsedTimer& relogio) { return double(relogio.nsecsElapsed()) / 1e9; }
 
-// What a load must do at the least: the file read and decoded, every line
-// split into its fields without copying them.
+// What a load must do at the least: the file read and decoded a piece at a
+// time, every line split into its fields without copying them.
 void LerDecodificarESeparar(const QString& arquivo, benchmark::State& state) {
-    QString texto;
-    if (!ansi::readText(arquivo, texto)) state.SkipWithError("read failed");
+    ansi::LineReader linhas(arquivo);
     qsizetype campos = 0;
-    for (const QStringView linha : ansi::lineViews(texto))
+    QStringView linha;
+    while (linhas.next(linha))
         for (const QStringView campo : linha.tokenize(u'|')) campos += campo.size();
+    if (linhas.failed()) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(campos);
 }
 

@@ -67,14 +67,30 @@ char* encodeInto(QStringView text, char* out, QLatin1String lineEnd, Ends&& ends
     return out;
 }
 
+// Whether any of the bytes is one of 0x80-0x9F, looked over eight at a
+// time: such a byte has its top bit set and the two below it clear, and
+// shifting the word by one and by two brings those two under the top bit.
+bool hasHighRow(QByteArrayView bytes) {
+    constexpr quint64 TopBits = 0x8080808080808080u;
+    const char* in = bytes.data();
+    const qsizetype words = bytes.size() / 8;
+    quint64 found = 0;
+    for (qsizetype i = 0; i < words; ++i) {
+        quint64 word;
+        std::memcpy(&word, in + 8 * i, 8);
+        found |= word & ~(word << 1) & ~(word << 2);
+    }
+    bool highRow = found & TopBits;
+    for (const char byte : bytes.sliced(8 * words)) highRow |= uchar(byte) - 0x80u < 0x20u;
+    return highRow;
+}
+
 // Decodes the bytes into as many characters from out on.
 void decodeInto(QByteArrayView bytes, QChar* out) {
     // Only 0x80-0x9F read otherwise than in Latin-1, and they are rare: the
     // bytes are looked over once, the characters only when one is there.
     QStringDecoder(QStringDecoder::Latin1).appendToBuffer(out, bytes);
-    bool highRow = false;
-    for (const char byte : bytes) highRow |= uchar(byte) - 0x80u < 0x20u;
-    if (!highRow) return;
+    if (!hasHighRow(bytes)) return;
     char16_t* text = reinterpret_cast<char16_t*>(out);
     for (qsizetype i = 0; i < bytes.size(); ++i)
         if (char16_t(text[i] - 0x80) < 0x20) text[i] = HighRow[text[i] - 0x80];

@@ -48,6 +48,21 @@ TEST(Ansi, HighRowFollowsWindows1252BothWays) {
     }
 }
 
+// Long texts are looked over several bytes at a time: a byte of the high
+// row is found at every place of such a group, whatever surrounds it.
+TEST(Ansi, HighRowIsReadAnywhereInALongerText) {
+    for (const char filler : {'a', '\xA0', '\xFF'})
+        for (int b = 0x80; b < 0xA0; ++b)
+            for (qsizetype at = 0; at < 17; ++at) {
+                QByteArray bytes(17, filler);
+                bytes[at] = char(b);
+                QString expected = ansi::decode(QByteArray(17, filler));
+                expected[at] = ansi::decode(QByteArray(1, char(b)))[0];
+                EXPECT_EQ(ansi::decode(bytes), expected)
+                    << "byte 0x" << std::hex << b << " at " << std::dec << at;
+            }
+}
+
 TEST(Ansi, AsciiAndUpperHalfAreTheirOwnCodePoints) {
     for (int b = 0; b < 256; ++b) {
         if (b >= 0x80 && b < 0xA0) continue;
