@@ -100,7 +100,7 @@ def transicao(tamanho, efeito):
 efeitos = sorted({int(nome.split("/")[2]) for nome in transicoes})
 # Against the same page's memcpy at each size, the copy and the routine each
 # timed from pictures flushed out of the caches, so that both meet memory at
-# every size.
+# both sizes.
 crescimentos = [(transicao("3840x2160", e)["x_memcpy"] / transicao("1920x1080", e)["x_memcpy"], e)
                 for e in efeitos]
 pior, efeito = max(crescimentos)
