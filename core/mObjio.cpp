@@ -24,6 +24,8 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <emmintrin.h>
 
 namespace {
 
@@ -523,32 +525,48 @@ struct TGravacaoDeObjetos {
     TTiposDosNomes Tipos;
 };
 
-// Writes the new folder in place of the old one the field at the start of
-// `campos` begins with, and gives how much of `campos` that was.
-qsizetype GravarPastaDoCampo(ansi::TextFileWriter& saida, QStringView campos,
-                             const TGravacaoDeObjetos& gravacao) {
-    const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
-    if (antiga == 0 || campos.left(antiga) == gravacao.Troca.PastaNova()) return 0;
-    saida.writeEncoded(gravacao.PastaNova);
-    return antiga;
+// Where the text goes on after the `vezes`-th `c` from `inicio` on (`inicio`
+// itself for none), -1 when it holds fewer. The characters are compared
+// eight at a time: the fields of an object line are short, and a branch at
+// each character would mostly be guessed wrong.
+qsizetype DepoisDe(QStringView texto, qsizetype inicio, char16_t c, int vezes) {
+    if (vezes == 0) return inicio;
+    const char16_t* letras = texto.utf16();
+    const __m128i procurado = _mm_set1_epi16(short(c));
+    qsizetype i = inicio;
+    for (; i + 8 <= texto.size(); i += 8) {
+        const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letras + i));
+        // Two bits a character, the low one kept.
+        unsigned achados = _mm_movemask_epi8(_mm_cmpeq_epi16(oito, procurado)) & 0x5555u;
+        for (; achados != 0; achados &= achados - 1)
+            if (--vezes == 0) return i + std::countr_zero(achados) / 2 + 1;
+    }
+    for (; i < texto.size(); ++i)
+        if (letras[i] == c && --vezes == 0) return i + 1;
+    return -1;
 }
 
-// The object line as the file holds it, written in one pass: the writing
-// stops at the "=" to learn the kind, and at the start of each data-folder
-// field to rewrite its folder.
+// The object line as the file holds it: the kind its name gives says which
+// fields are data-folder fields, and each of those that starts with the old
+// folder gets the new one in its place. Everything between is written as
+// it is, line breaks as "(CR)".
 void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
                          TGravacaoDeObjetos& gravacao) {
-    int iguais = 1;
-    qsizetype gravado = saida.writeThrough(linha, QuebraNoArquivo, u'=', iguais);
-    if (iguais == 0) {
-        const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, gravado - 1));
-        int campo = 0;  // the field being written
+    qsizetype inicio = DepoisDe(linha, 0, u'=', 1);  // of the field being looked at
+    qsizetype gravado = 0;
+    if (inicio > 0) {
+        const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, inicio - 1));
+        int campo = 0;
         for (const int indice : CamposNaPastaDeDadosDe(tipo)) {
-            int separadores = indice - campo;
-            gravado += saida.writeThrough(linha.mid(gravado), QuebraNoArquivo, u'|', separadores);
-            if (separadores > 0 || gravado == linha.size()) break;  // no such field
+            inicio = DepoisDe(linha, inicio, u'|', indice - campo);
+            if (inicio < 0 || inicio == linha.size()) break;  // no such field
             campo = indice;
-            gravado += GravarPastaDoCampo(saida, linha.mid(gravado), gravacao);
+            const QStringView campos = linha.mid(inicio);
+            const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
+            if (antiga == 0 || campos.left(antiga) == gravacao.Troca.PastaNova()) continue;
+            GravarSemQuebras(saida, linha.mid(gravado, inicio - gravado));
+            saida.writeEncoded(gravacao.PastaNova);
+            gravado = inicio + antiga;
         }
     }
     GravarLinha(saida, linha.mid(gravado));
