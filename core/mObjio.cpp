@@ -526,20 +526,30 @@ struct TGravacaoDeObjetos {
 };
 
 // Where the text goes on after the `vezes`-th `c` from `inicio` on (`inicio`
-// itself for none), -1 when it holds fewer. The characters are compared
-// eight at a time: the fields of an object line are short, and a branch at
-// each character would mostly be guessed wrong.
+// itself for none), -1 when it holds fewer. The fields of an object line
+// are short, so a branch at each one would mostly be guessed wrong: sixteen
+// characters at a time are compared and their matches counted, and only
+// the sixteen that hold the one sought are looked into.
 qsizetype DepoisDe(QStringView texto, qsizetype inicio, char16_t c, int vezes) {
     if (vezes == 0) return inicio;
     const char16_t* letras = texto.utf16();
     const __m128i procurado = _mm_set1_epi16(short(c));
     qsizetype i = inicio;
-    for (; i + 8 <= texto.size(); i += 8) {
-        const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letras + i));
-        // Two bits a character, the low one kept.
-        unsigned achados = _mm_movemask_epi8(_mm_cmpeq_epi16(oito, procurado)) & 0x5555u;
-        for (; achados != 0; achados &= achados - 1)
-            if (--vezes == 0) return i + std::countr_zero(achados) / 2 + 1;
+    for (; i + 16 <= texto.size(); i += 16) {
+        const auto* dezesseis = reinterpret_cast<const __m128i*>(letras + i);
+        // One byte a character, all ones where it matches.
+        const __m128i iguais =
+            _mm_packs_epi16(_mm_cmpeq_epi16(_mm_loadu_si128(dezesseis), procurado),
+                            _mm_cmpeq_epi16(_mm_loadu_si128(dezesseis + 1), procurado));
+        const __m128i somas = _mm_sad_epu8(_mm_and_si128(iguais, _mm_set1_epi8(1)), __m128i{});
+        const int achados = _mm_cvtsi128_si32(somas) + _mm_extract_epi16(somas, 4);
+        if (achados < vezes) {
+            vezes -= achados;
+            continue;
+        }
+        unsigned posicoes = unsigned(_mm_movemask_epi8(iguais));
+        while (--vezes > 0) posicoes &= posicoes - 1;
+        return i + std::countr_zero(posicoes) + 1;
     }
     for (; i < texto.size(); ++i)
         if (letras[i] == c && --vezes == 0) return i + 1;
@@ -563,10 +573,12 @@ void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
             campo = indice;
             const QStringView campos = linha.mid(inicio);
             const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
-            if (antiga == 0 || campos.left(antiga) == gravacao.Troca.PastaNova()) continue;
-            GravarSemQuebras(saida, linha.mid(gravado, inicio - gravado));
-            saida.writeEncoded(gravacao.PastaNova);
-            gravado = inicio + antiga;
+            if (antiga > 0 && campos.left(antiga) != gravacao.Troca.PastaNova()) {
+                GravarSemQuebras(saida, linha.mid(gravado, inicio - gravado));
+                saida.writeEncoded(gravacao.PastaNova);
+                gravado = inicio + antiga;
+            }
+            inicio += antiga;  // a folder that starts a field holds no separator
         }
     }
     GravarLinha(saida, linha.mid(gravado));
