@@ -16,6 +16,7 @@
 #include "support/fMsgdlg.h"
 #include "support/fStrlib.h"
 
+#include <emmintrin.h>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <emmintrin.h>
 
 namespace {
 
@@ -556,14 +556,14 @@ qsizetype DepoisDe(QStringView texto, qsizetype inicio, char16_t c, int vezes) {
     return -1;
 }
 
-// The object line as the file holds it: the kind its name gives says which
-// fields are data-folder fields, and each of those that starts with the old
-// folder gets the new one in its place. Everything between is written as
-// it is, line breaks as "(CR)".
+// The object line as the file holds it, in one piece: the kind its name
+// gives says which fields are data-folder fields, and each of those that
+// starts with the old folder gets the new one in its place. No text may
+// break the line, so line breaks are written as "(CR)".
 void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
                          TGravacaoDeObjetos& gravacao) {
+    QVarLengthArray<ansi::TextFileWriter::Replacement, 8> pastas;
     qsizetype inicio = DepoisDe(linha, 0, u'=', 1);  // of the field being looked at
-    qsizetype gravado = 0;
     if (inicio > 0) {
         const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, inicio - 1));
         int campo = 0;
@@ -573,15 +573,13 @@ void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
             campo = indice;
             const QStringView campos = linha.mid(inicio);
             const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
-            if (antiga > 0 && campos.left(antiga) != gravacao.Troca.PastaNova()) {
-                GravarSemQuebras(saida, linha.mid(gravado, inicio - gravado));
-                saida.writeEncoded(gravacao.PastaNova);
-                gravado = inicio + antiga;
-            }
+            if (antiga > 0 && campos.left(antiga) != gravacao.Troca.PastaNova())
+                pastas.append({inicio, antiga, gravacao.PastaNova});
             inicio += antiga;  // a folder that starts a field holds no separator
         }
     }
-    GravarLinha(saida, linha.mid(gravado));
+    saida.write(linha, QuebraNoArquivo, pastas);
+    saida.endLine();
 }
 
 // --- fonts of a publication --------------------------------------------------

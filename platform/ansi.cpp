@@ -266,6 +266,20 @@ void TextFileWriter::write(QStringView text, QLatin1String lineEnd) {
     used_ = encodeInto(text, room(mostBytes(text, lineEnd)), lineEnd) - buffer_.data();
 }
 
+void TextFileWriter::write(QStringView text, QLatin1String lineEnd,
+                           std::span<const Replacement> replacements) {
+    qsizetype most = mostBytes(text, lineEnd);
+    for (const Replacement& replacement : replacements) most += replacement.bytes.size();
+    char* out = room(most);
+    qsizetype written = 0;  // of the text
+    for (const Replacement& replacement : replacements) {
+        out = encodeInto(text.sliced(written, replacement.position - written), out, lineEnd);
+        out = std::copy(replacement.bytes.begin(), replacement.bytes.end(), out);
+        written = replacement.position + replacement.length;
+    }
+    used_ = encodeInto(text.sliced(written), out, lineEnd) - buffer_.data();
+}
+
 qsizetype TextFileWriter::writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop,
                                        int& count) {
     Q_ASSERT(stop - 0x20u < 0x5Fu);
