@@ -556,29 +556,34 @@ qsizetype DepoisDe(QStringView texto, qsizetype inicio, char16_t c, int vezes) {
     return -1;
 }
 
-// The object line as the file holds it, in one piece: the kind its name
-// gives says which fields are data-folder fields, and each of those that
-// starts with the old folder gets the new one in its place. No text may
+// Where the object line's data-folder fields, which its name's kind gives,
+// start with the old folder, each with the new folder's bytes to write in
+// its place.
+using TPastasATrocar = QVarLengthArray<ansi::TextFileWriter::Replacement, 8>;
+TPastasATrocar PastasATrocar(QStringView linha, TGravacaoDeObjetos& gravacao) {
+    TPastasATrocar pastas;
+    qsizetype inicio = DepoisDe(linha, 0, u'=', 1);  // of the field being looked at
+    if (inicio < 0) return pastas;
+    const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, inicio - 1));
+    int campo = 0;
+    for (const int indice : CamposNaPastaDeDadosDe(tipo)) {
+        inicio = DepoisDe(linha, inicio, u'|', indice - campo);
+        if (inicio < 0 || inicio == linha.size()) break;  // no such field
+        campo = indice;
+        const QStringView campos = linha.mid(inicio);
+        const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
+        if (antiga > 0 && campos.left(antiga) != gravacao.Troca.PastaNova())
+            pastas.append({inicio, antiga, gravacao.PastaNova});
+        inicio += antiga;  // a folder that starts a field holds no separator
+    }
+    return pastas;
+}
+
+// The object line as the file holds it, written in one piece. No text may
 // break the line, so line breaks are written as "(CR)".
 void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
                          TGravacaoDeObjetos& gravacao) {
-    QVarLengthArray<ansi::TextFileWriter::Replacement, 8> pastas;
-    qsizetype inicio = DepoisDe(linha, 0, u'=', 1);  // of the field being looked at
-    if (inicio > 0) {
-        const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, inicio - 1));
-        int campo = 0;
-        for (const int indice : CamposNaPastaDeDadosDe(tipo)) {
-            inicio = DepoisDe(linha, inicio, u'|', indice - campo);
-            if (inicio < 0 || inicio == linha.size()) break;  // no such field
-            campo = indice;
-            const QStringView campos = linha.mid(inicio);
-            const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
-            if (antiga > 0 && campos.left(antiga) != gravacao.Troca.PastaNova())
-                pastas.append({inicio, antiga, gravacao.PastaNova});
-            inicio += antiga;  // a folder that starts a field holds no separator
-        }
-    }
-    saida.write(linha, QuebraNoArquivo, pastas);
+    saida.write(linha, QuebraNoArquivo, PastasATrocar(linha, gravacao));
     saida.endLine();
 }
 

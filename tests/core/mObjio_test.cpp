@@ -648,6 +648,32 @@ TEST_F(ArquivoDeProjeto, DataFolderFieldsAreFoundWhereverTheyLie) {
     }
 }
 
+// The writer looks for separators many characters at a time: fields of
+// every length before a data-folder field put each separator, the field's
+// start and a line's end at every place among them, with separators side
+// by side and the line shorter and longer than one look.
+TEST_F(ArquivoDeProjeto, ADataFolderFieldIsFoundAfterFieldsOfEveryLength) {
+    const QString d = dados();
+    Modelo.Documento.ListaDePaginas = {"slide;"};
+    Modelo.Documento.ListaDePropriedades.clear();
+    QByteArray esperados;
+    for (int tamanho = 0; tamanho < 40; ++tamanho) {
+        const QString campo(tamanho, u'7');
+        const QString antes = "00000:prog0001=" + campo + "|" + QString(tamanho / 2, u'8') + "||";
+        Modelo.Documento.ListaDePropriedades.append(antes + "|" + d + "a.vxs|" + campo);
+        Modelo.Documento.ListaDePropriedades.append(antes + "|" + d);
+        Modelo.Documento.ListaDePropriedades.append(antes + d);
+        esperados += (antes + "|%data%\\a.vxs|" + campo + "\r\n").toLatin1();
+        esperados += (antes + "|%data%\\\r\n").toLatin1();
+        esperados += (antes + d + "\r\n").toLatin1();
+    }
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    const QByteArray bytes = ler(projeto());
+    qsizetype objetos = 0;
+    for (int linha = 0; linha < 3; ++linha) objetos = bytes.indexOf("\r\n", objetos) + 2;
+    EXPECT_EQ(bytes.mid(objetos), esperados);
+}
+
 TEST_F(ArquivoDeProjeto, AFailedSaveLeavesThePreviousFileWhole) {
     // The replacement is written beside the file under a longer name, which
     // this name leaves no room for; writing over the file itself would work.
