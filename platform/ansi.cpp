@@ -30,7 +30,7 @@ char byteOf(char16_t unicode) {
 
 // The most a piece may add to the file before it is flushed: small enough
 // to stay in the cache, large enough that writes are few.
-constexpr qsizetype ChunkBytes = 64 * 1024;
+constexpr qsizetype ChunkBytes = 256 * 1024;
 
 // Writes the text's bytes from out on and gives where they end; with a
 // lineEnd, each line end of the text is written as it. A printable character

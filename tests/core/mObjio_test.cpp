@@ -605,7 +605,7 @@ TEST_F(ArquivoDeProjeto, EveryObjectLineIsWrittenInTheFilesOwnBytes) {
 // past the file buffer's end, and fields of a data folder whose own name
 // holds the field separator, which no field can start with.
 TEST_F(ArquivoDeProjeto, DataFolderFieldsAreFoundWhereverTheyLie) {
-    const QString longo(70000, u'a');  // longer than the file buffer
+    const QString longo(300000, u'a');  // longer than the file buffer
     const QString pastas[] = {dir.path(), caminho("a|b")};
     for (const QString& pasta : pastas) {
         const QString d = pasta + "/demo__%data%/";
@@ -627,7 +627,7 @@ TEST_F(ArquivoDeProjeto, DataFolderFieldsAreFoundWhereverTheyLie) {
         QByteArray esperados;
         // Lines of every length around the buffer's end put a field's start,
         // and its folder, on each side of it.
-        for (int i = 0; i < 700; ++i) {
+        for (int i = 0; i < 2500; ++i) {
             const QString enchimento(i % 97, u'x');
             Modelo.Documento.ListaDePropriedades.append("00000:list0001=" + d + enchimento + "|" +
                                                         enchimento + "|" + d);
