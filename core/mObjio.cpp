@@ -16,6 +16,7 @@
 #include "support/fMsgdlg.h"
 #include "support/fStrlib.h"
 
+#include <emmintrin.h>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
@@ -24,6 +25,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -523,35 +525,66 @@ struct TGravacaoDeObjetos {
     TTiposDosNomes Tipos;
 };
 
-// Writes the new folder in place of the old one the field at the start of
-// `campos` begins with, and gives how much of `campos` that was.
-qsizetype GravarPastaDoCampo(ansi::TextFileWriter& saida, QStringView campos,
-                             const TGravacaoDeObjetos& gravacao) {
-    const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
-    if (antiga == 0 || campos.left(antiga) == gravacao.Troca.PastaNova()) return 0;
-    saida.writeEncoded(gravacao.PastaNova);
-    return antiga;
+// Where the text goes on after the `vezes`-th `c` from `inicio` on (`inicio`
+// itself for none), -1 when it holds fewer. The fields of an object line
+// are short, so a branch at each one would mostly be guessed wrong: sixteen
+// characters at a time are compared and their matches counted, and only
+// the sixteen that hold the one sought are looked into.
+qsizetype DepoisDe(QStringView texto, qsizetype inicio, char16_t c, int vezes) {
+    if (vezes == 0) return inicio;
+    const char16_t* letras = texto.utf16();
+    const __m128i procurado = _mm_set1_epi16(short(c));
+    qsizetype i = inicio;
+    for (; i + 16 <= texto.size(); i += 16) {
+        const auto* dezesseis = reinterpret_cast<const __m128i*>(letras + i);
+        // One byte a character, all ones where it matches.
+        const __m128i iguais =
+            _mm_packs_epi16(_mm_cmpeq_epi16(_mm_loadu_si128(dezesseis), procurado),
+                            _mm_cmpeq_epi16(_mm_loadu_si128(dezesseis + 1), procurado));
+        const __m128i somas = _mm_sad_epu8(_mm_and_si128(iguais, _mm_set1_epi8(1)), __m128i{});
+        const int achados = _mm_cvtsi128_si32(somas) + _mm_extract_epi16(somas, 4);
+        if (achados < vezes) {
+            vezes -= achados;
+            continue;
+        }
+        unsigned posicoes = unsigned(_mm_movemask_epi8(iguais));
+        while (--vezes > 0) posicoes &= posicoes - 1;
+        return i + std::countr_zero(posicoes) + 1;
+    }
+    for (; i < texto.size(); ++i)
+        if (letras[i] == c && --vezes == 0) return i + 1;
+    return -1;
 }
 
-// The object line as the file holds it, written in one pass: the writing
-// stops at the "=" to learn the kind, and at the start of each data-folder
-// field to rewrite its folder.
+// Where the object line's data-folder fields, which its name's kind gives,
+// start with the old folder, each with the new folder's bytes to write in
+// its place.
+using TPastasATrocar = QVarLengthArray<ansi::TextFileWriter::Replacement, 8>;
+TPastasATrocar PastasATrocar(QStringView linha, TGravacaoDeObjetos& gravacao) {
+    TPastasATrocar pastas;
+    qsizetype inicio = DepoisDe(linha, 0, u'=', 1);  // of the field being looked at
+    if (inicio < 0) return pastas;
+    const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, inicio - 1));
+    int campo = 0;
+    for (const int indice : CamposNaPastaDeDadosDe(tipo)) {
+        inicio = DepoisDe(linha, inicio, u'|', indice - campo);
+        if (inicio < 0 || inicio == linha.size()) break;  // no such field
+        campo = indice;
+        const QStringView campos = linha.mid(inicio);
+        const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
+        if (antiga > 0 && campos.left(antiga) != gravacao.Troca.PastaNova())
+            pastas.append({inicio, antiga, gravacao.PastaNova});
+        inicio += antiga;  // a folder that starts a field holds no separator
+    }
+    return pastas;
+}
+
+// The object line as the file holds it, written in one piece. No text may
+// break the line, so line breaks are written as "(CR)".
 void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
                          TGravacaoDeObjetos& gravacao) {
-    int iguais = 1;
-    qsizetype gravado = saida.writeThrough(linha, QuebraNoArquivo, u'=', iguais);
-    if (iguais == 0) {
-        const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, gravado - 1));
-        int campo = 0;  // the field being written
-        for (const int indice : CamposNaPastaDeDadosDe(tipo)) {
-            int separadores = indice - campo;
-            gravado += saida.writeThrough(linha.mid(gravado), QuebraNoArquivo, u'|', separadores);
-            if (separadores > 0 || gravado == linha.size()) break;  // no such field
-            campo = indice;
-            gravado += GravarPastaDoCampo(saida, linha.mid(gravado), gravacao);
-        }
-    }
-    GravarLinha(saida, linha.mid(gravado));
+    saida.write(linha, QuebraNoArquivo, PastasATrocar(linha, gravacao));
+    saida.endLine();
 }
 
 // --- fonts of a publication --------------------------------------------------

@@ -30,7 +30,7 @@ char byteOf(char16_t unicode) {
 
 // The most a piece may add to the file before it is flushed: small enough
 // to stay in the cache, large enough that writes are few.
-constexpr qsizetype ChunkBytes = 64 * 1024;
+constexpr qsizetype ChunkBytes = 256 * 1024;
 
 // Writes the text's bytes from out on and gives where they end; with a
 // lineEnd, each line end of the text is written as it. A printable character
@@ -264,6 +264,20 @@ void TextFileWriter::write(QStringView text) {
 
 void TextFileWriter::write(QStringView text, QLatin1String lineEnd) {
     used_ = encodeInto(text, room(mostBytes(text, lineEnd)), lineEnd) - buffer_.data();
+}
+
+void TextFileWriter::write(QStringView text, QLatin1String lineEnd,
+                           std::span<const Replacement> replacements) {
+    qsizetype most = mostBytes(text, lineEnd);
+    for (const Replacement& replacement : replacements) most += replacement.bytes.size();
+    char* out = room(most);
+    qsizetype written = 0;  // of the text
+    for (const Replacement& replacement : replacements) {
+        out = encodeInto(text.sliced(written, replacement.position - written), out, lineEnd);
+        out = std::copy(replacement.bytes.begin(), replacement.bytes.end(), out);
+        written = replacement.position + replacement.length;
+    }
+    used_ = encodeInto(text.sliced(written), out, lineEnd) - buffer_.data();
 }
 
 qsizetype TextFileWriter::writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop,

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 namespace ansi {
@@ -97,6 +98,16 @@ public:
     // way. Gives how much of the text it wrote and takes each stop met from
     // count, which stays above 0 when the text holds fewer.
     qsizetype writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop, int& count);
+    // A piece of a text written otherwise: its `length` characters from
+    // `position` on are written as `bytes`, already in the code page.
+    struct Replacement {
+        qsizetype position;
+        qsizetype length;
+        QByteArrayView bytes;
+    };
+    // As write(text, lineEnd) but for the replacements, in the text's order
+    // and apart; the text between them is written as above.
+    void write(QStringView text, QLatin1String lineEnd, std::span<const Replacement> replacements);
     void writeEncoded(QByteArrayView bytes);  // already in the code page
     void endLine();                           // CR LF
     // True when all of it was written and the file now holds it.

@@ -605,7 +605,7 @@ TEST_F(ArquivoDeProjeto, EveryObjectLineIsWrittenInTheFilesOwnBytes) {
 // past the file buffer's end, and fields of a data folder whose own name
 // holds the field separator, which no field can start with.
 TEST_F(ArquivoDeProjeto, DataFolderFieldsAreFoundWhereverTheyLie) {
-    const QString longo(70000, u'a');  // longer than the file buffer
+    const QString longo(300000, u'a');  // longer than the file buffer
     const QString pastas[] = {dir.path(), caminho("a|b")};
     for (const QString& pasta : pastas) {
         const QString d = pasta + "/demo__%data%/";
@@ -627,7 +627,7 @@ TEST_F(ArquivoDeProjeto, DataFolderFieldsAreFoundWhereverTheyLie) {
         QByteArray esperados;
         // Lines of every length around the buffer's end put a field's start,
         // and its folder, on each side of it.
-        for (int i = 0; i < 700; ++i) {
+        for (int i = 0; i < 2500; ++i) {
             const QString enchimento(i % 97, u'x');
             Modelo.Documento.ListaDePropriedades.append("00000:list0001=" + d + enchimento + "|" +
                                                         enchimento + "|" + d);
@@ -646,6 +646,32 @@ TEST_F(ArquivoDeProjeto, DataFolderFieldsAreFoundWhereverTheyLie) {
         for (int linha = 0; linha < 3; ++linha) objetos = bytes.indexOf("\r\n", objetos) + 2;
         EXPECT_EQ(bytes.mid(objetos), esperados) << pasta.toStdString();
     }
+}
+
+// The writer looks for separators many characters at a time: fields of
+// every length before a data-folder field put each separator, the field's
+// start and a line's end at every place among them, with separators side
+// by side and the line shorter and longer than one look.
+TEST_F(ArquivoDeProjeto, ADataFolderFieldIsFoundAfterFieldsOfEveryLength) {
+    const QString d = dados();
+    Modelo.Documento.ListaDePaginas = {"slide;"};
+    Modelo.Documento.ListaDePropriedades.clear();
+    QByteArray esperados;
+    for (int tamanho = 0; tamanho < 40; ++tamanho) {
+        const QString campo(tamanho, u'7');
+        const QString antes = "00000:prog0001=" + campo + "|" + QString(tamanho / 2, u'8') + "||";
+        Modelo.Documento.ListaDePropriedades.append(antes + "|" + d + "a.vxs|" + campo);
+        Modelo.Documento.ListaDePropriedades.append(antes + "|" + d);
+        Modelo.Documento.ListaDePropriedades.append(antes + d);
+        esperados += (antes + "|%data%\\a.vxs|" + campo + "\r\n").toLatin1();
+        esperados += (antes + "|%data%\\\r\n").toLatin1();
+        esperados += (antes + d + "\r\n").toLatin1();
+    }
+    ASSERT_TRUE(SalvarProjeto(projeto(), dir.path()));
+    const QByteArray bytes = ler(projeto());
+    qsizetype objetos = 0;
+    for (int linha = 0; linha < 3; ++linha) objetos = bytes.indexOf("\r\n", objetos) + 2;
+    EXPECT_EQ(bytes.mid(objetos), esperados);
 }
 
 TEST_F(ArquivoDeProjeto, AFailedSaveLeavesThePreviousFileWhole) {

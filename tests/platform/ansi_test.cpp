@@ -212,6 +212,35 @@ TEST_F(AnsiFiles, AWriterStopsWithTheCountedStopCharacter) {
     EXPECT_EQ(fileBytes(at("w.txt")), expected);
 }
 
+// Replacements anywhere: at either end, side by side, over a line end or
+// half of a CR LF, none at all, and one as long as the text.
+TEST_F(AnsiFiles, AWriterPutsEachReplacementInPlaceOfItsCharacters) {
+    using Replacement = ansi::TextFileWriter::Replacement;
+    struct Case {
+        QString text;
+        std::vector<Replacement> replacements;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a|b", {}, "a|b"},
+        {"/old/x|/old/y", {{0, 5, "%d\\"}, {7, 5, "%d\\"}}, "%d\\x|%d\\y"},
+        {"abcd", {{1, 1, "X"}, {2, 1, "YZ"}}, "aXYZd"},
+        {"ab", {{2, 0, "\x80"}}, "ab\x80"},
+        {"abc", {{0, 3, ""}}, ""},
+        {"a\r\nb\nc", {{2, 1, "-"}, {4, 1, ""}}, "a(CR)-bc"},
+        {QString::fromUtf16(u"\u20ac\r\n\u00e7|\U0001F600"), {{3, 2, "*"}}, "\x80(CR)*?"},
+    };
+    ansi::TextFileWriter writer(at("r.txt"));
+    std::string expected;
+    for (const Case& c : cases) {
+        writer.write(c.text, QLatin1String("(CR)"), c.replacements);
+        writer.endLine();
+        expected += c.bytes + "\r\n";
+    }
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(fileBytes(at("r.txt")), expected);
+}
+
 TEST_F(AnsiFiles, FailuresAreReportedAndLeaveNothingBehind) {
     QStringList lines = {"stale"};
     EXPECT_FALSE(ansi::readTextFile(at("missing.txt"), lines));
