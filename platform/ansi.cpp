@@ -33,25 +33,16 @@ char byteOf(char16_t unicode) {
 constexpr qsizetype ChunkBytes = 256 * 1024;
 
 // Writes the text's bytes from out on and gives where they end; with a
-// lineEnd, each line end of the text is written as it. A printable character
-// that `ends` says ends the writing is the last written; `taken` gives how
-// much of the text was.
-template <class Ends>
-char* encodeInto(QStringView text, char* out, QLatin1String lineEnd, Ends&& ends,
-                 qsizetype& taken) {
+// lineEnd, each line end of the text is written as it.
+char* encodeInto(QStringView text, char* out, QLatin1String lineEnd = {}) {
     const char16_t* in = text.utf16();
     const qsizetype size = text.size();
     const bool replaceLineEnds = !lineEnd.isNull();
-    qsizetype i = 0;
-    for (; i < size; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = in[i];
         // Printable ASCII, nearly all of any text, is its own byte.
         if (c - 0x20u < 0x5Fu) {
             *out++ = char(c);
-            if (ends(c)) {
-                ++i;
-                break;
-            }
             continue;
         }
         if (replaceLineEnds && (c == u'\r' || c == u'\n')) {
@@ -63,7 +54,6 @@ char* encodeInto(QStringView text, char* out, QLatin1String lineEnd, Ends&& ends
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) ++i;
         *out++ = byteOf(c);
     }
-    taken = i;
     return out;
 }
 
@@ -94,12 +84,6 @@ void decodeInto(QByteArrayView bytes, QChar* out) {
     char16_t* text = reinterpret_cast<char16_t*>(out);
     for (qsizetype i = 0; i < bytes.size(); ++i)
         if (char16_t(text[i] - 0x80) < 0x20) text[i] = HighRow[text[i] - 0x80];
-}
-
-char* encodeInto(QStringView text, char* out, QLatin1String lineEnd = {}) {
-    qsizetype taken = 0;
-    return encodeInto(
-        text, out, lineEnd, [](char16_t) { return false; }, taken);
 }
 
 // The most bytes the text can take, each of its characters a line end at the worst.
@@ -262,10 +246,6 @@ void TextFileWriter::write(QStringView text) {
     used_ = encodeInto(text, room(text.size())) - buffer_.data();
 }
 
-void TextFileWriter::write(QStringView text, QLatin1String lineEnd) {
-    used_ = encodeInto(text, room(mostBytes(text, lineEnd)), lineEnd) - buffer_.data();
-}
-
 void TextFileWriter::write(QStringView text, QLatin1String lineEnd,
                            std::span<const Replacement> replacements) {
     qsizetype most = mostBytes(text, lineEnd);
@@ -278,28 +258,6 @@ void TextFileWriter::write(QStringView text, QLatin1String lineEnd,
         written = replacement.position + replacement.length;
     }
     used_ = encodeInto(text.sliced(written), out, lineEnd) - buffer_.data();
-}
-
-qsizetype TextFileWriter::writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop,
-                                       int& count) {
-    Q_ASSERT(stop - 0x20u < 0x5Fu);
-    if (count <= 0) return 0;
-    // The stops are counted without a branch of their own: they come every
-    // few characters, in no order a branch could learn; only the last one
-    // ends the loop.
-    int left = count;
-    qsizetype taken = 0;
-    const auto ends = [&](char16_t c) {
-        left -= c == stop;
-        return left == 0;
-    };
-    used_ = encodeInto(text, room(mostBytes(text, lineEnd)), lineEnd, ends, taken) - buffer_.data();
-    count = left;
-    return taken;
-}
-
-void TextFileWriter::writeEncoded(QByteArrayView bytes) {
-    used_ = std::copy(bytes.begin(), bytes.end(), room(bytes.size())) - buffer_.data();
 }
 
 void TextFileWriter::endLine() {

@@ -90,14 +90,6 @@ public:
 
     // The text as it is, line ends included.
     void write(QStringView text);
-    // The text with each of its line ends (CR LF, a lone LF or a lone CR)
-    // written as lineEnd.
-    void write(QStringView text, QLatin1String lineEnd);
-    // As above, up to and with the text's count-th `stop` (a printable ASCII
-    // character), for a writer that acts where a character is met on the
-    // way. Gives how much of the text it wrote and takes each stop met from
-    // count, which stays above 0 when the text holds fewer.
-    qsizetype writeThrough(QStringView text, QLatin1String lineEnd, char16_t stop, int& count);
     // A piece of a text written otherwise: its `length` characters from
     // `position` on are written as `bytes`, already in the code page.
     struct Replacement {
@@ -105,11 +97,12 @@ public:
         qsizetype length;
         QByteArrayView bytes;
     };
-    // As write(text, lineEnd) but for the replacements, in the text's order
-    // and apart; the text between them is written as above.
-    void write(QStringView text, QLatin1String lineEnd, std::span<const Replacement> replacements);
-    void writeEncoded(QByteArrayView bytes);  // already in the code page
-    void endLine();                           // CR LF
+    // The text with each of its line ends (CR LF, a lone LF or a lone CR)
+    // written as lineEnd, and each of the replacements (in the text's order
+    // and apart) in place of the piece it covers.
+    void write(QStringView text, QLatin1String lineEnd,
+               std::span<const Replacement> replacements = {});
+    void endLine();  // CR LF
     // True when all of it was written and the file now holds it.
     [[nodiscard]] bool commit();
 

@@ -182,36 +182,6 @@ TEST_F(AnsiFiles, AFileOfManyPiecesReadsAsAWhole) {
     EXPECT_TRUE(lines == ansi::splitLines(ansi::decode(text)));
 }
 
-TEST_F(AnsiFiles, AWriterStopsWithTheCountedStopCharacter) {
-    struct Case {
-        QString text;
-        int count;
-        qsizetype taken;
-        int left;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"a|b|c", 2, 4, 0, "a|b|"},
-        {"a|b", 3, 3, 2, "a|b"},
-        {"|x", 0, 0, 0, ""},
-        {"", 1, 0, 1, ""},
-        {QString::fromUtf16(u"\u00e7\r\n|\u20ac|"), 2, 6, 0, "\xe7(CR)|\x80|"},
-        {QString::fromUtf16(u"\U0001F600|y"), 1, 3, 0, "?|"},
-    };
-    ansi::TextFileWriter writer(at("w.txt"));
-    std::string expected;
-    for (const Case& c : cases) {
-        int count = c.count;
-        EXPECT_EQ(writer.writeThrough(c.text, QLatin1String("(CR)"), u'|', count), c.taken)
-            << c.bytes;
-        EXPECT_EQ(count, c.left) << c.bytes;
-        writer.endLine();
-        expected += c.bytes + "\r\n";
-    }
-    ASSERT_TRUE(writer.commit());
-    EXPECT_EQ(fileBytes(at("w.txt")), expected);
-}
-
 // Replacements anywhere: at either end, side by side, over a line end or
 // half of a CR LF, none at all, and one as long as the text.
 TEST_F(AnsiFiles, AWriterPutsEachReplacementInPlaceOfItsCharacters) {
