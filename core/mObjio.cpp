@@ -24,6 +24,9 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bit>
+
+#include <emmintrin.h>
 
 namespace {
 
@@ -143,37 +146,30 @@ private:
     qsizetype proximo_ = 0;  // in nomes_, of the name that followed the last one met
 };
 
-// Calls trocar(posicao, tamanho) for each field at `indices` (ascending)
-// of the line's field text, which starts at `inicio`, that starts with the
-// old folder written otherwise than the new one: the `tamanho` characters
-// at `posicao` are the folder to replace. The fields are found in place.
-template <class Trocar>
-void ParaCadaPastaATrocar(QStringView linha, qsizetype inicio, const QList<int>& indices,
-                          const TTrocaDePasta& troca, Trocar&& trocar) {
-    if (indices.isEmpty()) return;
-    // Where each field starts, up to the one after the last asked for.
-    // Fields are short, so a branch at every end would mostly be guessed
-    // wrong: the separators are counted instead.
-    const int ultimo = indices.back() + 1;
-    QVarLengthArray<qsizetype, 32> inicios(ultimo + 1);
-    inicios[0] = inicio;
-    int separadores = 0;
-    for (qsizetype i = inicio; i < linha.size() && separadores < ultimo; ++i) {
-        inicios[separadores + 1] = i + 1;
-        separadores += linha[i] == u'|';
+// Where the n-th "|" (n from 1) from `desde` lies, the line's size when
+// fewer follow. Fields are short, so a branch at every character would
+// mostly be guessed wrong: eight characters are compared at once, and a
+// block is passed by its separators alone.
+qsizetype PosicaoDoSeparador(QStringView linha, qsizetype desde, int n) {
+    const char16_t* const dados = linha.utf16();
+    const __m128i separador = _mm_set1_epi16(u'|');
+    qsizetype i = desde;
+    for (; i + 8 <= linha.size(); i += 8) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dados + i));
+        // Two bits per character; the lower one of each pair is kept.
+        unsigned marcas = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(bloco, separador))) & 0x5555u;
+        for (; marcas != 0; marcas &= marcas - 1)
+            if (--n == 0) return i + std::countr_zero(marcas) / 2;
     }
-    for (int indice : indices) {
-        if (indice > separadores || inicios[indice] >= linha.size()) return;  // no such field
-        const qsizetype fim = indice < separadores ? inicios[indice + 1] - 1 : linha.size();
-        const QStringView valor = linha.mid(inicios[indice], fim - inicios[indice]);
-        const qsizetype antiga = troca.PastaAntigaNoInicio(valor);
-        if (antiga > 0 && valor.left(antiga) != troca.PastaNova()) trocar(inicios[indice], antiga);
-    }
+    for (; i < linha.size(); ++i)
+        if (dados[i] == u'|' && --n == 0) return i;
+    return linha.size();
 }
 
-// The line with the folder replaced in the fields at `indices` of its field
-// text, which starts at `inicio`, and `final` after it, made in one piece at
-// its size.
+// The line with the folder replaced in the fields at `indices` (ascending)
+// of its field text, which starts at `inicio`, that start with the old
+// folder written otherwise than the new one, and `final` after it, made in
+// one piece at its size.
 QString TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indices,
                      const TTrocaDePasta& troca, QStringView final) {
     struct TPastaATrocar {
@@ -181,9 +177,20 @@ QString TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indi
         qsizetype Tamanho;
     };
     QVarLengthArray<TPastaATrocar, 8> pastas;
-    ParaCadaPastaATrocar(linha, inicio, indices, troca, [&](qsizetype posicao, qsizetype tamanho) {
-        pastas.append({posicao, tamanho});
-    });
+    int campo = 0;  // the field that starts at `inicio`
+    for (const int indice : indices) {
+        if (indice > campo) {
+            inicio = PosicaoDoSeparador(linha, inicio, indice - campo) + 1;
+            campo = indice;
+        }
+        if (inicio >= linha.size()) break;  // no such field
+        const qsizetype fim = PosicaoDoSeparador(linha, inicio, 1);
+        const QStringView valor = linha.mid(inicio, fim - inicio);
+        const qsizetype antiga = troca.PastaAntigaNoInicio(valor);
+        if (antiga > 0 && valor.left(antiga) != troca.PastaNova()) pastas.append({inicio, antiga});
+        inicio = fim + 1;
+        campo = indice + 1;
+    }
     const QString& nova = troca.PastaNova();
     qsizetype tamanho = linha.size() + final.size();
     for (const TPastaATrocar& pasta : pastas) tamanho += nova.size() - pasta.Tamanho;
