@@ -146,24 +146,28 @@ private:
     qsizetype proximo_ = 0;  // in nomes_, of the name that followed the last one met
 };
 
-// Where the n-th "|" (n from 1) from `desde` lies, the line's size when
-// fewer follow. Fields are short, so a branch at every character would
-// mostly be guessed wrong: eight characters are compared at once, and a
-// block is passed by its separators alone.
-qsizetype PosicaoDoSeparador(QStringView linha, qsizetype desde, int n) {
-    const char16_t* const dados = linha.utf16();
-    const __m128i separador = _mm_set1_epi16(u'|');
+// Where the n-th `caractere` (n from 1) from `desde` lies, the text's size
+// when fewer follow. Every line is looked over for brackets, and fields are
+// short, so that a branch at every character would mostly be guessed wrong:
+// sixteen characters are compared at once, and a block is passed by the
+// characters it holds alone.
+qsizetype PosicaoDoCaractere(QStringView texto, char16_t caractere, qsizetype desde, int n = 1) {
+    const char16_t* const dados = texto.utf16();
+    const __m128i procurado = _mm_set1_epi16(short(caractere));
+    const auto iguais = [&](qsizetype i) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dados + i)),
+                               procurado);
+    };
     qsizetype i = desde;
-    for (; i + 8 <= linha.size(); i += 8) {
-        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dados + i));
-        // Two bits per character; the lower one of each pair is kept.
-        unsigned marcas = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(bloco, separador))) & 0x5555u;
+    for (; i + 16 <= texto.size(); i += 16) {
+        // One bit per character, in order.
+        unsigned marcas = unsigned(_mm_movemask_epi8(_mm_packs_epi16(iguais(i), iguais(i + 8))));
         for (; marcas != 0; marcas &= marcas - 1)
-            if (--n == 0) return i + std::countr_zero(marcas) / 2;
+            if (--n == 0) return i + std::countr_zero(marcas);
     }
-    for (; i < linha.size(); ++i)
-        if (dados[i] == u'|' && --n == 0) return i;
-    return linha.size();
+    for (; i < texto.size(); ++i)
+        if (dados[i] == caractere && --n == 0) return i;
+    return texto.size();
 }
 
 // The line with the folder replaced in the fields at `indices` (ascending)
@@ -180,11 +184,11 @@ QString TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indi
     int campo = 0;  // the field that starts at `inicio`
     for (const int indice : indices) {
         if (indice > campo) {
-            inicio = PosicaoDoSeparador(linha, inicio, indice - campo) + 1;
+            inicio = PosicaoDoCaractere(linha, u'|', inicio, indice - campo) + 1;
             campo = indice;
         }
         if (inicio >= linha.size()) break;  // no such field
-        const qsizetype fim = PosicaoDoSeparador(linha, inicio, 1);
+        const qsizetype fim = PosicaoDoCaractere(linha, u'|', inicio);
         const QStringView valor = linha.mid(inicio, fim - inicio);
         const qsizetype antiga = troca.PastaAntigaNoInicio(valor);
         if (antiga > 0 && valor.left(antiga) != troca.PastaNova()) pastas.append({inicio, antiga});
@@ -214,23 +218,22 @@ QString TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indi
 // what lies between brackets is moved as a whole.
 void TrocarQuebras(QString& texto) {
     // Most lines hold no break at all: a bracket is looked for before the mark.
-    qsizetype parentese = texto.indexOf(u'(');
-    if (parentese < 0) return;
+    qsizetype parentese = PosicaoDoCaractere(texto, u'(', 0);
+    if (parentese == texto.size()) return;
     QChar* const dados = texto.data();
     qsizetype escrito = parentese;
-    while (parentese >= 0) {
+    while (parentese < texto.size()) {
         const bool quebra = QStringView(texto).mid(parentese).startsWith(QuebraNoArquivo);
         const qsizetype depois = parentese + (quebra ? QuebraNoArquivo.size() : 1);
-        const qsizetype proximo = texto.indexOf(u'(', depois);
-        const qsizetype ate = proximo < 0 ? texto.size() : proximo;
+        const qsizetype proximo = PosicaoDoCaractere(texto, u'(', depois);
         if (quebra) {
             dados[escrito++] = u'\r';
             dados[escrito++] = u'\n';
         } else {
             dados[escrito++] = u'(';
         }
-        std::copy(dados + depois, dados + ate, dados + escrito);
-        escrito += ate - depois;
+        std::copy(dados + depois, dados + proximo, dados + escrito);
+        escrito += proximo - depois;
         parentese = proximo;
     }
     texto.truncate(escrito);

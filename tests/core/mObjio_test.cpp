@@ -473,20 +473,20 @@ TEST_F(ArquivoDeProjeto, TheReaderExpandsOnlyALeadingDataFolderToken) {
     EXPECT_EQ(pagina[24], "%data%a.vxs");
 }
 
-// The reader finds each data-folder field wherever its separators lie:
-// fields of every length put them at every place of the blocks the line is
-// looked over in, and a field after the last separator, one the line ends
-// before and lines shorter than a block are read as well.
-TEST_F(ArquivoDeProjeto, TheReaderFindsDataFolderFieldsWhereverTheyLie) {
+// The reader finds each data-folder field and line-break mark wherever it
+// lies: a first field of every length puts what follows it at every place
+// of the blocks the line is looked over in, and a field after the last
+// separator, one the line ends before and lines shorter than a block are
+// read as well.
+TEST_F(ArquivoDeProjeto, TheReaderFindsDataFolderFieldsAndBreaksWhereverTheyLie) {
     const QByteArray campos = "|10|150|150|Tahoma|10|0|000000|FFFFFF|1|0|0|1|";
     QList<QByteArray> linhas = Fixture().mid(0, 3);
     QStringList esperadas;
     for (int tamanho = 0; tamanho <= 16; ++tamanho) {
         const QByteArray enchimento(tamanho, 'x');
-        linhas.append("00000:list0001=%data%\\a" + enchimento + "|" + enchimento + campos +
-                      "%data%\\" + enchimento);
-        esperadas.append("00000:list0001=" + dados() + "a" + enchimento + "|" + enchimento +
-                         campos + dados() + enchimento + "|");
+        linhas.append("00000:list0001=%data%\\a" + enchimento + "(CR)|" + campos + "%data%\\b");
+        esperadas.append("00000:list0001=" + dados() + "a" + enchimento + "\r\n|" + campos +
+                         dados() + "b|");
     }
     const std::pair<QByteArray, QString> casos[] = {
         {"00000:list0002=%data%\\a|1", "00000:list0002=" + dados() + "a|1|"},
