@@ -27,6 +27,7 @@
 #include <bit>
 
 #include <emmintrin.h>
+#include <xmmintrin.h>
 
 namespace {
 
@@ -467,6 +468,22 @@ bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
     return true;
 }
 
+// Drops the lines of a table no longer held by anyone else. Each line's
+// memory is met cold, and freeing one looks at the lines that follow it in
+// memory: lines a few places on are fetched ahead, so that the frees do not
+// wait on the memory one after the other.
+void LiberarLinhas(QStringList& linhas) {
+    if (!linhas.isDetached()) return;
+    constexpr qsizetype Adiante = 8;
+    QString* const dados = linhas.data();
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (i + Adiante < linhas.size())
+            _mm_prefetch(reinterpret_cast<const char*>(dados[i + Adiante].data_ptr().d_ptr()),
+                         _MM_HINT_T0);
+        dados[i] = QString();
+    }
+}
+
 void AdotarProjeto(TProjetoLido& lido) {
     RegistrarFontes(lido.Fontes, lido.PastaDeDados);
     Modelo.Documento.PropriedadesDoProjeto = lido.Projeto;
@@ -475,6 +492,7 @@ void AdotarProjeto(TProjetoLido& lido) {
     JuntarLista(&lido.Fontes, Separador, Modelo.Documento.PropriedadesDoProjeto.ArquivosDeFontes);
     Modelo.Documento.ListaDePaginas.swap(lido.Paginas);
     Modelo.Documento.ListaDePropriedades.swap(lido.Propriedades);
+    LiberarLinhas(lido.Propriedades);
     Modelo.Vista.LarguraDaPagina = lido.Projeto.Largura;
     Modelo.Vista.AlturaDaPagina = lido.Projeto.Altura;
     DimensionarImagemDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);

@@ -384,6 +384,22 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
     EXPECT_EQ(RetratoDoModelo(), antes);
 }
 
+// The lines a load replaces are dropped only where the model alone held
+// them: a copy of the whole table, or of single lines, keeps its text.
+TEST_F(ArquivoDeProjeto, TheLinesALoadReplacesSurviveWhereverTheyAreStillHeld) {
+    ASSERT_TRUE(carregar(Fixture()));
+    QStringList lidas;  // copies of their own, to compare with
+    for (const QString& linha : Modelo.Documento.ListaDePropriedades)
+        lidas.append(QString(linha.constData(), linha.size()));
+    Modelo.Copias.CopiaDaListaDePropriedades = Modelo.Documento.ListaDePropriedades;
+    ASSERT_TRUE(carregar(Fixture()));
+    EXPECT_EQ(Modelo.Copias.CopiaDaListaDePropriedades, lidas);
+    QStringList avulsas;
+    for (const QString& linha : Modelo.Documento.ListaDePropriedades) avulsas.append(linha);
+    ASSERT_TRUE(carregar(Fixture()));
+    EXPECT_EQ(avulsas, lidas);
+}
+
 // The project dialog's range is the file's too: the page bitmap is
 // allocated from these numbers.
 TEST_F(ArquivoDeProjeto, PageSizesOutsideTheDialogsRangeAreRefused) {
