@@ -16,7 +16,6 @@
 #include "support/fMsgdlg.h"
 #include "support/fStrlib.h"
 
-#include <emmintrin.h>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
@@ -26,6 +25,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+
+#include <emmintrin.h>
+#include <xmmintrin.h>
 
 namespace {
 
@@ -145,47 +147,73 @@ private:
     qsizetype proximo_ = 0;  // in nomes_, of the name that followed the last one met
 };
 
-// Calls trocar(posicao, tamanho) for each field at `indices` (ascending)
-// of the line's field text, which starts at `inicio`, that starts with the
-// old folder written otherwise than the new one: the `tamanho` characters
-// at `posicao` are the folder to replace. The fields are found in place.
-template <class Trocar>
-void ParaCadaPastaATrocar(QStringView linha, qsizetype inicio, const QList<int>& indices,
-                          const TTrocaDePasta& troca, Trocar&& trocar) {
-    if (indices.isEmpty()) return;
-    // Where each field starts, up to the one after the last asked for.
-    // Fields are short, so a branch at every end would mostly be guessed
-    // wrong: the separators are counted instead.
-    const int ultimo = indices.back() + 1;
-    QVarLengthArray<qsizetype, 32> inicios(ultimo + 1);
-    inicios[0] = inicio;
-    int separadores = 0;
-    for (qsizetype i = inicio; i < linha.size() && separadores < ultimo; ++i) {
-        inicios[separadores + 1] = i + 1;
-        separadores += linha[i] == u'|';
+// Where the n-th `caractere` (n from 1) from `desde` on lies, the text's
+// size when fewer follow. Every line is looked over for brackets, and
+// fields are short, so that a branch at every character would mostly be
+// guessed wrong: sixteen characters are compared at once, a block is passed
+// by the count of those it holds, and only the block that holds the one
+// sought is looked into.
+qsizetype PosicaoDoCaractere(QStringView texto, char16_t caractere, qsizetype desde, int n = 1) {
+    const char16_t* const dados = texto.utf16();
+    const __m128i procurado = _mm_set1_epi16(short(caractere));
+    const auto iguais = [&](qsizetype i) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dados + i)),
+                               procurado);
+    };
+    qsizetype i = desde;
+    for (; i + 16 <= texto.size(); i += 16) {
+        // One byte a character, all ones where it matches.
+        const __m128i marcas = _mm_packs_epi16(iguais(i), iguais(i + 8));
+        const __m128i somas = _mm_sad_epu8(_mm_and_si128(marcas, _mm_set1_epi8(1)), __m128i{});
+        const int achados = _mm_cvtsi128_si32(somas) + _mm_extract_epi16(somas, 4);
+        if (achados < n) {
+            n -= achados;
+            continue;
+        }
+        unsigned posicoes = unsigned(_mm_movemask_epi8(marcas));  // one bit a character, in order
+        while (--n > 0) posicoes &= posicoes - 1;
+        return i + std::countr_zero(posicoes);
     }
-    for (int indice : indices) {
-        if (indice > separadores || inicios[indice] >= linha.size()) return;  // no such field
-        const qsizetype fim = indice < separadores ? inicios[indice + 1] - 1 : linha.size();
-        const QStringView valor = linha.mid(inicios[indice], fim - inicios[indice]);
-        const qsizetype antiga = troca.PastaAntigaNoInicio(valor);
-        if (antiga > 0 && valor.left(antiga) != troca.PastaNova()) trocar(inicios[indice], antiga);
-    }
+    for (; i < texto.size(); ++i)
+        if (dados[i] == caractere && --n == 0) return i;
+    return texto.size();
 }
 
-// The line with the folder replaced in the fields at `indices` of its field
-// text, which starts at `inicio`, and `final` after it, made in one piece at
-// its size.
+struct TPastaATrocar {
+    qsizetype Posicao;
+    qsizetype Tamanho;
+};
+using TPastasATrocar = QVarLengthArray<TPastaATrocar, 8>;
+
+// The fields at `indices` (ascending) of the line's field text, which
+// starts at `inicio`, that start with the old folder written otherwise than
+// the new one: where each one's folder lies. The fields are found in place.
+TPastasATrocar PastasATrocar(QStringView linha, qsizetype inicio, const QList<int>& indices,
+                             const TTrocaDePasta& troca) {
+    TPastasATrocar pastas;
+    int campo = 0;  // the field that starts at `inicio`
+    for (const int indice : indices) {
+        if (indice > campo) {
+            inicio = PosicaoDoCaractere(linha, u'|', inicio, indice - campo) + 1;
+            campo = indice;
+        }
+        if (inicio >= linha.size()) break;  // no such field
+        const qsizetype fim = PosicaoDoCaractere(linha, u'|', inicio);
+        const QStringView valor = linha.mid(inicio, fim - inicio);
+        const qsizetype antiga = troca.PastaAntigaNoInicio(valor);
+        if (antiga > 0 && valor.left(antiga) != troca.PastaNova()) pastas.append({inicio, antiga});
+        inicio = fim + 1;
+        campo = indice + 1;
+    }
+    return pastas;
+}
+
+// The line with the folder replaced in the fields at `indices` (ascending)
+// of its field text, which starts at `inicio`, as PastasATrocar finds them,
+// and `final` after it, made in one piece at its size.
 QString TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indices,
                      const TTrocaDePasta& troca, QStringView final) {
-    struct TPastaATrocar {
-        qsizetype Posicao;
-        qsizetype Tamanho;
-    };
-    QVarLengthArray<TPastaATrocar, 8> pastas;
-    ParaCadaPastaATrocar(linha, inicio, indices, troca, [&](qsizetype posicao, qsizetype tamanho) {
-        pastas.append({posicao, tamanho});
-    });
+    const TPastasATrocar pastas = PastasATrocar(linha, inicio, indices, troca);
     const QString& nova = troca.PastaNova();
     qsizetype tamanho = linha.size() + final.size();
     for (const TPastaATrocar& pasta : pastas) tamanho += nova.size() - pasta.Tamanho;
@@ -209,23 +237,22 @@ QString TrocarCampos(QStringView linha, qsizetype inicio, const QList<int>& indi
 // what lies between brackets is moved as a whole.
 void TrocarQuebras(QString& texto) {
     // Most lines hold no break at all: a bracket is looked for before the mark.
-    qsizetype parentese = texto.indexOf(u'(');
-    if (parentese < 0) return;
+    qsizetype parentese = PosicaoDoCaractere(texto, u'(', 0);
+    if (parentese == texto.size()) return;
     QChar* const dados = texto.data();
     qsizetype escrito = parentese;
-    while (parentese >= 0) {
+    while (parentese < texto.size()) {
         const bool quebra = QStringView(texto).mid(parentese).startsWith(QuebraNoArquivo);
         const qsizetype depois = parentese + (quebra ? QuebraNoArquivo.size() : 1);
-        const qsizetype proximo = texto.indexOf(u'(', depois);
-        const qsizetype ate = proximo < 0 ? texto.size() : proximo;
+        const qsizetype proximo = PosicaoDoCaractere(texto, u'(', depois);
         if (quebra) {
             dados[escrito++] = u'\r';
             dados[escrito++] = u'\n';
         } else {
             dados[escrito++] = u'(';
         }
-        std::copy(dados + depois, dados + ate, dados + escrito);
-        escrito += ate - depois;
+        std::copy(dados + depois, dados + proximo, dados + escrito);
+        escrito += proximo - depois;
         parentese = proximo;
     }
     texto.truncate(escrito);
@@ -459,6 +486,22 @@ bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
     return true;
 }
 
+// Drops the lines of a table no longer held by anyone else. Each line's
+// memory is met cold, and freeing one looks at the lines that follow it in
+// memory: lines a few places on are fetched ahead, so that the frees do not
+// wait on the memory one after the other.
+void LiberarLinhas(QStringList& linhas) {
+    if (!linhas.isDetached()) return;
+    constexpr qsizetype Adiante = 8;
+    QString* const dados = linhas.data();
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (i + Adiante < linhas.size())
+            _mm_prefetch(reinterpret_cast<const char*>(dados[i + Adiante].data_ptr().d_ptr()),
+                         _MM_HINT_T0);
+        dados[i] = QString();
+    }
+}
+
 void AdotarProjeto(TProjetoLido& lido) {
     RegistrarFontes(lido.Fontes, lido.PastaDeDados);
     Modelo.Documento.PropriedadesDoProjeto = lido.Projeto;
@@ -467,6 +510,7 @@ void AdotarProjeto(TProjetoLido& lido) {
     JuntarLista(&lido.Fontes, Separador, Modelo.Documento.PropriedadesDoProjeto.ArquivosDeFontes);
     Modelo.Documento.ListaDePaginas.swap(lido.Paginas);
     Modelo.Documento.ListaDePropriedades.swap(lido.Propriedades);
+    LiberarLinhas(lido.Propriedades);
     Modelo.Vista.LarguraDaPagina = lido.Projeto.Largura;
     Modelo.Vista.AlturaDaPagina = lido.Projeto.Altura;
     DimensionarImagemDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
@@ -478,12 +522,8 @@ void AdotarProjeto(TProjetoLido& lido) {
 
 // No text may break the line it is written on: line breaks of any kind
 // become "(CR)".
-void GravarSemQuebras(ansi::TextFileWriter& saida, QStringView texto) {
-    saida.write(texto, QuebraNoArquivo);
-}
-
 void GravarLinha(ansi::TextFileWriter& saida, QStringView linha) {
-    GravarSemQuebras(saida, linha);
+    saida.write(linha, QuebraNoArquivo);
     saida.endLine();
 }
 
@@ -525,65 +565,21 @@ struct TGravacaoDeObjetos {
     TTiposDosNomes Tipos;
 };
 
-// Where the text goes on after the `vezes`-th `c` from `inicio` on (`inicio`
-// itself for none), -1 when it holds fewer. The fields of an object line
-// are short, so a branch at each one would mostly be guessed wrong: sixteen
-// characters at a time are compared and their matches counted, and only
-// the sixteen that hold the one sought are looked into.
-qsizetype DepoisDe(QStringView texto, qsizetype inicio, char16_t c, int vezes) {
-    if (vezes == 0) return inicio;
-    const char16_t* letras = texto.utf16();
-    const __m128i procurado = _mm_set1_epi16(short(c));
-    qsizetype i = inicio;
-    for (; i + 16 <= texto.size(); i += 16) {
-        const auto* dezesseis = reinterpret_cast<const __m128i*>(letras + i);
-        // One byte a character, all ones where it matches.
-        const __m128i iguais =
-            _mm_packs_epi16(_mm_cmpeq_epi16(_mm_loadu_si128(dezesseis), procurado),
-                            _mm_cmpeq_epi16(_mm_loadu_si128(dezesseis + 1), procurado));
-        const __m128i somas = _mm_sad_epu8(_mm_and_si128(iguais, _mm_set1_epi8(1)), __m128i{});
-        const int achados = _mm_cvtsi128_si32(somas) + _mm_extract_epi16(somas, 4);
-        if (achados < vezes) {
-            vezes -= achados;
-            continue;
-        }
-        unsigned posicoes = unsigned(_mm_movemask_epi8(iguais));
-        while (--vezes > 0) posicoes &= posicoes - 1;
-        return i + std::countr_zero(posicoes) + 1;
-    }
-    for (; i < texto.size(); ++i)
-        if (letras[i] == c && --vezes == 0) return i + 1;
-    return -1;
-}
-
-// Where the object line's data-folder fields, which its name's kind gives,
-// start with the old folder, each with the new folder's bytes to write in
-// its place.
-using TPastasATrocar = QVarLengthArray<ansi::TextFileWriter::Replacement, 8>;
-TPastasATrocar PastasATrocar(QStringView linha, TGravacaoDeObjetos& gravacao) {
-    TPastasATrocar pastas;
-    qsizetype inicio = DepoisDe(linha, 0, u'=', 1);  // of the field being looked at
-    if (inicio < 0) return pastas;
-    const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, inicio - 1));
-    int campo = 0;
-    for (const int indice : CamposNaPastaDeDadosDe(tipo)) {
-        inicio = DepoisDe(linha, inicio, u'|', indice - campo);
-        if (inicio < 0 || inicio == linha.size()) break;  // no such field
-        campo = indice;
-        const QStringView campos = linha.mid(inicio);
-        const qsizetype antiga = gravacao.Troca.PastaAntigaNoInicioDoCampo(campos);
-        if (antiga > 0 && campos.left(antiga) != gravacao.Troca.PastaNova())
-            pastas.append({inicio, antiga, gravacao.PastaNova});
-        inicio += antiga;  // a folder that starts a field holds no separator
-    }
-    return pastas;
-}
-
-// The object line as the file holds it, written in one piece. No text may
-// break the line, so line breaks are written as "(CR)".
+// The object line as the file holds it, written in one piece: each
+// data-folder field, which the kind its name gives says, that starts with
+// the old folder gets the new one in its place. No text may break the line,
+// so line breaks are written as "(CR)".
 void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
                          TGravacaoDeObjetos& gravacao) {
-    saida.write(linha, QuebraNoArquivo, PastasATrocar(linha, gravacao));
+    QVarLengthArray<ansi::TextFileWriter::Replacement, 8> trocas;
+    const qsizetype igual = PosicaoDoIgual(linha);
+    if (igual >= 0) {
+        const int tipo = gravacao.Tipos.Tipo(NomeDaLinha(linha, igual));
+        for (const TPastaATrocar& pasta :
+             PastasATrocar(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), gravacao.Troca))
+            trocas.append({pasta.Posicao, pasta.Tamanho, gravacao.PastaNova});
+    }
+    saida.write(linha, QuebraNoArquivo, trocas);
     saida.endLine();
 }
 

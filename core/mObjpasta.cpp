@@ -163,8 +163,7 @@ QString SubstituirPastaNoCaminho(const QString& valor, const QString& pastaAntig
 
 TTrocaDePasta::TTrocaDePasta(const QString& pastaAntiga, const QString& pastaNova)
     : antiga_(paths::withTrailingSeparator(pastaAntiga)),
-      nova_(paths::withTrailingSeparator(pastaNova)),
-      antigaComSeparadorDeCampos_(antiga_.contains(u'|')) {}
+      nova_(paths::withTrailingSeparator(pastaNova)) {}
 
 bool TTrocaDePasta::Trocar(QStringView valor, QString& trocado) const {
     const qsizetype antiga = PastaAntigaNoInicio(valor);
@@ -179,15 +178,6 @@ bool TTrocaDePasta::Trocar(QStringView valor, QString& trocado) const {
 qsizetype TTrocaDePasta::PastaAntigaNoInicio(QStringView valor) const {
     if (valor.isEmpty() || antiga_.isEmpty() || EReferencia(valor)) return 0;
     return ComecaComPasta(valor, antiga_) ? antiga_.size() : 0;
-}
-
-qsizetype TTrocaDePasta::PastaAntigaNoInicioDoCampo(QStringView campos) const {
-    // Only "|" matches "|", so a folder without one that the text starts with
-    // lies within the first field, whose end is then looked for past it.
-    if (antiga_.isEmpty() || antigaComSeparadorDeCampos_ || !ComecaComPasta(campos, antiga_))
-        return 0;
-    const auto fim = std::find(campos.begin() + antiga_.size(), campos.end(), u'|');
-    return EReferencia(campos.left(fim - campos.begin())) ? 0 : antiga_.size();
 }
 
 QString MudarPastaDoArquivo(const QString& arquivo, const QString& pasta) {

@@ -55,16 +55,11 @@ public:
     // How long the old folder the value starts with is, 0 when the value
     // keeps its folder: the new folder takes the place of that much of it.
     qsizetype PastaAntigaNoInicio(QStringView valor) const;
-    // The same for the first field of a line's field text, which ends at its
-    // first "|": the text is looked at no further than the folder unless the
-    // field starts with it.
-    qsizetype PastaAntigaNoInicioDoCampo(QStringView campos) const;
     const QString& PastaNova() const { return nova_; }
 
 private:
     QString antiga_;  // with its separator; empty when nothing is replaced
     QString nova_;
-    bool antigaComSeparadorDeCampos_;  // a folder holding "|" starts no field
 };
 
 // An existing file moved into the folder by name (folder + the file's

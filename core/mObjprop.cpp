@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QSize>
 
+#include <array>
+
 namespace {
 
 constexpr int TamanhoDaLegenda = 30;
@@ -86,8 +88,24 @@ void PreencherTabelaProp(TTipoDeObjeto tipo) {
 }
 
 void PreencherTabelasDePropriedades() {
+    // Of the project the tables follow the page size alone: those last filled
+    // are kept, and a page of their size takes them back whole. The model
+    // shares them until it writes into one, which then becomes its own.
+    struct TTabelasFeitas {
+        int LarguraDaPagina = -1;
+        int AlturaDaPagina = -1;
+        std::array<TTabelaDePropriedades, QuantidadeDeTipos> Tabelas;
+    };
+    static TTabelasFeitas feitas;
+    if (feitas.LarguraDaPagina == Modelo.Vista.LarguraDaPagina &&
+        feitas.AlturaDaPagina == Modelo.Vista.AlturaDaPagina) {
+        Modelo.Catalogo.TabelasDePropriedades = feitas.Tabelas;
+        return;
+    }
     for (int tipo = 0; tipo < QuantidadeDeTipos; ++tipo)
         PreencherTabelaProp(static_cast<TTipoDeObjeto>(tipo));
+    feitas = {Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina,
+              Modelo.Catalogo.TabelasDePropriedades};
 }
 
 void InicializarNovoProjeto() {

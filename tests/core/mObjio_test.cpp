@@ -384,6 +384,22 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
     EXPECT_EQ(RetratoDoModelo(), antes);
 }
 
+// The lines a load replaces are dropped only where the model alone held
+// them: a copy of the whole table, or of single lines, keeps its text.
+TEST_F(ArquivoDeProjeto, TheLinesALoadReplacesSurviveWhereverTheyAreStillHeld) {
+    ASSERT_TRUE(carregar(Fixture()));
+    QStringList lidas;  // copies of their own, to compare with
+    for (const QString& linha : Modelo.Documento.ListaDePropriedades)
+        lidas.append(QString(linha.constData(), linha.size()));
+    Modelo.Copias.CopiaDaListaDePropriedades = Modelo.Documento.ListaDePropriedades;
+    ASSERT_TRUE(carregar(Fixture()));
+    EXPECT_EQ(Modelo.Copias.CopiaDaListaDePropriedades, lidas);
+    QStringList avulsas;
+    for (const QString& linha : Modelo.Documento.ListaDePropriedades) avulsas.append(linha);
+    ASSERT_TRUE(carregar(Fixture()));
+    EXPECT_EQ(avulsas, lidas);
+}
+
 // The project dialog's range is the file's too: the page bitmap is
 // allocated from these numbers.
 TEST_F(ArquivoDeProjeto, PageSizesOutsideTheDialogsRangeAreRefused) {
@@ -471,6 +487,37 @@ TEST_F(ArquivoDeProjeto, TheReaderExpandsOnlyALeadingDataFolderToken) {
     EXPECT_EQ(pagina[20], "@projectdir@\\%data%\\a.wav");
     EXPECT_EQ(pagina[22], ":[v]\\b.wav");
     EXPECT_EQ(pagina[24], "%data%a.vxs");
+}
+
+// The reader finds each data-folder field and line-break mark wherever it
+// lies: a first field of every length puts what follows it at every place
+// of the blocks the line is looked over in, and a field after the last
+// separator, one the line ends before and lines shorter than a block are
+// read as well.
+TEST_F(ArquivoDeProjeto, TheReaderFindsDataFolderFieldsAndBreaksWhereverTheyLie) {
+    const QByteArray campos = "|10|150|150|Tahoma|10|0|000000|FFFFFF|1|0|0|1|";
+    QList<QByteArray> linhas = Fixture().mid(0, 3);
+    QStringList esperadas;
+    for (int tamanho = 0; tamanho <= 16; ++tamanho) {
+        const QByteArray enchimento(tamanho, 'x');
+        linhas.append("00000:list0001=%data%\\a" + enchimento + "(CR)|" + campos + "%data%\\b");
+        esperadas.append("00000:list0001=" + dados() + "a" + enchimento + "\r\n|" + campos +
+                         dados() + "b|");
+    }
+    const std::pair<QByteArray, QString> casos[] = {
+        {"00000:list0002=%data%\\a|1", "00000:list0002=" + dados() + "a|1|"},
+        {"00000:list0003=%data%\\a" + campos, "00000:list0003=" + dados() + "a" + campos},
+        {"00000:list0004=%data%\\", "00000:list0004=" + dados() + "|"},
+        {"00000:list0005=|", "00000:list0005=|"},
+        {"00000:list0006=||||||||||||||%data%\\b",
+         "00000:list0006=||||||||||||||" + dados() + "b|"},
+    };
+    for (const auto& [noArquivo, naMemoria] : casos) {
+        linhas.append(noArquivo);
+        esperadas.append(naMemoria);
+    }
+    ASSERT_TRUE(carregar(linhas));
+    EXPECT_EQ(Modelo.Documento.ListaDePropriedades, esperadas);
 }
 
 TEST_F(ArquivoDeProjeto, ThePlayerReadsAgainstTheDataFolderBesideOrAroundTheFile) {

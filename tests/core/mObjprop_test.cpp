@@ -176,6 +176,34 @@ TEST_F(Catalogo, RefillingPutsTheStartingValuesBack) {
     EXPECT_EQ(linha(TipoTexto, 0).Valor, "");
 }
 
+// Rows written between two fills, by the row writer or in place, never
+// reach a later fill, whether it is for the same page size or for one met
+// before.
+TEST_F(Catalogo, RefillingForAPageSizeMetBeforeGivesThatPagesTablesAsNew) {
+    const auto paraAPagina = [](int largura, int altura) {
+        Modelo.Vista.LarguraDaPagina = largura;
+        Modelo.Vista.AlturaDaPagina = altura;
+        PreencherTabelasDePropriedades();
+    };
+    const auto escreverEmTudo = [] {
+        GravarLinhaProp(TipoVideo, 40, "Otra", 'E', 2, 0, 5, "7", "0", "9", 0, 0, 0);
+        GravarLinhaProp(TipoImage, 3, "Otra", 'E', 2, 0, 5, "7", "0", "9", 0, 0, 0);
+        Modelo.Catalogo.TabelasDePropriedades[TipoShape][12].Valor = "7";
+    };
+    const qsizetype camposDoVideo = qsizetype(CamposDoTipo(TipoVideo).size());
+    for (const QSize pagina :
+         {QSize(1024, 768), QSize(1024, 768), QSize(640, 480), QSize(1024, 768), QSize(640, 480)}) {
+        paraAPagina(pagina.width(), pagina.height());
+        const QString largura = QString::number(pagina.width());
+        EXPECT_EQ(Modelo.Catalogo.TabelasDePropriedades[TipoVideo].size(), camposDoVideo);
+        EXPECT_EQ(linha(TipoImage, 3).Legenda,
+                  QString::fromUtf8(CamposDoTipo(TipoImage)[3].Legenda));
+        esperarLimites(TipoImage, 3, "0", largura.toUtf8().constData());
+        EXPECT_EQ(linha(TipoShape, 12).Valor, "1");
+        escreverEmTudo();
+    }
+}
+
 TEST_F(Catalogo, RowWriterCutsCaptionAndBounds) {
     GravarLinhaProp(TipoVideo, 9, "Una leyenda mucho mas larga que treinta", 'E', 2, 0, 5, "7",
                     "-123456789", "1234567890", 0, 0, 0);
