@@ -162,15 +162,17 @@ qsizetype PosicaoDoCaractere(QStringView texto, char16_t caractere, qsizetype de
     };
     qsizetype i = desde;
     for (; i + 16 <= texto.size(); i += 16) {
-        // One byte a character, all ones where it matches.
+        // One byte a character, all ones where it matches, and one bit a
+        // character, in order.
         const __m128i marcas = _mm_packs_epi16(iguais(i), iguais(i + 8));
+        unsigned posicoes = unsigned(_mm_movemask_epi8(marcas));
+        if (posicoes == 0) continue;  // as most blocks are, looking for a bracket
         const __m128i somas = _mm_sad_epu8(_mm_and_si128(marcas, _mm_set1_epi8(1)), __m128i{});
         const int achados = _mm_cvtsi128_si32(somas) + _mm_extract_epi16(somas, 4);
         if (achados < n) {
             n -= achados;
             continue;
         }
-        unsigned posicoes = unsigned(_mm_movemask_epi8(marcas));  // one bit a character, in order
         while (--n > 0) posicoes &= posicoes - 1;
         return i + std::countr_zero(posicoes);
     }

@@ -7,9 +7,11 @@
 
 #include <QCoreApplication>
 #include <QLatin1String>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 TLigacoesDoArmazem LigacoesDoArmazem;
@@ -175,10 +177,22 @@ bool VerificarObjetoNaPagina(int pagina, const QString& nome) {
 }
 
 int ObterTipoDoObjeto(const QString& nome) {
-    int tipo = -1;
-    for (int i = 0; i < QuantidadeDeTipos; ++i)
-        if (nome.contains(QLatin1String(NomesDosTiposDeObjeto[i]), Qt::CaseInsensitive)) tipo = i;
-    return tipo;
+    // The kinds' names are lower-case ASCII, which no half of a surrogate
+    // pair can match: folding the name once, character by character as a
+    // comparison that ignores case does, lets each kind be a plain search.
+    QVarLengthArray<char16_t, 32> dobrado(nome.size());
+    std::transform(nome.begin(), nome.end(), dobrado.begin(), [](QChar c) {
+        return c.isSurrogate() ? c.unicode() : QChar::toCaseFolded(c.unicode());
+    });
+    const auto contem = [&](std::string_view tipo) {
+        return std::search(dobrado.begin(), dobrado.end(), tipo.begin(), tipo.end(),
+                           [](char16_t c, char letra) { return c == char16_t(letra); }) !=
+               dobrado.end();
+    };
+    // Of two kinds' names the later kind's wins.
+    for (int i = QuantidadeDeTipos - 1; i >= 0; --i)
+        if (contem(NomesDosTiposDeObjeto[i])) return i;
+    return -1;
 }
 
 bool VerificarNomeDeObjeto(const QString& nome) { return ObterTipoDoObjeto(nome) >= 0; }

@@ -153,6 +153,12 @@ TEST(TiposDeObjeto, KindWordsAnywhereInTheNameIgnoringCase) {
         {"viewer0001", TipoViewer, true},
         {"Slide", TipoSlide, false},
         {"xLIST0001", TipoList, true},
+        // Of two kinds' names, the later kind's wins, wherever each lies.
+        {"buttonlink", TipoButton, true},
+        {"linkbutton", TipoButton, true},
+        // Letter case as Unicode folds it: the Kelvin sign is a k.
+        {"LIN\u212A0001", TipoLink, true},
+        {"tex", -1, false},
         {"nada0001", -1, false},
         {"", -1, false},
     };
