@@ -262,11 +262,10 @@ void TrocarQuebras(QString& texto) {
 
 QString TextoDoSinalizador(bool valor) { return valor ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// Where the line's first "=" is, -1 when it has none. It lies near the
-// start, where a plain loop finds it sooner than Qt's search.
+// Where the line's first "=" is, -1 when it has none.
 qsizetype PosicaoDoIgual(QStringView linha) {
-    const auto igual = std::find(linha.begin(), linha.end(), u'=');
-    return igual == linha.end() ? -1 : igual - linha.begin();
+    const qsizetype igual = PosicaoDoCaractere(linha, u'=', 0);
+    return igual == linha.size() ? -1 : igual;
 }
 
 QStringView NomeDaLinha(QStringView linha, qsizetype igual) {
@@ -523,9 +522,11 @@ void AdotarProjeto(TProjetoLido& lido) {
 // --- writing ---------------------------------------------------------------
 
 // No text may break the line it is written on: line breaks of any kind
-// become "(CR)".
-void GravarLinha(ansi::TextFileWriter& saida, QStringView linha) {
-    saida.write(linha, QuebraNoArquivo);
+// become "(CR)". Each of the replacements is written in place of the piece
+// of the line it covers.
+void GravarLinha(ansi::TextFileWriter& saida, QStringView linha,
+                 std::span<const ansi::TextFileWriter::Replacement> trocas = {}) {
+    saida.write(linha, QuebraNoArquivo, trocas);
     saida.endLine();
 }
 
@@ -569,8 +570,7 @@ struct TGravacaoDeObjetos {
 
 // The object line as the file holds it, written in one piece: each
 // data-folder field, which the kind its name gives says, that starts with
-// the old folder gets the new one in its place. No text may break the line,
-// so line breaks are written as "(CR)".
+// the old folder gets the new one in its place.
 void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
                          TGravacaoDeObjetos& gravacao) {
     QVarLengthArray<ansi::TextFileWriter::Replacement, 8> trocas;
@@ -581,8 +581,7 @@ void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
              PastasATrocar(linha, igual + 1, CamposNaPastaDeDadosDe(tipo), gravacao.Troca))
             trocas.append({pasta.Posicao, pasta.Tamanho, gravacao.PastaNova});
     }
-    saida.write(linha, QuebraNoArquivo, trocas);
-    saida.endLine();
+    GravarLinha(saida, linha, trocas);
 }
 
 // --- fonts of a publication --------------------------------------------------

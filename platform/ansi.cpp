@@ -242,10 +242,6 @@ TextFileWriter::TextFileWriter(const QString& path)
     failed_ = !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-void TextFileWriter::write(QStringView text) {
-    used_ = encodeInto(text, room(text.size())) - buffer_.data();
-}
-
 void TextFileWriter::write(QStringView text, QLatin1String lineEnd,
                            std::span<const Replacement> replacements) {
     qsizetype most = mostBytes(text, lineEnd);

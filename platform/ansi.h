@@ -88,8 +88,6 @@ public:
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-    // The text as it is, line ends included.
-    void write(QStringView text);
     // A piece of a text written otherwise: its `length` characters from
     // `position` on are written as `bytes`, already in the code page.
     struct Replacement {
@@ -97,10 +95,10 @@ public:
         qsizetype length;
         QByteArrayView bytes;
     };
-    // The text with each of its line ends (CR LF, a lone LF or a lone CR)
-    // written as lineEnd, and each of the replacements (in the text's order
-    // and apart) in place of the piece it covers.
-    void write(QStringView text, QLatin1String lineEnd,
+    // The text, each of its line ends (CR LF, a lone LF or a lone CR)
+    // written as lineEnd when one is given, and each of the replacements (in
+    // the text's order and apart) in place of the piece it covers.
+    void write(QStringView text, QLatin1String lineEnd = {},
                std::span<const Replacement> replacements = {});
     void endLine();  // CR LF
     // True when all of it was written and the file now holds it.
