@@ -1,5 +1,7 @@
 #include "core/mObjdef.h"
 
+#include "core/mCursores.h"
+
 TModeloDoProjeto Modelo;
 TRegrasDoPrograma RegrasDoPrograma;
 
@@ -16,7 +18,7 @@ constexpr TCursorDaPlataforma CursoresDaPlataforma[] = {
 
 void RegistrarCursoresProprios() {
     for (const TCursorProprio& cursor : CursoresProprios)
-        Modelo.Vista.Cursores.insert(cursor.Numero, QCursor(cursor.Forma));
+        Modelo.Vista.Cursores.insert(cursor.Numero, CriarCursorProprio(cursor));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/webengine.h"
 #include "tests/editor/editordeteste.h"
+#include "tests/editor/publish/leitorswf.h"
 #include "tests/editor/publish/paginasdeteste.h"
 
 #include <zlib.h>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,10 +121,11 @@ protected:
         ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
     }
 
-    TRelatorioDaPublicacao Publicar(int tipo, bool comFlash = false) {
+    TRelatorioDaPublicacao Publicar(int tipo, bool comFlash = false, bool comBotoes = false) {
         run = TEstadoDaPublicacao();
         run.Opcoes.Tipo = tipo;
         run.Opcoes.IncluirOCXFlash = comFlash;
+        run.Opcoes.AddBotoesNaveg = comBotoes;
         run.Opcoes.PastaDoPrograma = programa;
         run.PastaDePublicacao = ObterPastaDePublicacao(QString(), SufixoDaPastaDePublicacao,
                                                        estado.PreferenciasDoEditor, false);
@@ -157,6 +160,34 @@ TEST_F(Publicacao, TresPaginasViramTresImagensNumeradasDoTamanhoDaPagina) {
     }
     // The open project is as it was before the run.
     EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto, projetos + "demo.vxp");
+}
+
+// The navigation buttons come from the clip-art the build draws beside the
+// programs: every page of the movie gets its four, each showing the
+// clip-art's own pictures.
+TEST_F(Publicacao, OFilmeComNavegacaoLevaOsQuatroBotoesDoClipartEmCadaPagina) {
+    PastasDoPrograma.PastaDeClipart = QStringLiteral(VEX_PASTA_DO_CLIPART);
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoSWF, false, true);
+    EXPECT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    QFile arquivo(Saida() + "demo.swf");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const std::optional<leitor_swf::Filme> filme = leitor_swf::LerFilme(arquivo.readAll());
+    ASSERT_TRUE(filme);
+    QSet<QByteArray> jpegs;
+    int botoes = 0;
+    for (const leitor_swf::Registro& r : filme->registros) {
+        if (r.codigo == 21) jpegs.insert(r.corpo.mid(2));  // DefineBitsJPEG2, after its id
+        botoes += r.codigo == 34;                          // DefineButton2
+    }
+    EXPECT_EQ(botoes, 4 * 3);
+    for (const char* figura :
+         {"bt_swf_pause.jpg", "bx_swf_pause.jpg", "bt_swf_play.jpg", "bx_swf_play.jpg",
+          "bt_swf_next.jpg", "bx_swf_next.jpg", "bt_swf_prev.jpg", "bx_swf_prev.jpg"}) {
+        QFile clipart(PastasDoPrograma.PastaDeClipart + "btn/" + figura);
+        ASSERT_TRUE(clipart.open(QIODevice::ReadOnly)) << figura;
+        EXPECT_TRUE(jpegs.contains(clipart.readAll())) << figura;
+    }
 }
 
 TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
