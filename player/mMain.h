@@ -39,6 +39,10 @@ public:
     // into the extraction folder, checks it and presents it.
     void RestaurarBKP(const QString& pastaDeExtracao, const QString& textoDeEspera);
 
+    // Where a published start extracts its project instead of the
+    // temporary folder, when it runs from a private folder of its own.
+    QString PastaTemporariaPrivada;
+
     QFrame* bevAguarde;
     QLabel* lblAguarde;
     QProgressBar* ProgressBar1;
@@ -53,6 +57,10 @@ private:
     QString executavel_;
     QStringList parametros_;
 };
+
+// The variable through which the launcher of a one-file publication names
+// the published file to the player it starts.
+inline constexpr char VariavelDoArquivoPublicado[] = "VEX_PUBLISHED_FILE";
 
 // Program entry after the application object exists; returns the exit code.
 int ExecutarPlayer(QApplication& app);

@@ -106,8 +106,7 @@ bool CopiarArquivoDaFonte(TEstadoDaPublicacao& estado, const QString& chave, con
 }  // namespace
 
 bool TipoComPlayer(int tipo) {
-    return tipo == AplicacaoCD || tipo == AplicacaoExecutavel || tipo == AplicacaoProtetorDeTela ||
-           tipo == AplicacaoWeb;
+    return tipo == AplicacaoCD || tipo == AplicacaoExecutavel || tipo == AplicacaoProtetorDeTela;
 }
 
 bool TipoCompactado(int tipo) { return TipoComPlayer(tipo) && tipo != AplicacaoCD; }

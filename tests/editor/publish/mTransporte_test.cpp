@@ -107,8 +107,24 @@ protected:
         EditorDeTeste::SetUp();
         projetos = Pasta("projetos");
         programa = Pasta("programa");
-        EscreverArquivo(programa + "quillor", PlayerFalso);
+        PrepararPrograma();
+    }
+
+    // The editor's folder with stand-ins of what publishing carries.
+    void PrepararPrograma() {
+        for (const QString& player : {"quillor", "quillor.run"}) {
+            EscreverArquivo(programa + player, PlayerFalso);
+            Executavel(programa + player);
+        }
         EscreverArquivo(programa + biblioteca, "motor");
+        Pasta("programa/runtime/base/lib");
+        EscreverArquivo(programa + "runtime/base/lib/libfalsa.so.1", "biblioteca");
+        Executavel(programa + "runtime/base/lib/libfalsa.so.1");
+        EscreverArquivo(programa + "runtime/base/qt.conf", "[Paths]");
+    }
+
+    static void Executavel(const QString& arquivo) {
+        QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::ExeOwner);
     }
 
     // demo.vxp with its data folder, opened in the editor.
@@ -164,13 +180,19 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
     ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
     EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
-    QStringList saida = {"%data%", "autorun.inf", "demo.vxp", "execute.bat", biblioteca, "quillor"};
+    QStringList saida = {"%data%",   "autorun.inf", "demo.vxp", "execute.bat",
+                         biblioteca, "lib",         "qt.conf",  "quillor"};
     saida.sort();
     EXPECT_EQ(Listar(Saida()), saida);
     EXPECT_EQ(Listar(Saida() + "%data%"), QStringList({"a.txt", "b.wav"}));
     EXPECT_EQ(Conteudo(Saida() + "%data%/b.wav"), "dois");
     EXPECT_EQ(Conteudo(Saida() + "quillor"), PlayerFalso);
     EXPECT_EQ(Conteudo(Saida() + biblioteca), "motor");
+    // The player and the libraries it carries keep their run bit.
+    EXPECT_TRUE(QFileInfo(Saida() + "quillor").isExecutable());
+    EXPECT_EQ(Conteudo(Saida() + "lib/libfalsa.so.1"), "biblioteca");
+    EXPECT_TRUE(QFileInfo(Saida() + "lib/libfalsa.so.1").isExecutable());
+    EXPECT_EQ(Conteudo(Saida() + "qt.conf"), "[Paths]");
     EXPECT_EQ(Conteudo(Saida() + "autorun.inf"),
               "[Autorun]\r\nIcon=quillor,0\r\nOpen=quillor \"demo.vxp\"\r\n");
     EXPECT_EQ(Conteudo(Saida() + "execute.bat"), "quillor \"demo.vxp\"\r\n");
@@ -179,47 +201,35 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     EXPECT_EQ(salvo.mid(3), LinhasDeTresPaginas().mid(3));
 }
 
-TEST_F(Publicacao, PacoteDaWebEhByteABytePlayerMaisArquivoProprio) {
-    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "texto de prueba"}, {"vazio.dat", ""}});
-    ASSERT_TRUE(Publicar(AplicacaoWeb).Sucesso());
-    QStringList saida = {"demo.pak", biblioteca, "quillor"};
-    saida.sort();
-    EXPECT_EQ(Listar(Saida()), saida);
-    QStringList projeto;
-    ASSERT_TRUE(ansi::readTextFile(projetos + "demo.vxp", projeto));
-    // What the run saved, read back the way it was written.
+TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayerNoFim) {
+    AbrirDemo(LinhasDeTresPaginas(), {{"b.txt", "b"}, {"a.txt", "texto de prueba"}, {"v.dat", ""}});
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
+    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    // One file, with the player's front in it.
+    EXPECT_EQ(Listar(Saida()), QStringList({"autorun.inf", "demo"}));
+    EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
+    EXPECT_EQ(Conteudo(Saida() + "autorun.inf"), "[Autorun]\r\nIcon=demo,0\r\nOpen=demo\r\n");
+    const QByteArray bytes = Conteudo(Saida() + "demo");
+    // The size reported is the size written.
+    EXPECT_TRUE(relatorio.Texto.contains(
+        QStringLiteral("ocupará %1 kb de espacio").arg(bytes.size() / 1024)))
+        << relatorio.Texto.toStdString();
+    int32_t deslocamento = 0;
+    memcpy(&deslocamento, bytes.constData() + bytes.size() - 4, 4);
+    EXPECT_EQ(deslocamento, PlayerFalso.size());
+    EXPECT_TRUE(bytes.startsWith(PlayerFalso));
     QByteArray projetoSalvo;
     for (const QString& linha : LinhasDeTresPaginas()) projetoSalvo += linha.toLatin1() + "\r\n";
     const QString dados = Saida() + "%data%/";
     const QByteArray esperado = PacoteEsperado({
         {dados + "a.txt", "texto de prueba"},
-        {dados + "vazio.dat", ""},
+        {dados + "b.txt", "b"},
+        {dados + "v.dat", ""},
         {Saida() + "demo.vxp", projetoSalvo},
         {dados + "startvxp.txt",
          "Prueba\r\ndemo.vxp\r\n" + QByteArray(MarcaDoDescritorDeInicio) + "\r\n"},
     });
-    EXPECT_EQ(Conteudo(Saida() + "demo.pak"), esperado);
-}
-
-TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayerNoFim) {
-    AbrirDemo(LinhasDeTresPaginas(), {{"b.txt", "b"}, {"a.txt", "a"}});
-    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
-    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
-    EXPECT_TRUE(relatorio.Texto.contains("ocupará")) << relatorio.Texto.toStdString();
-    QStringList saida = {"autorun.inf", "demo", biblioteca};
-    saida.sort();
-    EXPECT_EQ(Listar(Saida()), saida);
-    EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
-    EXPECT_EQ(Conteudo(Saida() + "autorun.inf"), "[Autorun]\r\nIcon=demo,0\r\nOpen=demo\r\n");
-    const QByteArray bytes = Conteudo(Saida() + "demo");
-    int32_t deslocamento = 0;
-    memcpy(&deslocamento, bytes.constData() + bytes.size() - 4, 4);
-    EXPECT_EQ(deslocamento, PlayerFalso.size());
-    EXPECT_TRUE(bytes.startsWith(PlayerFalso));
-    QStringList nomes;
-    for (const TEntradaDoPacote& entrada : LerPacote(bytes, deslocamento))
-        nomes.append(paths::fileName(entrada.nome));
-    EXPECT_EQ(nomes, QStringList({"a.txt", "b.txt", "demo.vxp", "startvxp.txt"}));
+    EXPECT_EQ(bytes.mid(deslocamento, bytes.size() - deslocamento - 4), esperado);
 }
 
 // What a desktop session gives a program it starts, and the settings of
@@ -288,8 +298,7 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
     QTemporaryDir casa;
     QTemporaryDir temporaria;
     const QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
-    for (const QString& arquivo : {levado + "demo", levado + biblioteca})
-        EXPECT_EQ(LacosComAConstrucao(arquivo, ambiente), QStringList()) << arquivo.toStdString();
+    EXPECT_EQ(LacosComAConstrucao(levado + "demo", ambiente), QStringList());
 
     QProcess aplicativo;
     aplicativo.setProcessEnvironment(ambiente);
@@ -306,7 +315,10 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
 }
 
 TEST_F(Publicacao, OPlayerDeFlashLevaORuffleEABibliotecaDoMotorQueCarrega) {
-    EscreverArquivo(programa + "quillorf", PlayerFalso);
+    for (const QString& player : {"quillorf", "quillorf.run"}) {
+        EscreverArquivo(programa + player, PlayerFalso);
+        Executavel(programa + player);
+    }
     Pasta("programa/ruffle");
     EscreverArquivo(programa + "ruffle/ruffle.js", "js");
     EscreverArquivo(programa + "ruffle/core.wasm", "wasm");
@@ -317,8 +329,8 @@ TEST_F(Publicacao, OPlayerDeFlashLevaORuffleEABibliotecaDoMotorQueCarrega) {
     };
     const Caso casos[] = {
         {AplicacaoCD,
-         {"%data%", "autorun.inf", "demo.vxp", "execute.bat", biblioteca, "quillorf", "ruffle"}},
-        {AplicacaoExecutavel, {"autorun.inf", "demo", biblioteca, "ruffle"}},
+         {"%data%", "autorun.inf", "demo.vxp", "execute.bat", biblioteca, "lib", "qt.conf",
+          "quillorf", "ruffle"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.tipo);
@@ -398,18 +410,24 @@ TEST_F(Publicacao, ProjetosQueSeAlcancamSaoAgrupadosUmaVezCada) {
 
 TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
     struct Caso {
+        int tipo;
         const char* projeto;
         QString faltando;  // of the program folder
     };
-    for (const Caso& caso : {Caso{"demo.vxp", "quillor"}, Caso{"demo.vxp", biblioteca},
-                             Caso{"de\"mo.vxp", QString()}}) {
+    for (const Caso& caso :
+         {Caso{AplicacaoExecutavel, "demo.vxp", "quillor.run"},
+          Caso{AplicacaoCD, "demo.vxp", "quillor"}, Caso{AplicacaoCD, "demo.vxp", biblioteca},
+          Caso{AplicacaoCD, "demo.vxp", "runtime/base/"},
+          Caso{AplicacaoExecutavel, "de\"mo.vxp", QString()}}) {
         SCOPED_TRACE(caso.faltando.toStdString() + caso.projeto);
-        EscreverArquivo(programa + "quillor", PlayerFalso);
-        EscreverArquivo(programa + biblioteca, "motor");
-        if (!caso.faltando.isEmpty()) QFile::remove(programa + caso.faltando);
+        PrepararPrograma();
+        if (caso.faltando.endsWith(u'/'))
+            QDir(programa + caso.faltando).removeRecursively();
+        else if (!caso.faltando.isEmpty())
+            QFile::remove(programa + caso.faltando);
         EscreverProjeto(projetos + caso.projeto, LinhasDeTresPaginas());
         ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + caso.projeto}));
-        const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
+        const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo);
         EXPECT_FALSE(relatorio.Sucesso());
         EXPECT_TRUE(Listar(run.PastaDeDadosDaPublicacao).isEmpty());
     }
@@ -472,9 +490,12 @@ TEST_F(Publicacao, ODialogoPublicaOTipoEscolhidoEGuardaAsPreferencias) {
         EXPECT_EQ(form.edtPasta->text(), projetos + "demo__$output$");
         EXPECT_EQ(form.cbxTipoApl->currentIndex(), AplicacaoExecutavel);
         EXPECT_FALSE(form.chkRepetirGIF->isEnabled());
-        form.cbxTipoApl->setCurrentIndex(AplicacaoGIF);
+        // Every type but the web package is offered, each under its number.
+        EXPECT_EQ(form.cbxTipoApl->count(), 7);
+        EXPECT_EQ(form.cbxTipoApl->findData(int(AplicacaoWeb)), -1);
+        form.cbxTipoApl->setCurrentIndex(form.cbxTipoApl->findData(int(AplicacaoGIF)));
         EXPECT_TRUE(form.chkRepetirGIF->isEnabled());
-        form.cbxTipoApl->setCurrentIndex(AplicacaoImagens);
+        form.cbxTipoApl->setCurrentIndex(form.cbxTipoApl->findData(int(AplicacaoImagens)));
         form.cbxUsarPastaComoPadrao->setChecked(true);
         form.Estado.Avisos.Etapa = [&](const QString& texto) { etapas.append(texto); };
         QTest::mouseClick(form.bbtOk, Qt::LeftButton);
