@@ -9,13 +9,16 @@
 #include "tests/editor/editordeteste.h"
 #include "tests/editor/publish/paginasdeteste.h"
 
+#include <unistd.h>
 #include <zlib.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -312,6 +315,119 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
     const QStringList extracoes =
         QDir(temporaria.path()).entryList({".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
     EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
+}
+
+// A copy of a folder with its sub-folders, each file with its mode.
+void CopiarPasta(const QString& origem, const QString& destino) {
+    QDirIterator arquivos(origem, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        const QString arquivo = arquivos.next();
+        const QString copia = destino + QDir(origem).relativeFilePath(arquivo);
+        QDir().mkpath(QFileInfo(copia).absolutePath());
+        ASSERT_TRUE(QFile::copy(arquivo, copia)) << copia.toStdString();
+        QFile::setPermissions(copia, QFile::permissions(arquivo));
+    }
+}
+
+// Why a desktop without the authoring software cannot be made here, or
+// empty when it can: the libraries are hidden in a private mount namespace,
+// which takes root and unshare, and the pages show on an X server.
+QString SemDesktopSemOProduto() {
+    if (geteuid() != 0) return "hiding the libraries takes a mount namespace, which needs root";
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return "Xvfb is not installed";
+    if (QProcess::execute("unshare", {"-m", "true"}) != 0) return "unshare -m is refused here";
+    return {};
+}
+
+// An X server of its own for the test.
+class ServidorX {
+public:
+    ServidorX() {
+        xvfb_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        while (xvfb_.waitForReadyRead(10000) && !xvfb_.canReadLine()) {
+        }
+        display_ = ':' + QString::fromLatin1(xvfb_.readLine()).trimmed();
+    }
+    ~ServidorX() {
+        xvfb_.terminate();
+        xvfb_.waitForFinished();
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess xvfb_;
+    QString display_;
+};
+
+// Every output that stands alone, copied alone to a fresh folder, runs on a
+// desktop where every Qt 6 library, Qt's folders, libcurl and this build are
+// hidden: it presents its pages to their end, and leaves nothing in the
+// temporary folder, also when it is told to end half-way.
+TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
+    const QString motivo = SemDesktopSemOProduto();
+    if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    const ServidorX servidor;
+    ASSERT_FALSE(servidor.display().isEmpty());
+    programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
+    const QString construcao = QDir::cleanPath(programa + "..");
+    const QString escondido =
+        testing_fakes::caminhoDoRepositorio("tests/editor/publish/dados/escondido.sh");
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    struct Caso {
+        int tipo;
+        QStringList comando;  // in the output folder
+    };
+    const Caso casos[] = {
+        {AplicacaoExecutavel, {"demo"}},
+        {AplicacaoCD, {"quillor", "demo.vxp"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        ASSERT_TRUE(Publicar(caso.tipo).Sucesso());
+        QTemporaryDir fora;
+        const QString levado = fora.path() + "/levado/";
+        CopiarPasta(Saida(), levado);
+        QTemporaryDir casa;
+        QTemporaryDir temporaria;
+        QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
+        ambiente.insert("QT_QPA_PLATFORM", "xcb");
+        ambiente.insert("DISPLAY", servidor.display());
+        ambiente.insert("XDG_RUNTIME_DIR", casa.path());
+        const QStringList argumentos =
+            QStringList({escondido, construcao, levado + caso.comando.first()}) +
+            caso.comando.mid(1);
+        const auto extracoes = [&] {
+            return QDir(temporaria.path())
+                .entryList({".quillor-*", ".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
+        };
+
+        QProcess aplicativo;
+        aplicativo.setProcessEnvironment(ambiente);
+        aplicativo.setWorkingDirectory(levado);
+        aplicativo.start("unshare", QStringList({"-m", "sh"}) + argumentos);
+        ASSERT_TRUE(aplicativo.waitForFinished(120000));
+        const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
+        EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+        EXPECT_EQ(aplicativo.exitCode(), 0) << erros.toStdString();
+        EXPECT_FALSE(erros.contains("[Error]")) << erros.toStdString();
+        EXPECT_EQ(extracoes(), QStringList());
+        if (caso.tipo != AplicacaoExecutavel) continue;
+
+        // Told to end once the project is out of the archive.
+        aplicativo.start("unshare", QStringList({"-m", "sh"}) + argumentos);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QDirIterator projetos(temporaria.path(), {"demo.vxp"}, QDir::Files | QDir::Hidden,
+                                      QDirIterator::Subdirectories);
+                return projetos.hasNext() || aplicativo.state() == QProcess::NotRunning;
+            },
+            60000));
+        ASSERT_EQ(aplicativo.state(), QProcess::Running);
+        aplicativo.terminate();
+        ASSERT_TRUE(aplicativo.waitForFinished(60000));
+        EXPECT_EQ(aplicativo.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(extracoes(), QStringList());
+    }
 }
 
 TEST_F(Publicacao, OPlayerDeFlashLevaORuffleEABibliotecaDoMotorQueCarrega) {
