@@ -27,6 +27,25 @@ add_custom_command(
   COMMENT "Assembling the published player's runtime"
   VERBATIM)
 
+# The web engine, for projects with web pages or Flash movies: its library,
+# what that loads beyond the base, its helper process and its resources.
+add_custom_command(
+  OUTPUT ${VEX_RUNTIME_FOLDER}/web/libexec/QtWebEngineProcess
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/runtime.py ${VEX_RUNTIME_FOLDER}/web
+          --program $<TARGET_FILE:vex_platform_web>
+          --program ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}/QtWebEngineProcess
+          --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}/QtWebEngineProcess
+                 libexec/QtWebEngineProcess
+          --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_DATA}/resources resources
+          --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtwebengine_locales
+                 translations/qtwebengine_locales
+          --without ${VEX_RUNTIME_FOLDER}/base/lib
+  DEPENDS vex_platform_web ${VEX_RUNTIME_FOLDER}/base/qt.conf ${PROJECT_SOURCE_DIR}/cmake/runtime.py
+  COMMENT "Assembling the web engine's runtime"
+  VERBATIM)
+
+# The fronts: the plain player with the base; the Flash-enabled one, which
+# also shows the web pages, with the web engine and the Ruffle files.
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/bin/quillor.run
   COMMAND quillor-pack $<TARGET_FILE:quillor-launcher> ${PROJECT_BINARY_DIR}/bin/quillor.run
@@ -34,4 +53,17 @@ add_custom_command(
   DEPENDS quillor quillor-launcher quillor-pack ${VEX_RUNTIME_FOLDER}/base/qt.conf
   COMMENT "Packing the published player's front"
   VERBATIM)
-add_custom_target(published_runtime ALL DEPENDS ${PROJECT_BINARY_DIR}/bin/quillor.run)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/bin/quillorf.run
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/bin/ruffle
+          ${VEX_RUNTIME_FOLDER}/flash/ruffle
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vex_platform_web> ${VEX_RUNTIME_FOLDER}/flash/
+  COMMAND quillor-pack $<TARGET_FILE:quillor-launcher> ${PROJECT_BINARY_DIR}/bin/quillorf.run
+          $<TARGET_FILE:quillorf> ${VEX_RUNTIME_FOLDER}/base ${VEX_RUNTIME_FOLDER}/web
+          ${VEX_RUNTIME_FOLDER}/flash
+  DEPENDS quillorf quillor-launcher quillor-pack ruffle_player vex_platform_web
+          ${VEX_RUNTIME_FOLDER}/base/qt.conf ${VEX_RUNTIME_FOLDER}/web/libexec/QtWebEngineProcess
+  COMMENT "Packing the Flash-enabled player's front"
+  VERBATIM)
+add_custom_target(published_runtime ALL DEPENDS ${PROJECT_BINARY_DIR}/bin/quillor.run
+                                                ${PROJECT_BINARY_DIR}/bin/quillorf.run)

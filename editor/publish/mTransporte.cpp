@@ -298,6 +298,9 @@ TRelatorioDaPublicacao Publicar(TEstadoDaPublicacao& estado) {
         const QString erro = VerificarAplicacao(estado);
         if (!erro.isEmpty()) return {QStringLiteral("Error"), erro, TTipoDeMensagem::Erro};
         if (!AgruparProjetos(estado)) return {};
+        // A gathered project may have asked for the Flash-enabled player.
+        const QString faltando = VerificarAplicacao(estado);
+        if (!faltando.isEmpty()) return {QStringLiteral("Error"), faltando, TTipoDeMensagem::Erro};
         PrepararAplicacao(estado);
         if (estado.Interrompida()) return {};
         relatorio = FinalizarAplicacao(estado);
@@ -326,12 +329,13 @@ QList<TArquivoDoPlayer> ArquivosDoPlayer(int tipo, bool comFlash) {
     const QString player = NomeDoPlayer(comFlash);
     if (tipo != AplicacaoCD)
         return {{player + QStringLiteral(".run"), player + QStringLiteral(".run")}};
+    QList<TArquivoDoPlayer> arquivos = {{player, player}, {QStringLiteral("runtime/base/"), {}}};
+    if (!comFlash) return arquivos;
     const QString motor = platform::webEngineLibraryFileName();
-    QList<TArquivoDoPlayer> arquivos = {
-        {player, player}, {QStringLiteral("runtime/base/"), QString()}, {motor, motor}};
-    if (comFlash)
-        arquivos.append({platform::flashPlayerFolderName(), platform::flashPlayerFolderName()});
-    return arquivos;
+    return arquivos + QList<TArquivoDoPlayer>{
+                          {motor, motor},
+                          {QStringLiteral("runtime/web/"), {}},
+                          {platform::flashPlayerFolderName(), platform::flashPlayerFolderName()}};
 }
 
 QString NomeDoAplicativo(int tipo, const QString& projeto) {

@@ -28,10 +28,11 @@ struct TArquivoDoPlayer {
 };
 // What the published player needs, the player first. A CD folder carries
 // the player with the runtime it loads (the libraries, plugins and their
-// settings a desktop lacks) and the web engine's library it loads for
-// browser objects; the Flash-enabled player also the Ruffle web player's
-// folder. A one-file type carries the player's front: a launcher with the
-// player and its runtime packed behind it, which the archive follows.
+// settings a desktop lacks); the Flash-enabled player, which also shows web
+// pages, the web engine (its library and runtime) and the Ruffle web
+// player's folder too. A one-file type carries the player's front: a
+// launcher with the player and all of that packed behind it, which the
+// archive follows.
 QList<TArquivoDoPlayer> ArquivosDoPlayer(int tipo, bool comFlash);
 // The published file of a packed type: the project name for a stand-alone
 // executable (it runs by its run bit, with no extension), the name and

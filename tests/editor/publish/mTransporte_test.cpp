@@ -183,14 +183,13 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
     ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
     EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
-    QStringList saida = {"%data%",   "autorun.inf", "demo.vxp", "execute.bat",
-                         biblioteca, "lib",         "qt.conf",  "quillor"};
+    QStringList saida = {"%data%", "autorun.inf", "demo.vxp", "execute.bat",
+                         "lib",    "qt.conf",     "quillor"};
     saida.sort();
     EXPECT_EQ(Listar(Saida()), saida);
     EXPECT_EQ(Listar(Saida() + "%data%"), QStringList({"a.txt", "b.wav"}));
     EXPECT_EQ(Conteudo(Saida() + "%data%/b.wav"), "dois");
     EXPECT_EQ(Conteudo(Saida() + "quillor"), PlayerFalso);
-    EXPECT_EQ(Conteudo(Saida() + biblioteca), "motor");
     // The player and the libraries it carries keep their run bit.
     EXPECT_TRUE(QFileInfo(Saida() + "quillor").isExecutable());
     EXPECT_EQ(Conteudo(Saida() + "lib/libfalsa.so.1"), "biblioteca");
@@ -430,34 +429,60 @@ TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
     }
 }
 
-TEST_F(Publicacao, OPlayerDeFlashLevaORuffleEABibliotecaDoMotorQueCarrega) {
+// A project with a Flash movie or a web page is published with the
+// Flash-enabled player, which carries the web engine and the Ruffle files;
+// one without either carries neither.
+TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
+    const QByteArray playerDeFlash = QByteArray("player de flash") + QByteArray(4, '\0');
     for (const QString& player : {"quillorf", "quillorf.run"}) {
-        EscreverArquivo(programa + player, PlayerFalso);
+        EscreverArquivo(programa + player, playerDeFlash);
         Executavel(programa + player);
     }
     Pasta("programa/ruffle");
     EscreverArquivo(programa + "ruffle/ruffle.js", "js");
     EscreverArquivo(programa + "ruffle/core.wasm", "wasm");
-    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "a"}});
+    Pasta("programa/runtime/web/libexec");
+    EscreverArquivo(programa + "runtime/web/libexec/QtWebEngineProcess", "processo");
     struct Caso {
+        QString objeto;  // on the first page
         int tipo;
         QStringList saida;
+        QByteArray player;  // the player copy or the front of the published file
     };
+    const QString filme = "00000:flash0001=%data%\\filme.swf|10|10|60|50|1|0|1|0|";
+    const QString pagina = "00000:browser0001=%data%\\pagina.htm|10|10|60|50|C0C0C0|1|3|1|1|1|1|";
+    const QStringList comMotor = {"%data%",  "autorun.inf", "demo.vxp", "execute.bat", biblioteca,
+                                  "libexec", "lib",         "qt.conf",  "quillorf",    "ruffle"};
     const Caso casos[] = {
-        {AplicacaoCD,
-         {"%data%", "autorun.inf", "demo.vxp", "execute.bat", biblioteca, "lib", "qt.conf",
-          "quillorf", "ruffle"}},
+        {filme, AplicacaoCD, comMotor, playerDeFlash},
+        {pagina, AplicacaoCD, comMotor, playerDeFlash},
+        {filme, AplicacaoExecutavel, {"autorun.inf", "demo"}, playerDeFlash},
+        {QString(),
+         AplicacaoCD,
+         {"%data%", "autorun.inf", "demo.vxp", "execute.bat", "lib", "qt.conf", "quillor"},
+         PlayerFalso},
+        {QString(), AplicacaoExecutavel, {"autorun.inf", "demo"}, PlayerFalso},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.tipo);
-        const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo, true);
+        SCOPED_TRACE((caso.objeto + QString::number(caso.tipo)).toStdString());
+        AbrirDemo(
+            LinhasDeTresPaginas(caso.objeto.isEmpty() ? QStringList() : QStringList{caso.objeto}),
+            {{"a.txt", "a"}});
+        const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo);
         ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
         QStringList saida = caso.saida;
         saida.sort();
         EXPECT_EQ(Listar(Saida()), saida);
+        const bool comFlash = caso.player != PlayerFalso;
+        const QString player = caso.tipo != AplicacaoCD ? "demo"
+                               : comFlash               ? "quillorf"
+                                                        : "quillor";
+        EXPECT_TRUE(Conteudo(Saida() + player).startsWith(caso.player));
+        if (caso.tipo != AplicacaoCD || !comFlash) continue;
         EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm", "ruffle.js"}));
         EXPECT_EQ(Conteudo(Saida() + "ruffle/core.wasm"), "wasm");
         EXPECT_EQ(Conteudo(Saida() + biblioteca), "motor");
+        EXPECT_EQ(Conteudo(Saida() + "libexec/QtWebEngineProcess"), "processo");
     }
 
     // Without the Ruffle folder nothing is gathered.
@@ -532,8 +557,7 @@ TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
     };
     for (const Caso& caso :
          {Caso{AplicacaoExecutavel, "demo.vxp", "quillor.run"},
-          Caso{AplicacaoCD, "demo.vxp", "quillor"}, Caso{AplicacaoCD, "demo.vxp", biblioteca},
-          Caso{AplicacaoCD, "demo.vxp", "runtime/base/"},
+          Caso{AplicacaoCD, "demo.vxp", "quillor"}, Caso{AplicacaoCD, "demo.vxp", "runtime/base/"},
           Caso{AplicacaoExecutavel, "de\"mo.vxp", QString()}}) {
         SCOPED_TRACE(caso.faltando.toStdString() + caso.projeto);
         PrepararPrograma();
