@@ -101,15 +101,17 @@ int main() {
     const int fd = open(published, O_RDONLY | O_CLOEXEC);
     struct stat info;
     runtimepack::Footer footer;
+    uint64_t footerOffset = 0;
     if (fd < 0 || fstat(fd, &info) != 0) return fail("El archivo ejecutable no se puede leer.");
-    if (!runtimepack::readFooter(fd, uint64_t(info.st_size), footer))
+    if (!runtimepack::readFooter(fd, uint64_t(info.st_size), footer, footerOffset))
         return fail("El archivo ejecutable está dañado.");
 
     handleEndingSignals(onEndingSignal);
     std::string folder = privateFolderTemplate();
     if (!mkdtemp(folder.data()))
         return fail("Usted necesita privilegio de Administrador para abrir este proyecto.");
-    const std::string program = runtimepack::unpack(fd, footer, folder, endingRequested);
+    const std::string program =
+        runtimepack::unpack(fd, footer, footerOffset, folder, endingRequested);
     close(fd);
     int status = 0;
     if (!program.empty()) status = runPlayer(program, published);

@@ -6,16 +6,18 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace runtimepack {
 namespace {
 
 constexpr size_t BlockSize = 1 << 16;
 
-// Whole writes and reads, with the CRC-32 of everything that passed.
+// Whole writes, with the CRC-32 of everything written.
 struct Stream {
     int fd;
     uint32_t crc = 0;
@@ -30,24 +32,9 @@ struct Stream {
             if (ok) bytes += written, size -= size_t(written);
         }
     }
-    bool read(void* data, size_t size) {
-        char* bytes = static_cast<char*>(data);
-        const size_t wanted = size;
-        while (ok && size > 0) {
-            const ssize_t got = ::read(fd, bytes, size);
-            ok = got > 0;
-            if (ok) bytes += got, size -= size_t(got);
-        }
-        if (ok) crc = uint32_t(crc32(crc, reinterpret_cast<const Bytef*>(data), uInt(wanted)));
-        return ok;
-    }
     template <class T>
     void put(T value) {
         write(&value, sizeof value);
-    }
-    template <class T>
-    bool get(T& value) {
-        return read(&value, sizeof value);
     }
 };
 
@@ -112,22 +99,71 @@ bool makeParents(const std::string& folder, const std::string& name) {
     return true;
 }
 
-// Inflates exactly packed bytes of the stream into a new file.
-bool inflateTo(Stream& in, uint64_t packed, uint64_t size, const std::string& path, uint32_t mode) {
-    Fd out(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0700));
+// One packed file as the header scan found it.
+struct Entry {
+    uint32_t mode = 0;
+    std::string name;
+    uint64_t size = 0;
+    uint64_t offset = 0;  // of the zlib stream
+    uint64_t packed = 0;
+    uint64_t headerSize = 0;
+    uint32_t crc = 0;  // of the header, then of header and stream
+};
+
+bool preadAll(int fd, void* data, size_t size, uint64_t offset) {
+    char* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = pread(fd, bytes, size, off_t(offset));
+        if (got <= 0) return false;
+        bytes += got, size -= size_t(got), offset += uint64_t(got);
+    }
+    return true;
+}
+
+// Reads every header, skipping the streams, up to the footer.
+bool scan(int fd, const Footer& footer, uint64_t end, std::vector<Entry>& entries) {
+    uint64_t offset = footer.start;
+    for (uint32_t file = 0; file < footer.files; ++file) {
+        Entry entry;
+        uint32_t length = 0;
+        unsigned char head[8];
+        if (!preadAll(fd, head, sizeof head, offset)) return false;
+        std::memcpy(&entry.mode, head, 4);
+        std::memcpy(&length, head + 4, 4);
+        if (length == 0 || length > 4096) return false;
+        std::vector<unsigned char> header(8 + length + 16);
+        if (!preadAll(fd, header.data(), header.size(), offset)) return false;
+        entry.name.assign(reinterpret_cast<const char*>(header.data()) + 8, length);
+        std::memcpy(&entry.size, header.data() + 8 + length, 8);
+        std::memcpy(&entry.packed, header.data() + 16 + length, 8);
+        entry.headerSize = header.size();
+        entry.offset = offset + entry.headerSize;
+        entry.crc = uint32_t(crc32(0, header.data(), uInt(header.size())));
+        if (!safeName(entry.name) || entry.packed > end || entry.offset > end - entry.packed)
+            return false;
+        offset = entry.offset + entry.packed;
+        entries.push_back(std::move(entry));
+    }
+    return offset == end;
+}
+
+// Inflates one stream into a new file, adding the stream to the entry's CRC.
+bool inflateEntry(int fd, Entry& entry, const std::string& path) {
+    Fd out(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, entry.mode & 0700));
     if (out.fd < 0) return false;
     Stream writer{out.fd};
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return false;
     std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&z, inflateEnd);
-    std::vector<unsigned char> block(BlockSize), file(BlockSize * 4);
-    uint64_t written = 0;
+    std::vector<unsigned char> block(BlockSize * 4), file(BlockSize * 16);
+    uint64_t offset = entry.offset, left = entry.packed, written = 0;
     int result = Z_OK;
-    while (packed > 0 || z.avail_in > 0) {
+    while (result != Z_STREAM_END) {
         if (z.avail_in == 0) {
-            const size_t chunk = size_t(std::min<uint64_t>(packed, block.size()));
-            if (!in.read(block.data(), chunk)) return false;
-            packed -= chunk;
+            const size_t chunk = size_t(std::min<uint64_t>(left, block.size()));
+            if (chunk == 0 || !preadAll(fd, block.data(), chunk, offset)) return false;
+            entry.crc = uint32_t(crc32(entry.crc, block.data(), uInt(chunk)));
+            offset += chunk, left -= chunk;
             z.next_in = block.data();
             z.avail_in = uInt(chunk);
         }
@@ -138,9 +174,8 @@ bool inflateTo(Stream& in, uint64_t packed, uint64_t size, const std::string& pa
         const size_t produced = file.size() - z.avail_out;
         writer.write(file.data(), produced);
         written += produced;
-        if (result == Z_STREAM_END && (packed > 0 || z.avail_in > 0)) return false;
     }
-    return result == Z_STREAM_END && written == size && writer.ok;
+    return left == 0 && z.avail_in == 0 && written == entry.size && writer.ok;
 }
 
 }  // namespace
@@ -205,41 +240,52 @@ std::string writeTemplate(const std::string& launcher, const std::vector<Source>
     return {};
 }
 
-bool readFooter(int fd, uint64_t fileSize, Footer& footer) {
+bool readFooter(int fd, uint64_t fileSize, Footer& footer, uint64_t& footerOffset) {
     uint32_t archive = 0;
     if (fileSize < FooterSize + ArchiveOffsetSize ||
-        pread(fd, &archive, sizeof archive, off_t(fileSize - sizeof archive)) != sizeof archive)
+        !preadAll(fd, &archive, sizeof archive, fileSize - sizeof archive))
         return false;
-    const uint64_t end = (archive != 0 ? archive : fileSize) - ArchiveOffsetSize;
-    if (archive > fileSize || end < FooterSize) return false;
+    const uint64_t end = archive != 0 ? archive : fileSize;
     unsigned char bytes[FooterSize];
-    if (pread(fd, bytes, sizeof bytes, off_t(end - FooterSize)) != ssize_t(sizeof bytes))
-        return false;
+    if (end > fileSize || end < FooterSize + ArchiveOffsetSize) return false;
+    footerOffset = end - ArchiveOffsetSize - FooterSize;
+    if (!preadAll(fd, bytes, sizeof bytes, footerOffset)) return false;
     std::memcpy(&footer.start, bytes, 8);
     std::memcpy(&footer.files, bytes + 8, 4);
     std::memcpy(&footer.checksum, bytes + 12, 4);
     std::memcpy(footer.magic, bytes + 16, 8);
-    return std::memcmp(footer.magic, Magic, sizeof Magic) == 0 && footer.start < end;
+    return std::memcmp(footer.magic, Magic, sizeof Magic) == 0 && footer.start <= footerOffset;
 }
 
-std::string unpack(int fd, const Footer& footer, const std::string& folder, bool (*stop)()) {
-    if (lseek(fd, off_t(footer.start), SEEK_SET) < 0) return {};
-    Stream in{fd};
-    std::string first;
-    for (uint32_t file = 0; file < footer.files; ++file) {
-        if (stop()) return {};
-        uint32_t mode = 0, length = 0;
-        uint64_t size = 0, packed = 0;
-        if (!in.get(mode) || !in.get(length) || length > 4096) return {};
-        std::string name(length, '\0');
-        if (!in.read(name.data(), length) || !in.get(size) || !in.get(packed)) return {};
-        const std::string path = folder + '/' + name;
-        if (!safeName(name) || !makeParents(folder, name) ||
-            !inflateTo(in, packed, size, path, mode))
-            return {};
-        if (file == 0) first = path;
-    }
-    return in.crc == footer.checksum ? first : std::string();
+std::string unpack(int fd, const Footer& footer, uint64_t footerOffset, const std::string& folder,
+                   bool (*stop)()) {
+    std::vector<Entry> entries;
+    if (!scan(fd, footer, footerOffset, entries) || entries.empty()) return {};
+    for (const Entry& entry : entries)
+        if (!makeParents(folder, entry.name)) return {};
+    // The files are inflated side by side, the largest first: the start
+    // waits for the last one.
+    std::vector<Entry*> order;
+    for (Entry& entry : entries) order.push_back(&entry);
+    std::sort(order.begin(), order.end(),
+              [](const Entry* a, const Entry* b) { return a->size > b->size; });
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        for (size_t i; !failed && (i = next++) < order.size();)
+            if (stop() || !inflateEntry(fd, *order[i], folder + '/' + order[i]->name))
+                failed = true;
+    };
+    std::vector<std::thread> workers;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    for (unsigned w = 1; w < count; ++w) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    if (failed) return {};
+    uint32_t crc = 0;
+    for (const Entry& entry : entries)
+        crc = uint32_t(crc32_combine(crc, entry.crc, z_off_t(entry.headerSize + entry.packed)));
+    return crc == footer.checksum ? folder + '/' + entries.front().name : std::string();
 }
 
 }  // namespace runtimepack

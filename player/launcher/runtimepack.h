@@ -47,12 +47,15 @@ std::vector<Source> collect(const std::string& program, const std::vector<std::s
 std::string writeTemplate(const std::string& launcher, const std::vector<Source>& sources,
                           const std::string& output);
 
-// Reads the footer of an open published file of the given size.
-bool readFooter(int fd, uint64_t fileSize, Footer& footer);
+// Reads the footer of an open published file of the given size, and where
+// the footer begins (where the packed files end).
+bool readFooter(int fd, uint64_t fileSize, Footer& footer, uint64_t& footerOffset);
 
 // Unpacks every file into folder (which exists and is private); returns the
 // first file's path, or an empty string when the runtime is damaged or a
-// file cannot be written. stop is polled between files.
-std::string unpack(int fd, const Footer& footer, const std::string& folder, bool (*stop)());
+// file cannot be written. stop is polled between files; it may be called
+// from several threads.
+std::string unpack(int fd, const Footer& footer, uint64_t footerOffset, const std::string& folder,
+                   bool (*stop)());
 
 }  // namespace runtimepack
