@@ -22,13 +22,14 @@ endforeach()
 add_custom_command(
   OUTPUT ${VEX_RUNTIME_FOLDER}/base/qt.conf
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/runtime.py ${VEX_RUNTIME_FOLDER}/base
-          --program $<TARGET_FILE:quillor> ${plugin_arguments} --qt-conf
+          --program $<TARGET_FILE:quillor> ${plugin_arguments} --qt-conf qt.conf .
   DEPENDS quillor ${PROJECT_SOURCE_DIR}/cmake/runtime.py
   COMMENT "Assembling the published player's runtime"
   VERBATIM)
 
 # The web engine, for projects with web pages or Flash movies: its library,
-# what that loads beyond the base, its helper process and its resources.
+# what that loads beyond the base, its helper process (with settings of its
+# own: it looks for them beside itself) and its resources.
 add_custom_command(
   OUTPUT ${VEX_RUNTIME_FOLDER}/web/libexec/QtWebEngineProcess
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/runtime.py ${VEX_RUNTIME_FOLDER}/web
@@ -39,7 +40,7 @@ add_custom_command(
           --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_DATA}/resources resources
           --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtwebengine_locales
                  translations/qtwebengine_locales
-          --without ${VEX_RUNTIME_FOLDER}/base/lib
+          --without ${VEX_RUNTIME_FOLDER}/base/lib --qt-conf libexec/qt.conf ..
   DEPENDS vex_platform_web ${VEX_RUNTIME_FOLDER}/base/qt.conf ${PROJECT_SOURCE_DIR}/cmake/runtime.py
   COMMENT "Assembling the web engine's runtime"
   VERBATIM)

@@ -6,11 +6,14 @@ desktop library is neither copied nor followed: what it needs comes with it
 on the desktop.
 
     runtime.py <folder> [--program <elf>]... [--plugin <qt plugin folder> <name>]...
-               [--copy <file or folder> <name>]... [--without <folder>]... [--qt-conf]
+               [--copy <file or folder> <name>]... [--without <folder>]...
+               [--qt-conf <name> <prefix>]...
 
 Libraries go to <folder>/lib under their sonames, plugins to
 <folder>/plugins/<name>, copies to <folder>/<name>. Libraries found in a
---without folder (another part of the runtime) are not copied again.
+--without folder (another part of the runtime) are not copied again. Each
+--qt-conf writes the settings that send Qt to the runtime, for a program in
+the folder of <name>, whose runtime root is <prefix> relative to it.
 """
 
 import argparse
@@ -39,7 +42,7 @@ DESKTOP = [
 DESKTOP_RE = re.compile("|".join("(?:%s)$" % d for d in DESKTOP))
 
 QT_CONF = """[Paths]
-Prefix = .
+Prefix = %s
 Libraries = lib
 Plugins = plugins
 LibraryExecutables = libexec
@@ -80,7 +83,7 @@ def main():
     parser.add_argument("--plugin", nargs=2, action="append", default=[])
     parser.add_argument("--copy", nargs=2, action="append", default=[])
     parser.add_argument("--without", action="append", default=[])
-    parser.add_argument("--qt-conf", action="store_true")
+    parser.add_argument("--qt-conf", nargs=2, action="append", default=[])
     args = parser.parse_args()
 
     if os.path.isdir(args.folder):
@@ -109,9 +112,9 @@ def main():
             queue.append(where[name])
     for name, path in sorted(carried.items()):
         copy(path, os.path.join(args.folder, "lib", name))
-    if args.qt_conf:
-        with open(os.path.join(args.folder, "qt.conf"), "w") as conf:
-            conf.write(QT_CONF)
+    for name, prefix in args.qt_conf:
+        with open(os.path.join(args.folder, name), "w") as conf:
+            conf.write(QT_CONF % prefix)
 
 
 if __name__ == "__main__":
