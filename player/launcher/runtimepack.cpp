@@ -17,6 +17,16 @@ namespace {
 
 constexpr size_t BlockSize = 1 << 16;
 
+bool writeAll(int fd, const void* data, size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written <= 0) return false;
+        bytes += written, size -= size_t(written);
+    }
+    return true;
+}
+
 // Whole writes, with the CRC-32 of everything written.
 struct Stream {
     int fd;
@@ -25,12 +35,7 @@ struct Stream {
 
     void write(const void* data, size_t size) {
         crc = uint32_t(crc32(crc, static_cast<const Bytef*>(data), uInt(size)));
-        const char* bytes = static_cast<const char*>(data);
-        while (ok && size > 0) {
-            const ssize_t written = ::write(fd, bytes, size);
-            ok = written > 0;
-            if (ok) bytes += written, size -= size_t(written);
-        }
+        ok = ok && writeAll(fd, data, size);
     }
     template <class T>
     void put(T value) {
@@ -151,7 +156,6 @@ bool scan(int fd, const Footer& footer, uint64_t end, std::vector<Entry>& entrie
 bool inflateEntry(int fd, Entry& entry, const std::string& path) {
     Fd out(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, entry.mode & 0700));
     if (out.fd < 0) return false;
-    Stream writer{out.fd};
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return false;
     std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&z, inflateEnd);
@@ -172,10 +176,10 @@ bool inflateEntry(int fd, Entry& entry, const std::string& path) {
         result = inflate(&z, Z_NO_FLUSH);
         if (result != Z_OK && result != Z_STREAM_END) return false;
         const size_t produced = file.size() - z.avail_out;
-        writer.write(file.data(), produced);
+        if (!writeAll(out.fd, file.data(), produced)) return false;
         written += produced;
     }
-    return left == 0 && z.avail_in == 0 && written == entry.size && writer.ok;
+    return left == 0 && z.avail_in == 0 && written == entry.size;
 }
 
 }  // namespace

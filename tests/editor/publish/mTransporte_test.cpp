@@ -316,18 +316,6 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
     EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
 }
 
-// A copy of a folder with its sub-folders, each file with its mode.
-void CopiarPasta(const QString& origem, const QString& destino) {
-    QDirIterator arquivos(origem, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (arquivos.hasNext()) {
-        const QString arquivo = arquivos.next();
-        const QString copia = destino + QDir(origem).relativeFilePath(arquivo);
-        QDir().mkpath(QFileInfo(copia).absolutePath());
-        ASSERT_TRUE(QFile::copy(arquivo, copia)) << copia.toStdString();
-        QFile::setPermissions(copia, QFile::permissions(arquivo));
-    }
-}
-
 // Why a desktop without the authoring software cannot be made here, or
 // empty when it can: the libraries are hidden in a private mount namespace,
 // which takes root and unshare, and the pages show on an X server.
@@ -383,9 +371,10 @@ TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.tipo);
         ASSERT_TRUE(Publicar(caso.tipo).Sucesso());
+        // Moved, as it stands, to a place of its own.
         QTemporaryDir fora;
         const QString levado = fora.path() + "/levado/";
-        CopiarPasta(Saida(), levado);
+        ASSERT_TRUE(QDir().rename(Saida(), levado));
         QTemporaryDir casa;
         QTemporaryDir temporaria;
         QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
