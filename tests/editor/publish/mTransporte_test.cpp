@@ -316,6 +316,26 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
     EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
 }
 
+// The players that publications carry have no debug information (it lives
+// beside them, in <player>.debug), and still end with the four zero bytes
+// that say "no archive here".
+TEST(PlayerPublicado, NaoLevaInformacaoDeDepuracaoETerminaSemPacote) {
+    const QString pasta = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
+    for (const QString& player : {"quillor", "quillorf"}) {
+        SCOPED_TRACE(player.toStdString());
+        QProcess readelf;
+        readelf.start("readelf", {"-S", "-W", pasta + player});
+        ASSERT_TRUE(readelf.waitForFinished(60000));
+        const QString secoes = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+        ASSERT_TRUE(secoes.contains(".text")) << secoes.toStdString();
+        EXPECT_FALSE(secoes.contains(".debug_")) << secoes.toStdString();
+        QFile arquivo(pasta + player);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(arquivo.seek(arquivo.size() - 4));
+        EXPECT_EQ(arquivo.read(4), QByteArray(4, '\0'));
+    }
+}
+
 // Why a desktop without the authoring software cannot be made here, or
 // empty when it can: the libraries are hidden in a private mount namespace,
 // which takes root and unshare, and the pages show on an X server.
