@@ -245,15 +245,15 @@ void TfrmMain::OcultarJanelaDeEspera() { hide(); }
 int ExecutarPlayer(QApplication& app) {
     app.setApplicationName(QStringLiteral("Quillor"));
     // Started by the launcher of a one-file publication, the player presents
-    // the published file and keeps its own files in the launcher's folder.
-    // Programs the project starts do not inherit the variable.
+    // the published file and extracts it into the launcher's private folder.
+    // Programs the project starts do not inherit the variables.
     const QString publicado = qEnvironmentVariable(VariavelDoArquivoPublicado);
+    const QString extracao = qEnvironmentVariable(VariavelDaPastaDeExtracao);
     qunsetenv(VariavelDoArquivoPublicado);
+    qunsetenv(VariavelDaPastaDeExtracao);
     TfrmMain janela(publicado.isEmpty() ? QCoreApplication::applicationFilePath() : publicado,
                     QCoreApplication::arguments().mid(1));
-    if (!publicado.isEmpty())
-        janela.PastaTemporariaPrivada =
-            paths::withTrailingSeparator(QCoreApplication::applicationDirPath());
+    if (!extracao.isEmpty()) janela.PastaTemporariaPrivada = paths::withTrailingSeparator(extracao);
     janela.FormCreate();
     return 0;
 }

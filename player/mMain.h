@@ -58,9 +58,11 @@ private:
     QStringList parametros_;
 };
 
-// The variable through which the launcher of a one-file publication names
-// the published file to the player it starts.
+// The variables through which the launcher of a one-file publication names
+// the published file, and its private folder for the extracted project, to
+// the player it starts (player/launcher/launcher.cpp).
 inline constexpr char VariavelDoArquivoPublicado[] = "VEX_PUBLISHED_FILE";
+inline constexpr char VariavelDaPastaDeExtracao[] = "VEX_EXTRACTION_FOLDER";
 
 // Program entry after the application object exists; returns the exit code.
 int ExecutarPlayer(QApplication& app);

@@ -1,9 +1,12 @@
 // The front of a one-file published program: a program without Qt that
-// unpacks the runtime it carries (the player with the libraries and plugins
-// it loads) into a private folder, runs the player there on the published
-// file, and removes the folder when the player ends or when the program is
-// told to end (logout, a closed terminal, Ctrl+C). The player itself reads
-// the project's archive from the published file, as a published copy of it
+// runs the player it carries, with the libraries and plugins it loads, on
+// the published file. The runtime is unpacked once into a cache of the
+// user's own (~/.cache/quillor, mode 0700), checked file by file before each
+// use, or, where there is none, into the private folder of the run. That
+// folder (0700, in the temporary folder) also takes the project the player
+// extracts, and goes when the player ends or when the program is told to
+// end (logout, a closed terminal, Ctrl+C). The player itself reads the
+// project's archive from the published file, as a published copy of it
 // always did.
 
 #include "player/launcher/runtimepack.h"
@@ -24,9 +27,11 @@
 
 namespace {
 
-// The player takes its published file from here; it names no parameter, so
-// the player's own command line stays as the published program ignores it.
+// The player takes its published file and the folder to extract the
+// project into from here (player/mMain.h); they name no parameter, so the
+// player's own command line stays as the published program ignores it.
 constexpr char PublishedFileVariable[] = "VEX_PUBLISHED_FILE";
+constexpr char ExtractionFolderVariable[] = "VEX_EXTRACTION_FOLDER";
 constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 volatile sig_atomic_t received = 0;
@@ -57,6 +62,60 @@ std::string privateFolderTemplate() {
     return std::string(temporary && *temporary ? temporary : "/tmp") + "/.quillor-XXXXXX";
 }
 
+// A folder nobody else can reach: ours, no link, closed to others.
+bool privateFolder(const std::string& folder) {
+    struct stat info;
+    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+std::string cacheFolder() {
+    const char* cache = getenv("XDG_CACHE_HOME");
+    const char* home = getenv("HOME");
+    std::string folder;
+    if (cache && *cache == '/')
+        folder = cache;
+    else if (home && *home == '/')
+        folder = std::string(home) + "/.cache";
+    else
+        return {};
+    mkdir(folder.c_str(), 0700);
+    folder += "/quillor";
+    mkdir(folder.c_str(), 0700);
+    return privateFolder(folder) ? folder : std::string();
+}
+
+// The runtime in the cache, unpacked there first when it is missing or
+// fails its check; the player's path, or empty when there is no cache to
+// use. A runtime is named by its checksum and size, so programs published
+// with other builds keep theirs.
+std::string cachedPlayer(int fd, const runtimepack::Footer& footer, uint64_t footerOffset) {
+    const std::string cache = cacheFolder();
+    if (cache.empty()) return {};
+    char name[64];
+    std::snprintf(name, sizeof name, "/runtime-%08x-%llx", footer.checksum,
+                  static_cast<unsigned long long>(footerOffset - footer.start));
+    const std::string runtime = cache + name;
+    if (privateFolder(runtime)) {
+        const std::string player = runtimepack::verify(fd, footer, footerOffset, runtime);
+        if (!player.empty()) return player;
+    }
+    std::string fresh = cache + "/.new-XXXXXX";
+    if (!mkdtemp(fresh.data())) return {};
+    const std::string player =
+        runtimepack::unpack(fd, footer, footerOffset, fresh, endingRequested);
+    if (player.empty()) {
+        removeFolder(fresh);
+        return {};
+    }
+    // A damaged runtime makes way; a start that won the race keeps its own.
+    if (privateFolder(runtime)) removeFolder(runtime);
+    if (rename(fresh.c_str(), runtime.c_str()) == 0) return runtime + player.substr(fresh.size());
+    removeFolder(fresh);
+    return privateFolder(runtime) ? runtimepack::verify(fd, footer, footerOffset, runtime)
+                                  : std::string();
+}
+
 int fail(const char* message) {
     std::fprintf(stderr, "%s\n", message);
     return 1;
@@ -71,8 +130,9 @@ int endLike(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-int runPlayer(const std::string& program, const char* published) {
+int runPlayer(const std::string& program, const char* published, const std::string& folder) {
     setenv(PublishedFileVariable, published, 1);
+    setenv(ExtractionFolderVariable, folder.c_str(), 1);
     const pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
@@ -110,11 +170,12 @@ int main() {
     std::string folder = privateFolderTemplate();
     if (!mkdtemp(folder.data()))
         return fail("Usted necesita privilegio de Administrador para abrir este proyecto.");
-    const std::string program =
-        runtimepack::unpack(fd, footer, footerOffset, folder, endingRequested);
+    std::string program = cachedPlayer(fd, footer, footerOffset);
+    if (program.empty() && !endingRequested())
+        program = runtimepack::unpack(fd, footer, footerOffset, folder, endingRequested);
     close(fd);
     int status = 0;
-    if (!program.empty()) status = runPlayer(program, published);
+    if (!program.empty() && !endingRequested()) status = runPlayer(program, published, folder);
     removeFolder(folder);
     if (program.empty() && !endingRequested()) return fail("El archivo ejecutable está dañado.");
     if (status < 0) return fail("El programa no se puede iniciar.");

@@ -292,4 +292,31 @@ std::string unpack(int fd, const Footer& footer, uint64_t footerOffset, const st
     return crc == footer.checksum ? folder + '/' + entries.front().name : std::string();
 }
 
+std::string verify(int fd, const Footer& footer, uint64_t footerOffset, const std::string& folder) {
+    std::vector<Entry> entries;
+    if (!scan(fd, footer, footerOffset, entries) || entries.empty()) return {};
+    std::vector<unsigned char> block(BlockSize * 16);
+    for (const Entry& entry : entries) {
+        // A zlib stream ends with the Adler-32 of what it holds, big-endian.
+        unsigned char trailer[4];
+        if (entry.packed < sizeof trailer ||
+            !preadAll(fd, trailer, sizeof trailer, entry.offset + entry.packed - sizeof trailer))
+            return {};
+        const uint32_t expected = uint32_t(trailer[0]) << 24 | uint32_t(trailer[1]) << 16 |
+                                  uint32_t(trailer[2]) << 8 | trailer[3];
+        const std::string path = folder + '/' + entry.name;
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            uint64_t(info.st_size) != entry.size)
+            return {};
+        Fd in(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (in.fd < 0) return {};
+        uLong adler = adler32(0, nullptr, 0);
+        for (ssize_t got; (got = read(in.fd, block.data(), block.size())) > 0;)
+            adler = adler32(adler, block.data(), uInt(got));
+        if (uint32_t(adler) != expected) return {};
+    }
+    return folder + '/' + entries.front().name;
+}
+
 }  // namespace runtimepack

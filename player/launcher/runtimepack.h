@@ -58,4 +58,9 @@ bool readFooter(int fd, uint64_t fileSize, Footer& footer, uint64_t& footerOffse
 std::string unpack(int fd, const Footer& footer, uint64_t footerOffset, const std::string& folder,
                    bool (*stop)());
 
+// Whether folder holds the runtime as unpacked, each file of its size and
+// with the checksum its stream carries; returns the first file's path, or
+// an empty string when anything differs.
+std::string verify(int fd, const Footer& footer, uint64_t footerOffset, const std::string& folder);
+
 }  // namespace runtimepack

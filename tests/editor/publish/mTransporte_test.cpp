@@ -302,18 +302,39 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
     const QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
     EXPECT_EQ(LacosComAConstrucao(levado + "demo", ambiente), QStringList());
 
-    QProcess aplicativo;
-    aplicativo.setProcessEnvironment(ambiente);
-    aplicativo.start(levado + "demo", {});
-    // Generous: it plays three pages, and a loaded machine makes that slow.
-    ASSERT_TRUE(aplicativo.waitForFinished(120000));
-    EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(aplicativo.exitCode(), 0);
-    const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
-    EXPECT_FALSE(erros.contains("[Error]")) << erros.toStdString();
-    const QStringList extracoes =
-        QDir(temporaria.path()).entryList({".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
-    EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
+    // The first start unpacks the runtime into the user's cache, the second
+    // finds a cached file changed and unpacks it again.
+    QString cacheDoRuntime;
+    for (int inicio = 0; inicio < 2; ++inicio) {
+        SCOPED_TRACE(inicio);
+        QProcess aplicativo;
+        aplicativo.setProcessEnvironment(ambiente);
+        aplicativo.start(levado + "demo", {});
+        // Generous: it plays three pages, and a loaded machine makes that slow.
+        ASSERT_TRUE(aplicativo.waitForFinished(120000));
+        EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(aplicativo.exitCode(), 0);
+        const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
+        EXPECT_FALSE(erros.contains("[Error]")) << erros.toStdString();
+        const QStringList extracoes =
+            QDir(temporaria.path())
+                .entryList({".quillor-*", ".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
+        EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
+
+        const QString cache = casa.path() + "/.cache/quillor/";
+        const QStringList runtimes = QDir(cache).entryList({"runtime-*"}, QDir::Dirs);
+        ASSERT_EQ(runtimes.size(), 1) << runtimes.join(' ').toStdString();
+        cacheDoRuntime = cache + runtimes.first() + '/';
+        for (const QString& privada : {cache, cacheDoRuntime})
+            EXPECT_EQ(QFile::permissions(privada) &
+                          (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+                      QFile::Permissions());
+        const QByteArray ajustes = Conteudo(cacheDoRuntime + "qt.conf");
+        EXPECT_TRUE(ajustes.startsWith("[Paths]")) << ajustes.toStdString();
+        QByteArray alterado = ajustes;
+        alterado[1] = 'X';
+        EscreverArquivo(cacheDoRuntime + "qt.conf", alterado);
+    }
 }
 
 // The players that publications carry have no debug information (it lives
