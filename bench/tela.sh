@@ -28,7 +28,10 @@ encerrar() {
 }
 trap encerrar EXIT
 
-fixar() { if command -v taskset > /dev/null; then taskset -c "$nucleos" "$@"; else "$@"; fi; }
+# A prefix rather than a function, so that a server started in the
+# background is the process whose id is kept.
+fixar=()
+if command -v taskset > /dev/null; then fixar=(taskset -c "$nucleos"); fi
 
 cores=(204080 C06020 20A040)
 x=960 y=700
@@ -55,7 +58,7 @@ escrever_projeto "$pasta/com.vxp" 121
 
 tela=99
 while [ -e "/tmp/.X$tela-lock" ]; do tela=$((tela + 1)); done
-fixar Xvfb ":$tela" -screen 0 1920x1080x24 -br -nolisten tcp > /dev/null 2>&1 &
+"${fixar[@]}" Xvfb ":$tela" -screen 0 1920x1080x24 -br -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=":$tela"
 for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.05; done
@@ -67,11 +70,11 @@ medir() {  # home (quente | nova), program and arguments
     if [ "$casa" = nova ]; then
         local nova
         nova=$(mktemp -d "$pasta/casa.XXXXXX")
-        fixar env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$nova" \
+        "${fixar[@]}" env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$nova" \
             "$build/bench/cronometro" "$x" "$y" "${cores[@]}" -- "$@"
         rm -rf "$nova"
     else
-        fixar "$build/bench/cronometro" "$x" "$y" "${cores[@]}" -- "$@"
+        "${fixar[@]}" "$build/bench/cronometro" "$x" "$y" "${cores[@]}" -- "$@"
     fi
 }
 
