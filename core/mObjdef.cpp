@@ -45,6 +45,9 @@ void LiberarObjetosGlobais() {
 }
 
 void DimensionarImagemDaPagina(int larguraPx, int alturaPx) {
+    // The old picture goes first: two pages of pixels at once would stay the
+    // process's peak, and the new one reuses its memory.
+    Modelo.Vista.ImagemDaPagina = QImage();
     Modelo.Vista.ImagemDaPagina = QImage(larguraPx, alturaPx, QImage::Format_RGB32);
     Modelo.Vista.ImagemDaPagina.fill(Qt::white);
 }

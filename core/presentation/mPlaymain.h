@@ -117,7 +117,10 @@ public:
     QWidget* panAVI;
     std::unique_ptr<platform::MediaPlayer> mdpAVI;
     TEstrutObjFilme VideoDaPagina;
-    TPainelDoBrowser* panWB;
+    // Made when a page or a script first needs it: its tool bar costs a
+    // start without web pages a good part of its time.
+    TPainelDoBrowser* panWB = nullptr;
+    TPainelDoBrowser& PainelDoBrowser();
 
     TPropriedadesDaPagina Pagina;  // of the page shown
     TEstadoDoLaco Laco;
@@ -216,9 +219,11 @@ private:
     void ProcessarTeclaDeControle(uint16_t tecla);
     void FormatarParaOutroProjeto();
     void SoltarBotaoSeguro();
+    void ReservarQuadrosSeHouverTransicoes();
 
     bool exibida_ = false;
     bool encerrada_ = false;
+    bool quadrosReservados_ = false;
     TAnotador anotador_;
     bool formatando_ = false;
     struct TFiltroDoEsc final : QObject {
