@@ -161,6 +161,7 @@ void TfrmMain::ExecutarArquivoDoProjeto() {
 
 void TfrmMain::ApresentarProjeto(const QString& caminho) {
     if (!QFileInfo(paths::resolve(caminho)).isFile()) {
+        falhou_ = true;
         if (ObterOpcaoDaLinhaDeComando(parametros_, QStringLiteral("-s=")) != QLatin1String("1"))
             ExibirErro(
                 QStringLiteral("La presentación %1 no fue hallada.").arg(paths::fileName(caminho)));
@@ -174,6 +175,8 @@ void TfrmMain::ApresentarProjeto(const QString& caminho) {
         static_cast<void>(CriarPastaDeDados(paths::folderOf(caminho)));
         QDir::setCurrent(projeto.PastaDoProjeto);
         if (LigacoesDoPlayer.ExecutarApresentacao) LigacoesDoPlayer.ExecutarApresentacao();
+    } else {
+        falhou_ = true;
     }
     QDir::setCurrent(pastaAnterior);
 }
@@ -242,7 +245,7 @@ int ExecutarPlayer(QApplication& app) {
     app.setApplicationName(QStringLiteral("Quillor"));
     TfrmMain janela(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     janela.FormCreate();
-    return 0;
+    return janela.CodigoDeSaida();
 }
 
 }  // namespace player
