@@ -344,7 +344,8 @@ TEST_F(LacoDaPagina, AProjectJumpingIntoItselfIsNamedOnceAndEscEndsIt) {
     const QString arquivo = pasta.filePath("laco.vxp");
     const QString acao = pasta.filePath("entrar.vxs");
     ASSERT_TRUE(ansi::writeText(acao, "GotoProject(\"" + arquivo + "\", 1)\r\n"));
-    DefinirPaginas({{Slide({{Campo::AoEntrar, acao}})}});
+    // A page size a project file may have.
+    DefinirPaginas({{Slide({{Campo::AoEntrar, acao}})}}, 120, 80);
     ASSERT_TRUE(SalvarProjeto(arquivo, pasta.path()));
     Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = arquivo;
     Abrir();
