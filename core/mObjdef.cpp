@@ -2,6 +2,10 @@
 
 #include "core/mCursores.h"
 
+#include <QSize>
+#include <algorithm>
+#include <cmath>
+
 TModeloDoProjeto Modelo;
 TRegrasDoPrograma RegrasDoPrograma;
 
@@ -42,6 +46,27 @@ void LiberarObjetosGlobais() {
     Modelo.Vista.CamposDoObjetoAtual.clear();
     Modelo.Vista.ImagemDaPagina = QImage();
     Modelo.Vista.Cursores.clear();
+}
+
+bool LadoDaPaginaAceito(int ladoPx) {
+    return ladoPx >= MenorLadoDaPaginaPx && ladoPx <= MaiorLadoDaPaginaPx;
+}
+
+bool TamanhoDaPaginaAceito(int larguraPx, int alturaPx) {
+    return LadoDaPaginaAceito(larguraPx) && LadoDaPaginaAceito(alturaPx) &&
+           qint64(larguraPx) * alturaPx <= MaiorAreaDaPaginaPx;
+}
+
+QSize TamanhoDaPaginaParaATela(QSize tela) {
+    QSize pagina = tela.expandedTo(QSize(MenorLadoDaPaginaPx, MenorLadoDaPaginaPx));
+    const double lado = double(MaiorLadoDaPaginaPx) / std::max(pagina.width(), pagina.height());
+    const double area =
+        std::sqrt(double(MaiorAreaDaPaginaPx) / (double(pagina.width()) * pagina.height()));
+    const double escala = std::min({1.0, lado, area});
+    if (escala < 1.0)
+        pagina = QSize(int(pagina.width() * escala), int(pagina.height() * escala))
+                     .expandedTo(QSize(MenorLadoDaPaginaPx, MenorLadoDaPaginaPx));
+    return pagina;
 }
 
 void DimensionarImagemDaPagina(int larguraPx, int alturaPx) {

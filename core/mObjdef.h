@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -207,6 +208,20 @@ extern TRegrasDoPrograma RegrasDoPrograma;
     const std::function<void()>& inicializarPastasDoSistema = {});
 // Frees the lists, the page bitmap and the cursors (at shut-down).
 void LiberarObjetosGlobais();
+
+// The page sizes a project may have, in the editor and the player alike:
+// any screen up to an 8K one gives a page of its own size. The page bitmap
+// and the transitions' copies of it are allocated from these numbers, so
+// the area is bounded too (a page 7680 pixels on each side would take a
+// quarter gigabyte a copy).
+inline constexpr int MenorLadoDaPaginaPx = 70;
+inline constexpr int MaiorLadoDaPaginaPx = 7680;
+inline constexpr qint64 MaiorAreaDaPaginaPx = qint64(7680) * 4320;
+[[nodiscard]] bool LadoDaPaginaAceito(int ladoPx);
+[[nodiscard]] bool TamanhoDaPaginaAceito(int larguraPx, int alturaPx);
+// The page a screen of this size gives: its own size, brought within the
+// bounds above, keeping its proportions when it is too large.
+QSize TamanhoDaPaginaParaATela(QSize tela);
 
 // A new white page bitmap of the given size.
 void DimensionarImagemDaPagina(int larguraPx, int alturaPx);

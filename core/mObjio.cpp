@@ -346,25 +346,24 @@ bool TemChave(QStringView linha, const QString& chave) {
     return linha.left(TamanhoDaChave).compare(chave, Qt::CaseInsensitive) == 0;
 }
 
-// The page bitmap is allocated from these two numbers.
-bool LadoDaPaginaAceito(int ladoPx) {
-    return ladoPx >= MenorLadoDaPaginaPx && ladoPx <= MaiorLadoDaPaginaPx;
-}
+// How a read ended: a foreign or newer file is refused with its own
+// message where it is met, any other fault is named as damage by the caller.
+enum class TLeitura { Lida, Recusada, Danificada };
 
-bool LerConfiguracao(QStringView linha, TProjetoLido& lido) {
-    if (!TemChave(linha, ChaveDaConfiguracao)) return false;
+TLeitura LerConfiguracao(QStringView linha, TProjetoLido& lido) {
+    if (!TemChave(linha, ChaveDaConfiguracao)) return TLeitura::Danificada;
     QStringList campos;
     SepararTexto(linha.mid(TamanhoDaChave).toString(), Separador, campos);
-    if (!LerVersao(campos, lido.Versao)) return false;
-    if (campos.size() < CamposDaConfiguracao) return false;
+    if (!LerVersao(campos, lido.Versao)) return TLeitura::Recusada;
+    if (campos.size() < CamposDaConfiguracao) return TLeitura::Danificada;
     LerCamposDaConfiguracao(campos, lido.PastaDeDados, lido.Projeto);
-    if (!LadoDaPaginaAceito(lido.Projeto.Largura) || !LadoDaPaginaAceito(lido.Projeto.Altura))
-        return false;
+    if (!TamanhoDaPaginaAceito(lido.Projeto.Largura, lido.Projeto.Altura))
+        return TLeitura::Danificada;
     const int doArquivo = ConverterTextoEmInteiro(campos[CfgPontosPorPolegada]);
     const int daTela = platform::screen().pixelsPerInch();
     const bool avisar = !RegrasDoPrograma.AvisosConformeOProjeto || !lido.Projeto.IgnorarAvisos;
     if (doArquivo != daTela && avisar) AvisarTamanhoDeFonte(doArquivo, daTela);
-    return true;
+    return TLeitura::Lida;
 }
 
 // Only bare names are taken: the line comes from outside, and a name with a
@@ -470,21 +469,33 @@ void RegistrarFontes(const QStringList& fontes, const QString& pastaDeDados) {
     }
 }
 
-bool LerProjeto(const QString& arquivo, TProjetoLido& lido) {
+TLeitura LerProjeto(const QString& arquivo, TProjetoLido& lido) {
     ansi::LineReader linhas(arquivo);
     QStringView linha;
-    if (!linhas.next(linha) && linhas.failed()) return false;
-    if (!LerCabecalho(linha)) return false;
+    if (!linhas.next(linha) && linhas.failed()) return TLeitura::Danificada;
+    if (!LerCabecalho(linha)) return TLeitura::Recusada;
     lido.PastaDeDados = PastaDeDadosParaLeitura(arquivo);
     // The settings are read once the fonts line is known to follow them.
-    if (!linhas.next(linha)) return false;
+    if (!linhas.next(linha)) return TLeitura::Danificada;
     const QString configuracao = linha.toString();
-    if (!linhas.next(linha) || !LerConfiguracao(configuracao, lido)) return false;
-    if (!TemChave(linha, ChaveDasFontes)) return false;
+    if (!linhas.next(linha)) return TLeitura::Danificada;
+    if (const TLeitura configurada = LerConfiguracao(configuracao, lido);
+        configurada != TLeitura::Lida)
+        return configurada;
+    if (!TemChave(linha, ChaveDasFontes)) return TLeitura::Danificada;
     LerFontes(linha, lido.Fontes);
-    if (!LerObjetos(linhas, lido)) return false;
+    if (!LerObjetos(linhas, lido)) return TLeitura::Danificada;
     AjustarPaginaATela(lido);
-    return true;
+    return TLeitura::Lida;
+}
+
+// Whoever opens a project, and wherever the fault lies, the user hears
+// why nothing was opened.
+void AvisarProjetoDanificado(const QString& arquivo) {
+    ExibirMensagem(QStringLiteral("Error"),
+                   QStringLiteral("La presentación %1 está dañada o no puede leerse.")
+                       .arg(paths::fileName(arquivo)),
+                   TTipoDeMensagem::Erro);
 }
 
 // Drops the lines of a table no longer held by anyone else. Each line's
@@ -652,7 +663,9 @@ bool CarregarProjeto(const QString& arquivo) {
     platform::BusyCursor ampulheta;
     TProjetoLido lido;
     lido.Projeto = Modelo.Documento.PropriedadesDoProjeto;
-    if (!LerProjeto(arquivo, lido)) return false;
+    const TLeitura leitura = LerProjeto(arquivo, lido);
+    if (leitura == TLeitura::Danificada) AvisarProjetoDanificado(arquivo);
+    if (leitura != TLeitura::Lida) return false;
     AdotarProjeto(lido);
     return true;
 }

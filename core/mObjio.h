@@ -19,18 +19,15 @@
 inline constexpr int VersaoPrincipalDoFormato = 2;
 inline constexpr int VersaoSecundariaDoFormato = 2;
 
-// The page sizes a project may have; a file giving another is refused as
-// damaged.
-inline constexpr int MenorLadoDaPaginaPx = 70;
-inline constexpr int MaiorLadoDaPaginaPx = 2000;
-
 // Reads the project into the model: the page list, the object table, the
 // settings fields of PropriedadesDoProjeto the file carries, the page size
 // (fitted to a smaller screen in the player when the project allows it),
 // the page bitmap and the property tables; PaginaAtual becomes 0. The
 // project's folders and font lists are the callers'. A foreign or newer
-// file is refused with the system's message; any refusal or failure leaves
-// the model exactly as it was. True when the project was read.
+// file is refused with the system's message, and any other file that cannot
+// be read (missing, cut short, damaged, a page size out of bounds) with a
+// message naming it; any refusal or failure leaves the model exactly as it
+// was. True when the project was read.
 [[nodiscard]] bool CarregarProjeto(const QString& arquivo);
 
 // Writes the open project to the file, replacing it only once the whole

@@ -22,8 +22,9 @@ void RedefinirPropriedadesDoProjeto(const QSize& tela) {
     // project would take the new project's files.
     projeto.PastaDeDados.clear();
     projeto.PastaBase.clear();
-    projeto.Largura = tela.width();
-    projeto.Altura = tela.height();
+    const QSize pagina = TamanhoDaPaginaParaATela(tela);
+    projeto.Largura = pagina.width();
+    projeto.Altura = pagina.height();
     projeto.EstiloDaJanela = 1;
     projeto.CorDaJanela = QStringLiteral("000000");
     projeto.TituloDaJanela.clear();

@@ -7,6 +7,7 @@
 #include "core/mObjstore.h"
 #include "editor/mEdicao.h"
 #include "editor/publish/mExportpag.h"
+#include "platform/durablefile.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -25,7 +26,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace editor {
 namespace {
@@ -103,15 +103,25 @@ QString PerguntarNomeParaSalvar() {
 
 // The file as it was before this save, beside it as "name.bak". It is a
 // copy, and the save replaces the file only once it is whole, so a failed
-// save never leaves the project without its file.
-void GuardarCopiaDeSeguranca(const QString& arquivo) {
+// save never leaves the project without its file. False, with the copy's
+// name, when a file there was not copied: the save then stops, so the
+// previous version is never left in neither file.
+bool GuardarCopiaDeSeguranca(const QString& arquivo, QString& copia) {
     QFile atual(paths::resolve(arquivo));
-    if (!QFileInfo(atual).isFile() || !atual.open(QIODevice::ReadOnly)) return;
+    copia = paths::changeExtension(atual.fileName(), QStringLiteral(".bak"));
+    if (!QFileInfo(atual).isFile()) return true;
+    if (!atual.open(QIODevice::ReadOnly)) return false;
     const QByteArray conteudo = atual.readAll();
-    QSaveFile copia(
-        paths::resolve(paths::changeExtension(atual.fileName(), QStringLiteral(".bak"))));
-    if (copia.open(QIODevice::WriteOnly) && copia.write(conteudo) == conteudo.size())
-        copia.commit();
+    return atual.error() == QFileDevice::NoError && platform::writeFile(copia, conteudo);
+}
+
+void AvisarFalhaAoGravar(const QString& arquivo) {
+    ExibirMensagem(QStringLiteral("Error"),
+                   QStringLiteral("No se pudo guardar el archivo %1.\rEl proyecto no fue "
+                                  "guardado: compruebe que haya espacio en el disco y que la "
+                                  "carpeta y el archivo admitan cambios.")
+                       .arg(paths::normalize(arquivo)),
+                   TTipoDeMensagem::Erro);
 }
 
 // Media paths follow the project to the data folder of its new name.
@@ -337,15 +347,25 @@ bool SalvarProjetoAtual(TEstadoDoEditor& estado, TSalvamento salvamento, TRecent
         if (escolhido.isEmpty()) return false;
         projeto.ArquivoDoProjeto = escolhido;
     }
-    if (salvamento == TSalvamento::Salvar) GuardarCopiaDeSeguranca(projeto.ArquivoDoProjeto);
+    QString copia;
+    if (salvamento == TSalvamento::Salvar &&
+        !GuardarCopiaDeSeguranca(projeto.ArquivoDoProjeto, copia)) {
+        projeto.ArquivoDoProjeto = arquivoAnterior;
+        AvisarFalhaAoGravar(copia);
+        return false;
+    }
+    const QString gravado = projeto.ArquivoDoProjeto;
     const bool gravou = GravarProjeto(arquivoAnterior);
     if (gravou) {
         estado.ProjetoModificado = false;
         if (recentes == TRecentes::Adicionar)
             AdicionarProjetoRecente(estado.ArquivoIni, projeto.ArquivoDoProjeto);
+    } else {
+        // The project stays marked modified, so closing still asks.
+        AvisarFalhaAoGravar(gravado);
     }
     // A blank project that was never written has no folder to put it in.
-    if (estado.PreferenciasDoEditor.SalvarMiniaturaProjeto && !VerificarProjetoNovo())
+    if (gravou && estado.PreferenciasDoEditor.SalvarMiniaturaProjeto && !VerificarProjetoNovo())
         ExportarImagemDaPagina(
             paths::changeExtension(projeto.ArquivoDoProjeto, QStringLiteral(".jpg")),
             LarguraDaMiniatura, AlturaDaMiniatura, QualidadeDaMiniatura);
@@ -433,10 +453,7 @@ bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int
     const bool jpeg = extensao == QLatin1String(".jpg") || extensao == QLatin1String(".jpeg");
     const QString destino =
         jpeg ? arquivo : paths::changeExtension(arquivo, QStringLiteral(".bmp"));
-    QSaveFile saida(paths::resolve(destino));
-    if (!saida.open(QIODevice::WriteOnly)) return false;
-    if (!imagem.save(&saida, jpeg ? "JPG" : "BMP", jpeg ? qualidadeJpeg : -1)) return false;
-    return saida.commit();
+    return platform::writeImage(destino, imagem, jpeg ? "JPG" : "BMP", jpeg ? qualidadeJpeg : -1);
 }
 
 }  // namespace editor

@@ -14,6 +14,7 @@
 #include "editor/mArqfunc.h"
 #include "editor/mEdicao.h"
 #include "platform/ansi.h"
+#include "platform/durablefile.h"
 #include "platform/media.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -307,7 +308,8 @@ QString ColarTextoFormatado(TEstadoDoEditor& estado) {
 QString ColarFigura(TEstadoDoEditor& estado, const QImage& figura) {
     const QString arquivo =
         GerarNomeDeArquivoProprio(TArquivoProprio::Imagem, PastaDosArquivosNovos());
-    static_cast<void>(figura.convertToFormat(QImage::Format_RGB32).save(arquivo, "JPEG", 100));
+    static_cast<void>(
+        platform::writeImage(arquivo, figura.convertToFormat(QImage::Format_RGB32), "JPEG", 100));
     PastasDoPrograma.UltimaPastaUsada = paths::folderOf(arquivo);
     const QString nome = InserirObjeto(estado, Tipo(TipoImage), Padrao(TipoImage));
     if (!nome.isEmpty())

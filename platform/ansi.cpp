@@ -3,7 +3,6 @@
 #include "platform/paths.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -239,7 +238,7 @@ bool writeText(const QString& path, const QString& text) {
 TextFileWriter::TextFileWriter(const QString& path)
     : file_(paths::resolve(path)), buffer_(ChunkBytes) {
     // The pieces are gathered here already: a second buffer would only copy them again.
-    failed_ = !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    failed_ = !file_.open();
 }
 
 void TextFileWriter::write(QStringView text, QLatin1String lineEnd,

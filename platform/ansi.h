@@ -8,12 +8,13 @@
 // File paths are opened through paths::resolve, so Windows-made references
 // ("%data%\Foto.JPG", a name in another letter case) reach the file on disk.
 
+#include "platform/durablefile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
 #include <QLatin1String>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -109,7 +110,7 @@ private:
     void makeRoom(qsizetype bytes);
     void flush();
 
-    QSaveFile file_;
+    platform::DurableFile file_;
     std::vector<char> buffer_;
     qsizetype used_ = 0;  // of the buffer, from its start
     bool failed_ = false;

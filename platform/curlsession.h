@@ -3,12 +3,15 @@
 // no signals, the program's name as agent and the time-outs. Used by the
 // transfer and mail layers.
 
+#include "platform/transferwait.h"
+
 #include <curl/curl.h>
 
 namespace platform {
 
 class CurlSession {
 public:
+    // connectTimeoutMs is bounded by ConnectTimeoutMs.
     CurlSession(int timeoutMs, int connectTimeoutMs);
     ~CurlSession();
     CurlSession(const CurlSession&) = delete;
@@ -19,9 +22,10 @@ public:
     void set(CURLoption option, Value value) {
         curl_easy_setopt(curl_, option, value);
     }
-    // Runs the transfer off the UI thread; true when curl finished without
-    // an error.
-    bool perform();
+    // Runs the transfer off the UI thread, the window answering meanwhile;
+    // true when curl finished without an error. A transfer that cancelled
+    // asks to end stops within about a second and fails.
+    bool perform(const TransferCancelled& cancelled = {});
 
 private:
     CURL* curl_;

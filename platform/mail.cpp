@@ -136,7 +136,7 @@ bool sendMail(const MailServer& server, const MailMessage& message) {
         curl_mime_encoder(part, "base64");
     }
     session.set(CURLOPT_MIMEPOST, mime.get());
-    return session.perform();
+    return session.perform(server.cancelled);
 }
 
 }  // namespace platform

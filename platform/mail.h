@@ -8,6 +8,8 @@
 // become a header line of its own: addresses holding line breaks, "<", ">"
 // or blanks inside are refused, and the subject is sent encoded.
 
+#include "platform/transferwait.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +22,8 @@ struct MailServer {
     QString user;
     QString password;
     int timeoutMs = 60'000;
-    int connectTimeoutMs = 15'000;
+    int connectTimeoutMs = ConnectTimeoutMs;
+    TransferCancelled cancelled;  // none: only the time-outs end it
 };
 
 struct MailMessage {

@@ -9,6 +9,8 @@
 
 namespace platform {
 
-bool runOffUiThread(const std::function<bool()>& work);
+// afterPump, when given, runs on the calling thread after every pump (to
+// pass on a stop the pumped messages asked for).
+bool runOffUiThread(const std::function<bool()>& work, const std::function<void()>& afterPump = {});
 
 }  // namespace platform

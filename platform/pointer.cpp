@@ -10,7 +10,8 @@ namespace {
 
 // Clicks are delivered to the top-level window under the pointer, which
 // passes them to the widget there as it does with real clicks (grab and
-// focus included).
+// focus included). They are queued as real clicks are: a click action that
+// clicks would otherwise run itself again from inside itself, without end.
 class QtPointer final : public Pointer {
 public:
     QPoint position() override { return QCursor::pos(); }
@@ -27,9 +28,9 @@ private:
         QWindow* window = QGuiApplication::topLevelAt(global);
         if (!window) return;
         const QPointF local = window->mapFromGlobal(global);
-        QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons,
-                          QGuiApplication::keyboardModifiers());
-        QCoreApplication::sendEvent(window, &event);
+        QCoreApplication::postEvent(
+            window, new QMouseEvent(type, local, local, global, Qt::LeftButton, buttons,
+                                    QGuiApplication::keyboardModifiers()));
     }
 };
 

@@ -1,18 +1,18 @@
 #include "platform/transfer.h"
 
 #include "platform/curlsession.h"
+#include "platform/durablefile.h"
 #include "platform/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace platform {
 namespace {
 
 struct Download {
-    QSaveFile* file;
+    DurableFile* file;
     int64_t maxBytes;
     int64_t received = 0;
     bool failed = false;
@@ -41,8 +41,8 @@ bool downloadToFile(const QString& url, const QString& target, const TransferLim
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    DurableFile file(target);
+    if (!file.open()) return false;
     Download download{&file, limits.maxBytes};
     CurlSession session(limits.timeoutMs, limits.connectTimeoutMs);
     const QByteArray encoded = address.toEncoded();
@@ -55,11 +55,7 @@ bool downloadToFile(const QString& url, const QString& target, const TransferLim
     session.set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
     session.set(CURLOPT_WRITEFUNCTION, writeBody);
     session.set(CURLOPT_WRITEDATA, &download);
-    if (!session.perform() || download.failed) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return session.perform(limits.cancelled) && !download.failed && file.commit();
 }
 
 bool uploadByFtp(const FtpUpload& upload) {
@@ -88,7 +84,7 @@ bool uploadByFtp(const FtpUpload& upload) {
     session.set(CURLOPT_READFUNCTION, readFile);
     session.set(CURLOPT_READDATA, &file);
     session.set(CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-    return session.perform();
+    return session.perform(upload.limits.cancelled);
 }
 
 }  // namespace platform

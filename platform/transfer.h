@@ -4,6 +4,8 @@
 // caller until it is done while window messages keep being pumped
 // (platform/offthread.h). Nothing is ever run from what arrives.
 
+#include "platform/transferwait.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -13,7 +15,8 @@ namespace platform {
 struct TransferLimits {
     int64_t maxBytes = int64_t(512) << 20;
     int timeoutMs = 300'000;  // the whole transfer
-    int connectTimeoutMs = 15'000;
+    int connectTimeoutMs = ConnectTimeoutMs;
+    TransferCancelled cancelled;  // none: only the time-outs end it
 };
 
 // Fetches an http or https address (redirects followed, to those schemes

@@ -165,6 +165,7 @@ void TfrmMain::ExecutarArquivoDoProjeto() {
 
 void TfrmMain::ApresentarProjeto(const QString& caminho) {
     if (!QFileInfo(paths::resolve(caminho)).isFile()) {
+        falhou_ = true;
         if (ObterOpcaoDaLinhaDeComando(parametros_, QStringLiteral("-s=")) != QLatin1String("1"))
             ExibirErro(
                 QStringLiteral("La presentación %1 no fue hallada.").arg(paths::fileName(caminho)));
@@ -178,6 +179,8 @@ void TfrmMain::ApresentarProjeto(const QString& caminho) {
         static_cast<void>(CriarPastaDeDados(paths::folderOf(caminho)));
         QDir::setCurrent(projeto.PastaDoProjeto);
         if (LigacoesDoPlayer.ExecutarApresentacao) LigacoesDoPlayer.ExecutarApresentacao();
+    } else {
+        falhou_ = true;
     }
     QDir::setCurrent(pastaAnterior);
 }
@@ -255,7 +258,7 @@ int ExecutarPlayer(QApplication& app) {
                     QCoreApplication::arguments().mid(1));
     if (!extracao.isEmpty()) janela.PastaTemporariaPrivada = paths::withTrailingSeparator(extracao);
     janela.FormCreate();
-    return 0;
+    return janela.CodigoDeSaida();
 }
 
 }  // namespace player

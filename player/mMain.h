@@ -35,6 +35,9 @@ public:
     void FormCreate();
     // Presents one project file.
     void ApresentarProjeto(const QString& caminho);
+    // What the run ends with: 1 when the project was missing or could not
+    // be read, so a script that starts the player hears of it; else 0.
+    int CodigoDeSaida() const { return falhou_ ? 1 : 0; }
     // The published start: extracts the project carried by the executable
     // into the extraction folder, checks it and presents it.
     void RestaurarBKP(const QString& pastaDeExtracao, const QString& textoDeEspera);
@@ -56,6 +59,7 @@ private:
 
     QString executavel_;
     QStringList parametros_;
+    bool falhou_ = false;
 };
 
 // The variables through which the launcher of a one-file publication names

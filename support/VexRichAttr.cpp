@@ -1,6 +1,7 @@
 #include "support/VexRichAttr.h"
 
 #include "platform/ansi.h"
+#include "platform/durablefile.h"
 #include "platform/paths.h"
 #include "support/VexRichEdit.h"
 #include "support/fRtfEscritor.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -595,8 +595,8 @@ bool TRichEditStrings::LoadFromFile(const QString& caminho) {
 }
 
 bool TRichEditStrings::SaveToFile(const QString& caminho) {
-    QSaveFile arquivo(paths::resolve(caminho));
-    if (!arquivo.open(QIODevice::WriteOnly)) return false;
+    platform::DurableFile arquivo(caminho);
+    if (!arquivo.open()) return false;
     const std::optional<TStreamFormat> anterior = FormatOverride;
     if (const auto formato = FormatoDaExtensao(caminho)) FormatOverride = formato;
     const bool gravado = SaveToStream(arquivo);

@@ -1,5 +1,6 @@
 #include "support/fCompresslib.h"
 
+#include "platform/durablefile.h"
 #include "platform/pump.h"
 
 #include <zlib.h>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
@@ -150,12 +150,18 @@ bool GravarEntrada(QIODevice& saida, QFile& arquivo, const QString& caminho,
 
 bool AcrescentarPacote(const QStringList& lista, const QString& arquivoDoPacote,
                        const ProgressoDoPacote& progresso) {
-    QFile saida(arquivoDoPacote);
-    if (!saida.exists() || !saida.open(QIODevice::ReadWrite)) return false;
-    const qint64 tamanhoAnterior = saida.size();
-    if (tamanhoAnterior > std::numeric_limits<int32_t>::max()) return false;
-    return saida.seek(tamanhoAnterior) && GravarPacote(&lista, &saida, progresso) &&
-           EscreverInteiro(saida, int32_t(tamanhoAnterior)) && saida.flush();
+    // The program and its archive are written anew, so a failed write
+    // leaves the program it was.
+    QFile anterior(arquivoDoPacote);
+    if (!anterior.exists() || !anterior.open(QIODevice::ReadOnly)) return false;
+    const QByteArray programa = anterior.readAll();
+    if (anterior.error() != QFileDevice::NoError ||
+        programa.size() > std::numeric_limits<int32_t>::max())
+        return false;
+    platform::DurableFile saida(arquivoDoPacote);
+    return saida.open() && Escrever(saida, programa.constData(), programa.size()) &&
+           GravarPacote(&lista, &saida, progresso) &&
+           EscreverInteiro(saida, int32_t(programa.size())) && saida.commit();
 }
 
 // ---- Reader ---------------------------------------------------------------
@@ -301,12 +307,8 @@ bool ExtrairEntrada(LeitorDoFluxo& leitor, Descompressor& descompressor, const Q
     if (tamanho == 0) return true;
     const QString caminho = CaminhoDoAlvo(destino, nome, modo);
     if (caminho.isEmpty()) return descompressor.expandir(leitor, tamanho, nullptr);
-    QFile alvo(caminho);
-    if (!alvo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
-    if (descompressor.expandir(leitor, tamanho, &alvo)) return true;
-    alvo.remove();
-    return false;
+    platform::DurableFile alvo(caminho);
+    return alvo.open() && descompressor.expandir(leitor, tamanho, &alvo) && alvo.commit();
 }
 
 bool ExtrairEntradas(LeitorDoFluxo& leitor, const QString& destino,
@@ -333,9 +335,8 @@ bool CompactarArquivos(const QStringList& especificacoes, const QString& arquivo
         ExpandirEspecificacaoDeArquivos(especificacao, arquivoDoPacote, lista);
     if (forma == FormaDoPacote::Anexado)
         return AcrescentarPacote(lista, arquivoDoPacote, progresso);
-    QSaveFile saida(arquivoDoPacote);
-    return saida.open(QIODevice::WriteOnly) && GravarPacote(&lista, &saida, progresso) &&
-           saida.commit();
+    platform::DurableFile saida(arquivoDoPacote);
+    return saida.open() && GravarPacote(&lista, &saida, progresso) && saida.commit();
 }
 
 void ExpandirEspecificacaoDeArquivos(const QString& especificacao, const QString& arquivoDoPacote,

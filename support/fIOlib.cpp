@@ -1,6 +1,7 @@
 #include "support/fIOlib.h"
 
 #include "platform/clock.h"
+#include "platform/durablefile.h"
 #include "platform/machine.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -12,12 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QTextBlock>
 #include <QVersionNumber>
 #include <QWidget>
-#include <cstdio>
 #include <utility>
 
 QString PastaDoWindows;
@@ -80,49 +79,6 @@ QString ArquivoDestino(const QString& destino, const QString& origem) {
     return paths::resolve(alvo);
 }
 
-// The copy is written beside the target under a fresh name and renamed over
-// it only when complete, so a failed copy never leaves a truncated target.
-// A file left unfinished is removed.
-class GravacaoProvisoria {
-public:
-    explicit GravacaoProvisoria(const QString& alvo) : alvo_(alvo) {}
-    ~GravacaoProvisoria() {
-        if (!arquivo_.fileName().isEmpty() && !concluida_) {
-            arquivo_.close();
-            arquivo_.remove();
-        }
-    }
-    bool Abrir() {
-        const QFileInfo info(alvo_);
-        for (int tentativa = 0; tentativa < 16; ++tentativa) {
-            const QString nome = QStringLiteral("%1/.%2.%3.tmp")
-                                     .arg(info.absolutePath(), info.fileName())
-                                     .arg(QRandomGenerator::global()->generate(), 0, 36);
-            arquivo_.setFileName(nome);
-            if (arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-            if (QFileInfo::exists(nome)) continue;
-            arquivo_.setFileName(QString());
-            return false;
-        }
-        arquivo_.setFileName(QString());
-        return false;
-    }
-    QFile& Saida() { return arquivo_; }
-    bool Concluir() {
-        arquivo_.close();
-        if (arquivo_.error() != QFileDevice::NoError) return false;
-        if (QFileInfo::exists(alvo_)) arquivo_.setPermissions(QFile::permissions(alvo_));
-        concluida_ = std::rename(QFile::encodeName(arquivo_.fileName()).constData(),
-                                 QFile::encodeName(alvo_).constData()) == 0;
-        return concluida_;
-    }
-
-private:
-    QString alvo_;
-    QFile arquivo_;
-    bool concluida_ = false;
-};
-
 bool LerBloco(QFile& entrada, QByteArray& bloco) {
     for (;;) {
         bloco = entrada.read(TamanhoDoBloco);
@@ -132,15 +88,13 @@ bool LerBloco(QFile& entrada, QByteArray& bloco) {
     }
 }
 
-// A block the disk refused stays in the file's buffer; "retry" flushes it
-// again, so no byte is written twice.
-bool GravarBloco(QFile& saida, const QByteArray& bloco) {
-    bool aceito = saida.write(bloco) == bloco.size();
+// A block the disk refused is written again from its start on "retry",
+// so no byte is written twice.
+bool GravarBloco(platform::DurableFile& saida, const QByteArray& bloco) {
+    const qint64 inicio = saida.pos();
     for (;;) {
-        if (aceito && saida.flush()) return true;
-        saida.unsetError();
-        if (!Repetir(ErroGravacao)) return false;
-        if (!aceito) aceito = saida.write(bloco) == bloco.size();
+        if (saida.write(bloco) == bloco.size()) return true;
+        if (!Repetir(ErroGravacao) || !saida.resumeAt(inicio)) return false;
     }
 }
 
@@ -247,14 +201,15 @@ bool CopiarArquivo(const QString& origem, const QString& destino) {
     if (paths::sameFile(fonte, alvo)) return false;
     QFile entrada(fonte);
     if (!entrada.open(QIODevice::ReadOnly)) return false;
-    GravacaoProvisoria saida(alvo);
-    if (!saida.Abrir()) return false;
+    // The copy replaces the target only once it is whole on the disk.
+    platform::DurableFile saida(alvo);
+    if (!saida.open()) return false;
     QByteArray bloco;
     do {
         platform::processMessages();
-        if (!LerBloco(entrada, bloco) || !GravarBloco(saida.Saida(), bloco)) return false;
+        if (!LerBloco(entrada, bloco) || !GravarBloco(saida, bloco)) return false;
     } while (!bloco.isEmpty());
-    return saida.Concluir();
+    return saida.commit();
 }
 
 void ExcluirPasta(const QString& pasta) {

@@ -1,5 +1,6 @@
 #include "support/fWallpaper.h"
 
+#include "platform/durablefile.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/sysfolders.h"
@@ -39,7 +40,7 @@ QString ConverterEmBitmap(const QString& arquivo) {
     QString pasta;
     ObterPastaDoWindowsComBarra(pasta);
     const QString destino = pasta + QFileInfo(arquivo).completeBaseName() + QStringLiteral(".bmp");
-    return bitmap.save(destino, "BMP") ? destino : QString();
+    return platform::writeImage(destino, bitmap, "BMP") ? destino : QString();
 }
 
 // The style the desktop values now hold.

@@ -134,7 +134,11 @@ TTrocaDeProjeto SaltarParaProjeto(const QString& caminho, int pagina) {
     SalvarTextosDaPagina(Modelo.Vista.PaginaAtual);
     QStringList& pilha = Apresentacao.PilhaDeProjetos;
     if (pilha.size() >= ProfundidadeMaximaDaPilha) {
-        ExibirErro(QStringLiteral("Demasiadas presentaciones abiertas una dentro de otra."));
+        // Said once: a project that jumps into itself meets the limit again
+        // every time it is left.
+        if (!Apresentacao.PilhaEsgotada)
+            ExibirErro(QStringLiteral("Demasiadas presentaciones abiertas una dentro de otra."));
+        Apresentacao.PilhaEsgotada = true;
         return TTrocaDeProjeto::Nenhuma;
     }
     const QString entrada = QStringLiteral("%1:%2")
@@ -149,6 +153,8 @@ TTrocaDeProjeto SaltarParaProjeto(const QString& caminho, int pagina) {
 
 TTrocaDeProjeto SairDoProjetoNaPilha(bool paraOPrincipal) {
     TEstadoDaApresentacao& a = Apresentacao;
+    // Projects that jump into one another without end are left all at once.
+    if (a.PilhaEsgotada) a.PilhaDeProjetos.clear();
     if (a.PilhaDeProjetos.isEmpty()) {
         a.FimDaApresentacao = true;
         return TTrocaDeProjeto::Encerrada;

@@ -23,6 +23,7 @@ void IniciarApresentacao(TJanelaDaApresentacao* janela) {
     a.RegiaoDaJanela = QRegion();
     a.PaginaMudou = a.SaidaSolicitada = a.NavegacaoSolicitada = a.FimDaApresentacao = false;
     a.RepetirSomCanal = {};
+    a.PilhaEsgotada = false;
     a.PrepararPaginaPendente = true;
     a.ServidorSMTP.clear();
     a.UsuarioSMTP.clear();

@@ -59,6 +59,9 @@ struct TEstadoDaApresentacao {
     QStringList PilhaDeProjetos;
     // Return pages: project-stack depth as three digits, "|", page as five.
     QStringList PilhaDeRetorno;
+    // The project stack was found full in this run: projects jump into one
+    // another without end, so leaving one would only jump back in.
+    bool PilhaEsgotada = false;
     // Sound channels 1 to 3 (at 0 to 2) that restart when they end.
     std::array<bool, 3> RepetirSomCanal{};
     bool PaginaMudou = false;             // the last navigation changed the page

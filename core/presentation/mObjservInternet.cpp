@@ -1,6 +1,7 @@
 #include "core/presentation/mObjservInternet.h"
 
 #include "core/presentation/mObjserv.h"
+#include "core/script/mPlaycmd.h"
 #include "platform/mail.h"
 #include "platform/paths.h"
 #include "platform/transfer.h"
@@ -37,7 +38,9 @@ bool BaixarArquivoDaInternet(const QString& endereco, const QString& pasta) {
     QString destino = paths::resolve(pasta);
     if (!destino.endsWith(QLatin1Char('/'))) destino += QLatin1Char('/');
     if (!QFileInfo(destino).isDir()) return false;
-    return platform::downloadToFile(url, destino + nome);
+    platform::TransferLimits limites;
+    limites.cancelled = ParadaDoScriptSolicitada;
+    return platform::downloadToFile(url, destino + nome, limites);
 }
 
 bool EnviarArquivoPorFTP(const QString& servidor, const QString& usuario, const QString& senha,
@@ -52,6 +55,7 @@ bool EnviarArquivoPorFTP(const QString& servidor, const QString& usuario, const 
     if (!pastaRemota.trimmed().isEmpty()) envio.folders.append(pastaRemota.trimmed());
     envio.localFile = local;
     envio.limits.connectTimeoutMs = 1000;
+    envio.limits.cancelled = ParadaDoScriptSolicitada;
     return platform::uploadByFtp(envio);
 }
 
@@ -82,6 +86,7 @@ bool EnviarEmailPorSMTP(const QString& servidor, const QString& usuario, const Q
     servidorDeEmail.login = autenticacao != 1;
     servidorDeEmail.user = usuario;
     servidorDeEmail.password = senha;
+    servidorDeEmail.cancelled = ParadaDoScriptSolicitada;
     platform::MailMessage mensagem;
     mensagem.from = de;
     mensagem.to = Enderecos(para);

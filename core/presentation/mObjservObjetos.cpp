@@ -3,6 +3,7 @@
 #include "core/mObjdef.h"
 #include "core/mObjstore.h"
 #include "core/script/mPlaycmd.h"
+#include "platform/durablefile.h"
 #include "platform/paths.h"
 #include "support/fIOlib.h"
 
@@ -135,7 +136,7 @@ void SalvarImagemDaPagina(const QString& arquivo) {
         arquivo.left(arquivo.size() - info.suffix().size() - (info.suffix().isEmpty() ? 0 : 1));
     const QImage copia = Modelo.Vista.ImagemDaPagina.copy();
     if (extensao == QLatin1String("jpg") || extensao == QLatin1String("jpeg"))
-        (void)copia.save(base + QStringLiteral(".jpg"), "JPG", 100);
+        (void)platform::writeImage(base + QStringLiteral(".jpg"), copia, "JPG", 100);
     else
-        (void)copia.save(base + QStringLiteral(".bmp"), "BMP");
+        (void)platform::writeImage(base + QStringLiteral(".bmp"), copia, "BMP");
 }

@@ -763,6 +763,10 @@ void SolicitarParada() {
     if (Interpretador.ExecucaoAtual) Interpretador.ExecucaoAtual->ParadaSolicitada = true;
 }
 
+bool ParadaDoScriptSolicitada() {
+    return Interpretador.ExecucaoAtual && Interpretador.ExecucaoAtual->ParadaSolicitada;
+}
+
 void SolicitarParadaDeTodos() {
     for (TExecucaoDeScript* e = Interpretador.ExecucaoAtual; e; e = e->Interrompida)
         e->ParadaSolicitada = true;

@@ -137,6 +137,9 @@ void SolicitarParada();
 // Asks every running script to stop, the interrupted ones too (the
 // presentation is ending).
 void SolicitarParadaDeTodos();
+// The running script was asked to stop: what it waits for (a transfer)
+// gives up.
+bool ParadaDoScriptSolicitada();
 
 // Variables as the expressions read them. Lookups ignore letter case;
 // false (and "") when there is no such variable or element.

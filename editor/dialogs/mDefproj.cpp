@@ -91,7 +91,7 @@ uint32_t CorDaPlataforma(QColor cor) {
 // The up-down beside a size edit: its arrows step the edit's number, and a
 // number typed into the edit moves it.
 void LigarAoEdit(QScrollBar* updn, QLineEdit* edit) {
-    updn->setRange(LadoMinimoDaPaginaPx, LadoMaximoDaPaginaPx);
+    updn->setRange(MenorLadoDaPaginaPx, MaiorLadoDaPaginaPx);
     updn->setInvertedAppearance(true);
     updn->setInvertedControls(true);
     QObject::connect(updn, &QScrollBar::valueChanged, edit,
@@ -480,15 +480,27 @@ void TfrmDefProj::Recusar(int aba, QLineEdit* edit) {
 }
 
 bool TfrmDefProj::LadoAceito(QLineEdit* edit, const QString& lado) {
-    const int valor = int16_t(edit->text().toInt());
-    if (valor >= LadoMinimoDaPaginaPx && valor <= LadoMaximoDaPaginaPx) return true;
+    // A number too large for an int reads as 0 and is refused with the rest.
+    if (LadoDaPaginaAceito(edit->text().toInt())) return true;
     ExibirMensagem(QStringLiteral("Error"),
                    QStringLiteral("La %1 de la página debe estar entre %2 y %3 píxeles.")
                        .arg(lado)
-                       .arg(LadoMinimoDaPaginaPx)
-                       .arg(LadoMaximoDaPaginaPx),
+                       .arg(MenorLadoDaPaginaPx)
+                       .arg(MaiorLadoDaPaginaPx),
                    TTipoDeMensagem::Erro);
     Recusar(AbaJanela, edit);
+    return false;
+}
+
+bool TfrmDefProj::AreaAceita() {
+    if (TamanhoDaPaginaAceito(edtLargura->text().toInt(), edtAltura->text().toInt())) return true;
+    ExibirMensagem(QStringLiteral("Error"),
+                   QStringLiteral("La página no puede tener más de %1 píxeles (%2 x %3).")
+                       .arg(MaiorAreaDaPaginaPx)
+                       .arg(MaiorLadoDaPaginaPx)
+                       .arg(MaiorAreaDaPaginaPx / MaiorLadoDaPaginaPx),
+                   TTipoDeMensagem::Erro);
+    Recusar(AbaJanela, edtAltura);
     return false;
 }
 
@@ -542,7 +554,7 @@ void TfrmDefProj::AplicarTamanhoDaPagina(int largura, int altura) {
 
 void TfrmDefProj::bbtOkClick() {
     if (!LadoAceito(edtLargura, QStringLiteral("anchura")) ||
-        !LadoAceito(edtAltura, QStringLiteral("altura")))
+        !LadoAceito(edtAltura, QStringLiteral("altura")) || !AreaAceita())
         return;
     if (novo_ && !CriarProjetoNovo()) return;
     AplicarTamanhoDaPagina(edtLargura->text().toInt(), edtAltura->text().toInt());

@@ -26,8 +26,6 @@ class TVexColorPanel;
 
 namespace editor {
 
-inline constexpr int LadoMinimoDaPaginaPx = 70;
-inline constexpr int LadoMaximoDaPaginaPx = 2000;
 inline constexpr int OpcoesDoProjeto = 7;
 
 // Entries "0320x0240 : Zoom 25%" to "1280x1024", and the size one gives.
@@ -99,6 +97,7 @@ private:
     void LimparImagem();
     QColor CorNoPonto(QPoint ponto) const;
     bool LadoAceito(QLineEdit* edit, const QString& lado);
+    bool AreaAceita();
     bool CriarProjetoNovo();
     void Recusar(int aba, QLineEdit* edit);
     void AplicarTamanhoDaPagina(int largura, int altura);

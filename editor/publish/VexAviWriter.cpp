@@ -1,6 +1,7 @@
 #include "editor/publish/VexAviWriter.h"
 
 #include "editor/publish/mReducaodecores.h"
+#include "platform/durablefile.h"
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "platform/screen.h"
@@ -8,10 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -304,13 +303,13 @@ QByteArray Indice(const PlanoDoAvi& plano) {
     return Pedaco("idx1", e.dados);
 }
 
-bool Escrever(QFile& saida, const QByteArray& dados) {
-    return saida.write(dados) == dados.size() && saida.flush();
+bool Escrever(QIODevice& saida, const QByteArray& dados) {
+    return saida.write(dados) == dados.size();
 }
 
-QString ErroDoQuadro(const QFile& saida) {
+QString ErroDoQuadro() {
     return QStringLiteral("Failed to add frame to AVI. Err=") +
-           QString::number(uint(saida.error()), 16).rightJustified(8, u'0').toUpper();
+           QString::number(uint(QFileDevice::WriteError), 16).rightJustified(8, u'0').toUpper();
 }
 
 }  // namespace
@@ -360,8 +359,7 @@ ResultadoDaExportacao TVexAviWriter::WriteAviFile() {
     const qint64 tamanhoDoArquivo = TamanhoDoArquivo(plano, cabecalhos.size());
     if (tamanhoDoArquivo > TamanhoMaximoDoAvi) return {grandeDemais};
 
-    const QString alvo = paths::resolve(FileName);
-    QTemporaryFile trabalho(QFileInfo(alvo).absolutePath() + QStringLiteral("/~AWTemp-XXXXXX.avi"));
+    platform::DurableFile trabalho(FileName);
     if (!trabalho.open()) return {QStringLiteral("Failed to create AVI video work file")};
 
     Estrutura inicio;
@@ -378,7 +376,7 @@ ResultadoDaExportacao TVexAviWriter::WriteAviFile() {
                 return {erro};
             const QImage quadro = ComporQuadro(pagina, QSize(Width, Height), Stretch);
             if (!Escrever(trabalho, Pedaco("00db", ReadDibBits(quadro, bits, procura))))
-                return {ErroDoQuadro(trabalho)};
+                return {ErroDoQuadro()};
             platform::processMessages();
             continue;
         }
@@ -390,15 +388,8 @@ ResultadoDaExportacao TVexAviWriter::WriteAviFile() {
     }
     if (!Escrever(trabalho, Indice(plano))) return {FalhaAoGravar};
 
-    trabalho.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    trabalho.close();
-    // Replaces an older file at once, so the target is never half written.
-    std::error_code erro;
-    std::filesystem::rename(QFile::encodeName(trabalho.fileName()).toStdString(),
-                            QFile::encodeName(alvo).toStdString(), erro);
-    if (erro) return {FalhaAoGravar};
-    trabalho.setAutoRemove(false);
+    // Replaces an older file only once all of it is on the disk.
+    if (!trabalho.commit()) return {FalhaAoGravar};
     return {};
 }
 

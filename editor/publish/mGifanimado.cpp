@@ -1,13 +1,13 @@
 #include "editor/publish/mGifanimado.h"
 
 #include "editor/publish/mReducaodecores.h"
+#include "platform/durablefile.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
 
 #include <gif_lib.h>
 
-#include <QSaveFile>
 #include <algorithm>
 #include <bit>
 #include <memory>
@@ -18,7 +18,7 @@ namespace editor {
 namespace {
 
 int GravarNoArquivo(GifFileType* gif, const GifByteType* dados, int tamanho) {
-    auto* saida = static_cast<QSaveFile*>(gif->UserData);
+    auto* saida = static_cast<platform::DurableFile*>(gif->UserData);
     return int(saida->write(reinterpret_cast<const char*>(dados), tamanho));
 }
 
@@ -90,8 +90,8 @@ ResultadoDaExportacao CriarGifAnimado(const PaginasParaExportar& paginas, int du
         return {erro};
     const QSize tela = primeira.size();
 
-    QSaveFile saida(paths::resolve(arquivoGif));
-    if (!saida.open(QIODevice::WriteOnly)) return {falhaAoGravar};
+    platform::DurableFile saida(arquivoGif);
+    if (!saida.open()) return {falhaAoGravar};
     int erroDoGif = 0;
     Gif gif(EGifOpen(&saida, GravarNoArquivo, &erroDoGif));
     if (!gif) return {falhaAoGravar};

@@ -1,6 +1,7 @@
 #include "editor/publish/mSwflib.h"
 
 #include "platform/ansi.h"
+#include "platform/durablefile.h"
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -318,9 +318,7 @@ bool GravarArquivoSWF(const TColecaoSWF& colecao, const QString& arquivo, QSize 
     cabecalho.Quadro = EmTwips(QRect(QPoint(0, 0), tamanho));
     cabecalho.QuadrosPorSegundo = uint8_t(quadrosPorSegundo);
     cabecalho.Quadros = uint16_t(colecao.Quadros);
-    QSaveFile saida(paths::resolve(arquivo));
-    return saida.open(QIODevice::WriteOnly) &&
-           saida.write(MontarArquivoSWF(cabecalho, colecao.Registros)) >= 0 && saida.commit();
+    return platform::writeFile(arquivo, MontarArquivoSWF(cabecalho, colecao.Registros));
 }
 
 // ---- The movie -------------------------------------------------------------

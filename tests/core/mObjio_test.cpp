@@ -343,8 +343,10 @@ TEST_F(ArquivoDeProjeto, OlderVersionsAreCompletedAndNewerOnesRefused) {
     }
 }
 
+// A file that cannot be read is named as damaged, whatever is wrong in it.
 TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
     const char* const estrangeira = "Esta presentación no fue hecha con Vextrona.";
+    const char* const danificada = "La presentación outro.vxp está dañada o no puede leerse.";
     QList<QByteArray> poucosCampos = Fixture();
     poucosCampos[1] = "config=2|2|96|800|600|1|1|0|1|1|0|0|1|1|Demo|1||";
     QList<QByteArray> semObjetos = Fixture().mid(0, 3);
@@ -361,13 +363,13 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
     const std::tuple<const char*, QByteArray, const char*> casos[] = {
         {"foreign header", Juntar(estranho), estrangeira},
         {"empty file", QByteArray(), estrangeira},
-        {"17 settings fields", Juntar(poucosCampos), nullptr},
-        {"no object lines", Juntar(semObjetos), nullptr},
-        {"header only", Juntar({"Projeto do Vextrona"}), nullptr},
-        {"no fonts line", Juntar(Fixture().mid(0, 2)), nullptr},
-        {"settings under another key", Juntar(chaveCurta), nullptr},
-        {"fonts under another key", Juntar(semChaveDasFontes), nullptr},
-        {"a page too large to allocate", paginaImensa, nullptr},
+        {"17 settings fields", Juntar(poucosCampos), danificada},
+        {"no object lines", Juntar(semObjetos), danificada},
+        {"header only", Juntar({"Projeto do Vextrona"}), danificada},
+        {"no fonts line", Juntar(Fixture().mid(0, 2)), danificada},
+        {"settings under another key", Juntar(chaveCurta), danificada},
+        {"fonts under another key", Juntar(semChaveDasFontes), danificada},
+        {"a page too large to allocate", paginaImensa, danificada},
     };
     ASSERT_TRUE(carregar(Fixture()));
     Modelo.Vista.PaginaAtual = 1;
@@ -380,7 +382,10 @@ TEST_F(ArquivoDeProjeto, ARefusedOrFailedLoadLeavesTheModelAsItWas) {
             << caso;
         EXPECT_EQ(RetratoDoModelo(), antes) << caso;
     }
+    caixas.asked.clear();
     EXPECT_FALSE(CarregarProjeto(caminho("nao_existe.vxp")));
+    EXPECT_EQ(textos(),
+              QStringList{"La presentación nao_existe.vxp está dañada o no puede leerse."});
     EXPECT_EQ(RetratoDoModelo(), antes);
 }
 
@@ -401,11 +406,15 @@ TEST_F(ArquivoDeProjeto, TheLinesALoadReplacesSurviveWhereverTheyAreStillHeld) {
 }
 
 // The project dialog's range is the file's too: the page bitmap is
-// allocated from these numbers.
+// allocated from these numbers, and every page a screen gives is read.
 TEST_F(ArquivoDeProjeto, PageSizesOutsideTheDialogsRangeAreRefused) {
     const std::tuple<const char*, bool> casos[] = {
-        {"70|2000|", true},   {"2000|70|", true},          {"69|600|", false}, {"800|69|", false},
-        {"2001|600|", false}, {"800|2001|", false},        {"0|0|", false},    {"-800|600|", false},
+        {"70|7680|", true},   {"7680|70|", true},
+        {"3840|2160|", true}, {"2560|1440|", true},
+        {"7680|4320|", true}, {"7680|4321|", false},
+        {"69|600|", false},   {"800|69|", false},
+        {"7681|600|", false}, {"800|7681|", false},
+        {"0|0|", false},      {"-800|600|", false},
         {"x|600|", false},    {"99999999999|600|", false},
     };
     for (const auto& [tamanho, aceito] : casos) {
@@ -417,10 +426,12 @@ TEST_F(ArquivoDeProjeto, PageSizesOutsideTheDialogsRangeAreRefused) {
                       QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina))
                 << tamanho;
         }
-        EXPECT_LE(Modelo.Vista.ImagemDaPagina.width(), MaiorLadoDaPaginaPx) << tamanho;
-        EXPECT_LE(Modelo.Vista.ImagemDaPagina.height(), MaiorLadoDaPaginaPx) << tamanho;
+        EXPECT_TRUE(TamanhoDaPaginaAceito(Modelo.Vista.ImagemDaPagina.width(),
+                                          Modelo.Vista.ImagemDaPagina.height()))
+            << tamanho;
     }
     // The short file is refused for its page size alone.
+    caixas.asked.clear();
     escrever(projeto(), QByteArray(ProjetoDePaginaImensa).replace("6400000", "640"));
     EXPECT_TRUE(CarregarProjeto(projeto()));
     EXPECT_TRUE(caixas.asked.isEmpty());

@@ -2,10 +2,19 @@
 
 #include "core/mObjio.h"
 #include "core/mObjstore.h"
+#include "editor/publish/VexAviWriter.h"
+#include "editor/publish/mGifanimado.h"
+#include "editor/publish/mSwflib.h"
+#include "platform/ansi.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "support/VexRichEdit.h"
+#include "support/fCompresslib.h"
+#include "support/fIOlib.h"
+#include "tests/common/diskfull.h"
 #include "tests/common/imagecompare.h"
 #include "tests/editor/editordeteste.h"
+#include "tests/editor/publish/paginasdeteste.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +22,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 using namespace editor;
@@ -157,6 +167,131 @@ TEST_F(Projetos, APlainSaveKeepsThePreviousFileAsBakAndWritesTheThumbnail) {
     QFile::remove(pasta + "a.jpg");
     ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
     EXPECT_FALSE(QFileInfo::exists(pasta + "a.jpg"));
+}
+
+// On a full disk a plain save must not take the previous version from
+// both the file and its backup: the backup is written whole or not at all,
+// the save stops, the user hears which file failed, and closing still asks.
+TEST_F(Projetos, ASaveOnAFullDiskKeepsTheFileAndItsBackupAndSaysWhichFileFailed) {
+    const QString arquivo = AbrirExemplo();
+    const QString pasta = Projeto().PastaDoProjeto;
+    // A backup from an earlier save, and a project larger than the disk
+    // takes, held in the write buffers until the file closes.
+    EscreverArquivo(pasta + "a.bak", "copia anterior");
+    Modelo.Documento.ListaDePropriedades[0].append(QString(8000, u'x'));
+    ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
+    const QByteArray original = Conteudo(arquivo);
+    const QByteArray copia = Conteudo(pasta + "a.bak");
+    const QByteArray miniatura = Conteudo(pasta + "a.jpg");
+    Modelo.Documento.ListaDePropriedades[0].append(QString(4000, u'y'));
+    estado.ProjetoModificado = true;
+    caixas.asked.clear();
+    {
+        testing_fakes::DiskFull cheio(4096);
+        EXPECT_FALSE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
+    }
+    EXPECT_EQ(Conteudo(arquivo), original);
+    EXPECT_EQ(Conteudo(pasta + "a.bak"), copia);
+    EXPECT_EQ(Conteudo(pasta + "a.jpg"), miniatura);
+    EXPECT_TRUE(estado.ProjetoModificado);
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_EQ(caixas.asked[0].title, "Error");
+    EXPECT_TRUE(caixas.asked[0].text.contains(pasta + "a.bak"))
+        << caixas.asked[0].text.toStdString();
+
+    // Once the backup is written, the project itself may still not fit.
+    caixas.asked.clear();
+    {
+        testing_fakes::DiskFull cheio(original.size() + 100);
+        EXPECT_FALSE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
+    }
+    EXPECT_EQ(Conteudo(arquivo), original);
+    EXPECT_EQ(Conteudo(pasta + "a.bak"), original);
+    EXPECT_TRUE(estado.ProjetoModificado);
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_TRUE(caixas.asked[0].text.contains(arquivo)) << caixas.asked[0].text.toStdString();
+    Responder(Cancelar);
+    EXPECT_EQ(PerguntarSalvarProjeto(estado), TRespostaDaMensagem::Cancelar);
+}
+
+// Every kind of file the programs write, on a disk that takes only part of
+// it: the file that was there keeps its bytes and nothing else is left.
+TEST_F(Projetos, EveryWriterLeavesTheOldFileWholeWhenTheDiskIsFull) {
+    constexpr int Limite = 4096;
+    const QString pasta = Pasta("escritos");
+    QByteArray aleatorio(4 * Limite, Qt::Uninitialized);
+    for (char& c : aleatorio) c = char(QRandomGenerator::global()->generate());
+    const QString fonte = Pasta("fontes") + "grande.bin";
+    EscreverArquivo(fonte, aleatorio);
+    const QString longo(3 * Limite, u'z');
+    PaginasDeTeste paginas;
+    paginas.tamanho = QSize(200, 150);
+    paginas.cores = {Qt::red, Qt::green};
+    paginas.desenho = [](int) {
+        return testing_images::imageFrom(200, 150, [](int x, int y) { return qRgb(x, y, x ^ y); });
+    };
+    TVexRichEdit rtf;
+    rtf.Lines().SetText(longo);
+    Modelo.Documento.ListaDePropriedades[0].append(longo);
+    struct Escritor {
+        const char* nome;
+        std::function<bool(const QString&)> gravar;
+    };
+    const Escritor escritores[] = {
+        {"project", [&](const QString& a) { return SalvarProjeto(a, pasta); }},
+        {"text lines (scripts, lists, saved variables)",
+         [&](const QString& a) { return ansi::writeTextFile(a, {longo}); }},
+        {"ini",
+         [&](const QString& a) { return platform::IniFile(a).writeString("s", "k", longo); }},
+        {"page picture",
+         [&](const QString& a) { return ExportarImagemDaPagina(a, 400, 300, 100); }},
+        {"copy", [&](const QString& a) { return CopiarArquivo(fonte, a); }},
+        {"archive",
+         [&](const QString& a) {
+             return CompactarArquivos({fonte}, a, {}, FormaDoPacote::Proprio);
+         }},
+        {"published program",
+         [&](const QString& a) {
+             return CompactarArquivos({fonte}, a, {}, FormaDoPacote::Anexado);
+         }},
+        {"rich text", [&](const QString& a) { return rtf.Lines().SaveToFile(a + ".rtf"); }},
+        {"gif",
+         [&](const QString& a) { return CriarGifAnimado(paginas.fonte(), 100, true, a).ok(); }},
+        {"swf",
+         [&](const QString& a) {
+             TColecaoSWF colecao;
+             colecao.Registros.append(aleatorio);
+             return GravarArquivoSWF(colecao, a, QSize(40, 30), 12);
+         }},
+        {"avi",
+         [&](const QString& a) {
+             TVexAviWriter avi;
+             avi.Width = 200;
+             avi.Height = 150;
+             avi.FileName = a;
+             avi.AssignPages(paginas.fonte());
+             return avi.WriteAviFile().ok();
+         }},
+    };
+    for (const Escritor& escritor : escritores) {
+        SCOPED_TRACE(escritor.nome);
+        const QString alvo = pasta + "alvo.bmp";
+        const QString rtfAlvo = alvo + ".rtf";
+        EscreverArquivo(alvo, "anterior");
+        EscreverArquivo(rtfAlvo, "anterior");
+        const QStringList antes = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+        bool gravou = true;
+        {
+            testing_fakes::DiskFull cheio(Limite);
+            gravou = escritor.gravar(alvo);
+        }
+        EXPECT_FALSE(gravou);
+        EXPECT_EQ(Conteudo(alvo), "anterior");
+        EXPECT_EQ(Conteudo(rtfAlvo), "anterior");
+        EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden), antes);
+        // With room on the disk, each writes its file.
+        EXPECT_TRUE(escritor.gravar(alvo));
+    }
 }
 
 TEST_F(Projetos, SaveAsCopiesTheDataFolderAndTheNewFileLoads) {

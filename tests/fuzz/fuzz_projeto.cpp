@@ -68,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         Exigir(Modelo.Vista.ImagemDaPagina.size() ==
                    QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina),
                "the page bitmap is not the page's size");
-        Exigir(Modelo.Vista.LarguraDaPagina <= MaiorLadoDaPaginaPx &&
-                   Modelo.Vista.AlturaDaPagina <= MaiorLadoDaPaginaPx,
+        Exigir(TamanhoDaPaginaAceito(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina),
                "a page larger than any project may have");
         LerTodosOsObjetos();
         if (!player) SalvarCarregarESalvar(ambiente);

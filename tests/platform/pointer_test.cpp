@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
-TEST(Pointer, ClicksReachTheWidgetUnderThePointer) {
+TEST(Pointer, ClicksReachTheWidgetUnderThePointerThroughTheQueue) {
     QWidget window;
     window.setGeometry(100, 100, 200, 120);
     auto* button = new QPushButton(QStringLiteral("&Sí"), &window);
@@ -21,10 +21,14 @@ TEST(Pointer, ClicksReachTheWidgetUnderThePointer) {
     platform::Pointer& pointer = platform::pointer();
     ASSERT_TRUE(pointer.moveTo(target));
     EXPECT_EQ(pointer.position(), target);
+    // Queued as real clicks are, so a click's handler that clicks again
+    // does not run inside itself.
     pointer.pressPrimary();
-    EXPECT_TRUE(button->isDown());
+    EXPECT_FALSE(button->isDown());
+    QTRY_VERIFY(button->isDown());
     pointer.releasePrimary();
-    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.count(), 0);
+    QTRY_COMPARE(clicked.count(), 1);
 }
 
 TEST(Pointer, NotBusyClearsTheHourglassWhoeverSetIt) {

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -62,6 +67,31 @@ TEST(Transfers, ADownloadKeepsOnlyACompleteSuccessfulBody) {
         EXPECT_EQ(Read(target), c.downloaded ? QByteArray("hola\r\n") : QByteArray());
     }
     EXPECT_FALSE(platform::downloadToFile("file:///etc/hostname", folder.filePath("t")));
+}
+
+// A server that takes the request and never answers: the caller's stop
+// ends the wait long before any time-out, and no file is left.
+TEST(Transfers, ADownloadFromASilentServerEndsWhenTheCallerStopsIt) {
+    std::atomic<bool> released = false;
+    LocalServer server([&](LocalConnection& connection) {
+        connection.readLine();
+        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("target"));
+    platform::TransferLimits limits;
+    int asked = 0;
+    limits.cancelled = [&] { return ++asked > 20 && server.connections() > 0; };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(platform::downloadToFile(
+        QStringLiteral("http://127.0.0.1:%1/ok").arg(server.port()), target, limits));
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::seconds(limits.timeoutMs / 10'000));
+    released = true;
+    EXPECT_GT(asked, 20);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(
+        QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST(Transfers, MailCarriesItsHeadersEncodedAndItsAttachments) {

@@ -122,6 +122,7 @@ protected:
         TfrmMain form(pasta + nome, parametros);
         formulario = &form;
         form.FormCreate();
+        codigoDeSaida = form.CodigoDeSaida();
         progresso = {form.ProgressBar1->value(), form.ProgressBar1->maximum()};
         formulario = nullptr;
         for (int i = 0; i < host.asked.size() && i < mensagens.size(); ++i)
@@ -177,6 +178,7 @@ protected:
     QList<Mensagem> mensagens;
     std::optional<Apresentacao> apresentacao;
     std::pair<int, int> progresso;
+    int codigoDeSaida = -1;
 };
 
 const QStringList DescritorValido = {"  Demostración  ", "Demo.vxp", MarcaDoDescritorDeInicio};
@@ -259,7 +261,34 @@ TEST_F(Inicio, FileThatIsNoProjectEndsAfterTheReadersMessage) {
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_EQ(mensagens[0].texto, "Esta presentación no fue hecha con Vextrona.");
     EXPECT_FALSE(apresentacao);
+    EXPECT_EQ(codigoDeSaida, 1);
     EXPECT_EQ(QDir::currentPath(), pastaAnterior);
+}
+
+// A project cut short, or with a page no program can show, is named in the
+// player's own box, and the run ends with an error code.
+TEST_F(Inicio, DamagedProjectIsReportedAndTheRunEndsWithAnErrorCode) {
+    Player("quillor");
+    const QByteArray danificados[] = {
+        "Projeto do Vextrona\r\nconfig=2|2|96|640|480|0|1\r\nfontes=\r\n00000:slide=|\r\n",
+        QByteArray(Projeto()).replace("|640|480|", "|69|480|"),
+        "Projeto do Vextrona\r\nconfig=2|2|96|640|480|0|1|1|0|0|0|0|0|0||0||FFFFFF|\r\n",
+    };
+    for (const QByteArray& bytes : danificados) {
+        SCOPED_TRACE(bytes.toStdString());
+        host.asked.clear();
+        mensagens.clear();
+        Escrever(pasta + "rota.vxp", bytes);
+        Executar("quillor", {"rota"});
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_EQ(mensagens[0].titulo, "Error");
+        EXPECT_EQ(mensagens[0].texto, "La presentación rota.vxp está dañada o no puede leerse.");
+        EXPECT_FALSE(apresentacao);
+        EXPECT_EQ(codigoDeSaida, 1);
+    }
+    Escrever(pasta + "rota.vxp", Projeto());
+    Executar("quillor", {"rota"});
+    EXPECT_EQ(codigoDeSaida, 0);
 }
 
 TEST_F(Inicio, PlayerWithoutArchiveShowsItsUsageAndLeavesNothingBehind) {

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -545,6 +546,30 @@ TEST_F(JanelaComObjetosAtivos, ThePointerRunsEnterClickAndLeaveActions) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(100, 70));
     EXPECT_EQ(Valor("cliques"), "1");
+}
+
+// A click action that clicks where the pointer stands clicks itself again:
+// each click comes through the message queue, as a user's would, so the
+// action runs once a click and never inside itself.
+TEST_F(JanelaComObjetosAtivos, AClickActionThatClicksRunsOnceAClickWithoutNesting) {
+    const QString clique = pasta.filePath("clique.vxs");
+    ASSERT_TRUE(ansi::writeText(clique, "cliques = cliques + 1\r\nMouseClick()\r\n"));
+    contadores.append("cliques");
+    DefinirPaginas(
+        {{Slide(),
+          {"texto0001", {{Texto::Texto, "WWW"}, {Texto::Tamanho, "16"}, {Texto::Clique, clique}}}}},
+        120, 80);
+    Abrir();
+    janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    const QPoint ponto(15, 15);
+    QCursor::setPos(janela->Img1->mapToGlobal(ponto));
+    Mover(ponto);
+    QTest::mouseClick(janela->Img1, Qt::LeftButton, {}, ponto);
+    EXPECT_EQ(Valor("cliques"), "1");
+    for (int vez = 2; vez <= 4; ++vez) {
+        QTRY_COMPARE(Valor("cliques"), QString::number(vez));
+    }
 }
 
 TEST_F(JanelaComObjetosAtivos, ANewPageForgetsTheObjectUnderThePointer) {

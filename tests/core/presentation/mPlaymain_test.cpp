@@ -3,6 +3,7 @@
 #include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjvocab.h"
+#include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
@@ -332,6 +333,33 @@ TEST_F(LacoDaPagina, EscOrClosingEndsAnEnterActionThatLoopsForever) {
         bomba.onPump = nullptr;
         janela.reset();
     }
+}
+
+// A first page that jumps into its own project fills the project stack.
+// The limit is named once, and since every project left would only jump
+// back in, Esc then leaves them all.
+TEST_F(LacoDaPagina, AProjectJumpingIntoItselfIsNamedOnceAndEscEndsIt) {
+    testing_fakes::FakeModalHost caixas;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("laco.vxp");
+    const QString acao = pasta.filePath("entrar.vxs");
+    ASSERT_TRUE(ansi::writeText(acao, "GotoProject(\"" + arquivo + "\", 1)\r\n"));
+    // A page size a project file may have.
+    DefinirPaginas({{Slide({{Campo::AoEntrar, acao}})}}, 120, 80);
+    ASSERT_TRUE(SalvarProjeto(arquivo, pasta.path()));
+    Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto = arquivo;
+    Abrir();
+    for (int i = 0; i < 4 * ProfundidadeMaximaDaPilha && !Apresentacao.PilhaEsgotada; ++i) Tique();
+    ASSERT_TRUE(Apresentacao.PilhaEsgotada);
+    Tique(10);
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_EQ(caixas.asked[0].text, "Demasiadas presentaciones abiertas una dentro de otra.");
+    for (int esc = 0; esc < 3 && !Terminou(); ++esc) {
+        QTest::keyClick(janela.get(), Qt::Key_Escape);
+        Tique(3);
+    }
+    EXPECT_TRUE(Terminou());
+    EXPECT_EQ(caixas.asked.size(), 1);
 }
 
 TEST_F(LacoDaPagina, ThePlayerClosesOnlyWhenEscIsAllowedOrAScriptAskedToLeave) {

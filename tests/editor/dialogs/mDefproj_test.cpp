@@ -59,9 +59,12 @@ TEST_F(PropriedadesDoProjeto, APageSizeOutsideTheLimitsIsRefusedAndNothingChange
         const char* altura;
         bool aceito;
     };
+    // Every screen up to an 8K one makes a page, so each of those sizes
+    // is one the dialog accepts; a side past the bound is refused.
     const Caso casos[] = {
-        {"69", "600", false},   {"2001", "600", false}, {"800", "69", false},
-        {"800", "2001", false}, {"70", "2000", true},   {"2000", "70", true},
+        {"69", "600", false},   {"7681", "600", false}, {"800", "69", false},
+        {"800", "7681", false}, {"70", "7680", true},   {"7680", "70", true},
+        {"3840", "2160", true}, {"2560", "1440", true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.largura) + "x" + caso.altura);
@@ -91,10 +94,27 @@ TEST_F(PropriedadesDoProjeto, APageSizeOutsideTheLimitsIsRefusedAndNothingChange
             EXPECT_FALSE(estado.ProjetoModificado);
             ASSERT_EQ(caixas.asked.size(), 1);
             EXPECT_EQ(caixas.asked[0].title, "Error");
-            EXPECT_TRUE(caixas.asked[0].text.contains("70 y 2000"))
+            EXPECT_TRUE(caixas.asked[0].text.contains("70 y 7680"))
                 << caixas.asked[0].text.toStdString();
         }
     }
+}
+
+// Sides each within bounds still cannot ask for more than an 8K page.
+TEST_F(PropriedadesDoProjeto, APageOfTooLargeAnAreaIsRefusedNamingTheBound) {
+    AbrirDemo();
+    const bool aplicado = Exibir(false, [&](TfrmDefProj& form) {
+        Digitar(form.edtLargura, "7680");
+        Digitar(form.edtAltura, "7680");
+        QTest::mouseClick(form.bbtOk, Qt::LeftButton);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.edtAltura->selectedText(), "7680");
+        Fechar(form);
+    });
+    EXPECT_FALSE(aplicado);
+    EXPECT_EQ(QSize(Projeto().Largura, Projeto().Altura), QSize(80, 70));
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_TRUE(caixas.asked[0].text.contains("7680 x 4320")) << caixas.asked[0].text.toStdString();
 }
 
 TEST_F(PropriedadesDoProjeto, PresetsFillTheWidthAndHeight) {

@@ -1,0 +1,145 @@
+#include "platform/durablefile.h"
+
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr int NameTries = 100;
+
+// The target a link points to is the file replaced; the link stays.
+QString replacedFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+}
+
+// A name of its own beside the target, made with the default permissions
+// (the umask applies); a name already there is not reused.
+int createBeside(const QString& target, QByteArray& work) {
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString name = QFileInfo(target).fileName();
+    for (int tries = 0; tries < NameTries; ++tries) {
+        work = QFile::encodeName(
+            QStringLiteral("%1/.%2.%3~")
+                .arg(folder, name)
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        const int fd = ::open(work.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The folder's entry of the renamed file reaches the disk too; a file
+// system that cannot sync a folder has nothing more to do.
+void syncFolderOf(const QByteArray& file) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+DurableFile::DurableFile(const QString& path) : target_(replacedFile(paths::resolve(path))) {}
+
+DurableFile::~DurableFile() { cancel(); }
+
+bool DurableFile::open(OpenMode mode) {
+    if (fd_ >= 0 || !(mode & WriteOnly) || (mode & ReadOnly)) return false;
+    failed_ = false;
+    size_ = 0;
+    fd_ = createBeside(target_, work_);
+    if (fd_ < 0) {
+        setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat old {};
+    if (::stat(QFile::encodeName(target_).constData(), &old) == 0)
+        (void)::fchmod(fd_, old.st_mode & 07777);
+    return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+qint64 DurableFile::writeData(const char* data, qint64 length) {
+    if (failed_ || fd_ < 0) return -1;
+    qint64 written = 0;
+    while (written < length) {
+        const ssize_t n = ::write(fd_, data + written, size_t(length - written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            fail("write");
+            return -1;
+        }
+        written += n;
+    }
+    size_ = std::max(size_, pos() + written);
+    return written;
+}
+
+bool DurableFile::seek(qint64 position) {
+    if (fd_ < 0 || !QIODevice::seek(position)) return false;
+    if (::lseek(fd_, position, SEEK_SET) == position) return true;
+    fail("seek");
+    return false;
+}
+
+bool DurableFile::resumeAt(qint64 position) {
+    if (fd_ < 0 || position > size_) return false;
+    failed_ = false;
+    return seek(position);
+}
+
+qint64 DurableFile::size() const { return size_; }
+
+void DurableFile::fail(const char* what) {
+    setErrorString(QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                                QString::fromLocal8Bit(std::strerror(errno))));
+    failed_ = true;
+}
+
+bool DurableFile::commit() {
+    if (fd_ < 0) return false;
+    if (!failed_ && ::fsync(fd_) != 0) fail("fsync");
+    // Some file systems report a failed write only when the file closes.
+    if (::close(fd_) != 0 && !failed_) fail("close");
+    fd_ = -1;
+    QIODevice::close();
+    if (!failed_ && ::rename(work_.constData(), QFile::encodeName(target_).constData()) != 0)
+        fail("rename");
+    if (failed_) {
+        (void)::unlink(work_.constData());
+        return false;
+    }
+    syncFolderOf(work_);
+    return true;
+}
+
+void DurableFile::cancel() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    (void)::unlink(work_.constData());
+    QIODevice::close();
+}
+
+bool writeImage(const QString& path, const QImage& image, const char* format, int quality) {
+    DurableFile file(path);
+    return file.open() && image.save(&file, format, quality) && file.commit();
+}
+
+bool writeFile(const QString& path, QByteArrayView bytes) {
+    DurableFile file(path);
+    return file.open() && file.write(bytes.data(), bytes.size()) == bytes.size() && file.commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/durablefile.h"
+
+#include "tests/common/diskfull.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+std::string fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
+}
+
+void putBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class DurableFileTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Nothing but the files the test made: no work file is left behind.
+    QStringList entries() const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(DurableFileTest, ReplacesTheFileWithAllItsBytes) {
+    putBytes(path("a.txt"), "old");
+    const QByteArray bytes(100'000, 'n');
+    ASSERT_TRUE(platform::writeFile(path("a.txt"), bytes));
+    EXPECT_EQ(fileBytes(path("a.txt")), bytes.toStdString());
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+}
+
+// The writes that reach past what the disk takes fail, and so does the
+// commit: the file keeps its old bytes.
+TEST_F(DurableFileTest, AFullDiskLeavesTheOldFileWhole) {
+    putBytes(path("a.txt"), "old");
+    {
+        testing_fakes::DiskFull full(4096);
+        EXPECT_FALSE(platform::writeFile(path("a.txt"), QByteArray(10'000, 'n')));
+        platform::DurableFile file(path("a.txt"));
+        ASSERT_TRUE(file.open());
+        // Small pieces, as a buffered writer hands them over.
+        for (int i = 0; i < 100; ++i) (void)file.write(QByteArray(100, 'p'));
+        EXPECT_FALSE(file.commit());
+        QImage picture(200, 200, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        EXPECT_FALSE(platform::writeImage(path("a.txt"), picture, "BMP"));
+    }
+    EXPECT_EQ(fileBytes(path("a.txt")), "old");
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+}
+
+TEST_F(DurableFileTest, WithoutACommitNothingChanges) {
+    putBytes(path("a.txt"), "old");
+    {
+        platform::DurableFile file(path("a.txt"));
+        ASSERT_TRUE(file.open());
+        ASSERT_EQ(file.write("new"), 3);
+    }
+    EXPECT_EQ(fileBytes(path("a.txt")), "old");
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+}
+
+TEST_F(DurableFileTest, AFolderThatTakesNoFileIsAFailure) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    putBytes(path("a.txt"), "old");
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(platform::writeFile(path("a.txt"), "new"));
+    ASSERT_TRUE(
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_EQ(fileBytes(path("a.txt")), "old");
+}
+
+// A program keeps its run bit, a link stays a link to the file it names.
+TEST_F(DurableFileTest, TheReplacedFileKeepsItsPermissionsAndItsLinks) {
+    putBytes(path("run"), "old");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                             QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    ASSERT_TRUE(QFile::setPermissions(path("run"), permissions));
+    ASSERT_TRUE(QFile::link(path("run"), path("link")));
+    ASSERT_TRUE(platform::writeFile(path("link"), "new"));
+    EXPECT_EQ(QFile::permissions(path("run")), permissions);
+    EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
+    EXPECT_EQ(fileBytes(path("run")), "new");
+}
+
+// A writer that patches what it wrote (a header's sizes) seeks back.
+TEST_F(DurableFileTest, AWriterMaySeekBackAndPatch) {
+    platform::DurableFile file(path("a.bin"));
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(file.write("0000body"), 8);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write("head"), 4);
+    EXPECT_EQ(file.size(), 8);
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(fileBytes(path("a.bin")), "headbody");
+}
