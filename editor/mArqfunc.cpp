@@ -243,6 +243,7 @@ bool IniciarEditor(TEstadoDoEditor& estado, const QStringList& parametros) {
                              QStringLiteral("&Sí"), QStringLiteral("&No"),
                              QStringLiteral("&Repetir"));
     DefinirLegendasDoSeletorDeArquivos(LegendasDoSistema());
+    PastasDoPrograma.UltimaPastaUsada.clear();  // no picker used yet this run
     CriarNovoProjeto(estado, TPergunta::NaoPerguntar);
     AbrirProjetoDaLinhaDeComando(estado, parametros);
     CarregarPreferencias(estado.ArquivoIni, estado.PreferenciasDoEditor);
@@ -260,14 +261,23 @@ QString EscolherPastaExistente(const QString& pasta, const QString& fallback) {
     return QFileInfo(real).isDir() ? paths::withTrailingSeparator(real) : fallback;
 }
 
+// The program folder is not the user's to write in once the product is
+// installed: projects go to a folder of the documents, made when missing.
+QString PastaDeProjetosDoUsuario() {
+    const QString documentos = platform::systemFolder(platform::SystemFolder::Documents);
+    const QString pasta = documentos + QStringLiteral("Vextrona/");
+    return QDir().mkpath(pasta) ? pasta : documentos;
+}
+
 void DefinirPastasPadrao() {
     TPastasDoPrograma& pastas = PastasDoPrograma;
     pastas.PastaDoPrograma = paths::withTrailingSeparator(QCoreApplication::applicationDirPath());
-    pastas.PastaDeProjetos = EscolherPastaExistente(
-        pastas.PastaDoPrograma + QStringLiteral("projs/"), pastas.PastaDoPrograma);
+    pastas.PastaDeProjetos = PastaDeProjetosDoUsuario();
     pastas.PastaDeClipart = EscolherPastaExistente(
         pastas.PastaDoPrograma + QStringLiteral("clipart/"), pastas.PastaDoPrograma);
-    pastas.UltimaPastaUsada = pastas.PastaDeClipart;
+    // The pickers go on where the user last was, through new projects too.
+    if (pastas.UltimaPastaUsada.isEmpty())
+        pastas.UltimaPastaUsada = platform::systemFolder(platform::SystemFolder::Documents);
 }
 
 void ZerarDefsBotoes(TBotoesDefsEstrut& botoes) { botoes = {}; }

@@ -45,7 +45,8 @@ void FinalizarEditor(TEstadoDoEditor& estado);
 
 // The folder when it exists, the fallback otherwise.
 QString EscolherPastaExistente(const QString& pasta, const QString& fallback);
-// The program, projects and clip-art folders and the pickers' last folder.
+// The program, projects and clip-art folders and the pickers' last folder
+// (the documents folder until a picker has been used).
 void DefinirPastasPadrao();
 void ZerarDefsBotoes(TBotoesDefsEstrut& botoes);
 

@@ -127,6 +127,7 @@ bool ExibirCaixaDePesquisa() {
     pergunta.text = form->lblPesq->text();
     pergunta.defaultResult = QDialog::Accepted;
     pergunta.defaultCaption = LegendaSemAcelerador(form->bbtOk->text());
+    pergunta.isBox = true;
     pergunta.isInput = true;
     pergunta.initialText = form->edtPesq->text();
     const platform::ModalOutcome resposta = platform::modalHost().run(*form, pergunta);

@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace editor;
@@ -56,10 +58,21 @@ TEST_F(Projetos, StartUpLeavesABlankProjectTheDefaultFoldersAndTheIniInTheConfig
     EXPECT_EQ(estado.ArquivoIni, casa.home + "/.config/vextrona/vextrona.ini");
     const QString programa = QCoreApplication::applicationDirPath() + "/";
     EXPECT_EQ(PastasDoPrograma.PastaDoPrograma, programa);
-    // Neither "projs" nor "clipart" lies beside the test program.
-    EXPECT_EQ(PastasDoPrograma.PastaDeProjetos, programa);
+    // No "clipart" lies beside the test program.
     EXPECT_EQ(PastasDoPrograma.PastaDeClipart, programa);
-    EXPECT_EQ(PastasDoPrograma.UltimaPastaUsada, programa);
+    // The program folder is not writable once installed: projects and the
+    // pickers start in the user's documents.
+    const QString documentos =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
+    EXPECT_EQ(PastasDoPrograma.PastaDeProjetos, documentos + "Vextrona/");
+    EXPECT_TRUE(QFileInfo(PastasDoPrograma.PastaDeProjetos).isDir());
+    EXPECT_EQ(PastasDoPrograma.UltimaPastaUsada, documentos);
+}
+
+TEST_F(Projetos, TheLastFolderUsedOutlivesANewProject) {
+    PastasDoPrograma.UltimaPastaUsada = casa.home + "/fotos/";
+    ASSERT_TRUE(CriarNovoProjeto(estado, TPergunta::NaoPerguntar));
+    EXPECT_EQ(PastasDoPrograma.UltimaPastaUsada, casa.home + "/fotos/");
 }
 
 TEST_F(Projetos, AnExistingFolderIsChosenInItsRealCase) {

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
@@ -286,7 +287,6 @@ TEST_F(SeletorDeArquivosTest, OpenAnswersTheSelectedFilesInListOrder) {
     }
 
     Abrir(SeletorAbrir, false, fImagens, "", base);
-    EXPECT_FALSE(form->edtFileName->isEnabled());
     Clicar("Sub");  // a folder alone leaves the name blank: the dialog stays
     QTest::mouseClick(form->bbtOk, Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
@@ -341,8 +341,47 @@ TEST_F(SeletorDeArquivosTest, TheNameEditRefusesPathCharactersWithABeep) {
     Abrir(SeletorSalvar, false, fImagens, "", base);
     form->edtFileName->clear();
     QTest::keyClicks(form->edtFileName, "a?b*c/d\\e:f<g>h");
-    EXPECT_EQ(form->edtFileName->text(), "abcdefgh");
-    EXPECT_EQ(form->Bipes, 7);
+    EXPECT_EQ(form->edtFileName->text(), "abc/defgh");  // a typed path keeps its "/"
+    EXPECT_EQ(form->Bipes, 6);
+}
+
+TEST_F(SeletorDeArquivosTest, ATypedNameOrPathIsAnsweredAndATypedFolderListed) {
+    struct Caso {
+        int modo;
+        QString digitado;
+        QString esperado;
+    } casos[] = {
+        {SeletorAbrir, "d.jpg", base + "d.jpg"},
+        {SeletorAbrir, base + "Fotos/praia.jpg", base + "Fotos/praia.jpg"},
+        {SeletorAbrir, "fotos/PRAIA.jpg", base + "Fotos/praia.jpg"},  // the case on disk
+        {SeletorSalvar, base + "Fotos/Nova", base + "Fotos/Nova.jpg"},
+        {SeletorSalvar, "Sub/Nova.bmp", base + "Sub/Nova.bmp"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        Abrir(c.modo, false, fImagens, "", base);
+        Clicar("LOGO.BMP");  // typing over a selection answers what was typed
+        EXPECT_TRUE(form->edtFileName->isEnabled());
+        form->edtFileName->clear();
+        QTest::keyClicks(form->edtFileName, c.digitado);
+        QTest::keyClick(form->edtFileName, Qt::Key_Return);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(Resultado(), c.esperado);
+    }
+
+    Abrir(SeletorAbrir, false, fImagens, "", base);
+    QTest::keyClicks(form->edtFileName, base + "Fotos");
+    QTest::keyClick(form->edtFileName, Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(EstadoDoSeletor.CaminhoDoSeletor, base + "Fotos/");
+    EXPECT_EQ(Nomes(), QStringList({"praia.jpg"}));
+    EXPECT_EQ(form->edtFileName->text(), "");
+
+    QTest::keyClicks(form->edtFileName, "nada.jpg");  // no such file: the dialog stays
+    QTest::keyClick(form->edtFileName, Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Bipes, 1);
+    EXPECT_EQ(QApplication::focusWidget(), form->edtFileName);
 }
 
 TEST_F(SeletorDeArquivosTest, FolderModeListsFoldersOnlyAndAnswersTheFolderListed) {
@@ -443,20 +482,25 @@ TEST_F(SeletorDeArquivosTest, NewFolderTakesTheFirstFreeNumberAndStaysInTheListe
 
 TEST_F(SeletorDeArquivosTest, PreviewsPicturesProjectThumbnailsAndPlaysMedia) {
     Abrir(SeletorAbrir, false, fTodos, "", base);
+    // Pictures fill the preview in their own proportions.
+    const QSize painel = form->panImageView->size();
     Clicar("LOGO.BMP");
     EXPECT_TRUE(form->imgImageView->isVisible());
-    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(4, 3));
+    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(4, 3).scaled(painel, Qt::KeepAspectRatio));
     EXPECT_EQ(form->imgImageView->geometry(), form->panImageView->rect());
     EXPECT_EQ(form->panFileInfo->text(), "4 x 3");
 
+    Clicar("d.jpg");
+    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(5, 2).scaled(painel, Qt::KeepAspectRatio));
+
     Clicar("proj.vxp");
     EXPECT_TRUE(form->imgImageView->isVisible());
-    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(8, 6));
+    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(8, 6).scaled(painel, Qt::KeepAspectRatio));
     EXPECT_EQ(form->panFileInfo->text(), "");
 
     Clicar("ruim.png");
     EXPECT_FALSE(form->imgImageView->isVisible());
-    EXPECT_FALSE(form->panFileInfo->text().isEmpty());  // the reader's reason
+    EXPECT_EQ(form->panFileInfo->text(), "No se puede mostrar esta imagen.");
 
     Clicar("e.mp3");
     EXPECT_TRUE(form->mmpVideoView->isVisible());
@@ -651,14 +695,20 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
     EXPECT_EQ(form->result(), 2);
 }
 
-TEST_F(SeletorDeArquivosTest, UnattendedRunsLogTheCancel) {
+TEST_F(SeletorDeArquivosTest, UnattendedRunsStillShowTheSelector) {
+    // Only message and input boxes are answered unattended: what a selector
+    // asks cannot be guessed.
     platform::setModalHost(nullptr);
     qputenv("VEX_DIALOGS", "auto");
-    ::testing::internal::CaptureStderr();
+    bool mostrado = false;
+    QTimer::singleShot(0, [&mostrado] {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        mostrado = dialogo != nullptr;
+        if (dialogo) dialogo->reject();
+    });
     const QString resultado =
-        ExibirSeletorDeArquivos("Abrir", SeletorAbrir, false, 0, FiltrosDoSeletor, "", base);
-    const std::string linha = ::testing::internal::GetCapturedStderr();
+        ExibirSeletorDeArquivos("Abrir", SeletorAbrir, false, 0, FiltrosDoSeletor, "a.txt", base);
     qunsetenv("VEX_DIALOGS");
+    EXPECT_TRUE(mostrado);
     EXPECT_EQ(resultado, "");
-    EXPECT_EQ(QString::fromUtf8(linha), "[Abrir] " + base + " -> Cancelar\n");
 }
