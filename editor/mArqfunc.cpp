@@ -6,7 +6,7 @@
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
 #include "editor/mEdicao.h"
-#include "editor/publish/mExportpag.h"
+#include "editor/mPaginaDeEdicao.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -358,8 +358,10 @@ bool SalvarProjetoAtual(TEstadoDoEditor& estado, TSalvamento salvamento, TRecent
     if (estado.PreferenciasDoEditor.SalvarMiniaturaProjeto && !VerificarProjetoNovo())
         ExportarImagemDaPagina(
             paths::changeExtension(projeto.ArquivoDoProjeto, QStringLiteral(".jpg")),
-            LarguraDaMiniatura, AlturaDaMiniatura, QualidadeDaMiniatura);
-    GuardarEstadoParaDesfazer();
+            LarguraDaMiniatura, AlturaDaMiniatura, QualidadeDaMiniatura, TMarcadores::Com);
+    // A save under a new name moved the data folder the stored paths name,
+    // so the last edit can no longer be undone; a plain save keeps it.
+    if (projeto.ArquivoDoProjeto != arquivoAnterior) GuardarEstadoParaDesfazer();
     return gravou;
 }
 
@@ -430,9 +432,10 @@ bool DefinirLegendaProjetoRecente(QAction& item, const QString& arquivoIni, int 
     return true;
 }
 
-bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg) {
+bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg,
+                            TMarcadores marcadores) {
     platform::BusyCursor ampulheta;
-    ComporPaginaAtual();
+    DesenharPaginaDeEdicao(marcadores == TMarcadores::Sem, false);
     QImage imagem(largura, altura, QImage::Format_RGB32);
     imagem.fill(Qt::white);
     {

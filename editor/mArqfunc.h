@@ -94,7 +94,11 @@ bool DefinirLegendaProjetoRecente(QAction& item, const QString& arquivoIni, int 
 
 // Writes the current page as a picture file of the given size: JPEG of the
 // given quality for ".jpg" and ".jpeg", otherwise a BMP with the extension
-// ".bmp". False when it could not be written.
-bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg);
+// ".bmp". False when it could not be written. comMarcadores draws the
+// windowed objects' hatched boxes and the script markers as the canvas does
+// (the project's thumbnail shows them, an exported picture does not).
+enum class TMarcadores : bool { Sem, Com };
+bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg,
+                            TMarcadores marcadores = TMarcadores::Sem);
 
 }  // namespace editor

@@ -405,7 +405,10 @@ void TfrmEditProp::RefreshGrid() {
     stgProprs->setRowCount(linhas);
     for (int i = 0; i < linhas; ++i) {
         if (!ObterDescritorDePropriedade(nome, i)) continue;
-        stgProprs->setItem(i, 0, new QTableWidgetItem(Descritor().Legenda));
+        // A caption wider than its column reads whole under the pointer.
+        auto* legenda = new QTableWidgetItem(Descritor().Legenda);
+        legenda->setToolTip(Descritor().Legenda);
+        stgProprs->setItem(i, 0, legenda);
         stgProprs->setItem(i, 1, new QTableWidgetItem(ValorExibido(Descritor())));
     }
     if (linhas == 0) return;
@@ -420,6 +423,7 @@ void TfrmEditProp::ExibirMsgHintDaPropriedade(int indice) {
         tipo < 0 ? nullptr : &Modelo.Catalogo.TabelasDePropriedades[tipo];
     const int dica = tabela && indice >= 0 && indice < tabela->size() ? (*tabela)[indice].Dica : 0;
     StatusBar1->showMessage(TextoDaDica(dica));
+    StatusBar1->setToolTip(TextoDaDica(dica));  // whole where the panel cuts it
 }
 
 void TfrmEditProp::stgProprsSelectCell(int linha) {

@@ -309,7 +309,11 @@ void TfrmExpFileSel::CriarLista() {
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setIconSize(QSize(16, 16));
     ListView->header()->setStretchLastSection(false);
-    const int larguras[] = {210, 100, 120, 65};
+    // The modified column is at least as wide as a date and time in the
+    // list's font.
+    const int larguraDaData =
+        ListView->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16;
+    const int larguras[] = {210, 100, std::max(120, larguraDaData), 65};
     for (int coluna = 0; coluna < 4; ++coluna) ListView->setColumnWidth(coluna, larguras[coluna]);
     ListView->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     QPalette paleta = ListView->palette();
@@ -394,7 +398,9 @@ void TfrmExpFileSel::panFileInfoResize() {
 
 void TfrmExpFileSel::panFileNameResize() {
     const int largura = panFileName->width();
-    const int larguraDoEdit = int(rtl::round(0.711 * largura));
+    // The label keeps room for its whole caption.
+    const int larguraDoEdit = std::min(int(rtl::round(0.711 * largura)),
+                                       largura - lblFileName->sizeHint().width() - Margem);
     edtFileName->setGeometry(largura - larguraDoEdit, 2, larguraDoEdit, AlturaDaLinha - 4);
     lblFileName->setGeometry(0, 2, largura - larguraDoEdit - Margem, AlturaDaLinha - 4);
 }
@@ -465,6 +471,7 @@ void TfrmExpFileSel::FormShow() {
     ListView->setHeaderLabels(
         {t.ColunaNome, t.ColunaTamanho, t.ColunaModificado, t.ColunaAtributos});
     lblFileName->setText(t.RotuloDoArquivo);
+    panFileNameResize();  // the caption's width is known now
     btnBrowse->setToolTip(t.DicaProcurar);
     btnBack->setToolTip(t.DicaVoltar);
     btnRefresh->setToolTip(t.DicaAtualizar);

@@ -253,7 +253,6 @@ TfrmRichEdt::TfrmRichEdt(TEstadoDoEditor& estado, const TMemoRtfEditorDefs& defs
     setObjectName(QStringLiteral("frmRichEdt"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
     setMinimumSize(360, 240);
     defs_.NomeDoObjeto = defs_.NomeDoObjeto.left(TamanhoDoNomeNoEditorRtf);
     const QSize tela = platform::screen().size();

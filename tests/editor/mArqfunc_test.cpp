@@ -1,5 +1,7 @@
 #include "editor/mArqfunc.h"
 
+#include "core/mObjcampos.h"
+#include "core/mObjdef.h"
 #include "core/mObjio.h"
 #include "core/mObjstore.h"
 #include "platform/inifile.h"
@@ -170,6 +172,21 @@ TEST_F(Projetos, APlainSaveKeepsThePreviousFileAsBakAndWritesTheThumbnail) {
     QFile::remove(pasta + "a.jpg");
     ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
     EXPECT_FALSE(QFileInfo::exists(pasta + "a.jpg"));
+}
+
+// The thumbnail shows the page as the canvas does: a video, which only a
+// presentation plays, is its placeholder box.
+TEST_F(Projetos, TheThumbnailDrawsThePlaceholders) {
+    TCamposDoObjeto video(PropriedadesPadraoDoTipo(TipoVideo).split(u'|'));
+    for (const auto& [campo, valor] : {std::pair{1, "0"}, {2, "0"}, {3, "400"}, {4, "300"}})
+        video.Definir(campo, valor);
+    AbrirPaginaBranca("filme.vxp",
+                      {ChaveDoObjeto(0, "video0001") + u'=' + video.Lista().join(u'|')});
+    estado.PreferenciasDoEditor.SalvarMiniaturaProjeto = true;
+    ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
+    const QImage miniatura(paths::changeExtension(Projeto().ArquivoDoProjeto, ".jpg"));
+    ASSERT_EQ(miniatura.size(), QSize(150, 114));
+    EXPECT_FALSE(testing_images::AreaIs(miniatura, {}, Qt::white, 40));
 }
 
 TEST_F(Projetos, SaveAsCopiesTheDataFolderAndTheNewFileLoads) {

@@ -353,8 +353,8 @@ TEST_F(SeletorDeArquivosTest, ATypedNameOrPathIsAnsweredAndATypedFolderListed) {
     } casos[] = {
         {SeletorAbrir, "d.jpg", base + "d.jpg"},
         {SeletorAbrir, base + "Fotos/praia.jpg", base + "Fotos/praia.jpg"},
-        {SeletorAbrir, "fotos/PRAIA.jpg", base + "Fotos/praia.jpg"},  // the case on disk
-        {SeletorSalvar, base + "Fotos/Nova", base + "Fotos/Nova.jpg"},
+        {SeletorAbrir, "fotos/PRAIA.jpg", base + "Fotos/praia.jpg"},    // the case on disk
+        {SeletorSalvar, base + "Fotos/Nova", base + "Fotos/Nova.bmp"},  // the mask's last
         {SeletorSalvar, "Sub/Nova.bmp", base + "Sub/Nova.bmp"},
     };
     for (const Caso& c : casos) {
@@ -643,12 +643,17 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
     EXPECT_EQ(form->size(), QSize(865, 549));
     EXPECT_EQ(form->pos(), QPoint((1024 - 865) / 2, (768 - 549) / 2));
     EXPECT_EQ(form->minimumSize(), QSize(600, 350));
-    const int larguras[] = {210, 100, 120, 65};
+    // The modified column takes a whole date and time.
+    const QTreeWidgetItem* item = Item("d.jpg");
+    ASSERT_TRUE(item);
+    const int data = form->ListView->fontMetrics().horizontalAdvance(item->text(2));
+    const int larguras[] = {210, 100, 0, 65};
     const char* colunas[] = {"Nombre", "Tamaño", "Modificado en", "Atributos"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(form->ListView->columnWidth(i), larguras[i]);
+        if (i != 2) EXPECT_EQ(form->ListView->columnWidth(i), larguras[i]);
         EXPECT_EQ(form->ListView->headerItem()->text(i), colunas[i]);
     }
+    EXPECT_GE(form->ListView->columnWidth(2), std::max(120, data + 8));
     EXPECT_EQ(form->lblFileName->text(), "&Nombre del archivo:");
     EXPECT_EQ(form->btnBack->toolTip(), "Directorio anterior (BACKSPACE)");
     EXPECT_EQ(form->chkPreview->text(), "&Pre-visualización");
@@ -663,7 +668,10 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
         EXPECT_EQ(form->cmbPath->width(), form->panPath->width() - 2);
         EXPECT_EQ(form->cmbFilterBox->width(), form->panFilter->width() - 2);
         EXPECT_EQ(form->mmpVideoView->width(), form->panFileInfo->width() - 2);
-        EXPECT_EQ(form->edtFileName->width(), rtl::round(0.711 * form->panFileName->width()));
+        // The name field takes 71% of its panel, less where the label's
+        // caption needs the room.
+        EXPECT_LE(form->edtFileName->width(), rtl::round(0.711 * form->panFileName->width()));
+        EXPECT_GE(form->lblFileName->width(), form->lblFileName->sizeHint().width());
         EXPECT_LE(form->bbtCancel->geometry().bottom() + 3, form->height());
         EXPECT_LE(form->bbtOk->geometry().right() + 3, form->width());
     }

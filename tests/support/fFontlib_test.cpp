@@ -130,8 +130,10 @@ TEST(InstalarSubstitutosDeFontes, TheSystemsFacesAreDrawnThroughMetricCompatible
 
 TEST(FamiliasDeFontes, FamilyNamesOnlyEachOnceWithTheSystemsFaces) {
     const QStringList familias = FamiliasDeFontes();
-    for (const QString& familia : familias) EXPECT_FALSE(familia.contains(u'[')) << familia;
-    EXPECT_EQ(familias.removeDuplicates(), 0);
+    for (const QString& familia : familias)
+        EXPECT_FALSE(familia.contains(u'[')) << familia.toStdString();
+    QStringList semRepetidas = familias;
+    EXPECT_EQ(semRepetidas.removeDuplicates(), 0);
     for (const char* face : {"Tahoma", "Arial", "MS Sans Serif", "DejaVu Sans"})
         EXPECT_TRUE(familias.contains(face)) << face;
     QStringList ordenadas = familias;
