@@ -6,6 +6,7 @@
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
 #include "editor/mEdicao.h"
+#include "editor/mPaginaDeEdicao.h"
 #include "editor/publish/mExportpag.h"
 #include "platform/durablefile.h"
 #include "platform/inifile.h"
@@ -253,6 +254,7 @@ bool IniciarEditor(TEstadoDoEditor& estado, const QStringList& parametros) {
                              QStringLiteral("&Sí"), QStringLiteral("&No"),
                              QStringLiteral("&Repetir"));
     DefinirLegendasDoSeletorDeArquivos(LegendasDoSistema());
+    PastasDoPrograma.UltimaPastaUsada.clear();  // no picker used yet this run
     CriarNovoProjeto(estado, TPergunta::NaoPerguntar);
     AbrirProjetoDaLinhaDeComando(estado, parametros);
     CarregarPreferencias(estado.ArquivoIni, estado.PreferenciasDoEditor);
@@ -270,14 +272,23 @@ QString EscolherPastaExistente(const QString& pasta, const QString& fallback) {
     return QFileInfo(real).isDir() ? paths::withTrailingSeparator(real) : fallback;
 }
 
+// The program folder is not the user's to write in once the product is
+// installed: projects go to a folder of the documents, made when missing.
+QString PastaDeProjetosDoUsuario() {
+    const QString documentos = platform::systemFolder(platform::SystemFolder::Documents);
+    const QString pasta = documentos + QStringLiteral("Vextrona/");
+    return QDir().mkpath(pasta) ? pasta : documentos;
+}
+
 void DefinirPastasPadrao() {
     TPastasDoPrograma& pastas = PastasDoPrograma;
     pastas.PastaDoPrograma = paths::withTrailingSeparator(QCoreApplication::applicationDirPath());
-    pastas.PastaDeProjetos = EscolherPastaExistente(
-        pastas.PastaDoPrograma + QStringLiteral("projs/"), pastas.PastaDoPrograma);
+    pastas.PastaDeProjetos = PastaDeProjetosDoUsuario();
     pastas.PastaDeClipart = EscolherPastaExistente(
         pastas.PastaDoPrograma + QStringLiteral("clipart/"), pastas.PastaDoPrograma);
-    pastas.UltimaPastaUsada = pastas.PastaDeClipart;
+    // The pickers go on where the user last was, through new projects too.
+    if (pastas.UltimaPastaUsada.isEmpty())
+        pastas.UltimaPastaUsada = platform::systemFolder(platform::SystemFolder::Documents);
 }
 
 void ZerarDefsBotoes(TBotoesDefsEstrut& botoes) { botoes = {}; }
@@ -368,8 +379,10 @@ bool SalvarProjetoAtual(TEstadoDoEditor& estado, TSalvamento salvamento, TRecent
     if (gravou && estado.PreferenciasDoEditor.SalvarMiniaturaProjeto && !VerificarProjetoNovo())
         ExportarImagemDaPagina(
             paths::changeExtension(projeto.ArquivoDoProjeto, QStringLiteral(".jpg")),
-            LarguraDaMiniatura, AlturaDaMiniatura, QualidadeDaMiniatura);
-    GuardarEstadoParaDesfazer();
+            LarguraDaMiniatura, AlturaDaMiniatura, QualidadeDaMiniatura, TMarcadores::Com);
+    // A save under a new name moved the data folder the stored paths name,
+    // so the last edit can no longer be undone; a plain save keeps it.
+    if (projeto.ArquivoDoProjeto != arquivoAnterior) GuardarEstadoParaDesfazer();
     return gravou;
 }
 
@@ -440,9 +453,10 @@ bool DefinirLegendaProjetoRecente(QAction& item, const QString& arquivoIni, int 
     return true;
 }
 
-bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg) {
+bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg,
+                            TMarcadores marcadores) {
     platform::BusyCursor ampulheta;
-    ComporPaginaAtual();
+    DesenharPaginaDeEdicao(marcadores == TMarcadores::Sem, false);
     QImage imagem(largura, altura, QImage::Format_RGB32);
     imagem.fill(Qt::white);
     {

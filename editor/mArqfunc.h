@@ -45,7 +45,8 @@ void FinalizarEditor(TEstadoDoEditor& estado);
 
 // The folder when it exists, the fallback otherwise.
 QString EscolherPastaExistente(const QString& pasta, const QString& fallback);
-// The program, projects and clip-art folders and the pickers' last folder.
+// The program, projects and clip-art folders and the pickers' last folder
+// (the documents folder until a picker has been used).
 void DefinirPastasPadrao();
 void ZerarDefsBotoes(TBotoesDefsEstrut& botoes);
 
@@ -93,7 +94,11 @@ bool DefinirLegendaProjetoRecente(QAction& item, const QString& arquivoIni, int 
 
 // Writes the current page as a picture file of the given size: JPEG of the
 // given quality for ".jpg" and ".jpeg", otherwise a BMP with the extension
-// ".bmp". False when it could not be written.
-bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg);
+// ".bmp". False when it could not be written. comMarcadores draws the
+// windowed objects' hatched boxes and the script markers as the canvas does
+// (the project's thumbnail shows them, an exported picture does not).
+enum class TMarcadores : bool { Sem, Com };
+bool ExportarImagemDaPagina(const QString& arquivo, int largura, int altura, int qualidadeJpeg,
+                            TMarcadores marcadores = TMarcadores::Sem);
 
 }  // namespace editor

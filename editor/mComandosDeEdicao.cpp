@@ -111,7 +111,7 @@ const TComandoDeEdicao Comandos[] = {
          DesfazerAlteracao(e);
          return Paginas();
      }},
-    {"itmColar", Livre,
+    {"itmColar", Salvo,
      [](TEstadoDoEditor& e) {
          e.ManterSelecao = false;
          return Objeto(ColarDaAreaDeTransferencia(e));

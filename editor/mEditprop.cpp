@@ -16,6 +16,7 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "support/fExpfilesel.h"
+#include "support/fFontlib.h"
 #include "support/fMsgdlg.h"
 #include "support/fSelcor.h"
 #include "support/fStrlib.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -95,7 +95,7 @@ int IndiceDaFamilia(const QStringList& familias, const QString& familia) {
 // The installed font families, with the stored one among them even when
 // this machine lacks it, so that accepting the row never swaps the font.
 QStringList FamiliasOferecidas(const QString& guardada) {
-    QStringList familias = QFontDatabase::families();
+    QStringList familias = FamiliasDeFontes();
     if (!guardada.isEmpty() && IndiceDaFamilia(familias, guardada) < 0) {
         const auto lugar = std::lower_bound(familias.begin(), familias.end(), guardada,
                                             [](const QString& a, const QString& b) {
@@ -227,8 +227,8 @@ TfrmEditProp::TfrmEditProp(TEstadoDoEditor& estado, TJanelaDaGrade& janela, QWid
     setObjectName(QStringLiteral("frmEditProp"));
     // The main window keeps the focus when the grid appears beside it.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        setFont(QFont(QStringLiteral("Tahoma"), font().pointSize()));
+    // Drawn through its substitute where the machine lacks it.
+    setFont(QFont(QStringLiteral("Tahoma"), font().pointSize()));
     CriarComponentes();
     setMinimumSize(248, 233);
     resize(248, int(std::trunc(platform::screen().size().height() * 0.63)));
@@ -405,7 +405,10 @@ void TfrmEditProp::RefreshGrid() {
     stgProprs->setRowCount(linhas);
     for (int i = 0; i < linhas; ++i) {
         if (!ObterDescritorDePropriedade(nome, i)) continue;
-        stgProprs->setItem(i, 0, new QTableWidgetItem(Descritor().Legenda));
+        // A caption wider than its column reads whole under the pointer.
+        auto* legenda = new QTableWidgetItem(Descritor().Legenda);
+        legenda->setToolTip(Descritor().Legenda);
+        stgProprs->setItem(i, 0, legenda);
         stgProprs->setItem(i, 1, new QTableWidgetItem(ValorExibido(Descritor())));
     }
     if (linhas == 0) return;
@@ -420,6 +423,7 @@ void TfrmEditProp::ExibirMsgHintDaPropriedade(int indice) {
         tipo < 0 ? nullptr : &Modelo.Catalogo.TabelasDePropriedades[tipo];
     const int dica = tabela && indice >= 0 && indice < tabela->size() ? (*tabela)[indice].Dica : 0;
     StatusBar1->showMessage(TextoDaDica(dica));
+    StatusBar1->setToolTip(TextoDaDica(dica));  // whole where the panel cuts it
 }
 
 void TfrmEditProp::stgProprsSelectCell(int linha) {

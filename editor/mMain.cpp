@@ -477,7 +477,7 @@ void TfrmMain::AjustarDimensoesDoDesktop() {
 void TfrmMain::PrepararAmbienteParaProjeto() {
     AjustarDimensoesDoDesktop();
     PreencherTabelasDePropriedades();
-    if (isVisible() && frmEditProp->isHidden()) frmEditProp->show();
+    if (gradeAoLado_ && frmEditProp->isHidden()) frmEditProp->show();
     scbInfoSlide->setValue(0);
     scbInfoSlideChange();
     setFocus();
@@ -546,7 +546,23 @@ bool TfrmMain::FormCloseQuery() {
 
 void TfrmMain::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
-    if (evento->spontaneous()) return;
+    if (evento->spontaneous() || gradeAoLado_ || !isActiveWindow()) return;
+    MostrarGradeAoLado();
+}
+
+// A window manager keeps a tool window above its main window only when the
+// main window is already its own when the tool window appears; shown any
+// sooner the grid is taken for a window of its own and ends up under the
+// maximised main window. So the grid first shows once the main window is
+// active.
+void TfrmMain::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !gradeAoLado_)
+        MostrarGradeAoLado();
+}
+
+void TfrmMain::MostrarGradeAoLado() {
+    gradeAoLado_ = true;
     // The grid stands beside the window, in from the screen's right edge.
     // Its frame is known once it is shown.
     frmEditProp->show();

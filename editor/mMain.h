@@ -57,6 +57,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
@@ -110,6 +111,7 @@ private:
                                  QColor cor) override;
     void ExibirInstrucao(const QString& texto) override;
     void InformarPagina();
+    void MostrarGradeAoLado();
 
     TEstadoDoEditor& estado_;
     QToolBar* ToolBar1 = nullptr;
@@ -129,6 +131,7 @@ private:
     TfrmEditProp* frmEditProp = nullptr;
     QSize telaDaUltimaPintura_;
     bool finalizado_ = false;
+    bool gradeAoLado_ = false;  // the grid has had its first showing
 };
 
 // Runs the editor until its main window closes; returns the exit code.

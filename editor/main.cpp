@@ -2,6 +2,7 @@
 
 #include "platform/flash.h"
 #include "platform/memory.h"
+#include "support/fFontlib.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     // Whole projects are loaded and dropped all run long.
     platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
+    InstalarSubstitutosDeFontes();
     // The preview plays Flash movies as the Flash-enabled player does.
     platform::setFlashPlayerFolder(platform::flashPlayerFolderBesideProgram());
     return editor::ExecutarEditor(app);

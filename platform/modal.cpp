@@ -11,7 +11,7 @@ bool unattended() { return qEnvironmentVariable("VEX_DIALOGS") == QLatin1String(
 class DefaultModalHost final : public ModalHost {
 public:
     ModalOutcome run(QDialog& dialog, const ModalPrompt& prompt) override {
-        if (unattended()) {
+        if (prompt.isBox && unattended()) {
             const QString answer = prompt.isInput ? prompt.initialText : prompt.defaultCaption;
             std::fprintf(stderr, "%s\n", unattendedLine(prompt, answer).toUtf8().constData());
             std::fflush(stderr);

@@ -2,9 +2,10 @@
 // Every modal message or input box of the system runs through this seam, so
 // tests can answer them by script and unattended runs can answer them at once.
 //
-// With VEX_DIALOGS=auto in the environment the default host shows nothing:
-// it writes "[title] text -> answer" to standard error (line breaks in the
-// text as "\n") and answers with the prompt's default.
+// With VEX_DIALOGS=auto in the environment the default host shows no message
+// or input box: it writes "[title] text -> answer" to standard error (line
+// breaks in the text as "\n") and answers with the prompt's default. Forms
+// and other dialogs show as usual, since what they ask cannot be guessed.
 
 #include <QString>
 
@@ -17,6 +18,7 @@ struct ModalPrompt {
     QString text;
     int defaultResult = 1;   // modal result of the default button
     QString defaultCaption;  // its caption, for the unattended log line
+    bool isBox = false;      // a message or input box, answered when unattended
     bool isInput = false;    // an input box: the answer carries text
     QString initialText;     // an input box's starting value
 };

@@ -16,45 +16,45 @@ TfrmBuscaRichEdit::TfrmBuscaRichEdit(Modo modo, QWidget* parent) : QDialog(paren
     setWindowTitle(substituir ? QStringLiteral("Reemplazar") : QStringLiteral("Buscar"));
     setModal(false);
     setFont(FonteDosDialogos());
-    setFixedSize(352, substituir ? 150 : 104);
+    setFixedSize(460, substituir ? 150 : 104);
 
     auto rotulo = [this](const QString& texto, int topo, QLineEdit* companheiro) {
         auto* lbl = new QLabel(texto, this);
-        lbl->setGeometry(8, topo + 3, 80, 13);
+        lbl->setGeometry(8, topo + 3, 100, 13);
         lbl->setBuddy(companheiro);
     };
     edtProcurar = new QLineEdit(this);
     edtProcurar->setObjectName("edtProcurar");
-    edtProcurar->setGeometry(88, 8, 160, 21);
+    edtProcurar->setGeometry(110, 8, 170, 21);
     rotulo(QStringLiteral("&Buscar:"), 8, edtProcurar);
     int topo = 36;
     if (substituir) {
         edtSubstituir = new QLineEdit(this);
         edtSubstituir->setObjectName("edtSubstituir");
-        edtSubstituir->setGeometry(88, topo, 160, 21);
+        edtSubstituir->setGeometry(110, topo, 170, 21);
         rotulo(QStringLiteral("Reem&plazar con:"), topo, edtSubstituir);
         topo += 28;
     }
     chkPalavraInteira = new QCheckBox(QStringLiteral("Sólo palabras &completas"), this);
     chkPalavraInteira->setObjectName("chkPalavraInteira");
-    chkPalavraInteira->setGeometry(8, topo + 8, 160, 17);
+    chkPalavraInteira->setGeometry(8, topo + 8, 240, 17);
     chkMaiusculas = new QCheckBox(QStringLiteral("Coincidir &mayúsculas y minúsculas"), this);
     chkMaiusculas->setObjectName("chkMaiusculas");
-    chkMaiusculas->setGeometry(8, topo + 30, 200, 17);
+    chkMaiusculas->setGeometry(8, topo + 30, 240, 17);
     if (!substituir) {
         rbtAcima = new QRadioButton(QStringLiteral("&Arriba"), this);
         rbtAcima->setObjectName("rbtAcima");
-        rbtAcima->setGeometry(176, topo + 8, 72, 17);
+        rbtAcima->setGeometry(256, topo + 8, 72, 17);
         rbtAbaixo = new QRadioButton(QStringLiteral("Aba&jo"), this);
         rbtAbaixo->setObjectName("rbtAbaixo");
-        rbtAbaixo->setGeometry(176, topo + 30, 72, 17);
+        rbtAbaixo->setGeometry(256, topo + 30, 72, 17);
         rbtAbaixo->setChecked(true);
     }
 
     auto botao = [this](const QString& texto, const char* nome, int topoDoBotao) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(nome);
-        b->setGeometry(264, topoDoBotao, 80, 23);
+        b->setGeometry(336, topoDoBotao, 116, 23);
         b->setAutoDefault(false);
         return b;
     };

@@ -265,7 +265,7 @@ void TfrmExpFileSel::CriarPainelEsquerdo() {
     panImageView = Painel(panLeft, "panImageView");
     imgImageView = new QLabel(panImageView);
     imgImageView->setObjectName(QStringLiteral("imgImageView"));
-    imgImageView->setScaledContents(true);
+    imgImageView->setAlignment(Qt::AlignCenter);
     imgImageView->hide();
     vidVideoView = new QWidget(panImageView);
     vidVideoView->setObjectName(QStringLiteral("vidVideoView"));
@@ -309,7 +309,11 @@ void TfrmExpFileSel::CriarLista() {
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setIconSize(QSize(16, 16));
     ListView->header()->setStretchLastSection(false);
-    const int larguras[] = {210, 100, 120, 65};
+    // The modified column is at least as wide as a date and time in the
+    // list's font.
+    const int larguraDaData =
+        ListView->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16;
+    const int larguras[] = {210, 100, std::max(120, larguraDaData), 65};
     for (int coluna = 0; coluna < 4; ++coluna) ListView->setColumnWidth(coluna, larguras[coluna]);
     ListView->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     QPalette paleta = ListView->palette();
@@ -394,7 +398,9 @@ void TfrmExpFileSel::panFileInfoResize() {
 
 void TfrmExpFileSel::panFileNameResize() {
     const int largura = panFileName->width();
-    const int larguraDoEdit = int(rtl::round(0.711 * largura));
+    // The label keeps room for its whole caption.
+    const int larguraDoEdit = std::min(int(rtl::round(0.711 * largura)),
+                                       largura - lblFileName->sizeHint().width() - Margem);
     edtFileName->setGeometry(largura - larguraDoEdit, 2, larguraDoEdit, AlturaDaLinha - 4);
     lblFileName->setGeometry(0, 2, largura - larguraDoEdit - Margem, AlturaDaLinha - 4);
 }
@@ -413,7 +419,6 @@ void TfrmExpFileSel::Preparar(const QString& titulo, int modo, bool multiSelecao
     ListView->setSelectionMode(multiSelecao && !pasta ? QAbstractItemView::ExtendedSelection
                                                       : QAbstractItemView::SingleSelection);
     edtFileName->setText(paths::fileName(arquivoInicial));
-    edtFileName->setEnabled(modo == SeletorSalvar);
     cmbFilterBox->setHidden(pasta);
 
     TEstadoDoSeletor& e = EstadoDoSeletor;
@@ -466,6 +471,7 @@ void TfrmExpFileSel::FormShow() {
     ListView->setHeaderLabels(
         {t.ColunaNome, t.ColunaTamanho, t.ColunaModificado, t.ColunaAtributos});
     lblFileName->setText(t.RotuloDoArquivo);
+    panFileNameResize();  // the caption's width is known now
     btnBrowse->setToolTip(t.DicaProcurar);
     btnBack->setToolTip(t.DicaVoltar);
     btnRefresh->setToolTip(t.DicaAtualizar);
@@ -649,17 +655,17 @@ void TfrmExpFileSel::ClearViewPanel() {
     edtFileName->clear();
 }
 
-// A picture that cannot be read shows the reader's reason in the
-// information panel in place of the preview.
+// A picture that cannot be read says so in the information panel in place
+// of the preview. A picture is shown whole, in its own proportions.
 void TfrmExpFileSel::MostrarFigura(const QString& arquivo, bool comTamanho) {
     const platform::BusyCursor ampulheta;
-    QImageReader leitor(arquivo);
-    const QImage figura = leitor.read();
+    const QImage figura = QImageReader(arquivo).read();
     if (figura.isNull()) {
-        panFileInfo->setText(leitor.errorString());
+        panFileInfo->setText(QStringLiteral("No se puede mostrar esta imagen."));
         return;
     }
-    imgImageView->setPixmap(QPixmap::fromImage(figura));
+    imgImageView->setPixmap(QPixmap::fromImage(
+        figura.scaled(imgImageView->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     imgImageView->show();
     if (comTamanho)
         panFileInfo->setText(QStringLiteral("%1 x %2").arg(figura.width()).arg(figura.height()));
@@ -879,43 +885,79 @@ bool TfrmExpFileSel::edtFileNameKeyPress(QKeyEvent& tecla) {
         bbtOkClick();
         return true;
     }
+    // "/" is left in: a typed name may be a whole path.
     const QString texto = tecla.text();
-    if (texto.size() == 1 && QStringLiteral("*/:<>?\\").contains(texto[0])) {
+    if (texto.size() == 1 && QStringLiteral("*:<>?\\").contains(texto[0])) {
         Bipar();
         return true;
     }
     return false;
 }
 
+// A typed path stands as it is; a typed name is in the folder listed.
+QString TfrmExpFileSel::CaminhoDigitado(const QString& nome) const {
+    const QString caminho = paths::normalize(nome);
+    if (caminho.startsWith(u'/')) return caminho;
+    const TEstadoDoSeletor& e = EstadoDoSeletor;
+    return e.CaminhoDoSeletor == ListaDeUnidades ? QString()
+                                                 : MontarCaminho(e.CaminhoDoSeletor, caminho);
+}
+
+// A typed folder is listed rather than answered.
+bool TfrmExpFileSel::EntrarNaPastaDigitada(const QString& nome) {
+    const QString pasta = CaminhoDigitado(nome);
+    if (pasta.isEmpty() || !QFileInfo(paths::resolve(pasta)).isDir()) return false;
+    TEstadoDoSeletor& e = EstadoDoSeletor;
+    e.CaminhoDoSeletor = paths::withTrailingSeparator(paths::resolve(pasta));
+    PopularListView(e.CaminhoDoSeletor);
+    SetPath(e.CaminhoDoSeletor);
+    edtFileName->clear();
+    edtFileName->setFocus();
+    return true;
+}
+
+// The files an open answers: the selected ones, unless a name of another
+// file was typed over the selection.
+QStringList TfrmExpFileSel::ArquivosEscolhidos(const QString& nome) const {
+    const QString pasta = paths::withTrailingSeparator(EstadoDoSeletor.CaminhoDoSeletor);
+    // Only files answer an open; a folder selected beside them is left out.
+    QStringList escolhidos;
+    for (int i = 0; i < ListView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = ListView->topLevelItem(i);
+        if (item->isSelected() && !IsFolder(*item))
+            escolhidos.append(pasta + item->text(0).trimmed());
+    }
+    if (escolhidos.size() > 1 || (escolhidos.size() == 1 && paths::fileName(escolhidos[0]) == nome))
+        return escolhidos;
+    const QString digitado = CaminhoDigitado(nome);
+    if (!digitado.isEmpty() && QFileInfo(paths::resolve(digitado)).isFile())
+        return {paths::resolve(digitado)};
+    return {};
+}
+
 void TfrmExpFileSel::bbtOkClick() {
     TEstadoDoSeletor& e = EstadoDoSeletor;
     const QString nome = edtFileName->text().trimmed();
-    const QString pasta = paths::withTrailingSeparator(e.CaminhoDoSeletor);
-    const bool naListaDeUnidades = e.CaminhoDoSeletor == ListaDeUnidades;
+    if (e.ModoDoSeletor != SeletorPasta && !nome.isEmpty() && EntrarNaPastaDigitada(nome)) return;
     QString resultado;
     if (e.ModoDoSeletor == SeletorAbrir) {
-        // Only files answer an open; a folder selected beside them is left out.
-        QStringList escolhidos;
-        for (int i = 0; i < ListView->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = ListView->topLevelItem(i);
-            if (item->isSelected() && !IsFolder(*item))
-                escolhidos.append(pasta + item->text(0).trimmed());
-        }
-        if (nome.isEmpty() || escolhidos.isEmpty()) {
-            ListView->setFocus();
+        const QStringList escolhidos = nome.isEmpty() ? QStringList() : ArquivosEscolhidos(nome);
+        if (escolhidos.isEmpty()) {
+            if (!nome.isEmpty()) Bipar();
+            (nome.isEmpty() ? static_cast<QWidget*>(ListView) : edtFileName)->setFocus();
             return;
         }
         resultado = escolhidos.join(u';');
         if (escolhidos.size() > 1) resultado += u';';
     } else if (e.ModoDoSeletor == SeletorSalvar) {
-        if (nome.isEmpty() || naListaDeUnidades) {
+        const QString caminho = nome.isEmpty() ? QString() : CaminhoDigitado(nome);
+        if (caminho.isEmpty() || !paths::isBareFileName(paths::fileName(caminho))) {
             (nome.isEmpty() ? static_cast<QWidget*>(edtFileName) : ListView)->setFocus();
             return;
         }
-        const QString mascara = MascaraAtual();
-        QString extensao = paths::extension(nome);
-        if (extensao.isEmpty()) extensao = ExtensaoDaMascara(mascara);
-        resultado = pasta + paths::changeExtension(nome, extensao);
+        QString extensao = paths::extension(caminho);
+        if (extensao.isEmpty()) extensao = ExtensaoDaMascara(MascaraAtual());
+        resultado = paths::changeExtension(caminho, extensao);
     } else {
         if (nome.isEmpty() || nome == ListaDeUnidades) {
             ListView->setFocus();

@@ -71,9 +71,9 @@ void DefinirLegendasDoSeletorDeArquivos(const TLegendasDoSeletor& legendas);
 // keep the case they have on disk, and a typed name the case it was typed
 // in, since Linux names differ by case.
 //
-// Unattended (VEX_DIALOGS=auto) the dialog cancels, unless an initial file
-// is given: then the answer is that file's full path (the start folder
-// supplying the folder it lacks), in mode 2 that folder.
+// A modal host that answers without showing the dialog is offered Cancel,
+// unless an initial file is given: then that file's full path (the start
+// folder supplying the folder it lacks), in mode 2 that folder.
 QString ExibirSeletorDeArquivos(const QString& titulo, int modo, bool multiSelecao,
                                 int indiceDoFiltro, const QString& filtro,
                                 const QString& arquivoInicial, const QString& pastaInicial);
@@ -149,6 +149,9 @@ public:
     void btnCreateFolderClick();
     void chkPreviewClick();
     void bbtOkClick();
+    QString CaminhoDigitado(const QString& nome) const;
+    bool EntrarNaPastaDigitada(const QString& nome);
+    QStringList ArquivosEscolhidos(const QString& nome) const;
     void panPathResize();
     void panFilterResize();
     void panFileInfoResize();

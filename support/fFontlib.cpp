@@ -2,12 +2,57 @@
 
 #include "platform/rtl.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
 #include <algorithm>
+
+namespace {
+
+struct TSubstituto {
+    const char* Face;
+    const char* Substitutos[2];
+};
+
+const TSubstituto Substitutos[] = {
+    {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+    {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
+    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
+    {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+    {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
+    {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans"}},
+};
+
+bool AntesSemCaixa(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+}  // namespace
+
+void InstalarSubstitutosDeFontes() {
+    for (const TSubstituto& s : Substitutos)
+        QFont::insertSubstitutions(
+            QString::fromLatin1(s.Face),
+            {QString::fromLatin1(s.Substitutos[0]), QString::fromLatin1(s.Substitutos[1])});
+}
+
+QStringList FamiliasDeFontes() {
+    QStringList familias;
+    // Qt names a family that several foundries make "Family [Foundry]".
+    for (const QString& familia : QFontDatabase::families())
+        familias.append(familia.section(QLatin1String(" ["), 0, 0));
+    for (const TSubstituto& s : Substitutos) familias.append(QString::fromLatin1(s.Face));
+    std::sort(familias.begin(), familias.end(), AntesSemCaixa);
+    familias.erase(std::unique(familias.begin(), familias.end(),
+                               [](const QString& a, const QString& b) {
+                                   return a.compare(b, Qt::CaseInsensitive) == 0;
+                               }),
+                   familias.end());
+    return familias;
+}
 
 QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo) {
     struct Estilo {

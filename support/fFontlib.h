@@ -6,8 +6,17 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
+
+// The faces projects name are Windows faces this machine lacks; each is
+// drawn through an installed face of the same metrics, and projects keep the
+// name they were given. Both programs call this once at start-up.
+void InstalarSubstitutosDeFontes();
+// The font families to choose from, by family name alone (no foundry), each
+// once, the substituted faces among them, sorted with letter case ignored.
+QStringList FamiliasDeFontes();
 
 // Sizes are points (pixels = size x 96 / 72); estilo 0 normal, 1 bold,
 // 2 italic, 3 underline, 4 bold italic, 5 bold underline, 6 all three. Lines

@@ -340,6 +340,7 @@ platform::ModalPrompt TfrmMsgDlg::Pergunta() const {
     QPushButton* padrao = BotaoComFoco();
     pergunta.defaultResult = resultados_[padrao == bbtSim ? 0 : 2];
     pergunta.defaultCaption = LegendaSemAcelerador(padrao->text());
+    pergunta.isBox = true;
     pergunta.isInput = modoEntrada_;
     pergunta.initialText = modoEntrada_ ? edtValor->text() : QString();
     return pergunta;

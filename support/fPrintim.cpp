@@ -99,6 +99,7 @@ TfrmPrintImg::TfrmPrintImg(QWidget* parent) : QDialog(parent) {
     connect(sbtPropriedades, &QToolButton::clicked, this, [this] { sbtPropriedadesClick(); });
     connect(bbtOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbtCancel, &QPushButton::clicked, this, &QDialog::reject);
+    new TAparenciaDosBotoes(*this, {bbtOk}, {bbtCancel});
     trkNumCopias->setValue(1);
     trkNumCopiasChange();
 }

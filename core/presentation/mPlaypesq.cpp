@@ -46,7 +46,9 @@ TfrmPlayPesq::TfrmPlayPesq(QWidget* parent) : QDialog(parent) {
     bevMain->setGeometry(8, 8, 350, 124);
     lblPesq = new QLabel(this);
     lblPesq->setObjectName(QStringLiteral("lblPesq"));
-    lblPesq->setGeometry(18, 16, 332, 16);
+    // Two lines: the caption is the program's and may be long.
+    lblPesq->setGeometry(18, 10, 332, 26);
+    lblPesq->setWordWrap(true);
     edtPesq = new QLineEdit(this);
     edtPesq->setObjectName(QStringLiteral("edtPesq"));
     edtPesq->setGeometry(18, 36, 330, 21);
@@ -127,6 +129,7 @@ bool ExibirCaixaDePesquisa() {
     pergunta.text = form->lblPesq->text();
     pergunta.defaultResult = QDialog::Accepted;
     pergunta.defaultCaption = LegendaSemAcelerador(form->bbtOk->text());
+    pergunta.isBox = true;
     pergunta.isInput = true;
     pergunta.initialText = form->edtPesq->text();
     const platform::ModalOutcome resposta = platform::modalHost().run(*form, pergunta);

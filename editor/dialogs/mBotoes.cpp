@@ -182,7 +182,12 @@ void TfrmBotoes::MostrarFiguras() {
         const QPixmap figura(
             paths::resolve(FiguraDoBotaoPersonalizado(b, cmbEstilo->currentIndex())));
         sbtBotoes[b]->setIcon(QIcon(figura));
-        sbtBotoes[b]->setText(figura.isNull() ? QString::fromUtf8(Botoes()[b].Dica) : QString());
+        // Without its picture a button shows its name, cut to fit with "...";
+        // the tooltip has it whole.
+        sbtBotoes[b]->setText(figura.isNull() ? sbtBotoes[b]->fontMetrics().elidedText(
+                                                    QString::fromUtf8(Botoes()[b].Dica),
+                                                    Qt::ElideRight, LadoDoBotaoPx - 8)
+                                              : QString());
         sbtBotoes[b]->setToolButtonStyle(figura.isNull() ? Qt::ToolButtonTextOnly
                                                          : Qt::ToolButtonIconOnly);
     }

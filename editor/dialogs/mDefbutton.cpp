@@ -23,7 +23,6 @@
 #include "support/fStrlib.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImageReader>
@@ -170,7 +169,7 @@ void TfrmDefButton::FormShow() {
     cmbSelBotao->addItems(botoes);
     cmbSelBotao->setEnabled(!botoes.isEmpty());
     cbxNomeFont->clear();
-    cbxNomeFont->addItems(QFontDatabase::families());
+    cbxNomeFont->addItems(FamiliasDeFontes());
     cbxTamFont->clear();
     for (const int tamanho : TamanhosDaFonte) cbxTamFont->addItem(QString::number(tamanho));
     cbxEstiloFont->clear();

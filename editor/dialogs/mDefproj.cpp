@@ -232,7 +232,9 @@ void TfrmDefProj::CriarFormatoPersonalizado(QWidget* aba) {
     sbtProcurarImagem = Controle<QToolButton>(aba, "sbtProcurarImagem", {403, 28, 23, 21});
     sbtProcurarImagem->setText(QStringLiteral("..."));
     connect(sbtProcurarImagem, &QToolButton::clicked, this, [this] { sbtProcurarImagemClick(); });
-    auto* grupo = Controle<QGroupBox>(aba, "gbxImagem", {10, 56, 300, 204});
+    // As wide as the tab, so that its caption shows whole; the colour
+    // panels sit inside it, beside the picture.
+    auto* grupo = Controle<QGroupBox>(aba, "gbxImagem", {10, 56, 422, 204});
     grupo->setTitle(
         QStringLiteral(" Cliquee en la imagen para seleccionar el color transparente "));
     imgShapeJanela = Controle<QLabel>(grupo, "imgShapeJanela", {10, 20, 280, 174});

@@ -20,7 +20,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -344,7 +343,7 @@ void TfrmMemoEdt::FormShow() {
     DefinirDicas();
     carregando_ = true;
     CarregarMemo();
-    const QStringList fontes = QFontDatabase::families();
+    const QStringList fontes = FamiliasDeFontes();
     {
         const QSignalBlocker b1(cbxNomeFont), b2(cbxTamFont), b3(cbxEstiloFont), b4(cbxAlinharFont);
         cbxNomeFont->clear();

@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -217,7 +218,7 @@ void TfrmPagina::CriarInteracao(QWidget* aba) {
     pgcAvancarSld = Controle<QStackedWidget>(mover, "pgcAvancarSld", {10, 50, 403, 90});
     auto* tabAutomatico = new QWidget(pgcAvancarSld);
     tabAutomatico->setObjectName(QStringLiteral("tabAutomatico"));
-    trkDuracao = Controle<QSlider>(tabAutomatico, "trkDuracao", {0, 10, 403, 30});
+    trkDuracao = Controle<QSlider>(tabAutomatico, "trkDuracao", {0, 10, 313, 30});
     trkDuracao->setOrientation(Qt::Horizontal);
     trkDuracao->setRange(0, DuracaoMaximaMs);
     trkDuracao->setSingleStep(100);
@@ -225,6 +226,13 @@ void TfrmPagina::CriarInteracao(QWidget* aba) {
     trkDuracao->setTickInterval(60000);
     trkDuracao->setTickPosition(QSlider::TicksBelow);
     connect(trkDuracao, &QSlider::valueChanged, this, [this] { trkDuracaoChange(); });
+    // A pixel of the slider is over a minute: the box beside it takes a few
+    // seconds, typed or stepped with the mouse.
+    updnDuracao = Controle<QSpinBox>(tabAutomatico, "updnDuracao", {318, 14, 85, 21});
+    updnDuracao->setRange(0, DuracaoMaximaMs);
+    updnDuracao->setSingleStep(500);
+    updnDuracao->setSuffix(QStringLiteral(" ms"));
+    connect(updnDuracao, &QSpinBox::valueChanged, trkDuracao, &QSlider::setValue);
     lblDuracao = Controle<QLabel>(tabAutomatico, "lblDuracao", {0, 50, 403, 16});
     pgcAvancarSld->addWidget(tabAutomatico);
     auto* tabSincronizado = new QWidget(pgcAvancarSld);
@@ -387,7 +395,10 @@ void TfrmPagina::cmbAvancarSldChange() {
     if (modo == 1 || modo == 2) pgcAvancarSld->setCurrentIndex(modo - 1);
 }
 
-void TfrmPagina::trkDuracaoChange() { lblDuracao->setText(TextoDaDuracao(trkDuracao->value())); }
+void TfrmPagina::trkDuracaoChange() {
+    updnDuracao->setValue(trkDuracao->value());
+    lblDuracao->setText(TextoDaDuracao(trkDuracao->value()));
+}
 
 void TfrmPagina::cmbSincronizarComChange() {
     if (cmbSincronizarCom->currentIndex() > 0) trkDuracao->setValue(0);

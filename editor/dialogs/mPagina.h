@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
@@ -70,6 +71,7 @@ public:
     QComboBox* cmbAvancarSld;
     QStackedWidget* pgcAvancarSld;
     QSlider* trkDuracao;
+    QSpinBox* updnDuracao;
     QLabel* lblDuracao;
     QComboBox* cmbSincronizarCom;
     QComboBox* cmbInterativ;

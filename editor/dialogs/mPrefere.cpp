@@ -320,7 +320,7 @@ void TfrmPrefere::sbtProcurarAplClick(int grupo) {
         ExibirSeletorDeArquivos(QStringLiteral("Seleccionar Archivo"), SeletorAbrir, false, 0,
                                 QStringLiteral("Aplicaciones (*.exe;*.com;*.bat)|*.exe;*.com;*.bat|"
                                                "Todos los Archivos (*.*)|*.*"),
-                                aplicativo, PastasDoPrograma.PastaDoPrograma);
+                                aplicativo, PastasDoPrograma.UltimaPastaUsada);
     if (escolhido.isEmpty()) return;
     aplicativo = escolhido.left(TamanhoDoAplicativo);
     Grupos[grupo].Aplicativo->setText(aplicativo);

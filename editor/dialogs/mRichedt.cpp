@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "support/VexRichEdit.h"
 #include "support/fExpfilesel.h"
+#include "support/fFontlib.h"
 #include "support/fMsgdlg.h"
 #include "support/fRtfFormato.h"
 #include "support/fSelcor.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
@@ -253,7 +253,6 @@ TfrmRichEdt::TfrmRichEdt(TEstadoDoEditor& estado, const TMemoRtfEditorDefs& defs
     setObjectName(QStringLiteral("frmRichEdt"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
     setMinimumSize(360, 240);
     defs_.NomeDoObjeto = defs_.NomeDoObjeto.left(TamanhoDoNomeNoEditorRtf);
     const QSize tela = platform::screen().size();
@@ -425,8 +424,8 @@ void TfrmRichEdt::InicializarEditorRTF() {
                     roteiro ? CorDoTexto(preferencias.CorMemo_InspetorAcoes) : QColor(Qt::white));
     RTFEd->setPalette(paleta);
     TVexTextAttributes& padrao = RTFEd->DefAttributes();
-    const bool instalada = QFontDatabase::families().contains(preferencias.NomeFonte_InspetorAcoes,
-                                                              Qt::CaseInsensitive);
+    const bool instalada =
+        FamiliasDeFontes().contains(preferencias.NomeFonte_InspetorAcoes, Qt::CaseInsensitive);
     padrao.setName(instalada ? preferencias.NomeFonte_InspetorAcoes : QStringLiteral("Tahoma"));
     padrao.setSize(preferencias.TamFonte_InspetorAcoes);
     padrao.setStyle(0);
@@ -472,7 +471,7 @@ void TfrmRichEdt::FormShow() {
         }
         setWindowTitle(Legenda(arquivoAtual_));
         cbxNomeFont->clear();
-        cbxNomeFont->addItems(QFontDatabase::families());
+        cbxNomeFont->addItems(FamiliasDeFontes());
         cbxTamFont->clear();
         cbxTamFont->addItems(TamanhosDaFonte);
         cbxEstiloFont->clear();

@@ -452,13 +452,13 @@ void TfrmAlbum::lsbImagensChange() {
 
 void TfrmAlbum::AtualizarControles() {
     const bool comFotos = lsbImagens->count() > 0;
+    // The picture list itself stays enabled: Insert there adds the first ones.
     const QList<QWidget*> controles = {
-        lsbImagens,     bbtExcluir,      sbtMoverAcima,  sbtMoverAbaixo, cmbEfeitoImg,
-        cmbAlphaMask,   sbtAlphaMask,    chkTituloAlbum, chkTituloFoto,  btnCorInicial,
-        btnCorFinal,    cmbGradiente,    cmbPapelParede, sbtPapelParede, cmbTransicao,
-        cmbVelocEfeito, btnTestarEfeito, cmbAvancarSld,  trkDuracao,     cmbEstiloBt,
-        rdgAntes,       rdgDepois,       cmbArqMusica,   sbtArqMusica,   sbtTocar,
-        sbtParar};
+        bbtExcluir,      sbtMoverAcima,  sbtMoverAbaixo, cmbEfeitoImg,  cmbAlphaMask,
+        sbtAlphaMask,    chkTituloAlbum, chkTituloFoto,  btnCorInicial, btnCorFinal,
+        cmbGradiente,    cmbPapelParede, sbtPapelParede, cmbTransicao,  cmbVelocEfeito,
+        btnTestarEfeito, cmbAvancarSld,  trkDuracao,     cmbEstiloBt,   rdgAntes,
+        rdgDepois,       cmbArqMusica,   sbtArqMusica,   sbtTocar,      sbtParar};
     for (QWidget* controle : controles) controle->setEnabled(comFotos);
     edtTituloAlbum->setEnabled(comFotos && chkTituloAlbum->isChecked());
     edtTituloFoto->setEnabled(comFotos && chkTituloFoto->isChecked());

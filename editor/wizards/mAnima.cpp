@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 
 namespace editor {
@@ -75,7 +76,11 @@ QSpinBox* Numero(QWidget* dono, const char* nome, const char* legenda, QRect are
     numero->setRange(minimo, maximo);
     numero->setSingleStep(passo);
     numero->setValue(valor);
-    Rotulo(dono, legenda, {area.left() - 150, area.top() + 2, 146, 16}, numero);
+    // The caption ends just before its box and is no wider than its text,
+    // so that it covers nothing to its left.
+    QLabel* rotulo = Rotulo(dono, legenda, {}, numero);
+    const int largura = std::min(area.left() - 14, rotulo->sizeHint().width());
+    rotulo->setGeometry(area.left() - 4 - largura, area.top() + 2, largura, 16);
     return numero;
 }
 
@@ -231,7 +236,8 @@ void TfrmAnima::CriarPasso3(QWidget* aba) {
     updnSegurarObj = Controle<QSpinBox>(grupo, "updnSegurarObj", {30, 210, 60, 21});
     updnSegurarObj->setRange(0, 500);
     Rotulo(grupo, "&Número de páginas para mantener visible el actor después de la animación",
-           {96, 212, 330, 16}, updnSegurarObj);
+           {96, 204, 322, 32}, updnSegurarObj)
+        ->setWordWrap(true);
     for (QRadioButton* botao : {rbtModoUmaPag, rbtModoMultiPag})
         connect(botao, &QRadioButton::clicked, this, [this] { AtualizarPreview_1(); });
     connect(cmbComecarAnim, &QComboBox::currentIndexChanged, this,
@@ -399,8 +405,12 @@ void TfrmAnima::bbtOkClick() {
     RegistrarAlteracao(estado_);
     TConfigDaAnimacao config = Config();
     const int inicio = Modelo.Vista.PaginaAtual;
-    const auto progresso = [this](int k) { ProgressBar1->setValue(k); };
-    ProgressBar1->setRange(0, 0);
+    const auto progresso = [this](int feitas, int total) {
+        ProgressBar1->setRange(0, total);
+        ProgressBar1->setValue(feitas);
+    };
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
     if (rbtModoMultiPag->isChecked()) ProgressBar1->show();
     if (!config.Animado && !config.Ator.isEmpty()) {
         GuardarCenarioDaAnimacao(config.Ator);

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
+#include "support/fStrlib.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -55,8 +56,10 @@ void CriarSlideAnimacao(TEstadoDoEditor& estado, const TConfigDaAnimacao& config
     if (pagina >= Modelo.Documento.ListaDePaginas.size())
         AdicionarNovaPagina(estado, TSnapshot::NaoGuardar);
     const TCenarioDaAnimacao& cenario = Cenario();
-    static_cast<void>(
-        GravarObjeto(pagina, NomeDaPagina, TCamposDoObjeto(cenario.Campos.value(0).split(u'|'))));
+    // Read as the store reads a line, so the closing "|" is no extra field.
+    QStringList campos;
+    SepararTexto(cenario.Campos.value(0), QStringLiteral("|"), campos);
+    static_cast<void>(GravarObjeto(pagina, NomeDaPagina, TCamposDoObjeto(campos)));
     const bool pausaAntes = pagina == cenario.Pagina && config.Pausa == TPausaDaAnimacao::Antes;
     DefinirDuracao(pagina, pausaAntes ? config.TempoDaPausaMs : config.DuracaoDoQuadroMs);
 }
@@ -121,17 +124,18 @@ void MoverObjAnimacao(const TConfigDaAnimacao& config, double x, double y, int& 
 // then the hold pages. The hold count never goes below 0, so a run always
 // ends.
 int PercorrerPaginas(TEstadoDoEditor& estado, const TConfigDaAnimacao& config, int passos,
-                     const std::function<void(int)>& progresso,
-                     const std::function<void(int)>& passo) {
+                     const TProgressoDaAnimacao& progresso, const std::function<void(int)>& passo) {
     const int inicio = Modelo.Vista.PaginaAtual;
     ExcluirObjeto(estado, Cenario().Ator, TSnapshot::NaoGuardar);
     int segurar = std::clamp(config.Segurar, 0, SegurarMaximo);
+    const int total = passos + 1 + segurar;
     int k = 0;
     for (;; ++k) {
-        platform::processMessages();
-        if (progresso) progresso(k);
         CriarSlideAnimacao(estado, config, inicio + k);
         passo(k);
+        if (progresso) progresso(k + 1, total);
+        // The bar shows the page just made.
+        platform::processMessages();
         if (k > passos && segurar > 0) --segurar;
         if (!(k + 1 <= passos || segurar > 0)) break;
     }
@@ -226,7 +230,7 @@ TPassosDaAnimacao CalcularPassos(QPoint inicio, QPoint fim, int velocidade) {
 }
 
 int AnimObjeto_MultiPaginas(TEstadoDoEditor& estado, TConfigDaAnimacao& config,
-                            const std::function<void(int)>& progresso) {
+                            const TProgressoDaAnimacao& progresso) {
     platform::BusyCursor ampulheta;
     const TPassosDaAnimacao passos = CalcularPassos(config.Inicio, config.Fim, config.Velocidade);
     config.Fim = passos.Fim;
@@ -246,7 +250,7 @@ int AnimObjeto_MultiPaginas(TEstadoDoEditor& estado, TConfigDaAnimacao& config,
 }
 
 int AnimTexto_MaquinaEscrever(TEstadoDoEditor& estado, const TConfigDaAnimacao& config,
-                              const std::function<void(int)>& progresso) {
+                              const TProgressoDaAnimacao& progresso) {
     platform::BusyCursor ampulheta;
     const QString texto = Cenario().ListaDoAtor.Campo(0);
     const QStringList palavras = texto.split(u' ', Qt::SkipEmptyParts);

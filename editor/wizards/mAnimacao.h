@@ -62,12 +62,14 @@ TPassosDaAnimacao CalcularPassos(QPoint inicio, QPoint fim, int velocidade);
 
 // The pages from the current one on, one per step, then Segurar more; the
 // actor leaves the start page. Gives the number of pages of the run; the
-// start page is current again afterwards. `progresso` hears the step.
+// start page is current again afterwards. `progresso` hears each page as
+// it is made: how many are made and how many the run makes.
+using TProgressoDaAnimacao = std::function<void(int feitas, int total)>;
 int AnimObjeto_MultiPaginas(TEstadoDoEditor& estado, TConfigDaAnimacao& config,
-                            const std::function<void(int)>& progresso = {});
+                            const TProgressoDaAnimacao& progresso = {});
 // A text or label actor that stays in place, revealed page by page.
 int AnimTexto_MaquinaEscrever(TEstadoDoEditor& estado, const TConfigDaAnimacao& config,
-                              const std::function<void(int)>& progresso = {});
+                              const TProgressoDaAnimacao& progresso = {});
 
 // The script lines of the one-page animation, joined by CR LF.
 QString ScriptDaAnimacao(const TConfigDaAnimacao& config);

@@ -1,5 +1,7 @@
 #include "editor/mArqfunc.h"
 
+#include "core/mObjcampos.h"
+#include "core/mObjdef.h"
 #include "core/mObjio.h"
 #include "core/mObjstore.h"
 #include "editor/publish/VexAviWriter.h"
@@ -20,9 +22,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace editor;
@@ -66,10 +70,21 @@ TEST_F(Projetos, StartUpLeavesABlankProjectTheDefaultFoldersAndTheIniInTheConfig
     EXPECT_EQ(estado.ArquivoIni, casa.home + "/.config/vextrona/vextrona.ini");
     const QString programa = QCoreApplication::applicationDirPath() + "/";
     EXPECT_EQ(PastasDoPrograma.PastaDoPrograma, programa);
-    // Neither "projs" nor "clipart" lies beside the test program.
-    EXPECT_EQ(PastasDoPrograma.PastaDeProjetos, programa);
+    // No "clipart" lies beside the test program.
     EXPECT_EQ(PastasDoPrograma.PastaDeClipart, programa);
-    EXPECT_EQ(PastasDoPrograma.UltimaPastaUsada, programa);
+    // The program folder is not writable once installed: projects and the
+    // pickers start in the user's documents.
+    const QString documentos =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
+    EXPECT_EQ(PastasDoPrograma.PastaDeProjetos, documentos + "Vextrona/");
+    EXPECT_TRUE(QFileInfo(PastasDoPrograma.PastaDeProjetos).isDir());
+    EXPECT_EQ(PastasDoPrograma.UltimaPastaUsada, documentos);
+}
+
+TEST_F(Projetos, TheLastFolderUsedOutlivesANewProject) {
+    PastasDoPrograma.UltimaPastaUsada = casa.home + "/fotos/";
+    ASSERT_TRUE(CriarNovoProjeto(estado, TPergunta::NaoPerguntar));
+    EXPECT_EQ(PastasDoPrograma.UltimaPastaUsada, casa.home + "/fotos/");
 }
 
 TEST_F(Projetos, AnExistingFolderIsChosenInItsRealCase) {
@@ -292,6 +307,21 @@ TEST_F(Projetos, EveryWriterLeavesTheOldFileWholeWhenTheDiskIsFull) {
         // With room on the disk, each writes its file.
         EXPECT_TRUE(escritor.gravar(alvo));
     }
+}
+
+// The thumbnail shows the page as the canvas does: a video, which only a
+// presentation plays, is its placeholder box.
+TEST_F(Projetos, TheThumbnailDrawsThePlaceholders) {
+    TCamposDoObjeto video(PropriedadesPadraoDoTipo(TipoVideo).split(u'|'));
+    for (const auto& [campo, valor] : {std::pair{1, "0"}, {2, "0"}, {3, "400"}, {4, "300"}})
+        video.Definir(campo, valor);
+    AbrirPaginaBranca("filme.vxp",
+                      {ChaveDoObjeto(0, "video0001") + u'=' + video.Lista().join(u'|')});
+    estado.PreferenciasDoEditor.SalvarMiniaturaProjeto = true;
+    ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
+    const QImage miniatura(paths::changeExtension(Projeto().ArquivoDoProjeto, ".jpg"));
+    ASSERT_EQ(miniatura.size(), QSize(150, 114));
+    EXPECT_FALSE(testing_images::AreaIs(miniatura, {}, Qt::white, 40));
 }
 
 TEST_F(Projetos, SaveAsCopiesTheDataFolderAndTheNewFileLoads) {

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -82,6 +86,19 @@ TEST_F(ComandosDeEdicao, ANewProjectMustBeSavedBeforeAnObjectGoesIn) {
     EXPECT_TRUE(QFileInfo(arquivo).isFile());
     EXPECT_EQ(Modelo.Documento.ListaDePaginas[0], "slide;label0001;");
     EXPECT_EQ(janela->windowTitle(), "Vextrona - nuevo.vxp");
+}
+
+TEST_F(ComandosDeEdicao, PastingIntoANewProjectSavesItAndTheTitleNamesIt) {
+    AbrirJanela();
+    QImage figura(8, 8, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(figura);
+    const QString arquivo = Pasta("Proyectos") + "pegado.vxp";
+    Responder(int(TRespostaDaMensagem::Sim));
+    EscolherArquivo(arquivo);
+    janela->findChild<QAction*>("itmColar")->trigger();
+    EXPECT_TRUE(QFileInfo(arquivo).isFile());
+    EXPECT_EQ(janela->windowTitle(), "Vextrona - pegado.vxp");
 }
 
 }  // namespace

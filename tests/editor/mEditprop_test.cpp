@@ -3,14 +3,15 @@
 #include "core/mObjvocab.h"
 #include "editor/dialogs/mMemoedt.h"
 #include "editor/mMain.h"
+#include "support/fFontlib.h"
 #include "tests/editor/editordeteste.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -44,11 +45,12 @@ protected:
         if (HasFatalFailure()) return;
         janela = std::make_unique<TfrmMain>(estado);
         janela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
         canvas = janela->findChild<TCanvasDaPagina*>("Img1");
         grade = janela->findChild<TfrmEditProp*>("frmEditProp");
         ASSERT_NE(canvas, nullptr);
         ASSERT_NE(grade, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grade));
         grade->activateWindow();
         // A tool window counts as active while its main window is; the
         // author's click into the grid gives it the focus for real.
@@ -133,6 +135,26 @@ TEST_F(GradeDePropriedades, StandsBesideTheMainWindowWithTheCurrentPagesObjects)
     EXPECT_EQ(nomes, QStringList({"slide", "texto0001", "texto0002", "image0001"}));
     EXPECT_EQ(grade->stgProprs->rowCount(), ContarPropriedadesDoObjeto("slide"));
     EXPECT_EQ(grade->stgProprs->horizontalHeaderItem(0)->text(), "Propiedade");
+}
+
+// A window manager keeps a tool window above its main window only when it
+// appears after the main window is managed: the grid waits for the main
+// window to be active, and belongs to it.
+TEST_F(GradeDePropriedades, FirstShowsOnceTheMainWindowIsActiveAsItsToolWindow) {
+    AbrirPaginaBranca("grade.vxp", PadraoDosObjetos());
+    janela = std::make_unique<TfrmMain>(estado);
+    grade = janela->findChild<TfrmEditProp*>("frmEditProp");
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->windowType(), Qt::Tool);
+    EXPECT_EQ(grade->parentWidget(), janela.get());
+    janela->show();
+    EXPECT_TRUE(grade->isHidden());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    EXPECT_TRUE(grade->isVisible());
+    janela->findChild<QAction*>("itmPropriedades")->trigger();  // Alt+Return
+    EXPECT_TRUE(grade->isHidden());
+    janela->findChild<QAction*>("itmPropriedades")->trigger();
+    EXPECT_TRUE(grade->isVisible());
 }
 
 TEST_F(GradeDePropriedades, FollowsTheCanvasSelectionBothWays) {
@@ -270,7 +292,7 @@ TEST_F(GradeDePropriedades, ListRowsShowTheirEntryAndFontRowsStoreTheFontsName) 
     const QString escolhida = grade->cbxValor->currentText();
     Teclar(Qt::Key_Return);
     ASSERT_NE(escolhida, "Tahoma");
-    EXPECT_TRUE(QFontDatabase::families().contains(escolhida));
+    EXPECT_TRUE(FamiliasDeFontes().contains(escolhida));  // a family name, no foundry
     EXPECT_EQ(Campo("texto0001", 3), escolhida);
     EXPECT_EQ(Celula("Fuente")->text(), escolhida);
 }

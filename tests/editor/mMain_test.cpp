@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,21 @@ TEST_F(JanelaPrincipal, CtrlSSavesTheProject) {
     QTest::keyClick(&janela, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo(arquivo).isFile());
     EXPECT_FALSE(estado.ProjetoModificado);
+}
+
+// A save keeps the last edit undoable.
+TEST_F(JanelaPrincipal, UndoRightAfterASaveTakesBackTheLastEdit) {
+    Abrir();
+    const QStringList antes = Modelo.Documento.ListaDePaginas;
+    TfrmMain janela(estado);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.findChild<QAction*>("itmAddSlide")->trigger();
+    ASSERT_NE(Modelo.Documento.ListaDePaginas, antes);
+    QTest::keyClick(&janela, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(estado.ProjetoModificado);
+    QTest::keyClick(&janela, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Modelo.Documento.ListaDePaginas, antes);
 }
 
 TEST_F(JanelaPrincipal, FindingShowsTheObjectFoundOnItsPage) {

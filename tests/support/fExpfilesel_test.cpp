@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
@@ -286,7 +287,6 @@ TEST_F(SeletorDeArquivosTest, OpenAnswersTheSelectedFilesInListOrder) {
     }
 
     Abrir(SeletorAbrir, false, fImagens, "", base);
-    EXPECT_FALSE(form->edtFileName->isEnabled());
     Clicar("Sub");  // a folder alone leaves the name blank: the dialog stays
     QTest::mouseClick(form->bbtOk, Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
@@ -341,8 +341,47 @@ TEST_F(SeletorDeArquivosTest, TheNameEditRefusesPathCharactersWithABeep) {
     Abrir(SeletorSalvar, false, fImagens, "", base);
     form->edtFileName->clear();
     QTest::keyClicks(form->edtFileName, "a?b*c/d\\e:f<g>h");
-    EXPECT_EQ(form->edtFileName->text(), "abcdefgh");
-    EXPECT_EQ(form->Bipes, 7);
+    EXPECT_EQ(form->edtFileName->text(), "abc/defgh");  // a typed path keeps its "/"
+    EXPECT_EQ(form->Bipes, 6);
+}
+
+TEST_F(SeletorDeArquivosTest, ATypedNameOrPathIsAnsweredAndATypedFolderListed) {
+    struct Caso {
+        int modo;
+        QString digitado;
+        QString esperado;
+    } casos[] = {
+        {SeletorAbrir, "d.jpg", base + "d.jpg"},
+        {SeletorAbrir, base + "Fotos/praia.jpg", base + "Fotos/praia.jpg"},
+        {SeletorAbrir, "fotos/PRAIA.jpg", base + "Fotos/praia.jpg"},    // the case on disk
+        {SeletorSalvar, base + "Fotos/Nova", base + "Fotos/Nova.bmp"},  // the mask's last
+        {SeletorSalvar, "Sub/Nova.bmp", base + "Sub/Nova.bmp"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        Abrir(c.modo, false, fImagens, "", base);
+        Clicar("LOGO.BMP");  // typing over a selection answers what was typed
+        EXPECT_TRUE(form->edtFileName->isEnabled());
+        form->edtFileName->clear();
+        QTest::keyClicks(form->edtFileName, c.digitado);
+        QTest::keyClick(form->edtFileName, Qt::Key_Return);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(Resultado(), c.esperado);
+    }
+
+    Abrir(SeletorAbrir, false, fImagens, "", base);
+    QTest::keyClicks(form->edtFileName, base + "Fotos");
+    QTest::keyClick(form->edtFileName, Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(EstadoDoSeletor.CaminhoDoSeletor, base + "Fotos/");
+    EXPECT_EQ(Nomes(), QStringList({"praia.jpg"}));
+    EXPECT_EQ(form->edtFileName->text(), "");
+
+    QTest::keyClicks(form->edtFileName, "nada.jpg");  // no such file: the dialog stays
+    QTest::keyClick(form->edtFileName, Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Bipes, 1);
+    EXPECT_EQ(QApplication::focusWidget(), form->edtFileName);
 }
 
 TEST_F(SeletorDeArquivosTest, FolderModeListsFoldersOnlyAndAnswersTheFolderListed) {
@@ -443,20 +482,25 @@ TEST_F(SeletorDeArquivosTest, NewFolderTakesTheFirstFreeNumberAndStaysInTheListe
 
 TEST_F(SeletorDeArquivosTest, PreviewsPicturesProjectThumbnailsAndPlaysMedia) {
     Abrir(SeletorAbrir, false, fTodos, "", base);
+    // Pictures fill the preview in their own proportions.
+    const QSize painel = form->panImageView->size();
     Clicar("LOGO.BMP");
     EXPECT_TRUE(form->imgImageView->isVisible());
-    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(4, 3));
+    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(4, 3).scaled(painel, Qt::KeepAspectRatio));
     EXPECT_EQ(form->imgImageView->geometry(), form->panImageView->rect());
     EXPECT_EQ(form->panFileInfo->text(), "4 x 3");
 
+    Clicar("d.jpg");
+    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(5, 2).scaled(painel, Qt::KeepAspectRatio));
+
     Clicar("proj.vxp");
     EXPECT_TRUE(form->imgImageView->isVisible());
-    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(8, 6));
+    EXPECT_EQ(form->imgImageView->pixmap().size(), QSize(8, 6).scaled(painel, Qt::KeepAspectRatio));
     EXPECT_EQ(form->panFileInfo->text(), "");
 
     Clicar("ruim.png");
     EXPECT_FALSE(form->imgImageView->isVisible());
-    EXPECT_FALSE(form->panFileInfo->text().isEmpty());  // the reader's reason
+    EXPECT_EQ(form->panFileInfo->text(), "No se puede mostrar esta imagen.");
 
     Clicar("e.mp3");
     EXPECT_TRUE(form->mmpVideoView->isVisible());
@@ -599,12 +643,17 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
     EXPECT_EQ(form->size(), QSize(865, 549));
     EXPECT_EQ(form->pos(), QPoint((1024 - 865) / 2, (768 - 549) / 2));
     EXPECT_EQ(form->minimumSize(), QSize(600, 350));
-    const int larguras[] = {210, 100, 120, 65};
+    // The modified column takes a whole date and time.
+    const QTreeWidgetItem* item = Item("d.jpg");
+    ASSERT_TRUE(item);
+    const int data = form->ListView->fontMetrics().horizontalAdvance(item->text(2));
+    const int larguras[] = {210, 100, 0, 65};
     const char* colunas[] = {"Nombre", "Tamaño", "Modificado en", "Atributos"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(form->ListView->columnWidth(i), larguras[i]);
+        if (i != 2) EXPECT_EQ(form->ListView->columnWidth(i), larguras[i]);
         EXPECT_EQ(form->ListView->headerItem()->text(i), colunas[i]);
     }
+    EXPECT_GE(form->ListView->columnWidth(2), std::max(120, data + 8));
     EXPECT_EQ(form->lblFileName->text(), "&Nombre del archivo:");
     EXPECT_EQ(form->btnBack->toolTip(), "Directorio anterior (BACKSPACE)");
     EXPECT_EQ(form->chkPreview->text(), "&Pre-visualización");
@@ -619,7 +668,10 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
         EXPECT_EQ(form->cmbPath->width(), form->panPath->width() - 2);
         EXPECT_EQ(form->cmbFilterBox->width(), form->panFilter->width() - 2);
         EXPECT_EQ(form->mmpVideoView->width(), form->panFileInfo->width() - 2);
-        EXPECT_EQ(form->edtFileName->width(), rtl::round(0.711 * form->panFileName->width()));
+        // The name field takes 71% of its panel, less where the label's
+        // caption needs the room.
+        EXPECT_LE(form->edtFileName->width(), rtl::round(0.711 * form->panFileName->width()));
+        EXPECT_GE(form->lblFileName->width(), form->lblFileName->sizeHint().width());
         EXPECT_LE(form->bbtCancel->geometry().bottom() + 3, form->height());
         EXPECT_LE(form->bbtOk->geometry().right() + 3, form->width());
     }
@@ -651,14 +703,20 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
     EXPECT_EQ(form->result(), 2);
 }
 
-TEST_F(SeletorDeArquivosTest, UnattendedRunsLogTheCancel) {
+TEST_F(SeletorDeArquivosTest, UnattendedRunsStillShowTheSelector) {
+    // Only message and input boxes are answered unattended: what a selector
+    // asks cannot be guessed.
     platform::setModalHost(nullptr);
     qputenv("VEX_DIALOGS", "auto");
-    ::testing::internal::CaptureStderr();
+    bool mostrado = false;
+    QTimer::singleShot(0, [&mostrado] {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        mostrado = dialogo != nullptr;
+        if (dialogo) dialogo->reject();
+    });
     const QString resultado =
-        ExibirSeletorDeArquivos("Abrir", SeletorAbrir, false, 0, FiltrosDoSeletor, "", base);
-    const std::string linha = ::testing::internal::GetCapturedStderr();
+        ExibirSeletorDeArquivos("Abrir", SeletorAbrir, false, 0, FiltrosDoSeletor, "a.txt", base);
     qunsetenv("VEX_DIALOGS");
+    EXPECT_TRUE(mostrado);
     EXPECT_EQ(resultado, "");
-    EXPECT_EQ(QString::fromUtf8(linha), "[Abrir] " + base + " -> Cancelar\n");
 }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 TEST(MedirTexto, WidestLineByLinesEndingAtCr) {
     QFont fonte("MS Sans Serif");
@@ -106,4 +108,37 @@ TEST(DesenharTextoGirado, OutlineEdgesLettersFilledInTheTextColour) {
     EXPECT_TRUE(testing_images::PixelIs(tela.imagem, meio.x(), meio.y(), Qt::blue));
     EXPECT_TRUE(testing_images::PixelIs(tela.imagem, contorno.left(), meio.y(), Qt::red));
     EXPECT_TRUE(testing_images::PixelIs(tela.imagem, contorno.left() - 5, meio.y(), Qt::white));
+}
+
+TEST(InstalarSubstitutosDeFontes, TheSystemsFacesAreDrawnThroughMetricCompatibleOnes) {
+    InstalarSubstitutosDeFontes();
+    struct Caso {
+        const char* face;
+        const char* desenhadaCom;
+    };
+    const Caso casos[] = {
+        {"Arial", "Liberation Sans"},       {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"}, {"Tahoma", "DejaVu Sans"},
+        {"Verdana", "DejaVu Sans"},         {"MS Sans Serif", "DejaVu Sans"},
+    };
+    for (const Caso& caso : casos) {
+        const QFont fonte = CriarFonte(caso.face, 10, 0);
+        EXPECT_EQ(fonte.family(), caso.face);  // the project keeps the name
+        EXPECT_EQ(QFontInfo(fonte).family(), caso.desenhadaCom) << caso.face;
+    }
+}
+
+TEST(FamiliasDeFontes, FamilyNamesOnlyEachOnceWithTheSystemsFaces) {
+    const QStringList familias = FamiliasDeFontes();
+    for (const QString& familia : familias)
+        EXPECT_FALSE(familia.contains(u'[')) << familia.toStdString();
+    QStringList semRepetidas = familias;
+    EXPECT_EQ(semRepetidas.removeDuplicates(), 0);
+    for (const char* face : {"Tahoma", "Arial", "MS Sans Serif", "DejaVu Sans"})
+        EXPECT_TRUE(familias.contains(face)) << face;
+    QStringList ordenadas = familias;
+    std::sort(ordenadas.begin(), ordenadas.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(familias, ordenadas);
 }

@@ -3,8 +3,11 @@
 #include "tests/common/fakes.h"
 #include "tests/common/printerfake.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,38 @@ TEST(ImpressaoDeImagem, WithoutAPrinterTheErrorIsShownInsteadOfTheDialog) {
               0);
     ASSERT_EQ(caixas.asked.size(), 1);
     EXPECT_EQ(caixas.asked[0].text, "Sin impresora");
+}
+
+}  // namespace
+
+namespace {
+
+// The print dialog shares the other forms' look: a shadow under each button
+// and captions that light up under the pointer.
+TEST(ImpressaoDeImagem, TheDialogHasTheSharedButtonLook) {
+    testing_fakes::FakePrinter impressora;
+    impressora.names = {"Oficina"};
+    TfrmPrintImg form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QImage imagem(form.size(), QImage::Format_RGB32);
+    form.render(&imagem);
+    const QRect ok = form.bbtOk->geometry();
+    EXPECT_EQ(imagem.pixelColor(ok.right() + 2, ok.center().y()), QColor(Qt::black));
+
+    const auto moverSobre = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto legenda = [](QPushButton* b) {
+        return b->palette().color(QPalette::Active, QPalette::ButtonText);
+    };
+    moverSobre(form.bbtCancel);
+    EXPECT_EQ(legenda(form.bbtCancel), QColor(Qt::red));
+    moverSobre(form.bbtOk);
+    EXPECT_EQ(legenda(form.bbtOk), QColor(Qt::green));
+    EXPECT_EQ(legenda(form.bbtCancel), QColor(Qt::black));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -124,6 +126,30 @@ TEST_F(PropriedadesDaPagina, TheAdvanceModeFollowsTheDurationAndTheSynchronisati
     EXPECT_EQ(Campo(0, CampoSlide::Duracao), "0");
     EXPECT_EQ(Campo(0, CampoSlide::SinalDeAvanco), "0");
     EXPECT_TRUE(estado.ProjetoModificado);
+}
+
+// The slider spans eight hours; the box beside it sets a few seconds with
+// the mouse, and both show the same duration.
+TEST_F(PropriedadesDaPagina, AFewSecondsAreSetWithTheMouseBesideTheSlider) {
+    Abrir({LinhaDaPagina(0, {{CampoSlide::Duracao, "1000"}})});
+    EXPECT_TRUE(Exibir([&](TfrmPagina& form) {
+        EXPECT_EQ(form.trkDuracao->maximum(), 8 * 3600 * 1000);
+        auto* abas = form.findChild<QTabWidget*>();
+        ASSERT_TRUE(abas);
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(form.updnDuracao)) abas->setCurrentIndex(i);
+        ASSERT_TRUE(form.updnDuracao->isVisible());
+        EXPECT_EQ(form.updnDuracao->value(), 1000);
+        const QPoint subir(form.updnDuracao->width() - 4, 4);  // the up arrow
+        for (int i = 0; i < 4; ++i) QTest::mouseClick(form.updnDuracao, Qt::LeftButton, {}, subir);
+        EXPECT_EQ(form.trkDuracao->value(), 3000);
+        EXPECT_EQ(form.lblDuracao->text(), "3000 ms | 3 s | 0 m");
+        form.trkDuracao->setValue(60000);
+        EXPECT_EQ(form.updnDuracao->value(), 60000);
+        form.trkDuracao->setValue(3000);
+        QTest::mouseClick(form.bbtOk, Qt::LeftButton);
+    }));
+    EXPECT_EQ(Campo(0, CampoSlide::Duracao), "3000");
 }
 
 TEST_F(PropriedadesDaPagina, TheTransitionPreviewRunsTheEntrysRoutine) {

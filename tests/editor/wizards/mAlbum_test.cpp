@@ -49,6 +49,18 @@ TEST_F(AssistenteDeAlbum, WithoutPicturesOnlyTheAddButtonWorks) {
     EXPECT_FALSE(Ini().sectionExists(SecaoConfigDoAlbum));
 }
 
+TEST_F(AssistenteDeAlbum, InsertInTheEmptyPictureListAddsPictures) {
+    Exibir([&](TfrmAlbum& form) {
+        ASSERT_TRUE(form.lsbImagens->isEnabled());
+        form.lsbImagens->setFocus();
+        ASSERT_TRUE(form.lsbImagens->hasFocus());
+        EscolherArquivo(fotos.join(u';') + u';');
+        QTest::keyClick(form.lsbImagens, Qt::Key_Insert);
+        EXPECT_EQ(form.lsbImagens->count(), 3);
+        form.reject();
+    });
+}
+
 TEST_F(AssistenteDeAlbum, AddedPicturesGetTitlesFromTheirNamesAndOkBuildsTheAlbum) {
     EXPECT_TRUE(Exibir([&](TfrmAlbum& form) {
         Adicionar(form, fotos);

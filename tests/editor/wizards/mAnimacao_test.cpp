@@ -79,6 +79,31 @@ TEST_F(Animacao, APathGivesOnePagePerPointAndTheHeldPages) {
     }
 }
 
+// Every page line of the run is the start page's, field for field, and the
+// progress hears each page made out of the run's whole.
+TEST_F(Animacao, PageLinesKeepTheirFieldsAndTheProgressCountsToTheWhole) {
+    Abrir({Linha(0, TipoShape, 1, {{1, "0"}, {2, "0"}})});
+    const QString paginaInicial = Modelo.Documento.ListaDePropriedades[0];
+    TConfigDaAnimacao config;
+    config.Ator = "shape0001";
+    config.Fim = {100, 0};
+    config.Segurar = 2;
+    QList<QPair<int, int>> ouvidos;
+    GuardarCenarioDaAnimacao(config.Ator);
+    const int paginas = AnimObjeto_MultiPaginas(estado, config, [&](int feitas, int total) {
+        ouvidos.append({feitas, total});
+    });
+    ASSERT_EQ(paginas, 13);
+    for (int k = 0; k < paginas; ++k) {
+        const QString chave = ChaveDoObjeto(k, "slide") + u'=';
+        for (const QString& linha : Modelo.Documento.ListaDePropriedades)
+            if (linha.startsWith(chave, Qt::CaseInsensitive))
+                EXPECT_EQ(linha.count(u'|'), paginaInicial.count(u'|')) << k;
+    }
+    ASSERT_EQ(ouvidos.size(), paginas);
+    for (int k = 0; k < paginas; ++k) EXPECT_EQ(ouvidos[k], qMakePair(k + 1, paginas)) << k;
+}
+
 TEST_F(Animacao, ShortAndStillPathsRunDownwards) {
     struct Caso {
         QPoint fim;
