@@ -733,9 +733,11 @@ void TfrmPlayMain::SelecionarCorAnotador() {
 }
 
 // A key travels up from the focused control to the window while no one
-// takes it; previewing it again on the way changes nothing.
+// takes it; previewing it again on the way changes nothing. Only keys the
+// user pressed count: the web view sends the keys its page passed over to
+// its parent once more, and those were previewed when they reached it.
 bool TfrmPlayMain::TFiltroDoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() &&
+    if (evento->type() == QEvent::KeyPress && evento->spontaneous() && objeto->isWidgetType() &&
         static_cast<QWidget*>(objeto)->window() == &Janela)
         Janela.PreverTecla(*static_cast<QKeyEvent*>(evento));
     return false;

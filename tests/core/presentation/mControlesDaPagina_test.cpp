@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,6 +161,21 @@ TEST_F(ControlesDaJanela, ControlsStillGetTheKeysTheyNeed) {
     EXPECT_EQ(lista->currentRow(), 1);
     EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente,
               keys::vkFromQtKey(Qt::Key_Down, Qt::NoModifier));
+}
+
+// The web view hands the keys its page passed over to its parent once more;
+// the key was previewed when the user pressed it, so the second one must not
+// run a key-bound action again.
+TEST_F(ControlesDaJanela, AKeySentOnceMoreByAControlIsNotPreviewedTwice) {
+    DefinirPaginas({{Slide(), {"edit0001", {{14, "1"}}}}}, 400, 300);
+    Preparar();
+    QWidget* edit = Controle("edit0001");
+    ASSERT_NE(edit, nullptr);
+    QKeyEvent devolvida(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, "w");
+    QCoreApplication::sendEvent(janela.get(), &devolvida);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 0);
+    QTest::keyClick(edit, Qt::Key_W);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 'W');
 }
 
 TEST_F(ControlesDaJanela, AVideoIsOpenedOnlyWhenVisibleAndShownOnlyWhenOpen) {
