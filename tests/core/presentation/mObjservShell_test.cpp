@@ -44,7 +44,9 @@ protected:
 
 TEST_F(ServicosDoShell, FileExecStartsAProgramWithTheWordsOfItsParameters) {
     const QString programa = Criar("mostrar.sh", true);
-    ExecutarScript({"FileExec(\"mostrar.sh\", \"-a  \\\"b c\\\" d\")"});
+    // The action language has no quote inside a text: Chr(34) makes one.
+    ExecutarScript(
+        {"q = Chr(34)", "p = \"-a  \" & q & \"b c\" & q & \" d\"", "FileExec(\"mostrar.sh\", p)"});
     ASSERT_EQ(lancador.started.size(), 1);
     EXPECT_EQ(lancador.started[0].program, programa);
     EXPECT_EQ(lancador.started[0].arguments, QStringList({"-a", "b c", "d"}));
