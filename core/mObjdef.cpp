@@ -1,5 +1,7 @@
 #include "core/mObjdef.h"
 
+#include "core/mCursores.h"
+
 TModeloDoProjeto Modelo;
 TRegrasDoPrograma RegrasDoPrograma;
 
@@ -16,7 +18,7 @@ constexpr TCursorDaPlataforma CursoresDaPlataforma[] = {
 
 void RegistrarCursoresProprios() {
     for (const TCursorProprio& cursor : CursoresProprios)
-        Modelo.Vista.Cursores.insert(cursor.Numero, QCursor(cursor.Forma));
+        Modelo.Vista.Cursores.insert(cursor.Numero, CriarCursorProprio(cursor));
 }
 
 }  // namespace
@@ -43,6 +45,9 @@ void LiberarObjetosGlobais() {
 }
 
 void DimensionarImagemDaPagina(int larguraPx, int alturaPx) {
+    // The old picture goes first: two pages of pixels at once would stay the
+    // process's peak, and the new one reuses its memory.
+    Modelo.Vista.ImagemDaPagina = QImage();
     Modelo.Vista.ImagemDaPagina = QImage(larguraPx, alturaPx, QImage::Format_RGB32);
     Modelo.Vista.ImagemDaPagina.fill(Qt::white);
 }

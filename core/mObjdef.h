@@ -128,26 +128,6 @@ struct TAreaDeObjeto {
     TRetangulo Retangulo;
 };
 
-// The system's own cursors, registered under fixed numbers. Until their
-// pictures come from the resources each one shows as the Qt shape nearest
-// to it.
-struct TCursorProprio {
-    int Numero;
-    const char* Nome;
-    Qt::CursorShape Forma;
-};
-inline constexpr std::array<TCursorProprio, 9> CursoresProprios = {{
-    {17780, "X_MOVE", Qt::SizeAllCursor},
-    {17781, "X_LAPIS", Qt::CrossCursor},
-    {17782, "X_BALDE", Qt::PointingHandCursor},
-    {17783, "X_SPRAY", Qt::CrossCursor},
-    {17784, "X_CONTAGOTA", Qt::CrossCursor},
-    {17785, "X_MARTELO1", Qt::PointingHandCursor},
-    {17786, "X_MARTELO2", Qt::OpenHandCursor},
-    {17787, "X_ALVO1", Qt::CrossCursor},
-    {17788, "X_ALVO2", Qt::CrossCursor},
-}};
-
 // The open project itself: what the project file holds.
 struct TDocumento {
     QStringList ListaDePaginas;       // one entry per page: names each followed by ";"

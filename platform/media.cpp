@@ -19,92 +19,129 @@ namespace {
 // QMediaPlayer loads and reports asynchronously; the mode is kept here so
 // the device answers at once, as the callers expect of a device they have
 // just told what to do.
+//
+// The first QMediaPlayer or QAudioOutput of the process loads Qt's media
+// backend, starts GStreamer (rebuilding its plugin registry under a new
+// HOME) and its device monitor: a tenth of a second and some 20 MB, a second
+// on a first start. A device therefore makes its player only when it first
+// opens a file; the window's four devices of a project without sound or
+// video never do.
 class QtMediaPlayer final : public MediaPlayer {
 public:
-    QtMediaPlayer() {
-        player_.setAudioOutput(&output_);
-        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
-                         [this](QMediaPlayer::MediaStatus status) { statusChanged(status); });
-        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
-                         [this](QMediaPlayer::Error error) {
-                             if (error != QMediaPlayer::NoError) markClosed();
-                         });
-    }
-
     bool open(const QString& path) override {
         close();
         const QString resolved = paths::resolve(path);
         if (path.trimmed().isEmpty() || !QFileInfo(resolved).isFile()) return false;
-        player_.setSource(QUrl::fromLocalFile(resolved));
+        player().setSource(QUrl::fromLocalFile(resolved));
         mode_ = Mode::Stopped;
         return true;
     }
 
     void close() override {
         markClosed();
-        player_.stop();
-        player_.setSource(QUrl());
+        if (!backend_) return;
+        backend_->player.stop();
+        backend_->player.setSource(QUrl());
     }
 
     void play() override {
         if (!isOpen()) return;
         ended_ = false;
         mode_ = Mode::Playing;
-        player_.play();
+        // Told to play while GStreamer still prerolls, the pipeline now and
+        // then never shows a picture and stops its sound after a moment;
+        // statusChanged starts it once the medium is loaded.
+        if (loaded()) backend_->player.play();
     }
 
     void pause() override { halt(Mode::Paused); }
     void stop() override { halt(Mode::Stopped); }
     Mode mode() const override { return mode_; }
 
-    int64_t positionMs() const override { return ended_ ? lengthMs() : player_.position(); }
+    int64_t positionMs() const override {
+        if (!isOpen()) return 0;
+        return ended_ ? lengthMs() : backend_->player.position();
+    }
 
     void setPositionMs(int64_t ms) override {
         if (!isOpen()) return;
         ended_ = false;
-        player_.setPosition(ms);
+        backend_->player.setPosition(ms);
     }
 
-    int64_t lengthMs() const override { return isOpen() ? player_.duration() : 0; }
+    int64_t lengthMs() const override { return isOpen() ? backend_->player.duration() : 0; }
     bool atEnd() const override { return isOpen() && ended_; }
 
     void setDisplay(QWidget* surface) override {
-        if (video_ && video_->parentWidget() == surface) return;
+        if (display_ == surface && (video_ || !backend_)) return;
+        display_ = surface;
         delete video_.data();
-        player_.setVideoOutput(nullptr);
+        // Without a player yet the surface waits for it.
+        if (!backend_) return;
+        backend_->player.setVideoOutput(nullptr);
         if (!surface) return;
         video_ = new QVideoWidget(surface);
         video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
         auto* layout = surface->layout() ? surface->layout() : new QVBoxLayout(surface);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(video_);
-        player_.setVideoOutput(video_.data());
+        QMediaPlayer& player = backend_->player;
+        player.setVideoOutput(video_.data());
+        // A pipeline that prerolled without a picture surface now and then
+        // never links the one it is given afterwards: the video stays black.
+        // The open medium is loaded again onto its surface.
+        const QUrl source = player.source();
+        if (source.isEmpty()) return;
+        player.setSource(QUrl());
+        player.setSource(source);
     }
 
     // The size of the first picture, prerolled into a sink of our own by a
     // pause (which shows nothing and plays no sound).
     QSize videoSize() override {
         if (!isOpen()) return {};
+        QMediaPlayer& player = backend_->player;
         QVideoSink sink;
-        QObject* output = player_.videoOutput();
-        player_.setVideoOutput(&sink);
-        player_.pause();
+        QObject* output = player.videoOutput();
+        player.setVideoOutput(&sink);
+        player.pause();
         QElapsedTimer espera;
         espera.start();
         while (isOpen() && !sink.videoSize().isValid() && espera.elapsed() < LoadWaitMs &&
-               !(loaded() && !player_.hasVideo()))
+               !(loaded() && !player.hasVideo()))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         const QSize size = sink.videoSize();
-        player_.stop();
-        player_.setVideoOutput(output);
+        player.stop();
+        player.setVideoOutput(output);
         return size.isEmpty() ? QSize() : size;
     }
 
 private:
     static constexpr int LoadWaitMs = 3000;
 
+    struct Backend {
+        QAudioOutput output;
+        QMediaPlayer player;
+    };
+
+    QMediaPlayer& player() {
+        if (backend_) return backend_->player;
+        backend_ = std::make_unique<Backend>();
+        QMediaPlayer& player = backend_->player;
+        player.setAudioOutput(&backend_->output);
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player,
+                         [this](QMediaPlayer::MediaStatus status) { statusChanged(status); });
+        QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
+                         [this](QMediaPlayer::Error error) {
+                             if (error != QMediaPlayer::NoError) markClosed();
+                         });
+        setDisplay(display_);
+        return player;
+    }
+
     bool loaded() const {
-        const QMediaPlayer::MediaStatus status = player_.mediaStatus();
+        if (!backend_) return false;
+        const QMediaPlayer::MediaStatus status = backend_->player.mediaStatus();
         return status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia;
     }
 
@@ -118,7 +155,7 @@ private:
     void halt(Mode mode) {
         if (!isOpen()) return;
         mode_ = mode;
-        player_.pause();
+        backend_->player.pause();
     }
 
     void statusChanged(QMediaPlayer::MediaStatus status) {
@@ -128,11 +165,14 @@ private:
         } else if (status == QMediaPlayer::EndOfMedia) {
             ended_ = true;
             mode_ = Mode::Stopped;
+        } else if (status == QMediaPlayer::LoadedMedia && mode_ == Mode::Playing &&
+                   backend_->player.playbackState() != QMediaPlayer::PlayingState) {
+            backend_->player.play();
         }
     }
 
-    QMediaPlayer player_;
-    QAudioOutput output_;
+    std::unique_ptr<Backend> backend_;
+    QPointer<QWidget> display_;
     QPointer<QVideoWidget> video_;
     Mode mode_ = Mode::Closed;
     bool ended_ = false;

@@ -37,6 +37,17 @@ bool sandboxAllowsStart() {
            QCoreApplication::arguments().contains(noSandbox);
 }
 
+// The engine's helper process is a program of its own. Where the program
+// carries its libraries (a published player, lib/ beside it), the helper
+// finds them only through the loader's path.
+void letHelperFindCarriedLibraries() {
+    const QString carried = QCoreApplication::applicationDirPath() + QStringLiteral("/lib");
+    if (!QFileInfo(carried).isDir()) return;
+    const QByteArray before = qgetenv("LD_LIBRARY_PATH");
+    qputenv("LD_LIBRARY_PATH",
+            QFile::encodeName(carried) + (before.isEmpty() ? QByteArray() : ':' + before));
+}
+
 CreateView loadEngine() {
     if (!sandboxAllowsStart()) {
         qWarning(
@@ -44,6 +55,7 @@ CreateView loadEngine() {
             "QTWEBENGINE_DISABLE_SANDBOX=1 to run it without");
         return nullptr;
     }
+    letHelperFindCarriedLibraries();
     QLibrary library(webEngineLibraryFor(QCoreApplication::applicationDirPath()));
     // The library takes our platform code from the program; binding all of
     // it now turns a program that lacks a part into a failed load here

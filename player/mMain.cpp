@@ -135,8 +135,12 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::ExecutarAplicativoPublicado(const QString& textoDeEspera) {
     // A private folder (mode 0700) under a name nobody can guess, hidden by
-    // its leading dot; it goes with everything in it when the run ends.
-    QTemporaryDir extracao(PastaTemporaria + QStringLiteral(".~quillor-XXXXXX"));
+    // its leading dot; it goes with everything in it when the run ends. Under
+    // the launcher it lies in the launcher's private folder, which goes too
+    // when the program is told to end.
+    const QString pastaTemporaria =
+        PastaTemporariaPrivada.isEmpty() ? PastaTemporaria : PastaTemporariaPrivada;
+    QTemporaryDir extracao(pastaTemporaria + QStringLiteral(".~quillor-XXXXXX"));
     extracao.setAutoRemove(false);
     const QString pastaDeExtracao =
         extracao.isValid() ? paths::withTrailingSeparator(extracao.path()) : QString();
@@ -240,7 +244,16 @@ void TfrmMain::OcultarJanelaDeEspera() { hide(); }
 
 int ExecutarPlayer(QApplication& app) {
     app.setApplicationName(QStringLiteral("Quillor"));
-    TfrmMain janela(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    // Started by the launcher of a one-file publication, the player presents
+    // the published file and extracts it into the launcher's private folder.
+    // Programs the project starts do not inherit the variables.
+    const QString publicado = qEnvironmentVariable(VariavelDoArquivoPublicado);
+    const QString extracao = qEnvironmentVariable(VariavelDaPastaDeExtracao);
+    qunsetenv(VariavelDoArquivoPublicado);
+    qunsetenv(VariavelDaPastaDeExtracao);
+    TfrmMain janela(publicado.isEmpty() ? QCoreApplication::applicationFilePath() : publicado,
+                    QCoreApplication::arguments().mid(1));
+    if (!extracao.isEmpty()) janela.PastaTemporariaPrivada = paths::withTrailingSeparator(extracao);
     janela.FormCreate();
     return 0;
 }

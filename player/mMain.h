@@ -39,6 +39,10 @@ public:
     // into the extraction folder, checks it and presents it.
     void RestaurarBKP(const QString& pastaDeExtracao, const QString& textoDeEspera);
 
+    // Where a published start extracts its project instead of the
+    // temporary folder, when it runs from a private folder of its own.
+    QString PastaTemporariaPrivada;
+
     QFrame* bevAguarde;
     QLabel* lblAguarde;
     QProgressBar* ProgressBar1;
@@ -53,6 +57,12 @@ private:
     QString executavel_;
     QStringList parametros_;
 };
+
+// The variables through which the launcher of a one-file publication names
+// the published file, and its private folder for the extracted project, to
+// the player it starts (player/launcher/launcher.cpp).
+inline constexpr char VariavelDoArquivoPublicado[] = "VEX_PUBLISHED_FILE";
+inline constexpr char VariavelDaPastaDeExtracao[] = "VEX_EXTRACTION_FOLDER";
 
 // Program entry after the application object exists; returns the exit code.
 int ExecutarPlayer(QApplication& app);

@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 TEstadoDasTransicoes& EstadoDasTransicoes() {
@@ -55,8 +56,10 @@ struct TExecucao {
 };
 
 // The page size picture with `imagem` at its top-left corner; where it does
-// not reach, the page is white.
+// not reach, the page is white. A picture of the page already is shared, not
+// copied.
 QImage QuadroSobreBranco(QSize tamanho, const QImage& imagem) {
+    if (imagem.size() == tamanho && imagem.format() == QImage::Format_RGB32) return imagem;
     QImage quadro(tamanho, QImage::Format_RGB32);
     quadro.fill(Qt::white);
     QPainter pintor(&quadro);
@@ -88,7 +91,17 @@ void PrepararTransicao(const TControleDeImagem& imagem, const TExecucao& execuca
     if (execucao.Reversa) std::swap(atual, nova);
     estado.ImagemDeOrigemDaTransicao = atual;
     estado.ImagemDeDestinoDaTransicao = nova;
-    *estado.ImagemDeExibicaoDaTransicao = estado.ImagemDeOrigemDaTransicao;
+}
+
+// The frame starts as the picture each step starts from, copied into the
+// frame's own pixels when they are of its size and held by nobody else.
+void ComecarQuadro(QImage& quadro, const QImage& origem) {
+    if (quadro.size() != origem.size() || quadro.format() != origem.format() ||
+        !quadro.isDetached()) {
+        quadro = origem.copy();
+        return;
+    }
+    std::memcpy(quadro.bits(), origem.constBits(), size_t(origem.sizeInBytes()));
 }
 
 int ProgressoSeguinte(int progresso, const TExecucao& execucao) {
@@ -100,23 +113,26 @@ int ProgressoSeguinte(int progresso, const TExecucao& execucao) {
 void DesenharPassoDaTransicao(const TExecucao& execucao) {
     TEstadoDasTransicoes& estado = EstadoDasTransicoes();
     QImage& exibicao = *estado.ImagemDeExibicaoDaTransicao;
+    const QImage& origem = estado.ImagemDeOrigemDaTransicao;
     const QImage& destino = estado.ImagemDeDestinoDaTransicao;
-    // QImage shares pixels until written, so this reset costs one copy, made
-    // by the routine's first write.
-    exibicao = estado.ImagemDeOrigemDaTransicao;
     const int p = estado.ProgressoDaTransicao;
     if (execucao.Efeito == 0) {
+        exibicao = origem;
         estado.InterromperTransicao = true;
         return;
     }
-    if (p == 0) return;
+    if (p == 0) {
+        exibicao = origem;
+        return;
+    }
     const TRotinaDeTransicao rotina = RotinasDeTransicao()[execucao.Efeito - 1];
     if (!rotina) {
         // A routine not built yet puts the new picture up at once.
-        if (!execucao.Reversa) exibicao = destino;
+        exibicao = execucao.Reversa ? origem : destino;
         estado.InterromperTransicao = true;
         return;
     }
+    ComecarQuadro(exibicao, origem);
     const auto [sw, sh] = TamanhoEscalado(destino.width(), destino.height(), p);
     rotina(exibicao, destino, destino.width(), destino.height(), sw, sh, p);
 }
@@ -147,6 +163,9 @@ void ExecutarPassosDaTransicao(TControleDeImagem& imagem, const TExecucao& execu
         estado.ProgressoDaTransicao = ProgressoSeguinte(estado.ProgressoDaTransicao, execucao);
         DesenharPassoDaTransicao(execucao);
         Mostrar(imagem, *estado.ImagemDeExibicaoDaTransicao);
+        // The frame on show is the control's too: the next is drawn in the
+        // other one.
+        std::swap(*estado.ImagemDeExibicaoDaTransicao, estado.QuadroSeguinteDaTransicao);
         // A copy: the handler may assign another event while it runs.
         if (const TEventoDeTransicao evento = estado.EventoPassoDeTransicao) evento(imagem);
         terminou = estado.ProgressoDaTransicao == (execucao.Reversa ? 0 : 100) ||
@@ -183,6 +202,18 @@ void FinalizarTransicoes() {
     estado.FinalizacaoAdiada = false;
     estado.ImagemNovaDaTransicao.reset();
     estado.ImagemDeExibicaoDaTransicao.reset();
+    estado.QuadroSeguinteDaTransicao = QImage();
+}
+
+void ReservarQuadrosDaTransicao(QSize tamanho) {
+    TEstadoDasTransicoes& estado = EstadoDasTransicoes();
+    if (!estado.ImagemDeExibicaoDaTransicao || tamanho.isEmpty()) return;
+    for (QImage* quadro :
+         {&*estado.ImagemDeExibicaoDaTransicao, &estado.QuadroSeguinteDaTransicao}) {
+        if (quadro->size() == tamanho && quadro->format() == QImage::Format_RGB32) continue;
+        *quadro = QImage(tamanho, QImage::Format_RGB32);
+        quadro->fill(Qt::white);
+    }
 }
 
 void DefinirEfeitoDeTransicao(int numero) {

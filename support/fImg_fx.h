@@ -30,8 +30,11 @@ using TEventoDeTransicao = std::function<void(TControleDeImagem& sender)>;
 struct TEstadoDasTransicoes {
     // Callers put the next page or picture here before a run.
     std::optional<QImage> ImagemNovaDaTransicao;
-    // The frame being composed.
+    // The frame being composed, and the one shown before it, whose pixels
+    // the step after draws into: the two live from run to run while the
+    // page keeps its size, so that no run makes pictures of its own.
     std::optional<QImage> ImagemDeExibicaoDaTransicao;
+    QImage QuadroSeguinteDaTransicao;
     // Only during a run: the picture each step starts from and the one the
     // routine paints from.
     QImage ImagemDeOrigemDaTransicao;
@@ -63,6 +66,9 @@ TEstadoDasTransicoes& EstadoDasTransicoes();
 void InicializarTransicoes();
 // Frees the bitmaps; while a run is in progress, when it ends.
 void FinalizarTransicoes();
+// Makes the frames of runs on pictures of that size now, white, so that the
+// first run does not wait for their memory.
+void ReservarQuadrosDaTransicao(QSize tamanho);
 
 // -1: next in sequence; below -1: at random; 0: instant; 1..171: routine n;
 // 172..342: routine n - 171 in reverse; above 342: instant.

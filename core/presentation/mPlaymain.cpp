@@ -44,6 +44,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -65,12 +66,15 @@ void TImagemDePagina::Exibir(const QImage& imagem) {
 
 void TImagemDePagina::Limpar() { Exibir(QImage()); }
 
-void TImagemDePagina::paintEvent(QPaintEvent*) {
+// Only the part asked for: a highlight, a hint or a typed letter is not
+// worth the whole page.
+void TImagemDePagina::paintEvent(QPaintEvent* evento) {
     QPainter pintor(this);
+    const QRect area = evento->rect();
     if (Controle.Imagem.isNull())
-        pintor.fillRect(rect(), palette().window());
+        pintor.fillRect(area, palette().window());
     else
-        pintor.drawImage(0, 0, Controle.Imagem);
+        pintor.drawImage(area.topLeft(), Controle.Imagem, area);
 }
 
 // Page properties
@@ -163,7 +167,7 @@ constexpr TTipoDeControle TiposDeControle[] = {
          PrepararObjetoVideo(*j.panAVI, *j.mdpAVI, c, j.VideoDaPagina);
      }},
     {TipoBrowser, [](TfrmPlayMain& j, const QString&,
-                     const TCamposDoObjeto& c) { PrepararObjetoBrowser(*j.panWB, c); }},
+                     const TCamposDoObjeto& c) { PrepararObjetoBrowser(j.PainelDoBrowser(), c); }},
     {TipoFlash, [](TfrmPlayMain& j, const QString& n,
                    const TCamposDoObjeto& c) { EnfileirarObjeto(j.Filas.Flash, n, c); }},
     {TipoPan, [](TfrmPlayMain& j, const QString& n,
@@ -220,8 +224,12 @@ TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
     panAVI->setObjectName(QStringLiteral("panAVI"));
     panAVI->hide();
     mdpAVI = platform::createMediaPlayer();
-    panWB = new TPainelDoBrowser(this);
     FormCreate();
+}
+
+TPainelDoBrowser& TfrmPlayMain::PainelDoBrowser() {
+    if (!panWB) panWB = new TPainelDoBrowser(this);
+    return *panWB;
 }
 
 TfrmPlayMain::~TfrmPlayMain() { EncerrarJanela(); }
@@ -327,6 +335,7 @@ void TfrmPlayMain::Apresentar() {
         Laco.DirecaoSolicitada = 0;
     }
     if (!a.PrepararPaginaPendente) {
+        ReservarQuadrosSeHouverTransicoes();
         platform::processMessages();
         if (Timer2.Venceu()) Timer2Timer();
         ProcessarEventosDiversos();
@@ -344,6 +353,22 @@ void TfrmPlayMain::Apresentar() {
     }
     if (a.FimDaApresentacao) close();
     if (!encerrada_) Timer1->start();
+}
+
+// Once the first page is up, and only for a project that has transitions:
+// their frames, and the memory of the picture the next page is composed in
+// while this one stays on show (freed memory stays with the process), then
+// cost the first turn nothing more than the next ones.
+void TfrmPlayMain::ReservarQuadrosSeHouverTransicoes() {
+    if (std::exchange(quadrosReservados_, true)) return;
+    for (int pagina = 0; pagina <= UltimaPagina(); ++pagina) {
+        const std::optional<TCamposDoObjeto> slide = LerObjeto(pagina, QStringLiteral("slide"));
+        if (slide && slide->Inteiro(CampoSlide::Transicao) > 0) {
+            QImage(Modelo.Vista.ImagemDaPagina.size(), QImage::Format_RGB32).fill(Qt::white);
+            ReservarQuadrosDaTransicao(Img1->size());
+            return;
+        }
+    }
 }
 
 void TfrmPlayMain::Timer2Timer() {
@@ -376,6 +401,13 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
     ObjetoAtivo.DicaVisivel = false;
     ObjetoAtivo.DestaqueVisivel = false;
 
+    // Without a transition nothing needs the picture on show while the next
+    // one is composed, and no message is pumped until it is put up: the
+    // page bitmap is composed in place instead of in a new picture.
+    if (Pagina.TransicaoDaPagina <= 0) {
+        Img1->Controle.Imagem = QImage();
+        *EstadoDasTransicoes().ImagemNovaDaTransicao = QImage();
+    }
     MontarPaginaAtual(TodosOsTipos);
     CriarControlesDaPagina();
 
@@ -431,7 +463,7 @@ void TfrmPlayMain::LimparControlesDaPagina() {
     panAVI->hide();
     mdpAVI->close();
     VideoDaPagina = {};
-    panWB->hide();
+    if (panWB) panWB->hide();
     Img1->update();
 }
 
@@ -442,7 +474,8 @@ void TfrmPlayMain::ExibirControlesDaPagina() {
     CriarObjetosPan(*this, Filas.Pan, Controles.Pan);
     CriarObjetosViewer(*this, Filas.Viewer, Controles.Viewer);
     ExibirObjetoVideo(*panAVI, *mdpAVI, VideoDaPagina, entrada);
-    ExibirObjetoBrowser(*panWB, entrada);
+    // Without a panel no browser object of the page made one.
+    if (panWB) ExibirObjetoBrowser(*panWB, entrada);
 }
 
 void TfrmPlayMain::ProcessarEventosDiversos() {
@@ -540,20 +573,20 @@ void TfrmPlayMain::ControlarBrowser(int operacao, const QString& endereco) {
     if (operacao == 0) {
         QString destino = endereco;
         ExpandirMacros(destino, true);
-        (void)panWB->webWB().navigate(destino);
+        (void)PainelDoBrowser().webWB().navigate(destino);
         const QString nome = QStringLiteral("browser0001");
         std::optional<TCamposDoObjeto> browser = LerObjeto(Modelo.Vista.PaginaAtual, nome);
         if (!browser) return;
         browser->Definir(CampoBrowser::Url, endereco);
         (void)GravarObjeto(Modelo.Vista.PaginaAtual, nome, *browser);
     } else if (operacao >= 1 && operacao <= int(std::size(Movimentos))) {
-        (panWB->webWB().*Movimentos[operacao - 1])();
+        (PainelDoBrowser().webWB().*Movimentos[operacao - 1])();
     } else if (operacao == int(std::size(Movimentos)) + 1) {
         PrintWebBrowser();
     }
 }
 
-void TfrmPlayMain::PrintWebBrowser() { panWB->Imprimir(); }
+void TfrmPlayMain::PrintWebBrowser() { PainelDoBrowser().Imprimir(); }
 
 void TfrmPlayMain::ImprimirPagina(int modo) {
     const QString titulo = QStringLiteral("Proyecto de Vextrona");

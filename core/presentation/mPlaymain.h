@@ -117,7 +117,10 @@ public:
     QWidget* panAVI;
     std::unique_ptr<platform::MediaPlayer> mdpAVI;
     TEstrutObjFilme VideoDaPagina;
-    TPainelDoBrowser* panWB;
+    // Made when a page or a script first needs it: its tool bar costs a
+    // start without web pages a good part of its time.
+    TPainelDoBrowser* panWB = nullptr;
+    TPainelDoBrowser& PainelDoBrowser();
 
     TPropriedadesDaPagina Pagina;  // of the page shown
     TEstadoDoLaco Laco;
@@ -217,9 +220,11 @@ private:
     void ProcessarTeclaDeControle(uint16_t tecla);
     void FormatarParaOutroProjeto();
     void SoltarBotaoSeguro();
+    void ReservarQuadrosSeHouverTransicoes();
 
     bool exibida_ = false;
     bool encerrada_ = false;
+    bool quadrosReservados_ = false;
     TAnotador anotador_;
     bool formatando_ = false;
     // Typing and object animation end at Esc and take the key for

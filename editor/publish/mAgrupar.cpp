@@ -3,6 +3,7 @@
 #include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjprop.h"
+#include "core/mObjstore.h"
 #include "core/script/mPlaycmd.h"
 #include "editor/mEstado.h"
 #include "platform/ansi.h"
@@ -103,11 +104,20 @@ bool CopiarArquivoDaFonte(TEstadoDaPublicacao& estado, const QString& chave, con
     return true;
 }
 
+// Flash movies and web pages are shown by the web engine, which only the
+// Flash-enabled player carries.
+bool ProjetoCarregadoUsaOMotorWeb() {
+    for (const QString& linha : Modelo.Documento.ListaDePropriedades) {
+        const int tipo = ObterTipoDoObjeto(linha.section(u'=', 0, 0));
+        if (tipo == TipoFlash || tipo == TipoBrowser) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TipoComPlayer(int tipo) {
-    return tipo == AplicacaoCD || tipo == AplicacaoExecutavel || tipo == AplicacaoProtetorDeTela ||
-           tipo == AplicacaoWeb;
+    return tipo == AplicacaoCD || tipo == AplicacaoExecutavel || tipo == AplicacaoProtetorDeTela;
 }
 
 bool TipoCompactado(int tipo) { return TipoComPlayer(tipo) && tipo != AplicacaoCD; }
@@ -167,6 +177,7 @@ bool AgruparProjetos(TEstadoDaPublicacao& estado) {
         if (estado.ProjetosVisitados.contains(chave)) continue;
         estado.ProjetosVisitados.insert(chave);
         if (!CarregarProjeto(entrada)) continue;
+        if (ProjetoCarregadoUsaOMotorWeb()) estado.Opcoes.IncluirOCXFlash = true;
         // The reader keeps the open project's path in the record.
         const bool aberto =
             paths::sameFile(entrada, Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto);

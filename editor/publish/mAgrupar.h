@@ -17,7 +17,10 @@
 
 namespace editor {
 
-// The output types, numbered as the dialog's list.
+// The output types, by their numbers. The web package (4) is neither
+// offered nor made: a player and an archive on a web server run nowhere, a
+// browser cannot start the player, and the SWF movie with its page (5) is
+// what a web site can show.
 enum TTipoDeAplicacao : int {
     AplicacaoCD = 0,
     AplicacaoExecutavel = 1,

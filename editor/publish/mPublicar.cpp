@@ -32,16 +32,20 @@ constexpr int TamanhoDaPasta = 250;
 constexpr int TamanhoDoEndereco = 192;
 constexpr int TamanhoDoUsuario = 128;
 
-// The captions of the types in the list, by type number.
-const char* const TiposDeAplicacao[] = {
-    "CDROM - crea una aplicación a ser presentada del CD",
-    "EXE - crea un archivo ejecutable comprimido",
-    "SCR - crea un protector de pantalla",
-    "JPG - guarda cada página como una imagen",
-    "WEB - crea un paquete para publicar en la web",
-    "SWF - crea una película Flash con su página HTML",
-    "GIF - crea una animación GIF",
-    "AVI - crea un video AVI",
+// The types the list offers, each with its caption; every entry holds its
+// type number. The web package is not offered (see TTipoDeAplicacao).
+struct TTipoOferecido {
+    int Tipo;
+    const char* Legenda;
+};
+constexpr TTipoOferecido TiposDeAplicacao[] = {
+    {AplicacaoCD, "CDROM - crea una aplicación a ser presentada del CD"},
+    {AplicacaoExecutavel, "EXE - crea un archivo ejecutable comprimido"},
+    {AplicacaoProtetorDeTela, "SCR - crea un protector de pantalla"},
+    {AplicacaoImagens, "JPG - guarda cada página como una imagen"},
+    {AplicacaoSWF, "SWF - crea una película Flash con su página HTML"},
+    {AplicacaoGIF, "GIF - crea una animación GIF"},
+    {AplicacaoAVI, "AVI - crea un video AVI"},
 };
 
 enum Aba { AbaTipo, AbaOpcoes, AbaWeb, AbaFlash, AbaGifVideo };
@@ -151,7 +155,8 @@ void TfrmPublicar::CriarControles() {
     lblTipoApl = Controle<QLabel>(tipo, "lblTipoApl", {8, 160, 417, 16},
                                   "&Seleccione el tipo de aplicación que será creada");
     cbxTipoApl = Controle<QComboBox>(tipo, "cbxTipoApl", {8, 180, 417, 21});
-    for (const char* legenda : TiposDeAplicacao) cbxTipoApl->addItem(Texto(legenda));
+    for (const TTipoOferecido& tipo : TiposDeAplicacao)
+        cbxTipoApl->addItem(Texto(tipo.Legenda), tipo.Tipo);
     lblTipoApl->setBuddy(cbxTipoApl);
 
     auto* itens = Controle<QGroupBox>(opcoes, "gbxItens", {8, 8, 417, 110},
@@ -290,7 +295,7 @@ void TfrmPublicar::FormShow() {
                           : paths::changeExtension(arquivo, QString()) +
                                 QLatin1String(SufixoDaPastaDePublicacao));
 
-    cbxTipoApl->setCurrentIndex(AplicacaoExecutavel);
+    cbxTipoApl->setCurrentIndex(cbxTipoApl->findData(int(AplicacaoExecutavel)));
     cbxFormatoCores->setCurrentIndex(2);
     cbxTipoAplClick();
     pgcPublicar->setCurrentIndex(AbaTipo);
@@ -298,7 +303,7 @@ void TfrmPublicar::FormShow() {
 }
 
 void TfrmPublicar::cbxTipoAplClick() {
-    const int tipo = cbxTipoApl->currentIndex();
+    const int tipo = cbxTipoApl->currentData().toInt();
     updnQualidade->setValue(tipo == AplicacaoSWF ? 50 : 100);
     const bool web = tipo == AplicacaoWeb, swf = tipo == AplicacaoSWF;
     const bool gif = tipo == AplicacaoGIF, avi = tipo == AplicacaoAVI;
@@ -353,7 +358,7 @@ void TfrmPublicar::sbtDefSomAVIClick() {
 
 TOpcoesDaPublicacao TfrmPublicar::LerOpcoes() const {
     TOpcoesDaPublicacao opcoes;
-    opcoes.Tipo = cbxTipoApl->currentIndex();
+    opcoes.Tipo = cbxTipoApl->currentData().toInt();
     opcoes.IncluirFontes = cbxIncluirFontes->isChecked();
     opcoes.IncluirArqExe = cbxIncluirArqExe->isChecked();
     opcoes.IncluirOCXFlash = cbxIncluirOCXFlash->isChecked();

@@ -20,6 +20,7 @@
 #include "support/fMsgdlg.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
@@ -69,15 +70,15 @@ bool GravarTexto(TEstadoDaPublicacao& estado, const QString& arquivo, const QStr
     return false;
 }
 
-// What is checked before anything is gathered: the player that every
-// application carries with what it loads, and names the start files can
-// hold.
+// What is checked before anything is gathered: what the player carries,
+// and names the start files can hold.
 QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
-    for (const QString& arquivo : ArquivosDoPlayer(estado.Opcoes.IncluirOCXFlash)) {
-        const QFileInfo origem(paths::join(estado.Opcoes.PastaDoPrograma, arquivo));
-        if (arquivo.endsWith(u'/') ? !origem.isDir() : !origem.isFile())
+    for (const TArquivoDoPlayer& arquivo :
+         ArquivosDoPlayer(estado.Opcoes.Tipo, estado.Opcoes.IncluirOCXFlash)) {
+        const QFileInfo origem(paths::join(estado.Opcoes.PastaDoPrograma, arquivo.Origem));
+        if (arquivo.Origem.endsWith(u'/') ? !origem.isDir() : !origem.isFile())
             return QStringLiteral("No se encontró el programa %1 en el directorio %2.")
-                .arg(arquivo, estado.Opcoes.PastaDoPrograma);
+                .arg(arquivo.Origem, estado.Opcoes.PastaDoPrograma);
     }
     if (ArquivoDoProjetoAtual().contains(u'"'))
         return QStringLiteral("El nombre del proyecto no puede contener comillas.");
@@ -196,18 +197,27 @@ TRelatorioDaPublicacao ExportarPaginas(TEstadoDaPublicacao& estado) {
     return RelatorioDeSucesso();
 }
 
-// A file of the player, or the files of one of its folders, into the
-// output folder under the same name.
-void CopiarDoPlayer(TEstadoDaPublicacao& estado, const QString& arquivo) {
-    const QString origem = paths::join(estado.Opcoes.PastaDoPrograma, arquivo);
-    const QString copia = estado.PastaDePublicacao + arquivo;
-    if (!arquivo.endsWith(u'/')) {
-        if (!CopiarArquivo(origem, copia)) estado.Falhas.append(copia);
-        return;
+// One file of the player's, with its mode: the player, its launcher and
+// its libraries stay executable.
+void CopiarComModo(TEstadoDaPublicacao& estado, const QString& origem, const QString& copia) {
+    if (!QDir().mkpath(paths::folderOf(copia)) || !CopiarArquivo(origem, copia) ||
+        !QFile::setPermissions(copia, QFile::permissions(origem)))
+        estado.Falhas.append(copia);
+}
+
+// A file of the player, or the files of one of its folders with their
+// sub-folders, into the output folder.
+void CopiarDoPlayer(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& arquivo) {
+    const QString origem = paths::join(estado.Opcoes.PastaDoPrograma, arquivo.Origem);
+    const QString copia = estado.PastaDePublicacao + arquivo.Destino;
+    if (!arquivo.Origem.endsWith(u'/')) return CopiarComModo(estado, origem, copia);
+    const QDir pasta(origem);
+    QDirIterator partes(origem, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+    while (partes.hasNext()) {
+        const QString parte = partes.next();
+        CopiarComModo(estado, parte, copia + pasta.relativeFilePath(parte));
     }
-    if (!QDir().mkpath(copia)) estado.Falhas.append(copia);
-    for (const QFileInfo& parte : QDir(origem).entryInfoList(QDir::Files | QDir::NoSymLinks))
-        if (!CopiarArquivo(parte.filePath(), copia)) estado.Falhas.append(copia + parte.fileName());
 }
 
 // The player copy and the start files beside the gathered projects.
@@ -215,7 +225,7 @@ void PrepararAplicacao(TEstadoDaPublicacao& estado) {
     estado.Etapa(EtapaDaConstrucao);
     const int tipo = estado.Opcoes.Tipo;
     const QString player = NomeDoPlayer(estado.Opcoes.IncluirOCXFlash);
-    for (const QString& arquivo : ArquivosDoPlayer(estado.Opcoes.IncluirOCXFlash))
+    for (const TArquivoDoPlayer& arquivo : ArquivosDoPlayer(tipo, estado.Opcoes.IncluirOCXFlash))
         CopiarDoPlayer(estado, arquivo);
     const QString projeto = ArquivoDoProjetoAtual();
     const QString executavel =
@@ -233,32 +243,22 @@ void PrepararAplicacao(TEstadoDaPublicacao& estado) {
         estado.ArquivosDaPublicacao.append(descritor);
 }
 
-// Packs the gathered files into the player copy (or an archive of its own
-// for the web package); false when that failed.
+// Packs the gathered files behind the player's front, which takes the
+// published file's name; false when that failed.
 bool CompactarAplicacao(TEstadoDaPublicacao& estado) {
     platform::BusyCursor ampulheta;
     const int tipo = estado.Opcoes.Tipo;
-    const QString copia = estado.PastaDePublicacao + NomeDoPlayer(estado.Opcoes.IncluirOCXFlash);
+    const QString copia = estado.PastaDePublicacao +
+                          ArquivosDoPlayer(tipo, estado.Opcoes.IncluirOCXFlash).first().Destino;
     const QString alvo = estado.PastaDePublicacao + NomeDoAplicativo(tipo, NomeDoProjetoAtual());
-    const bool anexado = tipo != AplicacaoWeb;
-    if (anexado && copia != alvo && !QFile::rename(copia, alvo)) return false;
+    if (!QFile::rename(copia, alvo)) return false;
     const auto progresso = [&estado](int posicao, int maximo) {
         estado.Progresso(posicao, maximo);
     };
-    if (!CompactarArquivos(estado.ArquivosDaPublicacao, alvo, progresso,
-                           anexado ? FormaDoPacote::Anexado : FormaDoPacote::Proprio))
+    if (!CompactarArquivos(estado.ArquivosDaPublicacao, alvo, progresso, FormaDoPacote::Anexado))
         return false;
-    if (anexado)
-        QFile::setPermissions(
-            alvo, QFile::permissions(alvo) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     QFile::remove(estado.PastaDePublicacao + ArquivoDoProjetoAtual());
     return true;
-}
-
-int64_t TamanhoDosArquivos(const QStringList& arquivos) {
-    int64_t total = 0;
-    for (const QString& arquivo : arquivos) total += ObterTamanhoDoArquivo(arquivo);
-    return total;
 }
 
 // Removes the output folder only when it is one publishing made.
@@ -266,15 +266,18 @@ void ExcluirPastaDePublicacao(const QString& pasta) {
     if (PastaDePublicacaoValida(pasta, NomeDoProjetoAtual())) ExcluirPasta(pasta);
 }
 
+// The report gives the size of the published file as it was written.
 TRelatorioDaPublicacao FinalizarAplicacao(TEstadoDaPublicacao& estado) {
     TRelatorioDaPublicacao relatorio = RelatorioDeSucesso();
     if (TipoCompactado(estado.Opcoes.Tipo)) {
-        relatorio.Texto += QStringLiteral("\r\rEste proyecto ocupará %1 kb de espacio en el disco.")
-                               .arg(TamanhoDosArquivos(estado.ArquivosDaPublicacao) / 1024);
         if (!estado.Falhas.isEmpty() || !CompactarAplicacao(estado)) {
-            relatorio = RelatorioDeFalha();
             ExcluirPastaDePublicacao(estado.PastaDePublicacao);
+            return RelatorioDeFalha();
         }
+        const QString publicado =
+            estado.PastaDePublicacao + NomeDoAplicativo(estado.Opcoes.Tipo, NomeDoProjetoAtual());
+        relatorio.Texto += QStringLiteral("\r\rEste proyecto ocupará %1 kb de espacio en el disco.")
+                               .arg(ObterTamanhoDoArquivo(publicado) / 1024);
     }
     return relatorio;
 }
@@ -295,6 +298,9 @@ TRelatorioDaPublicacao Publicar(TEstadoDaPublicacao& estado) {
         const QString erro = VerificarAplicacao(estado);
         if (!erro.isEmpty()) return {QStringLiteral("Error"), erro, TTipoDeMensagem::Erro};
         if (!AgruparProjetos(estado)) return {};
+        // A gathered project may have asked for the Flash-enabled player.
+        const QString faltando = VerificarAplicacao(estado);
+        if (!faltando.isEmpty()) return {QStringLiteral("Error"), faltando, TTipoDeMensagem::Erro};
         PrepararAplicacao(estado);
         if (estado.Interrompida()) return {};
         relatorio = FinalizarAplicacao(estado);
@@ -319,15 +325,21 @@ QString NomeDoPlayer(bool comFlash) {
     return comFlash ? QStringLiteral("quillorf") : QStringLiteral("quillor");
 }
 
-QStringList ArquivosDoPlayer(bool comFlash) {
-    QStringList arquivos = {NomeDoPlayer(comFlash), platform::webEngineLibraryFileName()};
-    if (comFlash) arquivos.append(platform::flashPlayerFolderName());
-    return arquivos;
+QList<TArquivoDoPlayer> ArquivosDoPlayer(int tipo, bool comFlash) {
+    const QString player = NomeDoPlayer(comFlash);
+    if (tipo != AplicacaoCD)
+        return {{player + QStringLiteral(".run"), player + QStringLiteral(".run")}};
+    QList<TArquivoDoPlayer> arquivos = {{player, player}, {QStringLiteral("runtime/base/"), {}}};
+    if (!comFlash) return arquivos;
+    const QString motor = platform::webEngineLibraryFileName();
+    return arquivos + QList<TArquivoDoPlayer>{
+                          {motor, motor},
+                          {QStringLiteral("runtime/web/"), {}},
+                          {platform::flashPlayerFolderName(), platform::flashPlayerFolderName()}};
 }
 
 QString NomeDoAplicativo(int tipo, const QString& projeto) {
     if (tipo == AplicacaoProtetorDeTela) return projeto + QStringLiteral(".scr");
-    if (tipo == AplicacaoWeb) return projeto + QStringLiteral(".pak");
     return projeto;
 }
 
@@ -379,9 +391,6 @@ bool IniciarProcessoTransporte(TEstadoDaPublicacao& estado) {
     ExibirMensagem(relatorio.Titulo, relatorio.Texto, relatorio.Tipo);
     if (estado.Opcoes.AbrirAposCompilar)
         platform::launcher().openWithDesktop(estado.PastaDePublicacao);
-    if (estado.Opcoes.Tipo == AplicacaoWeb && estado.Opcoes.Upload)
-        platform::launcher().openWithDesktop(estado.Opcoes.InformarURL + NomeDoProjetoAtual() +
-                                             QStringLiteral(".htm"));
     return true;
 }
 

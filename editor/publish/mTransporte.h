@@ -18,15 +18,25 @@ inline constexpr char SufixoDaPastaDePublicacao[] = "__$output$";
 
 // The player executables in the editor's folder.
 QString NomeDoPlayer(bool comFlash);
-// What the published player needs in its folder, the player first: every
-// player loads the web engine's library for browser objects at run time,
-// and the Flash-enabled one also the Ruffle web player's folder (named with
-// a final "/").
-QStringList ArquivosDoPlayer(bool comFlash);
+// A file of the editor's folder that a publication carries, or a folder
+// (named with a final "/") whose files it carries with their sub-folders,
+// and where that goes in the output folder ("" the output folder itself).
+struct TArquivoDoPlayer {
+    QString Origem;
+    QString Destino;
+    bool operator==(const TArquivoDoPlayer&) const = default;
+};
+// What the published player needs, the player first. A CD folder carries
+// the player with the runtime it loads (the libraries, plugins and their
+// settings a desktop lacks); the Flash-enabled player, which also shows web
+// pages, the web engine (its library and runtime) and the Ruffle web
+// player's folder too. A one-file type carries the player's front: a
+// launcher with the player and all of that packed behind it, which the
+// archive follows.
+QList<TArquivoDoPlayer> ArquivosDoPlayer(int tipo, bool comFlash);
 // The published file of a packed type: the project name for a stand-alone
 // executable (it runs by its run bit, with no extension), the name and
-// ".scr" for a screen saver, the name and ".pak" for the web package's
-// archive.
+// ".scr" for a screen saver.
 QString NomeDoAplicativo(int tipo, const QString& projeto);
 
 // The lines of the files the run writes, each to end with CR LF.

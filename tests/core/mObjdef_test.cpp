@@ -57,8 +57,6 @@ TEST_F(ObjetosGlobais, CreationRegistersTheNineCustomCursorsUnderTheirNumbers) {
     EXPECT_EQ(Modelo.Vista.Cursores.size(), 9);
     for (int numero = 17780; numero <= 17788; ++numero)
         EXPECT_TRUE(Modelo.Vista.Cursores.contains(numero));
-    for (const TCursorProprio& cursor : CursoresProprios)
-        EXPECT_EQ(ObterCursor(cursor.Numero).shape(), cursor.Forma) << cursor.Nome;
 }
 
 TEST_F(ObjetosGlobais, AFailingFolderResolutionFailsTheCreation) {
@@ -84,9 +82,9 @@ TEST_F(ObjetosGlobais, PlatformCursorNumbersAndUnknownOnes) {
         int numero;
         Qt::CursorShape forma;
     } casos[] = {
-        {-1, Qt::BlankCursor},    {0, Qt::ArrowCursor},     {-3, Qt::CrossCursor},
-        {-10, Qt::UpArrowCursor}, {-11, Qt::WaitCursor},    {-21, Qt::PointingHandCursor},
-        {17779, Qt::ArrowCursor}, {17784, Qt::CrossCursor},
+        {-1, Qt::BlankCursor},    {0, Qt::ArrowCursor},      {-3, Qt::CrossCursor},
+        {-10, Qt::UpArrowCursor}, {-11, Qt::WaitCursor},     {-21, Qt::PointingHandCursor},
+        {17779, Qt::ArrowCursor}, {17784, Qt::BitmapCursor},
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(ObterCursor(caso.numero).shape(), caso.forma) << caso.numero;

@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+#include <QWidget>
 
 namespace {
 
@@ -73,6 +77,55 @@ TEST(Media, AVideoTellsTheSizeOfItsPictures) {
     EXPECT_EQ(device->videoSize(), QSize(64, 48));
     ASSERT_TRUE(device->open(SampleSound(QStringLiteral("campana.wav"))));
     EXPECT_FALSE(device->videoSize().isValid());
+}
+
+// A short film from a test pattern with sound, made by ffmpeg.
+QString MakeFilm(const QTemporaryDir& folder, const QString& name, const QStringList& codecs) {
+    const QString film = folder.filePath(name);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=s=64x48:d=1", "-f",
+                             "lavfi", "-i", "sine=d=1"} +
+                     codecs + QStringList{film});
+    if (!ffmpeg.waitForFinished(WaitMs) || ffmpeg.exitCode() != 0) return {};
+    return film;
+}
+
+// The window opens its video, gives it the panel and plays it at once.
+// Played while GStreamer still prerolled, or shown on a surface given only
+// after the file was opened, a video now and then stayed black for good:
+// so each film is played a few times over.
+TEST(Media, AVideoPlayedAtOnceShowsItsPictures) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString films[] = {
+        MakeFilm(folder, QStringLiteral("mjpeg.avi"), {"-c:v", "mjpeg", "-c:a", "pcm_s16le"}),
+        MakeFilm(folder, QStringLiteral("theora.ogv"), {"-c:v", "libtheora", "-c:a", "libvorbis"}),
+        MakeFilm(folder, QStringLiteral("mpeg4.avi"), {"-c:v", "mpeg4", "-c:a", "libmp3lame"}),
+    };
+    constexpr int Rounds = 2;
+    QWidget panel;
+    panel.resize(64, 48);
+    panel.show();
+    for (const QString& film : films) {
+        ASSERT_FALSE(film.isEmpty());
+        for (int round = 0; round < Rounds; ++round) {
+            auto device = platform::createMediaPlayer();
+            ASSERT_TRUE(device->open(film));
+            device->setDisplay(&panel);
+            device->play();
+            auto* video = panel.findChild<QVideoWidget*>();
+            ASSERT_NE(video, nullptr);
+            int pictures = 0;
+            QObject::connect(video->videoSink(), &QVideoSink::videoFrameChanged, video,
+                             [&pictures](const QVideoFrame& frame) {
+                                 if (frame.isValid()) ++pictures;
+                             });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pictures >= 3; }, WaitMs))
+                << film.toStdString() << ", round " << round;
+            device->setDisplay(nullptr);
+        }
+    }
 }
 
 TEST(Media, MissingFileLeavesTheDeviceClosedAndInert) {

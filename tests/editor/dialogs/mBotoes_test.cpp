@@ -174,6 +174,22 @@ TEST_F(BotoesPersonalizados, TheChoicesRoundTripThroughTheDialog) {
     EXPECT_EQ(Campos(Botao(1)).Campo(CampoDaEntrada), "");  // a missing sound plays nothing
 }
 
+// With the clip-art the build draws beside the programs every button of
+// the dialog shows its picture, in both styles.
+TEST_F(BotoesPersonalizados, TheShippedClipArtShowsEveryButtonsPictureInBothStyles) {
+    PastasDoPrograma.PastaDeClipart = QStringLiteral(VEX_PASTA_DO_CLIPART);
+    Exibir([](TfrmBotoes& form) {
+        for (int estilo = 0; estilo <= 1; ++estilo) {
+            form.cmbEstilo->setCurrentIndex(estilo);
+            for (QToolButton* botao : form.sbtBotoes) {
+                EXPECT_FALSE(botao->icon().isNull()) << botao->objectName().toStdString();
+                EXPECT_TRUE(botao->text().isEmpty()) << botao->objectName().toStdString();
+            }
+        }
+        QTest::mouseClick(form.bbtCancel, Qt::LeftButton);
+    });
+}
+
 TEST_F(BotoesPersonalizados, CancelChangesNothing) {
     const TBotoesDefsEstrut antes = estado.BotoesDefs;
     const QStringList objetos = Modelo.Documento.ListaDePropriedades;

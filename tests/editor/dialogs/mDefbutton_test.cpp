@@ -1,9 +1,11 @@
 #include "editor/dialogs/mDefbutton.h"
 
 #include "editor/dialogs/mDialogos.h"
+#include "platform/paths.h"
 #include "tests/editor/editordeteste.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -83,6 +85,31 @@ TEST_F(DesenhoDeBotao, ANewButtonGetsItsPictureCaptionAndBothSoundActions) {
     EXPECT_NE(campos.Campo(20), campos.Campo(21));
     EXPECT_EQ(Conteudo(Projeto().PastaDeDados + "clicar03.wav"), "RIFF-clicar");
     EXPECT_EQ(Conteudo(Projeto().PastaDeDados + "entrar03.wav"), "RIFF-entrar");
+}
+
+// The clip-art the build draws beside the programs: the designer lists
+// its caption buttons and a new button takes the first, see-through, with
+// the two sounds.
+TEST_F(DesenhoDeBotao, TheShippedCaptionButtonsAreListedAndANewButtonTakesTheFirst) {
+    PastasDoPrograma.PastaDeClipart = QStringLiteral(VEX_PASTA_DO_CLIPART);
+    QSize primeira;
+    const QString nome = Exibir(QString(), [&](TfrmDefButton& form) {
+        ASSERT_GE(form.cmbSelBotao->count(), 3);
+        EXPECT_TRUE(form.cmbSelBotao->isEnabled());
+        for (int i = 0; i < form.cmbSelBotao->count(); ++i)
+            EXPECT_TRUE(
+                QFileInfo(form.cmbSelBotao->itemText(i)).fileName().startsWith("btcustom_size"));
+        primeira = QImage(paths::resolve(form.cmbSelBotao->itemText(0))).size();
+        EXPECT_FALSE(primeira.isEmpty());
+        EXPECT_EQ(form.BotaoDaVisualizacao().size(), primeira);
+        QTest::mouseClick(form.bbtOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(nome, "button0001");
+    const TCamposDoObjeto campos = Campos(nome);
+    EXPECT_EQ(campos.Campo(3), QString::number(primeira.width()));
+    EXPECT_EQ(campos.Campo(5), "1");
+    for (const char* som : {"clicar03.wav", "entrar03.wav"})
+        EXPECT_TRUE(Conteudo(Projeto().PastaDeDados + som).startsWith("RIFF")) << som;
 }
 
 TEST_F(DesenhoDeBotao, TheBottomRightPixelDecidesTransparency) {

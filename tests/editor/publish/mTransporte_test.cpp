@@ -7,15 +7,20 @@
 #include "platform/paths.h"
 #include "platform/webengine.h"
 #include "tests/editor/editordeteste.h"
+#include "tests/editor/publish/leitorswf.h"
 #include "tests/editor/publish/paginasdeteste.h"
 
+#include <unistd.h>
 #include <zlib.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,8 +112,24 @@ protected:
         EditorDeTeste::SetUp();
         projetos = Pasta("projetos");
         programa = Pasta("programa");
-        EscreverArquivo(programa + "quillor", PlayerFalso);
+        PrepararPrograma();
+    }
+
+    // The editor's folder with stand-ins of what publishing carries.
+    void PrepararPrograma() {
+        for (const QString& player : {"quillor", "quillor.run"}) {
+            EscreverArquivo(programa + player, PlayerFalso);
+            Executavel(programa + player);
+        }
         EscreverArquivo(programa + biblioteca, "motor");
+        Pasta("programa/runtime/base/lib");
+        EscreverArquivo(programa + "runtime/base/lib/libfalsa.so.1", "biblioteca");
+        Executavel(programa + "runtime/base/lib/libfalsa.so.1");
+        EscreverArquivo(programa + "runtime/base/qt.conf", "[Paths]");
+    }
+
+    static void Executavel(const QString& arquivo) {
+        QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::ExeOwner);
     }
 
     // demo.vxp with its data folder, opened in the editor.
@@ -119,10 +140,11 @@ protected:
         ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
     }
 
-    TRelatorioDaPublicacao Publicar(int tipo, bool comFlash = false) {
+    TRelatorioDaPublicacao Publicar(int tipo, bool comFlash = false, bool comBotoes = false) {
         run = TEstadoDaPublicacao();
         run.Opcoes.Tipo = tipo;
         run.Opcoes.IncluirOCXFlash = comFlash;
+        run.Opcoes.AddBotoesNaveg = comBotoes;
         run.Opcoes.PastaDoPrograma = programa;
         run.PastaDePublicacao = ObterPastaDePublicacao(QString(), SufixoDaPastaDePublicacao,
                                                        estado.PreferenciasDoEditor, false);
@@ -159,18 +181,51 @@ TEST_F(Publicacao, TresPaginasViramTresImagensNumeradasDoTamanhoDaPagina) {
     EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto, projetos + "demo.vxp");
 }
 
+// The navigation buttons come from the clip-art the build draws beside the
+// programs: every page of the movie gets its four, each showing the
+// clip-art's own pictures.
+TEST_F(Publicacao, OFilmeComNavegacaoLevaOsQuatroBotoesDoClipartEmCadaPagina) {
+    PastasDoPrograma.PastaDeClipart = QStringLiteral(VEX_PASTA_DO_CLIPART);
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoSWF, false, true);
+    EXPECT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    QFile arquivo(Saida() + "demo.swf");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const std::optional<leitor_swf::Filme> filme = leitor_swf::LerFilme(arquivo.readAll());
+    ASSERT_TRUE(filme);
+    QSet<QByteArray> jpegs;
+    int botoes = 0;
+    for (const leitor_swf::Registro& r : filme->registros) {
+        if (r.codigo == 21) jpegs.insert(r.corpo.mid(2));  // DefineBitsJPEG2, after its id
+        botoes += r.codigo == 34;                          // DefineButton2
+    }
+    EXPECT_EQ(botoes, 4 * 3);
+    for (const char* figura :
+         {"bt_swf_pause.jpg", "bx_swf_pause.jpg", "bt_swf_play.jpg", "bx_swf_play.jpg",
+          "bt_swf_next.jpg", "bx_swf_next.jpg", "bt_swf_prev.jpg", "bx_swf_prev.jpg"}) {
+        QFile clipart(PastasDoPrograma.PastaDeClipart + "btn/" + figura);
+        ASSERT_TRUE(clipart.open(QIODevice::ReadOnly)) << figura;
+        EXPECT_TRUE(jpegs.contains(clipart.readAll())) << figura;
+    }
+}
+
 TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "um"}, {"b.wav", "dois"}});
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
     ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
     EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
-    QStringList saida = {"%data%", "autorun.inf", "demo.vxp", "execute.bat", biblioteca, "quillor"};
+    QStringList saida = {"%data%", "autorun.inf", "demo.vxp", "execute.bat",
+                         "lib",    "qt.conf",     "quillor"};
     saida.sort();
     EXPECT_EQ(Listar(Saida()), saida);
     EXPECT_EQ(Listar(Saida() + "%data%"), QStringList({"a.txt", "b.wav"}));
     EXPECT_EQ(Conteudo(Saida() + "%data%/b.wav"), "dois");
     EXPECT_EQ(Conteudo(Saida() + "quillor"), PlayerFalso);
-    EXPECT_EQ(Conteudo(Saida() + biblioteca), "motor");
+    // The player and the libraries it carries keep their run bit.
+    EXPECT_TRUE(QFileInfo(Saida() + "quillor").isExecutable());
+    EXPECT_EQ(Conteudo(Saida() + "lib/libfalsa.so.1"), "biblioteca");
+    EXPECT_TRUE(QFileInfo(Saida() + "lib/libfalsa.so.1").isExecutable());
+    EXPECT_EQ(Conteudo(Saida() + "qt.conf"), "[Paths]");
     EXPECT_EQ(Conteudo(Saida() + "autorun.inf"),
               "[Autorun]\r\nIcon=quillor,0\r\nOpen=quillor \"demo.vxp\"\r\n");
     EXPECT_EQ(Conteudo(Saida() + "execute.bat"), "quillor \"demo.vxp\"\r\n");
@@ -179,47 +234,35 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     EXPECT_EQ(salvo.mid(3), LinhasDeTresPaginas().mid(3));
 }
 
-TEST_F(Publicacao, PacoteDaWebEhByteABytePlayerMaisArquivoProprio) {
-    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "texto de prueba"}, {"vazio.dat", ""}});
-    ASSERT_TRUE(Publicar(AplicacaoWeb).Sucesso());
-    QStringList saida = {"demo.pak", biblioteca, "quillor"};
-    saida.sort();
-    EXPECT_EQ(Listar(Saida()), saida);
-    QStringList projeto;
-    ASSERT_TRUE(ansi::readTextFile(projetos + "demo.vxp", projeto));
-    // What the run saved, read back the way it was written.
+TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayerNoFim) {
+    AbrirDemo(LinhasDeTresPaginas(), {{"b.txt", "b"}, {"a.txt", "texto de prueba"}, {"v.dat", ""}});
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
+    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    // One file, with the player's front in it.
+    EXPECT_EQ(Listar(Saida()), QStringList({"autorun.inf", "demo"}));
+    EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
+    EXPECT_EQ(Conteudo(Saida() + "autorun.inf"), "[Autorun]\r\nIcon=demo,0\r\nOpen=demo\r\n");
+    const QByteArray bytes = Conteudo(Saida() + "demo");
+    // The size reported is the size written.
+    EXPECT_TRUE(relatorio.Texto.contains(
+        QStringLiteral("ocupará %1 kb de espacio").arg(bytes.size() / 1024)))
+        << relatorio.Texto.toStdString();
+    int32_t deslocamento = 0;
+    memcpy(&deslocamento, bytes.constData() + bytes.size() - 4, 4);
+    EXPECT_EQ(deslocamento, PlayerFalso.size());
+    EXPECT_TRUE(bytes.startsWith(PlayerFalso));
     QByteArray projetoSalvo;
     for (const QString& linha : LinhasDeTresPaginas()) projetoSalvo += linha.toLatin1() + "\r\n";
     const QString dados = Saida() + "%data%/";
     const QByteArray esperado = PacoteEsperado({
         {dados + "a.txt", "texto de prueba"},
-        {dados + "vazio.dat", ""},
+        {dados + "b.txt", "b"},
+        {dados + "v.dat", ""},
         {Saida() + "demo.vxp", projetoSalvo},
         {dados + "startvxp.txt",
          "Prueba\r\ndemo.vxp\r\n" + QByteArray(MarcaDoDescritorDeInicio) + "\r\n"},
     });
-    EXPECT_EQ(Conteudo(Saida() + "demo.pak"), esperado);
-}
-
-TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayerNoFim) {
-    AbrirDemo(LinhasDeTresPaginas(), {{"b.txt", "b"}, {"a.txt", "a"}});
-    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
-    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
-    EXPECT_TRUE(relatorio.Texto.contains("ocupará")) << relatorio.Texto.toStdString();
-    QStringList saida = {"autorun.inf", "demo", biblioteca};
-    saida.sort();
-    EXPECT_EQ(Listar(Saida()), saida);
-    EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
-    EXPECT_EQ(Conteudo(Saida() + "autorun.inf"), "[Autorun]\r\nIcon=demo,0\r\nOpen=demo\r\n");
-    const QByteArray bytes = Conteudo(Saida() + "demo");
-    int32_t deslocamento = 0;
-    memcpy(&deslocamento, bytes.constData() + bytes.size() - 4, 4);
-    EXPECT_EQ(deslocamento, PlayerFalso.size());
-    EXPECT_TRUE(bytes.startsWith(PlayerFalso));
-    QStringList nomes;
-    for (const TEntradaDoPacote& entrada : LerPacote(bytes, deslocamento))
-        nomes.append(paths::fileName(entrada.nome));
-    EXPECT_EQ(nomes, QStringList({"a.txt", "b.txt", "demo.vxp", "startvxp.txt"}));
+    EXPECT_EQ(bytes.mid(deslocamento, bytes.size() - deslocamento - 4), esperado);
 }
 
 // What a desktop session gives a program it starts, and the settings of
@@ -288,48 +331,219 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
     QTemporaryDir casa;
     QTemporaryDir temporaria;
     const QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
-    for (const QString& arquivo : {levado + "demo", levado + biblioteca})
-        EXPECT_EQ(LacosComAConstrucao(arquivo, ambiente), QStringList()) << arquivo.toStdString();
+    EXPECT_EQ(LacosComAConstrucao(levado + "demo", ambiente), QStringList());
 
-    QProcess aplicativo;
-    aplicativo.setProcessEnvironment(ambiente);
-    aplicativo.start(levado + "demo", {});
-    // Generous: it plays three pages, and a loaded machine makes that slow.
-    ASSERT_TRUE(aplicativo.waitForFinished(120000));
-    EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(aplicativo.exitCode(), 0);
-    const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
-    EXPECT_FALSE(erros.contains("[Error]")) << erros.toStdString();
-    const QStringList extracoes =
-        QDir(temporaria.path()).entryList({".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
-    EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
+    // The first start unpacks the runtime into the user's cache, the second
+    // finds a cached file changed and unpacks it again.
+    QString cacheDoRuntime;
+    for (int inicio = 0; inicio < 2; ++inicio) {
+        SCOPED_TRACE(inicio);
+        QProcess aplicativo;
+        aplicativo.setProcessEnvironment(ambiente);
+        aplicativo.start(levado + "demo", {});
+        // Generous: it plays three pages, and a loaded machine makes that slow.
+        ASSERT_TRUE(aplicativo.waitForFinished(120000));
+        EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(aplicativo.exitCode(), 0);
+        const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
+        EXPECT_FALSE(erros.contains("[Error]")) << erros.toStdString();
+        const QStringList extracoes =
+            QDir(temporaria.path())
+                .entryList({".quillor-*", ".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
+        EXPECT_TRUE(extracoes.isEmpty()) << extracoes.join(' ').toStdString();
+
+        const QString cache = casa.path() + "/.cache/quillor/";
+        const QStringList runtimes = QDir(cache).entryList({"runtime-*"}, QDir::Dirs);
+        ASSERT_EQ(runtimes.size(), 1) << runtimes.join(' ').toStdString();
+        cacheDoRuntime = cache + runtimes.first() + '/';
+        for (const QString& privada : {cache, cacheDoRuntime})
+            EXPECT_EQ(QFile::permissions(privada) &
+                          (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+                      QFile::Permissions());
+        const QByteArray ajustes = Conteudo(cacheDoRuntime + "qt.conf");
+        EXPECT_TRUE(ajustes.startsWith("[Paths]")) << ajustes.toStdString();
+        QByteArray alterado = ajustes;
+        alterado[1] = 'X';
+        EscreverArquivo(cacheDoRuntime + "qt.conf", alterado);
+    }
 }
 
-TEST_F(Publicacao, OPlayerDeFlashLevaORuffleEABibliotecaDoMotorQueCarrega) {
-    EscreverArquivo(programa + "quillorf", PlayerFalso);
-    Pasta("programa/ruffle");
-    EscreverArquivo(programa + "ruffle/ruffle.js", "js");
-    EscreverArquivo(programa + "ruffle/core.wasm", "wasm");
-    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "a"}});
+// The players that publications carry have no debug information (it lives
+// beside them, in <player>.debug), and still end with the four zero bytes
+// that say "no archive here".
+TEST(PlayerPublicado, NaoLevaInformacaoDeDepuracaoETerminaSemPacote) {
+    const QString pasta = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
+    for (const QString& player : {"quillor", "quillorf"}) {
+        SCOPED_TRACE(player.toStdString());
+        QProcess readelf;
+        readelf.start("readelf", {"-S", "-W", pasta + player});
+        ASSERT_TRUE(readelf.waitForFinished(60000));
+        const QString secoes = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+        ASSERT_TRUE(secoes.contains(".text")) << secoes.toStdString();
+        EXPECT_FALSE(secoes.contains(".debug_")) << secoes.toStdString();
+        QFile arquivo(pasta + player);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(arquivo.seek(arquivo.size() - 4));
+        EXPECT_EQ(arquivo.read(4), QByteArray(4, '\0'));
+    }
+}
+
+// Why a desktop without the authoring software cannot be made here, or
+// empty when it can: the libraries are hidden in a private mount namespace,
+// which takes root and unshare, and the pages show on an X server.
+QString SemDesktopSemOProduto() {
+    if (geteuid() != 0) return "hiding the libraries takes a mount namespace, which needs root";
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return "Xvfb is not installed";
+    if (QProcess::execute("unshare", {"-m", "true"}) != 0) return "unshare -m is refused here";
+    return {};
+}
+
+// An X server of its own for the test.
+class ServidorX {
+public:
+    ServidorX() {
+        xvfb_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        while (xvfb_.waitForReadyRead(10000) && !xvfb_.canReadLine()) {
+        }
+        display_ = ':' + QString::fromLatin1(xvfb_.readLine()).trimmed();
+    }
+    ~ServidorX() {
+        xvfb_.terminate();
+        xvfb_.waitForFinished();
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess xvfb_;
+    QString display_;
+};
+
+// Every output that stands alone, copied alone to a fresh folder, runs on a
+// desktop where every Qt 6 library, Qt's folders, libcurl and this build are
+// hidden: it presents its pages to their end, and leaves nothing in the
+// temporary folder, also when it is told to end half-way.
+TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
+    const QString motivo = SemDesktopSemOProduto();
+    if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    const ServidorX servidor;
+    ASSERT_FALSE(servidor.display().isEmpty());
+    programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
+    const QString construcao = QDir::cleanPath(programa + "..");
+    const QString escondido =
+        testing_fakes::caminhoDoRepositorio("tests/editor/publish/dados/escondido.sh");
+    AbrirDemo(LinhasDeTresPaginas(), {});
     struct Caso {
         int tipo;
-        QStringList saida;
+        QStringList comando;  // in the output folder
     };
     const Caso casos[] = {
-        {AplicacaoCD,
-         {"%data%", "autorun.inf", "demo.vxp", "execute.bat", biblioteca, "quillorf", "ruffle"}},
-        {AplicacaoExecutavel, {"autorun.inf", "demo", biblioteca, "ruffle"}},
+        {AplicacaoExecutavel, {"demo"}},
+        {AplicacaoCD, {"quillor", "demo.vxp"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.tipo);
-        const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo, true);
+        ASSERT_TRUE(Publicar(caso.tipo).Sucesso());
+        // Moved, as it stands, to a place of its own.
+        QTemporaryDir fora;
+        const QString levado = fora.path() + "/levado/";
+        ASSERT_TRUE(QDir().rename(Saida(), levado));
+        QTemporaryDir casa;
+        QTemporaryDir temporaria;
+        QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
+        ambiente.insert("QT_QPA_PLATFORM", "xcb");
+        ambiente.insert("DISPLAY", servidor.display());
+        ambiente.insert("XDG_RUNTIME_DIR", casa.path());
+        const QStringList argumentos =
+            QStringList({escondido, construcao, levado + caso.comando.first()}) +
+            caso.comando.mid(1);
+        const auto extracoes = [&] {
+            return QDir(temporaria.path())
+                .entryList({".quillor-*", ".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
+        };
+
+        QProcess aplicativo;
+        aplicativo.setProcessEnvironment(ambiente);
+        aplicativo.setWorkingDirectory(levado);
+        aplicativo.start("unshare", QStringList({"-m", "sh"}) + argumentos);
+        ASSERT_TRUE(aplicativo.waitForFinished(120000));
+        const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
+        EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+        EXPECT_EQ(aplicativo.exitCode(), 0) << erros.toStdString();
+        EXPECT_FALSE(erros.contains("[Error]")) << erros.toStdString();
+        EXPECT_EQ(extracoes(), QStringList());
+        if (caso.tipo != AplicacaoExecutavel) continue;
+
+        // Told to end once the project is out of the archive.
+        aplicativo.start("unshare", QStringList({"-m", "sh"}) + argumentos);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QDirIterator projetos(temporaria.path(), {"demo.vxp"}, QDir::Files | QDir::Hidden,
+                                      QDirIterator::Subdirectories);
+                return projetos.hasNext() || aplicativo.state() == QProcess::NotRunning;
+            },
+            60000));
+        ASSERT_EQ(aplicativo.state(), QProcess::Running);
+        aplicativo.terminate();
+        ASSERT_TRUE(aplicativo.waitForFinished(60000));
+        EXPECT_EQ(aplicativo.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(extracoes(), QStringList());
+    }
+}
+
+// A project with a Flash movie or a web page is published with the
+// Flash-enabled player, which carries the web engine and the Ruffle files;
+// one without either carries neither.
+TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
+    const QByteArray playerDeFlash = QByteArray("player de flash") + QByteArray(4, '\0');
+    for (const QString& player : {"quillorf", "quillorf.run"}) {
+        EscreverArquivo(programa + player, playerDeFlash);
+        Executavel(programa + player);
+    }
+    Pasta("programa/ruffle");
+    EscreverArquivo(programa + "ruffle/ruffle.js", "js");
+    EscreverArquivo(programa + "ruffle/core.wasm", "wasm");
+    Pasta("programa/runtime/web/libexec");
+    EscreverArquivo(programa + "runtime/web/libexec/QtWebEngineProcess", "processo");
+    struct Caso {
+        QString objeto;  // on the first page
+        int tipo;
+        QStringList saida;
+        QByteArray player;  // the player copy or the front of the published file
+    };
+    const QString filme = "00000:flash0001=%data%\\filme.swf|10|10|60|50|1|0|1|0|";
+    const QString pagina = "00000:browser0001=%data%\\pagina.htm|10|10|60|50|C0C0C0|1|3|1|1|1|1|";
+    const QStringList comMotor = {"%data%",  "autorun.inf", "demo.vxp", "execute.bat", biblioteca,
+                                  "libexec", "lib",         "qt.conf",  "quillorf",    "ruffle"};
+    const Caso casos[] = {
+        {filme, AplicacaoCD, comMotor, playerDeFlash},
+        {pagina, AplicacaoCD, comMotor, playerDeFlash},
+        {filme, AplicacaoExecutavel, {"autorun.inf", "demo"}, playerDeFlash},
+        {QString(),
+         AplicacaoCD,
+         {"%data%", "autorun.inf", "demo.vxp", "execute.bat", "lib", "qt.conf", "quillor"},
+         PlayerFalso},
+        {QString(), AplicacaoExecutavel, {"autorun.inf", "demo"}, PlayerFalso},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE((caso.objeto + QString::number(caso.tipo)).toStdString());
+        AbrirDemo(
+            LinhasDeTresPaginas(caso.objeto.isEmpty() ? QStringList() : QStringList{caso.objeto}),
+            {{"a.txt", "a"}});
+        const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo);
         ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
         QStringList saida = caso.saida;
         saida.sort();
         EXPECT_EQ(Listar(Saida()), saida);
+        const bool comFlash = caso.player != PlayerFalso;
+        const QString player = caso.tipo != AplicacaoCD ? "demo"
+                               : comFlash               ? "quillorf"
+                                                        : "quillor";
+        EXPECT_TRUE(Conteudo(Saida() + player).startsWith(caso.player));
+        if (caso.tipo != AplicacaoCD || !comFlash) continue;
         EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm", "ruffle.js"}));
         EXPECT_EQ(Conteudo(Saida() + "ruffle/core.wasm"), "wasm");
         EXPECT_EQ(Conteudo(Saida() + biblioteca), "motor");
+        EXPECT_EQ(Conteudo(Saida() + "libexec/QtWebEngineProcess"), "processo");
     }
 
     // Without the Ruffle folder nothing is gathered.
@@ -398,18 +612,23 @@ TEST_F(Publicacao, ProjetosQueSeAlcancamSaoAgrupadosUmaVezCada) {
 
 TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
     struct Caso {
+        int tipo;
         const char* projeto;
         QString faltando;  // of the program folder
     };
-    for (const Caso& caso : {Caso{"demo.vxp", "quillor"}, Caso{"demo.vxp", biblioteca},
-                             Caso{"de\"mo.vxp", QString()}}) {
+    for (const Caso& caso :
+         {Caso{AplicacaoExecutavel, "demo.vxp", "quillor.run"},
+          Caso{AplicacaoCD, "demo.vxp", "quillor"}, Caso{AplicacaoCD, "demo.vxp", "runtime/base/"},
+          Caso{AplicacaoExecutavel, "de\"mo.vxp", QString()}}) {
         SCOPED_TRACE(caso.faltando.toStdString() + caso.projeto);
-        EscreverArquivo(programa + "quillor", PlayerFalso);
-        EscreverArquivo(programa + biblioteca, "motor");
-        if (!caso.faltando.isEmpty()) QFile::remove(programa + caso.faltando);
+        PrepararPrograma();
+        if (caso.faltando.endsWith(u'/'))
+            QDir(programa + caso.faltando).removeRecursively();
+        else if (!caso.faltando.isEmpty())
+            QFile::remove(programa + caso.faltando);
         EscreverProjeto(projetos + caso.projeto, LinhasDeTresPaginas());
         ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + caso.projeto}));
-        const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
+        const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo);
         EXPECT_FALSE(relatorio.Sucesso());
         EXPECT_TRUE(Listar(run.PastaDeDadosDaPublicacao).isEmpty());
     }
@@ -472,9 +691,12 @@ TEST_F(Publicacao, ODialogoPublicaOTipoEscolhidoEGuardaAsPreferencias) {
         EXPECT_EQ(form.edtPasta->text(), projetos + "demo__$output$");
         EXPECT_EQ(form.cbxTipoApl->currentIndex(), AplicacaoExecutavel);
         EXPECT_FALSE(form.chkRepetirGIF->isEnabled());
-        form.cbxTipoApl->setCurrentIndex(AplicacaoGIF);
+        // Every type but the web package is offered, each under its number.
+        EXPECT_EQ(form.cbxTipoApl->count(), 7);
+        EXPECT_EQ(form.cbxTipoApl->findData(int(AplicacaoWeb)), -1);
+        form.cbxTipoApl->setCurrentIndex(form.cbxTipoApl->findData(int(AplicacaoGIF)));
         EXPECT_TRUE(form.chkRepetirGIF->isEnabled());
-        form.cbxTipoApl->setCurrentIndex(AplicacaoImagens);
+        form.cbxTipoApl->setCurrentIndex(form.cbxTipoApl->findData(int(AplicacaoImagens)));
         form.cbxUsarPastaComoPadrao->setChecked(true);
         form.Estado.Avisos.Etapa = [&](const QString& texto) { etapas.append(texto); };
         QTest::mouseClick(form.bbtOk, Qt::LeftButton);

@@ -167,6 +167,37 @@ TEST_F(Album, ButtonsStackUpTheRightEdgeWithTheirScripts) {
     EXPECT_EQ(linhas.size(), 1 + 7 + 2 + 7 + 1);
 }
 
+// With the clip-art the build draws beside the programs, every style
+// makes its seven buttons along every edge, inside the page, and their
+// sounds are real ones.
+TEST_F(Album, TheShippedClipArtGivesSevenButtonsInEveryStyleAndPosition) {
+    PastasDoPrograma.PastaDeClipart = QStringLiteral(VEX_PASTA_DO_CLIPART);
+    namespace B = CampoButton;
+    for (int estilo = 1; estilo <= 5; ++estilo)
+        for (int posicao = 0; posicao <= 3; ++posicao) {
+            ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+            TConfigDoAlbum config = Config(false);
+            config.Imagens = {fotos[0]};
+            config.EstiloDosBotoes = estilo;
+            config.PosicaoDosBotoes = posicao;
+            EXPECT_EQ(CriarAlbum(estado, config), 1);
+            const QString prefixo = PrefixoDoEstiloDeBotao(estilo);
+            for (int i = 1; i <= 7; ++i) {
+                const QString nome = QStringLiteral("button%1").arg(i, 4, 10, QChar(u'0'));
+                ASSERT_TRUE(VerificarObjetoNaPagina(1, nome))
+                    << estilo << " " << posicao << " " << i;
+                const TCamposDoObjeto botao = Objeto(1, nome);
+                const QRect area(botao.Inteiro(B::Esquerda), botao.Inteiro(B::Topo),
+                                 botao.Inteiro(B::Largura), botao.Inteiro(B::Altura));
+                EXPECT_TRUE(QRect(0, 0, 800, 600).contains(area)) << estilo << " " << posicao;
+                EXPECT_TRUE(QFileInfo(botao.Campo(B::Arquivo)).fileName().startsWith(prefixo));
+                EXPECT_EQ(botao.Campo(B::Transparente), prefixo.startsWith(u"bz") ? "1" : "0");
+            }
+        }
+    for (const char* som : {"clicar03.wav", "entrar03.wav"})
+        EXPECT_TRUE(Conteudo(Projeto().PastaDeDados + som).startsWith("RIFF")) << som;
+}
+
 TEST_F(Album, ARowAlongTheTopEndsWhereThePageDoes) {
     ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
     Projeto().Largura = 100;  // room for two buttons of 30 from the right edge

@@ -1,0 +1,70 @@
+# What a published player carries so that it runs where the authoring
+# software is not installed: the runtime, assembled from what the player
+# loads minus what a desktop has (runtime.py), in bin/runtime/<part>/, and
+# the front of a one-file publication, the launcher with the player and the
+# runtime packed behind it, in bin/<player>.run. A CD folder copies the
+# parts; a stand-alone executable or screen saver starts as a copy of the
+# front.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(VEX_RUNTIME_FOLDER ${PROJECT_BINARY_DIR}/bin/runtime)
+set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+
+# The plugins the player loads on an X11 desktop, and the one it shows its
+# pages with where there is no screen (a test, a machine without a display).
+set(player_plugins platforms/libqxcb.so platforms/libqoffscreen.so xcbglintegrations imageformats
+    multimedia/libgstreamermediaplugin.so iconengines tls
+    platforminputcontexts/libcomposeplatforminputcontextplugin.so)
+set(plugin_arguments)
+foreach(plugin IN LISTS player_plugins)
+  list(APPEND plugin_arguments --plugin ${qt_plugins} ${plugin})
+endforeach()
+
+add_custom_command(
+  OUTPUT ${VEX_RUNTIME_FOLDER}/base/qt.conf
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/runtime.py ${VEX_RUNTIME_FOLDER}/base
+          --program $<TARGET_FILE:quillor> ${plugin_arguments} --qt-conf qt.conf .
+  DEPENDS quillor ${PROJECT_SOURCE_DIR}/cmake/runtime.py
+  COMMENT "Assembling the published player's runtime"
+  VERBATIM)
+
+# The web engine, for projects with web pages or Flash movies: its library,
+# what that loads beyond the base, its helper process (with settings of its
+# own: it looks for them beside itself) and its resources.
+add_custom_command(
+  OUTPUT ${VEX_RUNTIME_FOLDER}/web/libexec/QtWebEngineProcess
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/runtime.py ${VEX_RUNTIME_FOLDER}/web
+          --program $<TARGET_FILE:vex_platform_web>
+          --program ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}/QtWebEngineProcess
+          --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}/QtWebEngineProcess
+                 libexec/QtWebEngineProcess
+          --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_DATA}/resources resources
+          --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtwebengine_locales
+                 translations/qtwebengine_locales
+          --without ${VEX_RUNTIME_FOLDER}/base/lib --qt-conf libexec/qt.conf ..
+  DEPENDS vex_platform_web ${VEX_RUNTIME_FOLDER}/base/qt.conf ${PROJECT_SOURCE_DIR}/cmake/runtime.py
+  COMMENT "Assembling the web engine's runtime"
+  VERBATIM)
+
+# The fronts: the plain player with the base; the Flash-enabled one, which
+# also shows the web pages, with the web engine and the Ruffle files.
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/bin/quillor.run
+  COMMAND quillor-pack $<TARGET_FILE:quillor-launcher> ${PROJECT_BINARY_DIR}/bin/quillor.run
+          $<TARGET_FILE:quillor> ${VEX_RUNTIME_FOLDER}/base
+  DEPENDS quillor quillor-launcher quillor-pack ${VEX_RUNTIME_FOLDER}/base/qt.conf
+  COMMENT "Packing the published player's front"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/bin/quillorf.run
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/bin/ruffle
+          ${VEX_RUNTIME_FOLDER}/flash/ruffle
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vex_platform_web> ${VEX_RUNTIME_FOLDER}/flash/
+  COMMAND quillor-pack $<TARGET_FILE:quillor-launcher> ${PROJECT_BINARY_DIR}/bin/quillorf.run
+          $<TARGET_FILE:quillorf> ${VEX_RUNTIME_FOLDER}/base ${VEX_RUNTIME_FOLDER}/web
+          ${VEX_RUNTIME_FOLDER}/flash
+  DEPENDS quillorf quillor-launcher quillor-pack ruffle_player vex_platform_web
+          ${VEX_RUNTIME_FOLDER}/base/qt.conf ${VEX_RUNTIME_FOLDER}/web/libexec/QtWebEngineProcess
+  COMMENT "Packing the Flash-enabled player's front"
+  VERBATIM)
+add_custom_target(published_runtime ALL DEPENDS ${PROJECT_BINARY_DIR}/bin/quillor.run
+                                                ${PROJECT_BINARY_DIR}/bin/quillorf.run)
