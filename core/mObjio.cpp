@@ -280,7 +280,7 @@ QString PastaDeDadosParaLeitura(const QString& arquivo) {
     if (RegrasDoPrograma.PastaDeDados == TRegraDaPastaDeDados::DoEditor)
         return PastaDeDadosDoEditor(pasta, arquivo);
     if (arquivo.contains(QLatin1String(MarcaDaPastaDeDados), Qt::CaseInsensitive)) return pasta;
-    return pasta + QLatin1String(MarcaDaPastaDeDados) + u'/';
+    return PastaDeDadosDoPlayer(pasta, arquivo);
 }
 
 QString NomeDoTamanhoDeFonte(int pontosPorPolegada) {

@@ -140,18 +140,36 @@ void RedimensionarCampo(const TCampoDoTipo& campo, QString& valor, int novaLargu
 
 QString PastaDeDadosDoEditor(const QString& pasta, const QString& arquivoDoProjeto) {
     return paths::withTrailingSeparator(pasta) + NomeSemExtensao(arquivoDoProjeto) +
-           QStringLiteral("__%data%/");
+           QLatin1String(SufixoDaPastaDoEditor) + u'/';
 }
+
+QString PastaDeDadosDoPlayer(const QString& pasta, const QString& arquivoDoProjeto) {
+    const QString publicada =
+        paths::withTrailingSeparator(pasta) + QLatin1String(MarcaDaPastaDeDados) + u'/';
+    if (QFileInfo(paths::resolve(publicada)).isDir()) return publicada;
+    const QString doEditor = PastaDeDadosDoEditor(pasta, arquivoDoProjeto);
+    return QFileInfo(paths::resolve(doEditor)).isDir() ? doEditor : publicada;
+}
+
+namespace {
+
+// The folder a published application shares with every project it jumps
+// to. An editor's folder belongs to its one project: a jump from it to
+// another project the author saved takes that project's own folder.
+bool PastaCompartilhada(const QString& pastaDeDados) {
+    return pastaDeDados.contains(QLatin1String(MarcaDaPastaDeDados), Qt::CaseInsensitive) &&
+           !pastaDeDados.contains(QLatin1String(SufixoDaPastaDoEditor), Qt::CaseInsensitive);
+}
+
+}  // namespace
 
 bool CriarPastaDeDados(const QString& pastaDoProjeto) {
     if (!QFileInfo(paths::resolve(pastaDoProjeto)).isDir()) return false;
     TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
     if (RegrasDoPrograma.PastaDeDados == TRegraDaPastaDeDados::DoEditor)
         projeto.PastaDeDados = PastaDeDadosDoEditor(projeto.PastaBase, projeto.ArquivoDoProjeto);
-    else if (!projeto.PastaDeDados.contains(QLatin1String(MarcaDaPastaDeDados),
-                                            Qt::CaseInsensitive))
-        projeto.PastaDeDados = paths::withTrailingSeparator(projeto.PastaBase) +
-                               QLatin1String(MarcaDaPastaDeDados) + u'/';
+    else if (!PastaCompartilhada(projeto.PastaDeDados))
+        projeto.PastaDeDados = PastaDeDadosDoPlayer(projeto.PastaBase, projeto.ArquivoDoProjeto);
     return QDir().mkpath(paths::resolve(projeto.PastaDeDados));
 }
 

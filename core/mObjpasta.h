@@ -25,9 +25,16 @@ extern TPastasDoPrograma PastasDoPrograma;
 inline constexpr char MarcaDaPastaDeDados[] = "%data%";
 inline constexpr char PrefixoDaPastaDeDados[] = "%data%\\";
 
+inline constexpr char SufixoDaPastaDoEditor[] = "__%data%";
+
 // The editor's data folder of a project file in a folder: the folder, the
 // file's name without extension, "__%data%" and a separator.
 QString PastaDeDadosDoEditor(const QString& pasta, const QString& arquivoDoProjeto);
+// The player's data folder of a project file in a folder: "%data%" and a
+// separator, as a published project has it. A project the author has just
+// saved has only the editor's folder; when "%data%" is missing and that one
+// is there, the player plays the project with the editor's folder.
+QString PastaDeDadosDoPlayer(const QString& pasta, const QString& arquivoDoProjeto);
 
 // Sets PropriedadesDoProjeto.PastaDeDados by the program's rule and creates
 // it with its missing parents. False when the given folder does not exist

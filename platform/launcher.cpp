@@ -25,6 +25,8 @@ Launcher* installed = nullptr;
 
 }  // namespace
 
+QStringList argumentWords(const QString& parameters) { return QProcess::splitCommand(parameters); }
+
 Launcher& launcher() {
     static DesktopLauncher desktop;
     return installed ? *installed : desktop;

@@ -21,6 +21,10 @@ public:
                               const QString& workingFolder) = 0;
 };
 
+// The words of a parameters text, as the program is to get them: blanks
+// part them, and double quotes hold a word with blanks together.
+QStringList argumentWords(const QString& parameters);
+
 Launcher& launcher();
 void setLauncher(Launcher* replacement);  // nullptr restores the desktop's
 

@@ -1,9 +1,10 @@
 #pragma once
 // The desktop's wallpaper: a picture file shown centred, tiled or
-// stretched. GNOME is set through gsettings and KDE Plasma through its
-// scripting call on the session bus, each started with an argument vector;
-// on any other desktop nothing can be changed and the call says so. Tests
-// install a fake that records.
+// stretched. The desktop is the one XDG_CURRENT_DESKTOP names: GNOME, MATE
+// and Cinnamon are set through gsettings, XFCE through xfconf-query and KDE
+// Plasma through its scripting call on the session bus, each started with an
+// argument vector; on any other desktop nothing can be changed and the call
+// says so. Tests install a fake that records.
 
 #include <QString>
 

@@ -3,7 +3,6 @@
 #include "platform/pointer.h"
 #include "platform/rtl.h"
 #include "platform/screen.h"
-#include "support/fFontlib.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -277,8 +276,6 @@ void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto,
     modoEntrada_ = false;
     const TFormaDaMensagem& k = Tipos[tipo_];
 
-    int largura = 0, altura = 0;
-    MedirTexto(texto, FonteDoForm, 8, 1, largura, altura);
     lblMsg->move(64, 16);
     lblMsg->setText(TextoDoRotulo(texto));
     lblMsg->adjustSize();
@@ -286,8 +283,10 @@ void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto,
     edtValor->hide();
     setWindowTitle(titulo);
 
+    // The label measures its lines in the font it draws them in.
     const int topo = lblMsg->y() + lblMsg->height() + 20;
-    setFixedSize(std::max(LarguraMinima, largura + 2 * lblMsg->x()), topo + 2 * AlturaDoBotao + 15);
+    setFixedSize(std::max(LarguraMinima, lblMsg->width() + 2 * lblMsg->x()),
+                 topo + 2 * AlturaDoBotao + 15);
 
     const int quantos =
         int(std::count_if(std::begin(k.Botoes), std::end(k.Botoes), [](int b) { return b != N; }));
@@ -306,14 +305,12 @@ void TfrmMsgDlg::PrepararMensagem(const QString& titulo, const QString& texto,
 void TfrmMsgDlg::PrepararEntrada(const QString& titulo, const QString& prompt,
                                  const QString& valor) {
     modoEntrada_ = true;
-    int largura = 0, altura = 0;
-    MedirTexto(prompt, FonteDoForm, 8, 1, largura, altura);
     lblMsg->move(MargemDaEntrada, 16);
     lblMsg->setText(TextoDoRotulo(prompt));
     lblMsg->adjustSize();
     lblMsg->show();
 
-    const int larguraDoForm = std::max(LarguraMinima, largura + 2 * MargemDaEntrada + 4);
+    const int larguraDoForm = std::max(LarguraMinima, lblMsg->width() + 2 * MargemDaEntrada + 4);
     const int topoDoEdit = lblMsg->y() + lblMsg->height() + 20;
     edtValor->setGeometry(MargemDaEntrada, topoDoEdit, larguraDoForm - 2 * MargemDaEntrada - 4,
                           edtValor->height());

@@ -6,6 +6,7 @@
 #include "platform/sysfolders.h"
 #include "platform/wallpaper.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -61,7 +62,8 @@ void ObterPastaDoWindowsComBarra(QString& texto) {
 }
 
 bool DefinirPapelDeParedeDoWindows(const QString& arquivo, int estilo) {
-    QString figura = paths::resolve(arquivo);
+    // The desktop is handed a full path: it knows nothing of our current folder.
+    QString figura = QDir::cleanPath(QFileInfo(paths::resolve(arquivo)).absoluteFilePath());
     if (arquivo.trimmed().isEmpty() || !QFileInfo(figura).isFile()) return false;
     const QString extensao = QFileInfo(figura).suffix().toLower();
     if (extensao == QLatin1String("jpg") || extensao == QLatin1String("jpeg")) {

@@ -3,11 +3,13 @@
 #include "core/kinds/mObjcontroles.h"
 #include "core/mObjstore.h"
 #include "platform/webview.h"
+#include "support/fMsgdlg.h"
 
 #include <QAction>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +35,7 @@ TEstrutObjBrowser LerObjetoBrowser(const TCamposDoObjeto& campos) {
     browser.Limites = LimitesDoObjeto(campos);
     browser.Cor = campos.Cor(Cor);
     browser.Zoom = campos.Inteiro(Zoom);
-    browser.Contorno = campos.Inteiro(Contorno) != 0;
+    browser.Contorno = campos.Inteiro(Contorno) == 1;
     browser.BarraDeBotoes = campos.Inteiro(BarraDeBotoes) != 0;
     browser.BarraDeEstado = campos.Inteiro(BarraDeEstado) != 0;
     browser.BarraDeEnrolado = campos.Inteiro(BarraDeEnrolado) != 0;
@@ -54,7 +56,7 @@ TPainelDoBrowser::TPainelDoBrowser(QWidget* parent) : QWidget(parent) {
         tbrWB->addAction(QString::fromUtf8(botao.Legenda), this,
                          [this, acao] { (webWB().*acao)(); });
     }
-    tbrWB->addAction(QStringLiteral("Imprimir"), this, [this] { (void)webWB().print(); });
+    tbrWB->addAction(QStringLiteral("Imprimir"), this, [this] { Imprimir(); });
     stbWB = new QStatusBar(this);
     stbWB->setObjectName(QStringLiteral("stbWB"));
     stbWB->setSizeGripEnabled(false);
@@ -79,10 +81,18 @@ platform::WebView& TPainelDoBrowser::webWB() {
 
 void TPainelDoBrowser::AplicarAoDocumento() {
     const TEstrutObjBrowser& b = BrowserDaPagina;
-    webWB().setBodyBorderStyle(b.Contorno ? QString() : QStringLiteral("none"));
-    if (b.Zoom >= 0 && b.Zoom < int(std::size(FatoresDeZoom)))
-        webWB().setBodyZoom(FatoresDeZoom[b.Zoom]);
+    webWB().setBodyBorderStyle(b.Contorno ? QStringLiteral("double") : QStringLiteral("none"));
+    // Every index past the last one zooms as the last one does.
+    if (b.Zoom >= 0)
+        webWB().setBodyZoom(FatoresDeZoom[std::min<size_t>(b.Zoom, std::size(FatoresDeZoom) - 1)]);
     webWB().setBodyScroll(b.BarraDeEnrolado);
+}
+
+void TPainelDoBrowser::Imprimir() {
+    if (!webWB().print())
+        ExibirMensagem(QStringLiteral("Error"),
+                       QStringLiteral("El funcionamiento no acabó con el éxito."),
+                       TTipoDeMensagem::Erro);
 }
 
 void PrepararObjetoBrowser(TPainelDoBrowser& painel, const TCamposDoObjeto& campos) {

@@ -34,7 +34,7 @@ struct TEstrutObjBrowser {
     QRect Limites;  // position through the full-screen adjustment
     QColor Cor;     // of the tool bar and the status bar
     int Zoom = 3;
-    bool Contorno = false;
+    bool Contorno = false;  // a double border: "Contorno" 1
     bool BarraDeBotoes = false;
     bool BarraDeEstado = false;
     bool BarraDeEnrolado = false;
@@ -53,6 +53,8 @@ public:
     platform::WebView& webWB();
     // The record's border, zoom and scrolling, for the loaded document.
     void AplicarAoDocumento();
+    // Prints the document; a failure is told in the system's message box.
+    void Imprimir();
     TEstrutObjBrowser BrowserDaPagina;
 
 private:

@@ -182,14 +182,15 @@ void DesenharContorno(QImage& tela, const TCamposDaImagem& c) {
                       elipse);
 }
 
-void DesenharBitmap(QImage& tela, const TCamposDaImagem& c, const QImage& figura, bool invertida) {
+void DesenharBitmap(QImage& tela, const TCamposDaImagem& c, const QImage& figura, bool invertida,
+                    const QImage& pagina) {
     const QSize tamanho = c.Retangulo.size();
     if (tamanho.isEmpty() || tamanho.width() > LadoMaximoPx || tamanho.height() > LadoMaximoPx)
         return;
     QImage trabalho = Esticada(figura, tamanho);
     if (trabalho.isNull()) return;
     AplicarEfeito(trabalho, figura, c.Efeito);
-    AplicarMascara(trabalho, c, tela);
+    AplicarMascara(trabalho, c, pagina);
     // The turned bitmap is larger; it is stretched into the same rectangle.
     if (c.Rotacao != 0) GirarImagem(trabalho, Branco, GrausPorPasso * c.Rotacao);
     uint32_t corTransparente = c.CorTransparente;
@@ -219,5 +220,6 @@ void DesenharObjetoImage(const TCamposDoObjeto& objeto, QImage& tela, TModoDaIma
     if (figura->Png)
         DesenharPng(tela, campos, std::move(figura->Imagem), modo.Invertida);
     else
-        DesenharBitmap(tela, campos, figura->Imagem, modo.Invertida);
+        DesenharBitmap(tela, campos, figura->Imagem, modo.Invertida,
+                       modo.Pagina ? *modo.Pagina : tela);
 }

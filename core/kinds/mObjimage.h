@@ -44,8 +44,12 @@ enum : int {
 struct TModoDaImagem {
     bool Forcar = false;     // paint it even when hidden
     bool Invertida = false;  // inverted colours (the hover highlight)
+    // The page the alpha mask lets show through; the canvas itself when
+    // none. An object painted alone on the window's picture takes the page
+    // bitmap, not the hint balloon or typed text that may lie over it there.
+    const QImage* Pagina = nullptr;
 };
 
 // Paints an "image" object from its fields. The alpha mask blends in the
-// canvas's own pixels under the rectangle: the page drawn so far.
+// page's pixels under the rectangle.
 void DesenharObjetoImage(const TCamposDoObjeto& objeto, QImage& tela, TModoDaImagem modo = {});

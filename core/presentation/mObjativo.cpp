@@ -196,7 +196,9 @@ constexpr TTipoAtivo TiposAtivos[] = {
     {TipoImage,
      {21, 22, 23, 13, 10, 11, 12},
      [](const TCamposDoObjeto& objeto, QImage& pagina) {
-         DesenharObjetoImage(objeto, pagina, {.Forcar = true, .Invertida = true});
+         DesenharObjetoImage(
+             objeto, pagina,
+             {.Forcar = true, .Invertida = true, .Pagina = &Modelo.Vista.ImagemDaPagina});
      }},
     {TipoLink,
      {15, 16, 17, 9, 6, 7, 8},

@@ -61,12 +61,20 @@ void Criptografar(const A& a) {
     CriptografarArquivoTexto(T(a, 0), Direcao);
 }
 
-// A query of a list box that is no list box of the page ends the action.
+// A count or search of a name that is no list box of the page ends the action.
 QString InfoDaLista(const QString& nome, const QString& texto, int numero, int consulta) {
     QString resultado;
     if (!ObterInfoDoListBox(nome, texto, numero, resultado, consulta))
         throw EErroDoScript("no existe la lista");
     return resultado;
+}
+
+// The text queries of a list give an empty text for a name that is no list
+// box of the page.
+QString TextoDaLista(const QString& nome, int numero, int consulta) {
+    QString resultado;
+    if (!ObterInfoDoListBox(nome, QString(), numero, resultado, consulta)) resultado.clear();
+    return Texto(resultado);
 }
 
 QString SelecionarArquivoDoScript(const A& a, int modo) {
@@ -83,6 +91,7 @@ struct TComandoDeServico {
 const TComandoDeServico Comandos[] = {
     {"Explore", [](const A& a) { AbrirArquivoOuPasta(T(a, 0)); }},
     {"GotoURL", [](const A& a) { ExecutarArquivo(T(a, 0)); }},
+    {"FileExec", [](const A& a) { ExecutarArquivoComParametros(T(a, 0), T(a, 1)); }},
     {"ObjSetValue", [](const A& a) { DefinirTextoDoControle(T(a, 0), T(a, 1)); }},
     {"ObjMove", [](const A& a) { MoverObjeto(T(a, 0), N(a, 1), N(a, 2)); }},
     {"ObjShow", Visibilidade<1>},
@@ -214,10 +223,9 @@ const TFuncaoDeServico Funcoes[] = {
          return Texto(valor);
      }},
     {"ListBoxLen", [](const A& a) { return InfoDaLista(T(a, 0), QString(), 0, ListaContagem); }},
-    {"ListBoxGetItem",
-     [](const A& a) { return Texto(InfoDaLista(T(a, 0), QString(), N(a, 1), ListaItem)); }},
+    {"ListBoxGetItem", [](const A& a) { return TextoDaLista(T(a, 0), N(a, 1), ListaItem); }},
     {"ListBoxSelected",
-     [](const A& a) { return Texto(InfoDaLista(T(a, 0), QString(), N(a, 1), ListaSelecionados)); }},
+     [](const A& a) { return TextoDaLista(T(a, 0), N(a, 1), ListaSelecionados); }},
     {"ListBoxFindItem",
      [](const A& a) {
          return InfoDaLista(T(a, 0), T(a, 1), 0, N(a, 2) == 1 ? ListaIgual : ListaContem);

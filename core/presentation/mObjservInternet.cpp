@@ -47,16 +47,23 @@ bool EnviarArquivoPorFTP(const QString& servidor, const QString& usuario, const 
                          const QString& pastaRemota, const QString& arquivo) {
     const QString local = paths::resolve(arquivo);
     if (arquivo.trimmed().isEmpty() || !QFileInfo(local).isFile()) return false;
+    return platform::uploadByFtp(PedidoDeEnvioPorFTP(servidor, usuario, senha, pastaRemota, local));
+}
+
+platform::FtpUpload PedidoDeEnvioPorFTP(const QString& servidor, const QString& usuario,
+                                        const QString& senha, const QString& pastaRemota,
+                                        const QString& local) {
     platform::FtpUpload envio;
     envio.host = servidor.trimmed();
     envio.user = usuario;
     envio.password = senha;
-    envio.folders = {QStringLiteral("www")};
+    // "/www" lies under the server's root, wherever the login leaves us.
+    envio.folders = {QStringLiteral("/www")};
     if (!pastaRemota.trimmed().isEmpty()) envio.folders.append(pastaRemota.trimmed());
     envio.localFile = local;
     envio.limits.connectTimeoutMs = 1000;
     envio.limits.cancelled = ParadaDoScriptSolicitada;
-    return platform::uploadByFtp(envio);
+    return envio;
 }
 
 void ConfigurarEnvioDeEmail(const QString& servidor, const QString& usuario, const QString& senha,

@@ -4,6 +4,8 @@
 // platform/mail.h). Each blocks the script until it is done while the page
 // keeps painting, and reports only through its result.
 
+#include "platform/transfer.h"
+
 #include <QString>
 
 // The target is the folder and the address's last part, which must be a
@@ -18,6 +20,10 @@ QString NomeDoArquivoBaixado(const QString& endereco);
 // own name; false when the file is missing or any step fails.
 bool EnviarArquivoPorFTP(const QString& servidor, const QString& usuario, const QString& senha,
                          const QString& pastaRemota, const QString& arquivo);
+// What that upload asks the FTP client for, the local file found.
+platform::FtpUpload PedidoDeEnvioPorFTP(const QString& servidor, const QString& usuario,
+                                        const QString& senha, const QString& pastaRemota,
+                                        const QString& local);
 
 // The settings of the run's mail (kept in the run state, in memory only).
 void ConfigurarEnvioDeEmail(const QString& servidor, const QString& usuario, const QString& senha,

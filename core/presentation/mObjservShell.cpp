@@ -3,15 +3,20 @@
 #include "core/mObjdef.h"
 #include "core/mObjstore.h"
 #include "core/presentation/mObjserv.h"
+#include "core/presentation/mObjservArquivos.h"
+#include "core/script/mPlaycmd.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
 #include "support/fExpfilesel.h"
+#include "support/fMsgdlg.h"
 #include "support/fSelcor.h"
 #include "support/fStrlib.h"
 #include "support/fWallpaper.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -67,6 +72,34 @@ void ExecutarArquivo(const QString& caminhoOuEndereco) {
         platform::launcher().openWithDesktop(paths::resolve(texto));
 }
 
+void ExecutarArquivoComParametros(const QString& arquivo, const QString& parametros) {
+    const QString nome = arquivo.trimmed();
+    QString caminho;
+    if (nome.isEmpty() || !ResolverArquivoDoScript(
+                              nome, Modelo.Documento.PropriedadesDoProjeto.PastaDeDados, caminho))
+        return;
+    if (!QFileInfo::exists(caminho) && paths::fileName(nome) == nome) {
+        const QString programa = QStandardPaths::findExecutable(nome);
+        if (!programa.isEmpty()) caminho = programa;
+    }
+    const QFileInfo alvo(caminho);
+    if (!alvo.exists()) {
+        ExibirMensagem(QStringLiteral("Error"),
+                       QStringLiteral("El archivo %1 no fue hallado.").arg(nome),
+                       TTipoDeMensagem::Erro);
+        return;
+    }
+    const bool iniciado =
+        alvo.isFile() && alvo.isExecutable()
+            ? platform::launcher().startProgram(caminho, platform::argumentWords(parametros),
+                                                QDir::currentPath())
+            : platform::launcher().openWithDesktop(caminho);
+    if (!iniciado)
+        ExibirMensagem(QStringLiteral("Error"),
+                       QStringLiteral("No fue posible abrir el archivo %1.").arg(nome),
+                       TTipoDeMensagem::Erro);
+}
+
 QString EnderecoDoNovoEmail(const QString& para, const QString& assunto, const QString& corpo) {
     // The recipients keep "@", "," and ";" (several addresses); everything
     // else that could end the address part is encoded.
@@ -80,5 +113,9 @@ void AbrirNovoEmail(const QString& para, const QString& assunto, const QString& 
 }
 
 void DefinirPapelDeParede(const QString& arquivo, int estilo) {
-    (void)DefinirPapelDeParedeDoWindows(arquivo, estilo - 1);
+    // A missing picture changes nothing; a desktop that cannot be changed
+    // ends the action, as any other failure of the command does.
+    if (!DefinirPapelDeParedeDoWindows(arquivo, estilo - 1) &&
+        QFileInfo(paths::resolve(arquivo)).isFile())
+        throw EErroDoScript("the desktop wallpaper could not be set");
 }

@@ -266,20 +266,13 @@ void TfrmPlayMain::showEvent(QShowEvent* evento) {
 
 void TfrmPlayMain::FormShow() {
     exibida_ = true;
-    qApp->installEventFilter(&FiltroDoEsc);
+    qApp->installEventFilter(&FiltroDoTeclado);
     IniciarApresentacao(this);
     Timer2.Desligar();
     Timer1->start();
 }
 
-void TfrmPlayMain::keyPressEvent(QKeyEvent* evento) {
-    const uint16_t tecla = uint16_t(keys::vkFromQtKey(evento->key(), evento->modifiers()));
-    // Esc has been taken by the filter already.
-    if (tecla == keys::Escape) return;
-    Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = tecla;
-    Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = tecla;
-    Laco.EstadoDasTeclas = evento->modifiers() & ~Qt::KeypadModifier;
-}
+void TfrmPlayMain::keyPressEvent(QKeyEvent*) {}
 
 void TfrmPlayMain::reject() { close(); }
 
@@ -306,7 +299,7 @@ bool TfrmPlayMain::FormCloseQuery() {
 void TfrmPlayMain::EncerrarJanela() {
     if (encerrada_) return;
     encerrada_ = true;
-    qApp->removeEventFilter(&FiltroDoEsc);
+    qApp->removeEventFilter(&FiltroDoTeclado);
     Timer1->stop();
     Timer2.Desligar();
     FecharMidias();
@@ -593,12 +586,7 @@ void TfrmPlayMain::ControlarBrowser(int operacao, const QString& endereco) {
     }
 }
 
-void TfrmPlayMain::PrintWebBrowser() {
-    if (!PainelDoBrowser().webWB().print())
-        ExibirMensagem(QStringLiteral("Error"),
-                       QStringLiteral("El funcionamiento no acabó con el éxito."),
-                       TTipoDeMensagem::Erro);
-}
+void TfrmPlayMain::PrintWebBrowser() { PainelDoBrowser().Imprimir(); }
 
 void TfrmPlayMain::ImprimirPagina(int modo) {
     const QString titulo = QStringLiteral("Proyecto de Vextrona");
@@ -637,7 +625,10 @@ struct TTipoPintado {
 constexpr TTipoPintado TiposPintados[] = {
     {TipoTexto, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoTexto(c, t); }},
     {TipoShape, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoShape(c, t); }},
-    {TipoImage, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoImage(c, t); }},
+    {TipoImage,
+     [](const TCamposDoObjeto& c, QImage& t) {
+         DesenharObjetoImage(c, t, {.Pagina = &Modelo.Vista.ImagemDaPagina});
+     }},
     {TipoLink, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoLink(c, t); }},
     {TipoButton, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoButton(c, t); }},
     {TipoLabel, [](const TCamposDoObjeto& c, QImage& t) { DesenharObjetoLabel(c, t); }},
@@ -662,6 +653,7 @@ void TfrmPlayMain::RedesenharObjeto(const QString& nome) {
 void TfrmPlayMain::AnimarObjeto(const QString& nome, int x1, int y1, int x2, int y2, int passo,
                                 int atrasoMs) {
     if (!NaPaginaAtual(nome)) return;
+    const TAnimacaoQueTomaOEsc animacao(animacoesQueTomamOEsc_);
     DefinirVisibilidadeDoObjeto(nome, 0, 1);
     constexpr int MenorMovimentoHorizontal = 10;
     if (std::abs(x2 - x1) < MenorMovimentoHorizontal) x2 = x1;
@@ -701,6 +693,7 @@ void TfrmPlayMain::AnimarObjeto(const QString& nome, int x1, int y1, int x2, int
 
 void TfrmPlayMain::DatilografarObjeto(const QString& nome, int atrasoMs) {
     if (!NaPaginaAtual(nome)) return;
+    const TAnimacaoQueTomaOEsc animacao(animacoesQueTomamOEsc_);
     QImage& tela = Img1->Controle.Imagem;
     const int tipo = ObterTipoDoObjeto(nome);
     if (tipo == TipoLabel) DatilografarObjetoLabel(nome, *Img1, tela, atrasoMs);
@@ -772,18 +765,26 @@ void TfrmPlayMain::SelecionarCorAnotador() {
     Laco.CorDoAnotador = RgbDaCor(ConverterTextoEmCor(cor));
 }
 
-// Esc is seen even while a live control of the window has the focus.
-bool TfrmPlayMain::TFiltroDoEsc::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape && objeto->isWidgetType() &&
-        static_cast<QWidget*>(objeto)->window() == &Janela) {
-        Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = keys::Escape;
-        Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = keys::Escape;
-        // The page loop ends the presentation once the running scripts give
-        // it back control; a script that loops would never do so by itself.
-        if (EscEncerra()) SolicitarParadaDeTodos();
-    }
+// A key travels up from the focused control to the window while no one
+// takes it; previewing it again on the way changes nothing. Only keys the
+// user pressed count: the web view sends the keys its page passed over to
+// its parent once more, and those were previewed when they reached it.
+bool TfrmPlayMain::TFiltroDoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && evento->spontaneous() && objeto->isWidgetType() &&
+        static_cast<QWidget*>(objeto)->window() == &Janela)
+        Janela.PreverTecla(*static_cast<QKeyEvent*>(evento));
     return false;
+}
+
+void TfrmPlayMain::PreverTecla(const QKeyEvent& evento) {
+    const uint16_t tecla = uint16_t(keys::vkFromQtKey(evento.key(), evento.modifiers()));
+    Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = tecla;
+    Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = tecla;
+    Laco.EstadoDasTeclas = evento.modifiers() & ~Qt::KeypadModifier;
+    // The page loop ends the presentation once the running scripts give it
+    // back control; a script that loops would never do so by itself.
+    if (tecla == keys::Escape && EscEncerra() && animacoesQueTomamOEsc_ == 0)
+        SolicitarParadaDeTodos();
 }
 
 // Pointer

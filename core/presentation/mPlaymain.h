@@ -93,7 +93,7 @@ struct TEstadoDoLaco {
     Qt::KeyboardModifiers EstadoDasTeclas;  // held with the last key
     bool BotaoPressionado = false;          // a pointer button is down on the page
     bool ModoAnotacao = false;              // the pointer draws on the page
-    QRgb CorDoAnotador = qRgb(255, 0, 0);
+    QRgb CorDoAnotador = qRgb(0, 0, 0);
     QRect BotaoSeguro;  // where a button is shown pressed while the pointer is held
 };
 
@@ -203,6 +203,7 @@ protected:
     // another project must not.
     void setVisible(bool visivel) override;
     void closeEvent(QCloseEvent* evento) override;
+    // The keys reached the window through its filter already.
     void keyPressEvent(QKeyEvent* evento) override;
     // Esc and the window manager reach the closing through closeEvent only.
     void reject() override;
@@ -226,11 +227,22 @@ private:
     bool quadrosReservados_ = false;
     TAnotador anotador_;
     bool formatando_ = false;
-    struct TFiltroDoEsc final : QObject {
-        explicit TFiltroDoEsc(QWidget& janela) : Janela(janela) {}
+    // Typing and object animation end at Esc and take the key for
+    // themselves; while one runs, Esc leaves the action that started it going.
+    int animacoesQueTomamOEsc_ = 0;
+    struct TAnimacaoQueTomaOEsc {
+        explicit TAnimacaoQueTomaOEsc(int& emCurso) : EmCurso(emCurso) { ++EmCurso; }
+        ~TAnimacaoQueTomaOEsc() { --EmCurso; }
+        int& EmCurso;
+    };
+    // The window previews every key of its controls before they get it, so
+    // that page keys and key-bound scripts work while a control has the focus.
+    void PreverTecla(const QKeyEvent& evento);
+    struct TFiltroDoTeclado final : QObject {
+        explicit TFiltroDoTeclado(TfrmPlayMain& janela) : Janela(janela) {}
         bool eventFilter(QObject* objeto, QEvent* evento) override;
-        QWidget& Janela;
-    } FiltroDoEsc{*this};
+        TfrmPlayMain& Janela;
+    } FiltroDoTeclado{*this};
     // The settings record and the page size as they were when the window
     // was created.
     struct {

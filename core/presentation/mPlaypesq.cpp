@@ -8,6 +8,8 @@
 #include "support/fMsgdlg.h"
 #include "support/fStrlib.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,10 +25,9 @@ namespace {
 
 constexpr int TamanhoMaximoDoTexto = 100;
 
-QPushButton* CriarBotao(QWidget* pai, const char* nome, QRect limites) {
+QPushButton* CriarBotao(QWidget* pai, const char* nome) {
     auto* botao = new QPushButton(pai);
     botao->setObjectName(QLatin1String(nome));
-    botao->setGeometry(limites);
     botao->setFont(FonteDosDialogos(11, true));
     return botao;
 }
@@ -37,33 +38,26 @@ TfrmPlayPesq::TfrmPlayPesq(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPlayPesq"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(366, 180);
     setFont(FonteDosDialogos());
     bevMain = new QFrame(this);
     bevMain->setObjectName(QStringLiteral("bevMain"));
     bevMain->setFrameShape(QFrame::Box);
     bevMain->setFrameShadow(QFrame::Sunken);
-    bevMain->setGeometry(8, 8, 350, 124);
     lblPesq = new QLabel(this);
     lblPesq->setObjectName(QStringLiteral("lblPesq"));
-    // Two lines: the caption is the program's and may be long.
-    lblPesq->setGeometry(18, 10, 332, 26);
-    lblPesq->setWordWrap(true);
     edtPesq = new QLineEdit(this);
     edtPesq->setObjectName(QStringLiteral("edtPesq"));
-    edtPesq->setGeometry(18, 36, 330, 21);
     edtPesq->setMaxLength(TamanhoMaximoDoTexto);
     lblPesq->setBuddy(edtPesq);
     rdgDirecao = new QGroupBox(this);
     rdgDirecao->setObjectName(QStringLiteral("rdgDirecao"));
-    rdgDirecao->setGeometry(18, 66, 330, 56);
     auto* colunas = new QHBoxLayout(rdgDirecao);
     rdbPrincipio = new QRadioButton(rdgDirecao);
     rdbPonto = new QRadioButton(rdgDirecao);
     colunas->addWidget(rdbPrincipio);
     colunas->addWidget(rdbPonto);
-    bbtOk = CriarBotao(this, "bbtOk", QRect(170, 142, 89, 28));
-    bbtCancel = CriarBotao(this, "bbtCancel", QRect(269, 142, 89, 28));
+    bbtOk = CriarBotao(this, "bbtOk");
+    bbtCancel = CriarBotao(this, "bbtCancel");
     bbtOk->setDefault(true);
     connect(bbtOk, &QPushButton::clicked, this, &TfrmPlayPesq::bbtOkClick);
     connect(bbtCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -85,6 +79,7 @@ void TfrmPlayPesq::paintEvent(QPaintEvent* evento) {
 void TfrmPlayPesq::FormShow() {
     setWindowTitle(QStringLiteral("Encontrar Texto"));
     lblPesq->setText(QString::fromUtf8(RegrasDoPrograma.RotuloDaPesquisa));
+    Dispor();
     rdgDirecao->setTitle(QStringLiteral(" Encontrar "));
     rdbPrincipio->setText(QStringLiteral("Del pri&ncipio"));
     rdbPonto->setText(QStringLiteral("De este p&unto"));
@@ -92,6 +87,20 @@ void TfrmPlayPesq::FormShow() {
     bbtCancel->setText(QStringLiteral("&Cancelar"));
     edtPesq->setText(UltimaPesquisa.UltimoTextoProcurado);
     (UltimaPesquisa.UltimaOrigemDaProcura == 1 ? rdbPonto : rdbPrincipio)->setChecked(true);
+}
+
+// The form is laid out for a prompt of 332 pixels; a prompt that the font
+// draws wider widens the form, so that it is never cut.
+void TfrmPlayPesq::Dispor() {
+    constexpr int LarguraDoRotulo = 332;
+    const int mais = std::max(0, lblPesq->sizeHint().width() - LarguraDoRotulo);
+    setFixedSize(366 + mais, 180);
+    bevMain->setGeometry(8, 8, 350 + mais, 124);
+    lblPesq->setGeometry(18, 16, LarguraDoRotulo + mais, 16);
+    edtPesq->setGeometry(18, 36, 330 + mais, 21);
+    rdgDirecao->setGeometry(18, 66, 330 + mais, 56);
+    bbtOk->setGeometry(170 + mais, 142, 89, 28);
+    bbtCancel->setGeometry(269 + mais, 142, 89, 28);
 }
 
 void TfrmPlayPesq::bbtOkClick() {

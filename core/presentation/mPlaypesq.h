@@ -46,6 +46,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void Dispor();
     TAparenciaDosBotoes* aparencia_;
 };
 

@@ -39,7 +39,7 @@ public:
         scripts.append(script);
         return answer;
     }
-    bool print(QPrinter&) override { return true; }
+    bool print(QPrinter&) override { return printable; }
 
     void finishLoading(bool ok = true) { emit loadFinished(ok); }
     bool allows(const platform::WebRequest& request) const {
@@ -52,6 +52,7 @@ public:
     QStringList scripts;  // every script run or evaluated, in order
     QString html;
     QVariant answer;  // what every evaluation gives
+    bool printable = true;
 
 private:
     QUrl url_;

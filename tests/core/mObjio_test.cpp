@@ -437,6 +437,33 @@ TEST_F(ArquivoDeProjeto, PageSizesOutsideTheDialogsRangeAreRefused) {
     EXPECT_TRUE(caixas.asked.isEmpty());
 }
 
+// Which folder "%data%\\" stands for when the player opens a project
+// directly: the published "%data%" beside it, or the editor's own folder
+// when only that one is there (a project the author has just saved).
+TEST_F(ArquivoDeProjeto, ThePlayerReadsAProjectJustSavedByTheEditorWithItsFolder) {
+    struct Caso {
+        bool publicada;
+        bool doEditor;
+        const char* esperada;
+    };
+    const Caso casos[] = {
+        {false, false, "%data%/"},
+        {false, true, "demo__%data%/"},
+        {true, true, "%data%/"},
+        {true, false, "%data%/"},
+    };
+    RegrasDoPrograma = RegrasDoPlayer();
+    for (const Caso& caso : casos) {
+        QDir(caminho("%data%")).removeRecursively();
+        QDir(dados()).removeRecursively();
+        if (caso.publicada) QDir().mkpath(caminho("%data%"));
+        if (caso.doEditor) QDir().mkpath(dados());
+        ASSERT_TRUE(carregar(Fixture()));
+        EXPECT_EQ(campos(0, "slide")[3], caminho(caso.esperada) + "fundo.jpg")
+            << caso.publicada << caso.doEditor;
+    }
+}
+
 struct CasoDeTamanhoDeFonte {
     int doArquivo;
     bool player;

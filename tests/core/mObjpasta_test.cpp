@@ -123,6 +123,30 @@ TEST_F(PastaDeDados, ThePlayersDataFolderStaysOnceItHoldsTheToken) {
     EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.PastaDeDados, caminho("%data%/"));
 }
 
+TEST_F(PastaDeDados, ThePlayerTakesTheEditorsFolderWhenItsOwnIsMissing) {
+    RegrasDoPrograma = RegrasDoPlayer();
+    TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
+    projeto.PastaBase = dir.path() + u'/';
+    projeto.ArquivoDoProjeto = caminho("Demo.vxp");
+    QDir().mkpath(caminho("Demo__%data%"));
+    ASSERT_TRUE(CriarPastaDeDados(dir.path()));
+    EXPECT_EQ(projeto.PastaDeDados, caminho("Demo__%data%/"));
+    EXPECT_FALSE(QFileInfo(caminho("%data%")).exists());
+
+    // A jump to another project the author saved takes that one's folder.
+    QDir().mkpath(caminho("outro/Fim__%data%"));
+    projeto.PastaBase = caminho("outro/");
+    projeto.ArquivoDoProjeto = caminho("outro/Fim.vxp");
+    ASSERT_TRUE(CriarPastaDeDados(caminho("outro")));
+    EXPECT_EQ(projeto.PastaDeDados, caminho("outro/Fim__%data%/"));
+
+    // A published project's own folder wins over an editor's beside it.
+    QDir().mkpath(caminho("outro/%data%"));
+    projeto.PastaDeDados.clear();
+    ASSERT_TRUE(CriarPastaDeDados(caminho("outro")));
+    EXPECT_EQ(projeto.PastaDeDados, caminho("outro/%data%/"));
+}
+
 TEST_F(PastaDeDados, UniqueNamesTakeTheFirstFreeCounterInAnyLetterCase) {
     escrever("demo_scr00001.vxs", "");
     escrever("demo_scr00002.vxs", "");

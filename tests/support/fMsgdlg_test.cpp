@@ -1,6 +1,5 @@
 #include "support/fMsgdlg.h"
 
-#include "support/fFontlib.h"
 #include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"
 
@@ -158,12 +157,12 @@ TEST_F(MensagemTest, WideLinesWidenTheBoxAndMoreLinesLowerTheButtons) {
     EXPECT_EQ(curta.width(), 320);
 
     const QString larga(60, u'W');
-    int largura = 0, altura = 0;
-    MedirTexto(larga, "MS Sans Serif", 8, 1, largura, altura);
-    ASSERT_GT(largura, 192);
     TfrmMsgDlg longa;
     longa.PrepararMensagem("T", larga, TTipoDeMensagem::PerguntaSimNaoCancelar);
-    EXPECT_EQ(longa.width(), largura + 128);
+    const int largura = QFontMetrics(longa.lblMsg->font()).horizontalAdvance(larga);
+    ASSERT_GT(largura, 192);
+    EXPECT_GE(longa.width(), largura + 128);
+    EXPECT_EQ(longa.width(), longa.lblMsg->width() + 128);
     EXPECT_EQ(longa.bbtSim->x(), (longa.width() - 3 * 99) / 2);
 
     const int linha = QFontMetrics(curta.lblMsg->font()).lineSpacing();
@@ -175,6 +174,24 @@ TEST_F(MensagemTest, WideLinesWidenTheBoxAndMoreLinesLowerTheButtons) {
         EXPECT_EQ(form.width(), 320);
     }
     EXPECT_EQ(curta.height(), curta.bbtSim->y() + 2 * 28 + 15);
+}
+
+// A long line shows whole: the box is as wide as the line in the font the
+// label draws it in, with the label's margin on both sides.
+TEST_F(MensagemTest, ALongLineIsNotCutInEitherBox) {
+    QString linha;
+    while (linha.size() < 150) linha += QStringLiteral("Texto largo de mensaje, ");
+    linha.truncate(150);
+    TfrmMsgDlg mensagem;
+    mensagem.PrepararMensagem("T", "Arriba\r" + linha, TTipoDeMensagem::Informacao);
+    TfrmMsgDlg entrada;
+    entrada.PrepararEntrada("T", linha, "");
+    for (const TfrmMsgDlg* form : {&mensagem, &entrada}) {
+        const int largura = QFontMetrics(form->lblMsg->font()).horizontalAdvance(linha);
+        EXPECT_GE(form->lblMsg->width(), largura);
+        EXPECT_GE(form->width(), form->lblMsg->x() + largura + form->lblMsg->x());
+    }
+    EXPECT_EQ(entrada.edtValor->width(), entrada.width() - 2 * 16 - 4);
 }
 
 TEST_F(MensagemTest, AcceleratorsShowLiterallyInTheMessage) {

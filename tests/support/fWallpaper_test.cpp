@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -72,6 +73,18 @@ TEST_F(PapelDeParede, ThePreviousWallpaperIsKeptAndOtherStylesWriteNone) {
     EXPECT_EQ(Valor("Wallpaper"), segunda);
     EXPECT_EQ(Valor("WallpaperStyle"), "2");
     EXPECT_EQ(desktop.styles.value(1), platform::WallpaperStyle::Stretched);
+}
+
+// The desktop knows nothing of the current folder: a name relative to it
+// reaches the desktop as a full path.
+TEST_F(PapelDeParede, ARelativeNameReachesTheDesktopWhole) {
+    const QString figura = Figura("c.png");
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(pasta.path()));
+    const bool definido = DefinirPapelDeParedeDoWindows("c.png", 0);
+    QDir::setCurrent(antes);
+    ASSERT_TRUE(definido);
+    EXPECT_EQ(desktop.pictures, QStringList{figura});
 }
 
 TEST_F(PapelDeParede, AMissingFileChangesNothing) {

@@ -5,6 +5,7 @@
 #include "core/presentation/mPlaymain.h"
 #include "platform/ansi.h"
 #include "platform/flash.h"
+#include "platform/keys.h"
 #include "support/VexPanImage.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/webenginefake.h"
@@ -13,10 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +109,73 @@ TEST_F(ControlesDaJanela, TypedTextIsKeptWhenThePageIsLeftAndComesBack) {
     edit = qobject_cast<QLineEdit*>(Controle("edit0001"));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), "HOLA");
+}
+
+// The window previews every key: a page key typed into a control turns the
+// page, and the control still gets what it needs for itself.
+TEST_F(ControlesDaJanela, PageKeysReachTheWindowFromEveryControl) {
+    const QString documento = pasta.filePath("doc.rtf");
+    ASSERT_TRUE(ansi::writeTextFile(documento, {"{\\rtf1 Hola}"}));
+    const std::pair<const char*, Qt::Key> casos[] = {
+        {"memo0001", Qt::Key_PageDown}, {"list0001", Qt::Key_PageDown},
+        {"rtf0001", Qt::Key_PageDown},  {"edit0001", Qt::Key_PageDown},
+        {"memo0001", Qt::Key_PageUp},
+    };
+    for (const auto& [nome, tecla] : casos) {
+        SCOPED_TRACE(nome);
+        DefinirPaginas({{Slide(),
+                         {"memo0001", {{15, "1"}}},
+                         {"edit0001", {{14, "1"}}},
+                         {"list0001", {{0, "a;b;c"}, {13, "1"}}},
+                         {"rtf0001", {{0, documento}, {3, "100"}, {4, "50"}, {7, "1"}}}},
+                        {Slide()}},
+                       400, 300);
+        Preparar();
+        QWidget* controle = Controle(nome);
+        ASSERT_NE(controle, nullptr);
+        QTest::keyClick(controle, tecla);
+        EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.UltimaTecla,
+                  keys::vkFromQtKey(tecla, Qt::NoModifier));
+        if (tecla == Qt::Key_PageDown) {
+            janela->Apresentar();
+            janela->Apresentar();
+            EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
+        }
+        janela.reset();
+    }
+}
+
+TEST_F(ControlesDaJanela, ControlsStillGetTheKeysTheyNeed) {
+    DefinirPaginas({{Slide(), {"edit0001", {{14, "1"}}}, {"list0001", {{0, "a;b;c"}, {13, "1"}}}}},
+                   400, 300);
+    Preparar();
+    auto* edit = qobject_cast<QLineEdit*>(Controle("edit0001"));
+    auto* lista = qobject_cast<QListWidget*>(Controle("list0001"));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClicks(edit, "ola");
+    EXPECT_EQ(edit->text().toLower(), "ola");
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 'A');
+    lista->setCurrentRow(0);
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentRow(), 1);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente,
+              keys::vkFromQtKey(Qt::Key_Down, Qt::NoModifier));
+}
+
+// The web view hands the keys its page passed over to its parent once more;
+// the key was previewed when the user pressed it, so the second one must not
+// run a key-bound action again.
+TEST_F(ControlesDaJanela, AKeySentOnceMoreByAControlIsNotPreviewedTwice) {
+    DefinirPaginas({{Slide(), {"edit0001", {{14, "1"}}}}}, 400, 300);
+    Preparar();
+    QWidget* edit = Controle("edit0001");
+    ASSERT_NE(edit, nullptr);
+    QKeyEvent devolvida(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, "w");
+    QCoreApplication::sendEvent(janela.get(), &devolvida);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 0);
+    QTest::keyClick(edit, Qt::Key_W);
+    EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente, 'W');
 }
 
 TEST_F(ControlesDaJanela, AVideoIsOpenedOnlyWhenVisibleAndShownOnlyWhenOpen) {
@@ -197,6 +268,61 @@ TEST_F(ControlesDaJanela, TheLastBrowserOfAPagePlacesTheWebPanelWithItsBars) {
         EXPECT_EQ(painel.isVisibleTo(janela.get()), visivel == "1");
         janela.reset();
     }
+}
+
+// The loaded document gets a double border for "Contorno" 1 only, and every
+// zoom index from 4 on zooms to 2.
+TEST_F(ControlesDaJanela, TheBrowsersBorderAndZoomReachTheLoadedDocument) {
+    testing_fakes::FakeWebEngineFactory motor;
+    struct Caso {
+        const char* contorno;
+        const char* zoom;
+        const char* borda;
+        const char* fator;
+    };
+    const Caso casos[] = {
+        {"1", "0", "double", "0.25"},
+        {"0", "4", "none", "2"},
+        {"2", "5", "none", "2"},
+        {"1", "9", "double", "2"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.contorno) + "/" + caso.zoom);
+        DefinirPaginas(
+            {{Slide(),
+              {"browser0001",
+               {{0, "about:blank"}, {6, caso.contorno}, {7, caso.zoom}, {10, "1"}, {11, "1"}}}}},
+            400, 300);
+        Preparar();
+        ASSERT_FALSE(motor.made.isEmpty());
+        testing_fakes::FakeWebEngineView& vista = *motor.made.last();
+        vista.scripts.clear();
+        vista.finishLoading();
+        const QString scripts = vista.scripts.join(u'\n');
+        EXPECT_TRUE(scripts.contains(QString("\"border-style\",\"%1\"").arg(caso.borda)))
+            << scripts.toStdString();
+        EXPECT_TRUE(scripts.contains(QString("\"zoom\",\"%1\"").arg(caso.fator)))
+            << scripts.toStdString();
+        janela.reset();
+    }
+}
+
+TEST_F(ControlesDaJanela, TheBrowsersOwnPrintButtonTellsAFailure) {
+    testing_fakes::FakeWebEngineFactory motor;
+    testing_fakes::FakeModalHost caixas;
+    DefinirPaginas({{Slide(), {"browser0001", {{0, "about:blank"}, {8, "1"}, {11, "1"}}}}}, 400,
+                   300);
+    Preparar();
+    ASSERT_FALSE(motor.made.isEmpty());
+    motor.made.last()->printable = false;
+    QAction* imprimir = nullptr;
+    for (QAction* acao : janela->panWB->tbrWB->actions())
+        if (acao->text() == "Imprimir") imprimir = acao;
+    ASSERT_NE(imprimir, nullptr);
+    imprimir->trigger();
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_EQ(caixas.asked[0].title, "Error");
+    EXPECT_EQ(caixas.asked[0].text, QString::fromUtf8("El funcionamiento no acabó con el éxito."));
 }
 
 TEST(OperacoesDeMidia, PauseResumesAndTheRewindsGoBackToTheStart) {

@@ -81,6 +81,15 @@ TEST_F(Navegacao, PageUpWhileAnnotatingDoesNothing) {
     EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
 }
 
+TEST_F(Navegacao, ThePenStartsBlack) {
+    Paginas(1);
+    Abrir();
+    Tique();
+    Tecla(Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_TRUE(janela->Laco.ModoAnotacao);
+    EXPECT_EQ(janela->Laco.CorDoAnotador, qRgb(0, 0, 0));
+}
+
 TEST_F(Navegacao, CtrlF5AsksForAPageAndCtrlF6ReturnsOnce) {
     Paginas(10);
     Modelo.Vista.PaginaAtual = 2;

@@ -82,8 +82,32 @@ TEST_F(ServicosDeControles, ListQueriesSelectWhatTheyFind) {
     EXPECT_EQ(Valor("p"), "3");
     EXPECT_EQ(Valor("g"), "0");  // containing, letter case counting
     EXPECT_EQ(Valor("e"), "");
-    // A query of a name that is no list ends the action.
-    EXPECT_THROW(ExecutarScript({"n = ListBoxLen(\"memo0001\")"}), EErroDoScript);
+}
+
+// A count or a search on a name that is no list ends the action; an item or
+// the selection of one is an empty text.
+TEST_F(ServicosDeControles, ListQueriesOnANameThatIsNoList) {
+    Preparar();
+    const std::pair<const char*, bool> casos[] = {
+        {"ListBoxLen(\"memo0001\")", true},
+        {"ListBoxFindItem(\"nada\", \"a\", 1)", true},
+        {"ListBoxGetItem(\"memo0001\", 1)", false},
+        {"ListBoxSelected(\"nada\", 1)", false},
+    };
+    for (const auto& [consulta, termina] : casos) {
+        SCOPED_TRACE(consulta);
+        ExecutarScript({"r = \"antes\""});
+        const QStringList linhas = {QStringLiteral("r = ") + consulta, "depois = 1"};
+        if (termina) {
+            EXPECT_THROW(ExecutarScript(linhas), EErroDoScript);
+            EXPECT_EQ(Valor("r"), "antes");
+        } else {
+            ExecutarScript(linhas);
+            EXPECT_EQ(Valor("r"), "");
+            EXPECT_EQ(Valor("depois"), "1");
+        }
+        ExecutarScript({"depois = 0"});
+    }
 }
 
 TEST_F(ServicosDeControles, AMemoLoadedFromTheDataFolderKeepsItsFileForLaterDisplays) {

@@ -58,3 +58,19 @@ TEST(ServicosDaInternet, MailGoesThroughTheConfiguredPortWithTheBarsAsLineBreaks
 }
 
 }  // namespace
+
+namespace {
+
+// The folders of an upload start at the server's root, not at the folder
+// the login leaves the client in.
+TEST(ServicosDaInternet, AnUploadGoesIntoWwwUnderTheServersRoot) {
+    const platform::FtpUpload comPasta =
+        PedidoDeEnvioPorFTP(" ftp.example ", "ana", "s", " fotos ", "/tmp/a.jpg");
+    EXPECT_EQ(comPasta.host, "ftp.example");
+    EXPECT_EQ(comPasta.folders, QStringList({"/www", "fotos"}));
+    EXPECT_EQ(comPasta.localFile, "/tmp/a.jpg");
+    EXPECT_EQ(PedidoDeEnvioPorFTP("h", "u", "s", "  ", "/tmp/a.jpg").folders,
+              QStringList({"/www"}));
+}
+
+}  // namespace

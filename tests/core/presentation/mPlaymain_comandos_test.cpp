@@ -1,6 +1,8 @@
 #include "core/presentation/mPlaymain.h"
 
+#include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjshape.h"
+#include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/presentation/mObjserv.h"
 #include "core/presentation/mPlaymain.h"
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace projeto_de_teste;
@@ -161,6 +164,35 @@ TEST_F(ComandosDaJanela, ObjRedrawDrawsOnePaintedObjectOnTheShownPicture) {
     Executar({"ObjRedraw(\"shape0001\")", "ObjRedraw(\"shape0009\")"});
     EXPECT_TRUE(PixelIs(tela, 30, 30, qRgb(0, 255, 0)));
     EXPECT_TRUE(PixelIs(tela, 100, 100, qRgb(0, 0, 0)));
+}
+
+// An image redrawn alone lets the page show through its mask, not what lies
+// over the page on the window's picture (a hint balloon, typed text).
+TEST_F(ComandosDaJanela, ObjRedrawOfAMaskedImageBlendsThePageBitmap) {
+    QTemporaryDir pasta;
+    QImage figura(8, 8, QImage::Format_RGB32);
+    figura.fill(Qt::green);
+    QImage mascara(8, 8, QImage::Format_RGB32);
+    mascara.fill(Qt::white);
+    ASSERT_TRUE(figura.save(pasta.filePath("foto.bmp")));
+    ASSERT_TRUE(mascara.save(pasta.filePath("mascara.bmp")));
+    Apresentar({{Slide({{CampoSlide::CorInicial, "FF0000"}, {CampoSlide::CorFinal, "FF0000"}}),
+                 {"image0001",
+                  {{CampoImage::Arquivo, pasta.filePath("foto.bmp")},
+                   {CampoImage::Esquerda, "10"},
+                   {CampoImage::Topo, "10"},
+                   {CampoImage::Largura, "40"},
+                   {CampoImage::Altura, "40"},
+                   {CampoImage::MascaraAlfa, pasta.filePath("mascara.bmp")},
+                   {CampoImage::Visivel, "1"}}}}});
+    QImage& tela = janela->Img1->Controle.Imagem;
+    // A white mask weighs the page 255 / 256, and the page bitmap already
+    // holds the image once.
+    ASSERT_TRUE(PixelIs(tela, 30, 30, qRgb(255, 0, 0), 4));
+    tela.fill(Qt::blue);
+    Executar({"ObjRedraw(\"image0001\")"});
+    EXPECT_TRUE(PixelIs(tela, 30, 30, qRgb(255, 0, 0), 4));
+    EXPECT_TRUE(PixelIs(tela, 100, 100, qRgb(0, 0, 255)));
 }
 
 TEST_F(ComandosDaJanela, ObjAnimateMovesAlongTheLineAndEndsAtItsEnd) {
@@ -311,6 +343,17 @@ TEST_F(ComandosDaJanela, FindBoxSearchesFromTheStartOrAfterTheCurrentPage) {
     Executar({"FindBox()"});
     EXPECT_EQ(Modelo.Vista.PaginaAtual, 3);
     EXPECT_EQ(caixas.mensagens, QStringList({"Ninguna ocurrencia fue hallada en este proyecto."}));
+}
+
+// The player's prompt is longer than the editor's: the dialog grows with it.
+TEST_F(ComandosDaJanela, TheFindPromptIsNotCut) {
+    TfrmPlayPesq form;
+    const QRect rotulo = form.lblPesq->geometry();
+    EXPECT_GE(rotulo.width(), form.lblPesq->sizeHint().width());
+    EXPECT_TRUE(form.bevMain->geometry().contains(rotulo));
+    EXPECT_EQ(form.width() - form.bevMain->geometry().right(), 366 - 357);
+    EXPECT_EQ(form.bbtCancel->geometry().right(), form.bevMain->geometry().right());
+    EXPECT_EQ(form.height(), 180);
 }
 
 TEST_F(ComandosDaJanela, FindBoxCancelledEndsTheScriptAndKeepsTheLastSearch) {

@@ -1,5 +1,6 @@
 #include "core/presentation/mPlaymain.h"
 
+#include "core/kinds/mObjtexto.h"
 #include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjvocab.h"
@@ -360,6 +361,32 @@ TEST_F(LacoDaPagina, AProjectJumpingIntoItselfIsNamedOnceAndEscEndsIt) {
     }
     EXPECT_TRUE(Terminou());
     EXPECT_EQ(caixas.asked.size(), 1);
+}
+
+// Typing takes Esc for itself: it stops at once, and the action that
+// started it goes on, as does the presentation.
+TEST_F(LacoDaPagina, EscDuringTypingStopsOnlyTheTyping) {
+    QTemporaryDir pasta;
+    const QString acao = pasta.filePath("digitar.vxs");
+    ASSERT_TRUE(ansi::writeText(acao, "ObjTypeWriter(\"texto0001\", 10)\r\ndepois = 1\r\n"));
+    DefinirPaginas({{Slide({{Campo::AoEntrar, acao}}),
+                     {"texto0001", {{CampoTexto::Texto, "abcdefgh"}, {CampoTexto::Visivel, "0"}}}}},
+                   200, 150);
+    Abrir();
+    relogio.totalSlept = 0;
+    bool apertado = false;
+    bomba.onPump = [&] {
+        if (apertado || relogio.totalSlept < 20) return;
+        apertado = true;
+        QTest::keyClick(janela.get(), Qt::Key_Escape);
+    };
+    Tique();
+    bomba.onPump = nullptr;
+    ASSERT_TRUE(apertado);
+    EXPECT_EQ(relogio.totalSlept, 20);
+    EXPECT_EQ(ObterValorDaVariavel("depois"), "1");
+    Tique();
+    EXPECT_FALSE(Terminou());
 }
 
 TEST_F(LacoDaPagina, ThePlayerClosesOnlyWhenEscIsAllowedOrAScriptAskedToLeave) {
