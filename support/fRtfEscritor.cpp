@@ -60,8 +60,16 @@ constexpr TFormatoDeNumero FormatosDeNumero[] = {
     {QTextListFormat::ListLowerAlpha, 4},
 };
 constexpr int FormatoDeMarcador = 23;
+constexpr char16_t Marcador = 0x2022;
 // A level text is its length in one byte, then the text around the number.
 constexpr qsizetype TextoDeNivelMaximo = 255 - 1;
+
+// nullptr for a bullet.
+const TFormatoDeNumero* FormatoDeNumero(QTextListFormat::Style estilo) {
+    for (const TFormatoDeNumero& n : FormatosDeNumero)
+        if (n.Estilo == estilo) return &n;
+    return nullptr;
+}
 
 class TEscritorRtf {
 public:
@@ -232,13 +240,13 @@ void TEscritorRtf::EscreverListas() {
 }
 
 void TEscritorRtf::EscreverNivel(const QTextListFormat& formato) {
-    const TFormatoDeNumero* numero = nullptr;
-    for (const TFormatoDeNumero& n : FormatosDeNumero)
-        if (n.Estilo == formato.style()) numero = &n;
+    const TFormatoDeNumero* numero = FormatoDeNumero(formato.style());
     Numero("{\\listlevel\\levelnfc", numero ? numero->Formato : FormatoDeMarcador);
     saida_ += "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext ";
     if (!numero) {
-        saida_ += "\\'01\\u8226 ?;}{\\levelnumbers;}}";
+        saida_ += "\\'01";
+        EscreverTexto(QStringView(&Marcador, 1), true);
+        saida_ += ";}{\\levelnumbers;}}";
         return;
     }
     const QString antes = formato.numberPrefix().left(TextoDeNivelMaximo / 2);
@@ -324,7 +332,10 @@ QByteArray TEscritorRtf::PalavrasDoParagrafo(const QTextBlockFormat& formato, bo
 void TEscritorRtf::EscreverNumeracao(const QTextBlock& bloco) {
     const QTextList* lista = bloco.textList();
     saida_ += "{\\listtext ";
-    EscreverTexto(lista->itemText(bloco), false);
+    if (FormatoDeNumero(lista->format().style()))
+        EscreverTexto(lista->itemText(bloco), false);
+    else
+        EscreverTexto(QStringView(&Marcador, 1), false);
     saida_ += "\\tab}";
     Numero("\\ls", indicesDasListas_.value(lista));
     saida_ += "\\ilvl0 ";

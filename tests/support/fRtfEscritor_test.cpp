@@ -377,3 +377,19 @@ TEST(FRtfEscritor, AListLevelWithoutNumberIsReadAndWrittenUnnumbered) {
     EXPECT_FALSE(rtf.contains("\\ls")) << rtf.toStdString();
     EXPECT_FALSE(rtf.contains("\\pn")) << rtf.toStdString();
 }
+
+TEST(FRtfEscritor, AReaderThatCannotNumberShowsEachItemsBulletOrNumber) {
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    for (const QTextListFormat::Style estilo :
+         {QTextListFormat::ListDisc, QTextListFormat::ListDecimal}) {
+        if (cursor.position() > 0) cursor.insertBlock(QTextBlockFormat());
+        QTextListFormat formato;
+        formato.setStyle(estilo);
+        cursor.insertText("item");
+        cursor.createList(formato);
+    }
+    const QByteArray rtf = EscreverRtf(original);
+    EXPECT_TRUE(rtf.contains("{\\listtext \\'95\\tab}")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\listtext 1.\\tab}")) << rtf.toStdString();
+}
