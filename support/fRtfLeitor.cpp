@@ -896,7 +896,9 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             dentro(Destino::Pn, Destino::PnDepois);
             break;
         case Acao::Listas:
-            estado.DestinoAtual = Destino::Listas;
+            // Only in the document's own text: a list table inside a list's
+            // level would start lists while that level is still being read.
+            estado.DestinoAtual = anterior == Destino::Texto ? Destino::Listas : Destino::Ignorar;
             break;
         case Acao::Lista:
             dentro(Destino::Listas, Destino::Lista);

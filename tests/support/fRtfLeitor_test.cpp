@@ -266,6 +266,10 @@ TEST(FRtfLeitor, DamagedDocumentsLoadWhatCanBeRead) {
         {"font without table", "{\\rtf1\\f99 uno\\cf42\\highlight7 dos}", "unodos"},
         {"list of nothing", "{\\rtf1\\ls99\\ilvl999 uno\\par}", "uno"},
         {"level text outside", "{\\rtf1{\\leveltext\\'05ab;}uno}", "uno"},
+        {"list table inside a level's text",
+         "{\\rtf1 uno\\listtable\\list\\listlevel\\leveltext{\\listtable{\\list}}n}", "uno"},
+        {"list table inside a level",
+         "{\\rtf1 uno\\listtable\\list\\listlevel{\\listtable{\\list}}\\levelnfc3}", "uno"},
         {"long control word", QByteArray("{\\rtf1 uno\\") + QByteArray(5000, 'a') + " dos}", "uno"},
     };
     for (const Caso& caso : casos) {
