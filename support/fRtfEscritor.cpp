@@ -47,18 +47,29 @@ constexpr TPalavraDeSublinhado Sublinhados[] = {
     {QTextCharFormat::SpellCheckUnderline, "\\ulwave"},
 };
 
-struct TPalavraDeLista {
+// The number format (\levelnfc) of each numbered list style; any other
+// style is a bullet.
+struct TFormatoDeNumero {
     QTextListFormat::Style Estilo;
-    const char* Palavras;
+    int Formato;
 };
 
-constexpr TPalavraDeLista Numeracoes[] = {
-    {QTextListFormat::ListDecimal, "\\pnlvlbody\\pndec"},
-    {QTextListFormat::ListLowerAlpha, "\\pnlvlbody\\pnlcltr"},
-    {QTextListFormat::ListUpperAlpha, "\\pnlvlbody\\pnucltr"},
-    {QTextListFormat::ListLowerRoman, "\\pnlvlbody\\pnlcrm"},
-    {QTextListFormat::ListUpperRoman, "\\pnlvlbody\\pnucrm"},
+constexpr TFormatoDeNumero FormatosDeNumero[] = {
+    {QTextListFormat::ListDecimal, 0},    {QTextListFormat::ListUpperRoman, 1},
+    {QTextListFormat::ListLowerRoman, 2}, {QTextListFormat::ListUpperAlpha, 3},
+    {QTextListFormat::ListLowerAlpha, 4},
 };
+constexpr int FormatoDeMarcador = 23;
+constexpr char16_t Marcador = 0x2022;
+// A level text is its length in one byte, then the text around the number.
+constexpr qsizetype TextoDeNivelMaximo = 255 - 1;
+
+// nullptr for a bullet.
+const TFormatoDeNumero* FormatoDeNumero(QTextListFormat::Style estilo) {
+    for (const TFormatoDeNumero& n : FormatosDeNumero)
+        if (n.Estilo == estilo) return &n;
+    return nullptr;
+}
 
 class TEscritorRtf {
 public:
@@ -72,10 +83,11 @@ public:
     QByteArray Escrever();
 
 private:
-    template <typename Acao>
-    void ParaCadaFragmento(Acao acao);
     void ColherTabelas();
     void EscreverCabecalho();
+    void EscreverListas();
+    void EscreverNivel(const QTextListFormat& formato);
+    void Byte(int valor);
     void EscreverParagrafo(const QTextBlock& bloco);
     void EscreverNumeracao(const QTextBlock& bloco);
     void EscreverFragmento(const QTextFragment& fragmento, int de, int ate);
@@ -87,6 +99,7 @@ private:
     QFont FonteDe(const QTextCharFormat& formato) const { return formato.font().resolve(padrao_); }
     int IndiceDaFonte(const QTextCharFormat& formato);
     int IndiceDaCor(const QColor& cor);
+    static bool SoAscii(const QTextCharFormat& formato);
 
     const QTextDocument& documento_;
     const int inicio_;
@@ -104,6 +117,10 @@ private:
     QHash<QString, int> indicesDasFontes_;
     QList<QRgb> cores_;
     QHash<QRgb, int> indicesDasCores_;
+    // Each list of the document is a list of the RTF's own, numbered from 1
+    // in the order they come, so lists apart stay apart.
+    QList<const QTextList*> listas_;
+    QHash<const QTextList*, int> indicesDasListas_;
     // What each format of the document is written as, made once: a large
     // document has many runs of text and few formats.
     QHash<int, QByteArray> palavrasDosCaracteres_;
@@ -128,29 +145,29 @@ QByteArray TEscritorRtf::Escrever() {
     return saida_;
 }
 
-template <typename Acao>
-void TEscritorRtf::ParaCadaFragmento(Acao acao) {
-    for (QTextBlock b = documento_.findBlock(inicio_); b.isValid() && b.position() <= fim_;
-         b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) acao(it.fragment());
-    }
-}
-
 void TEscritorRtf::ColherTabelas() {
     QTextCharFormat padrao;
     padrao.setFont(padrao_);
     IndiceDaFonte(padrao);
     QSet<int> vistos;
-    ParaCadaFragmento([&](const QTextFragment& fragmento) {
-        if (vistos.contains(fragmento.charFormatIndex())) return;
-        vistos.insert(fragmento.charFormatIndex());
-        const QTextCharFormat formato = fragmento.charFormat();
-        IndiceDaFonte(formato);
-        if (formato.hasProperty(QTextFormat::ForegroundBrush))
-            IndiceDaCor(formato.foreground().color());
-        if (formato.hasProperty(QTextFormat::BackgroundBrush))
-            IndiceDaCor(formato.background().color());
-    });
+    for (QTextBlock b = documento_.findBlock(inicio_); b.isValid() && b.position() <= fim_;
+         b = b.next()) {
+        if (const QTextList* lista = b.textList(); lista && !indicesDasListas_.contains(lista)) {
+            listas_.append(lista);
+            indicesDasListas_.insert(lista, int(listas_.size()));
+        }
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragmento = it.fragment();
+            if (vistos.contains(fragmento.charFormatIndex())) continue;
+            vistos.insert(fragmento.charFormatIndex());
+            const QTextCharFormat formato = fragmento.charFormat();
+            IndiceDaFonte(formato);
+            if (formato.hasProperty(QTextFormat::ForegroundBrush))
+                IndiceDaCor(formato.foreground().color());
+            if (formato.hasProperty(QTextFormat::BackgroundBrush))
+                IndiceDaCor(formato.background().color());
+        }
+    }
 }
 
 int TEscritorRtf::IndiceDaFonte(const QTextCharFormat& formato) {
@@ -201,6 +218,53 @@ void TEscritorRtf::EscreverCabecalho() {
         saida_ += ';';
     }
     saida_ += "}\n";
+    if (!listas_.isEmpty()) EscreverListas();
+}
+
+// The list table: a list of one level for each list of the document.
+void TEscritorRtf::EscreverListas() {
+    saida_ += "{\\*\\listtable";
+    for (qsizetype i = 1; i <= listas_.size(); ++i) {
+        saida_ += "{\\list";
+        EscreverNivel(listas_[i - 1]->format());
+        Numero("\\listid", i);
+        saida_ += '}';
+    }
+    saida_ += "}\n{\\*\\listoverridetable";
+    for (qsizetype i = 1; i <= listas_.size(); ++i) {
+        Numero("{\\listoverride\\listid", i);
+        Numero("\\listoverridecount0\\ls", i);
+        saida_ += '}';
+    }
+    saida_ += "}\n";
+}
+
+void TEscritorRtf::EscreverNivel(const QTextListFormat& formato) {
+    const TFormatoDeNumero* numero = FormatoDeNumero(formato.style());
+    Numero("{\\listlevel\\levelnfc", numero ? numero->Formato : FormatoDeMarcador);
+    saida_ += "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext ";
+    if (!numero) {
+        saida_ += "\\'01";
+        EscreverTexto(QStringView(&Marcador, 1), true);
+        saida_ += ";}{\\levelnumbers;}}";
+        return;
+    }
+    const QString antes = formato.numberPrefix().left(TextoDeNivelMaximo / 2);
+    const QString depois = formato.numberSuffix().left(TextoDeNivelMaximo / 2);
+    Byte(int(antes.size() + 1 + depois.size()));
+    EscreverTexto(antes, true);
+    Byte(0);  // where the number goes
+    EscreverTexto(depois, true);
+    saida_ += ";}{\\levelnumbers";
+    Byte(int(antes.size() + 1));
+    saida_ += ";}}";
+}
+
+void TEscritorRtf::Byte(int valor) {
+    static const char Hex[] = "0123456789abcdef";
+    saida_ += "\\'";
+    saida_ += Hex[(valor >> 4) & 15];
+    saida_ += Hex[valor & 15];
 }
 
 void TEscritorRtf::EscreverParagrafo(const QTextBlock& bloco) {
@@ -262,29 +326,19 @@ QByteArray TEscritorRtf::PalavrasDoParagrafo(const QTextBlockFormat& formato, bo
     return palavras;
 }
 
-// The \pn form: what rich-edit controls write and read. The item's own
-// text goes first for readers that cannot number.
+// The item's own text goes first, for readers that cannot number; then
+// its list. (The older \pn form numbers every paragraph alike, and word
+// processors read two lists of it as one.)
 void TEscritorRtf::EscreverNumeracao(const QTextBlock& bloco) {
     const QTextList* lista = bloco.textList();
-    const QTextListFormat formato = lista->format();
-    saida_ += "{\\pntext ";
-    EscreverTexto(lista->itemText(bloco), false);
-    saida_ += "\\tab}{\\*\\pn";
-    const TPalavraDeLista* numeracao = nullptr;
-    for (const TPalavraDeLista& n : Numeracoes)
-        if (n.Estilo == formato.style()) numeracao = &n;
-    saida_ += numeracao ? numeracao->Palavras : "\\pnlvlblt";
-    saida_ += "\\pnindent0";
-    if (!numeracao) {
-        saida_ += "{\\pntxtb\\'b7}";
-    } else {
-        saida_ += "\\pnstart1{\\pntxtb ";
-        EscreverTexto(formato.numberPrefix(), false);
-        saida_ += "}{\\pntxta ";
-        EscreverTexto(formato.numberSuffix(), false);
-        saida_ += '}';
-    }
-    saida_ += '}';
+    saida_ += "{\\listtext ";
+    if (FormatoDeNumero(lista->format().style()))
+        EscreverTexto(lista->itemText(bloco), false);
+    else
+        EscreverTexto(QStringView(&Marcador, 1), false);
+    saida_ += "\\tab}";
+    Numero("\\ls", indicesDasListas_.value(lista));
+    saida_ += "\\ilvl0 ";
 }
 
 void TEscritorRtf::EscreverFragmento(const QTextFragment& fragmento, int de, int ate) {
@@ -302,9 +356,16 @@ void TEscritorRtf::EscreverFragmento(const QTextFragment& fragmento, int de, int
         achadas = palavrasDosCaracteres_.insert(fragmento.charFormatIndex(),
                                                 PalavrasDoCaractere(formato));
     saida_ += *achadas;
-    const int pagina = formato.intProperty(PropConjuntoDeCaracteres);
-    EscreverTexto(texto, pagina > 2);  // \'hh of another character set would be misread
+    EscreverTexto(texto, SoAscii(formato));
     saida_ += '}';
+}
+
+// \'hh is read through the font's character set: only an ANSI font (and a
+// symbol font, whose bytes are its own) reads it as CP1252.
+bool TEscritorRtf::SoAscii(const QTextCharFormat& formato) {
+    constexpr int Ansi = 0, Simbolo = 2;
+    const int conjunto = formato.intProperty(PropConjuntoDeCaracteres);
+    return conjunto != Ansi && conjunto != Simbolo;
 }
 
 QByteArray TEscritorRtf::PalavrasDoCaractere(const QTextCharFormat& formato) {
@@ -337,7 +398,6 @@ QByteArray TEscritorRtf::PalavrasDoCaractere(const QTextCharFormat& formato) {
 }
 
 void TEscritorRtf::EscreverTexto(QStringView texto, bool soAscii) {
-    static const char Hex[] = "0123456789abcdef";
     const auto& bytesAnsi = BytesAnsi();
     for (const QChar c : texto) {
         const char16_t u = c.unicode();
@@ -371,9 +431,7 @@ void TEscritorRtf::EscreverTexto(QStringView texto, bool soAscii) {
         if (u < 0x20) continue;
         const uchar byte = bytesAnsi[u];
         if (byte && !soAscii) {
-            saida_ += "\\'";
-            saida_ += Hex[byte >> 4];
-            saida_ += Hex[byte & 15];
+            Byte(byte);
         } else {
             Numero("\\u", u > 32767 ? int(u) - 65536 : int(u));
             saida_ += '?';

@@ -29,6 +29,8 @@ constexpr int PalavraMaxima = 32;
 // at this size.
 constexpr int LadoMaximoDaImagemPx = 8192;
 constexpr int FormatosRecentes = 32;
+// A field instruction longer than this is cut: only its first words matter.
+constexpr qsizetype InstrucaoMaxima = 1024;
 
 struct TCaractere {
     int Fonte = -1;  // -1: the document's default font
@@ -81,6 +83,8 @@ enum class Destino {
     Sobreposicoes,
     Sobreposicao,
     Objeto,  // nothing of an embedded object shows but its \result
+    Campo,   // a field shows its \fldrslt, or what its instruction shows
+    InstrucaoDoCampo,
 };
 
 struct TEstado {
@@ -89,11 +93,12 @@ struct TEstado {
     TParagrafo Par;
     int Uc = 1;
     qsizetype Inicio = 0;  // where the group's '{' stands
+    int Campo = -1;        // the field the group belongs to, an index into the open ones
 };
 
 struct TFonte {
     QString Nome;
-    int Conjunto = 1;  // character set; 1 is the default one
+    int Conjunto = 0;  // character set: a font that names none is ANSI
     int PaginaDeCodigo = 0;
     int Passo = 0;
 };
@@ -113,6 +118,12 @@ struct TNivelDeLista {
 struct TDefinicaoDeLista {
     int Id = 0;
     QList<TNivelDeLista> Niveis;
+};
+
+// A field being read: its instruction, and whether a result followed.
+struct TCampo {
+    QString Instrucao;
+    bool TemResultado = false;
 };
 
 struct TImagem {
@@ -186,6 +197,9 @@ enum class Acao {
     Sobreposicao,
     Objeto,
     Resultado,
+    Campo,
+    InstrucaoDoCampo,
+    ResultadoDoCampo,
     Passar,
     Ignorar,
     // document
@@ -244,6 +258,7 @@ enum class Acao {
     NivelDoParagrafo,
     // special characters
     Caractere,
+    MarcaDeNota,
     Celula,
     Linha,
     // numbering
@@ -291,7 +306,9 @@ const TabelaDePalavras& Palavras() {
         {"object", {A::Objeto}},
         {"result", {A::Resultado}},
         {"shppict", {A::Passar}},
-        {"fldrslt", {A::Passar}},
+        {"field", {A::Campo}},
+        {"fldinst", {A::InstrucaoDoCampo}},
+        {"fldrslt", {A::ResultadoDoCampo}},
         {"shprslt", {A::Passar}},
         // Destinations whose text is not part of the document.
         {"stylesheet", {A::Ignorar}},
@@ -308,7 +325,6 @@ const TabelaDePalavras& Palavras() {
         {"annotation", {A::Ignorar}},
         {"atnid", {A::Ignorar}},
         {"atnauthor", {A::Ignorar}},
-        {"fldinst", {A::Ignorar}},
         {"pntext", {A::Ignorar}},
         {"listtext", {A::Ignorar}},
         {"nonshppict", {A::Ignorar}},
@@ -414,6 +430,7 @@ const TabelaDePalavras& Palavras() {
         {"zwnj", {A::Caractere, 0x200C}},
         {"ltrmark", {A::Caractere, 0x200E}},
         {"rtlmark", {A::Caractere, 0x200F}},
+        {"chftn", {A::MarcaDeNota}},
         {"cell", {A::Celula}},
         {"nestcell", {A::Celula}},
         {"row", {A::Linha}},
@@ -460,8 +477,9 @@ QTextListFormat::Style EstiloDoFormato(int formato) {
         case 4:
             return QTextListFormat::ListLowerAlpha;
         case 23:
-        case 255:
             return QTextListFormat::ListDisc;
+        case 255:  // no number: a level that only indents, as headings use
+            return QTextListFormat::ListStyleUndefined;
         default:
             return QTextListFormat::ListDecimal;
     }
@@ -473,7 +491,9 @@ QTextListFormat::Style EstiloDoFormato(int formato) {
 TNumeracao NumeracaoDoNivel(const TNivelDeLista& nivel) {
     TNumeracao numeracao;
     numeracao.Estilo = EstiloDoFormato(nivel.Formato);
-    if (numeracao.Estilo == QTextListFormat::ListDisc || nivel.Texto.isEmpty()) return numeracao;
+    if (numeracao.Estilo == QTextListFormat::ListDisc ||
+        numeracao.Estilo == QTextListFormat::ListStyleUndefined || nivel.Texto.isEmpty())
+        return numeracao;
     const QString texto = nivel.Texto.mid(1, nivel.Texto[0].unicode());
     qsizetype primeiro = -1, ultimo = -1;
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -485,6 +505,23 @@ TNumeracao NumeracaoDoNivel(const TNivelDeLista& nivel) {
     numeracao.Antes = texto.left(primeiro);
     numeracao.Depois = texto.mid(ultimo + 1);
     return numeracao;
+}
+
+// What a field without a result shows of its instruction: a MACROBUTTON
+// (a template's placeholder) the text after its macro's name; other
+// instructions nothing.
+QString TextoSemResultado(const QString& instrucao) {
+    QStringView resto = QStringView(instrucao).trimmed();
+    const auto palavra = [&resto] {
+        qsizetype fim = 0;
+        while (fim < resto.size() && !resto[fim].isSpace()) ++fim;
+        const QStringView lida = resto.left(fim);
+        resto = resto.sliced(fim).trimmed();
+        return lida;
+    };
+    if (palavra().compare(u"MACROBUTTON", Qt::CaseInsensitive) != 0) return {};
+    palavra();  // the macro's name
+    return resto.toString();
 }
 
 // A packed device-independent bitmap (info header, colours, bits) made
@@ -553,6 +590,7 @@ private:
 
     void AcrescentarBytes(const char* de, qsizetype quantos);
     void AcrescentarCaractere(char16_t c);
+    void AcrescentarAoTexto(QStringView texto);
     bool PularCaractere();
     void DecodificarBytes();
     void Despejar();
@@ -570,6 +608,7 @@ private:
     void TerminarFonte();
     void TerminarImagem(qsizetype fimDoGrupo);
     void TerminarNumeracao();
+    void TerminarCampo();
     TImagem& Imagem() { return imagem_; }
 
     QByteArray dados_;
@@ -601,6 +640,8 @@ private:
     QTextList* ultimaListaPn_ = nullptr;
     int ultimaNumeracao_ = -1;
     TImagem imagem_;
+    QList<TCampo> campos_;  // the fields open, the innermost last
+    int notasMarcadas_ = 0;
     TDecodificadores decodificadores_;
 
     QByteArray bytesPendentes_;
@@ -658,6 +699,7 @@ void TLeitorRtf::FecharGrupo() {
         return;
     }
     if (pilha_.size() <= 1) return;  // a stray '}' closes nothing
+    if (Atual().Campo != pilha_[pilha_.size() - 2].Campo) TerminarCampo();
     switch (Atual().DestinoAtual) {
         case Destino::Fontes:
             TerminarFonte();
@@ -854,7 +896,9 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             dentro(Destino::Pn, Destino::PnDepois);
             break;
         case Acao::Listas:
-            estado.DestinoAtual = Destino::Listas;
+            // Only in the document's own text: a list table inside a list's
+            // level would start lists while that level is still being read.
+            estado.DestinoAtual = anterior == Destino::Texto ? Destino::Listas : Destino::Ignorar;
             break;
         case Acao::Lista:
             dentro(Destino::Listas, Destino::Lista);
@@ -882,6 +926,24 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             break;
         case Acao::Resultado:
             estado.DestinoAtual = anterior == Destino::Objeto ? Destino::Texto : Destino::Ignorar;
+            break;
+        case Acao::Campo:
+            if (anterior != Destino::Texto) {
+                estado.DestinoAtual = Destino::Ignorar;
+                break;
+            }
+            estado.DestinoAtual = Destino::Campo;
+            campos_.append(TCampo());
+            estado.Campo = int(campos_.size() - 1);
+            break;
+        case Acao::InstrucaoDoCampo:
+            dentro(Destino::Campo, Destino::InstrucaoDoCampo);
+            break;
+        case Acao::ResultadoDoCampo:
+            if (anterior == Destino::Campo) {
+                estado.DestinoAtual = Destino::Texto;
+                campos_[estado.Campo].TemResultado = true;
+            }
             break;
         case Acao::Passar:
             break;
@@ -999,6 +1061,11 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
             break;
         case Acao::Caractere:
             AcrescentarCaractere(char16_t(palavra.Valor));
+            break;
+        case Acao::MarcaDeNota:
+            // An automatic footnote mark shows the footnote's number.
+            if (estado.DestinoAtual == Destino::Texto && !car.Oculto)
+                AcrescentarAoTexto(QString::number(++notasMarcadas_));
             break;
         case Acao::NumeroMarcador:
             numeracaoEmLeitura_.Estilo = QTextListFormat::ListDisc;
@@ -1223,6 +1290,13 @@ void TLeitorRtf::AcrescentarBytes(const char* de, qsizetype quantos) {
                 texto += ansi::decode(QByteArray(de, qMin<qsizetype>(quantos, 64)));
             return;
         }
+        case Destino::InstrucaoDoCampo: {
+            QString& instrucao = campos_[estado.Campo].Instrucao;
+            if (instrucao.size() < InstrucaoMaxima)
+                instrucao += decodificadores_.Decodificar(
+                    QByteArray(de, qMin<qsizetype>(quantos, InstrucaoMaxima)), PaginaAtual());
+            return;
+        }
         default:
             return;
     }
@@ -1241,10 +1315,19 @@ void TLeitorRtf::AcrescentarCaractere(char16_t c) {
                                                      : numeracaoEmLeitura_.Depois) += QChar(c);
         return;
     }
+    if (estado.DestinoAtual == Destino::InstrucaoDoCampo) {
+        QString& instrucao = campos_[estado.Campo].Instrucao;
+        if (instrucao.size() < InstrucaoMaxima) instrucao += QChar(c);
+        return;
+    }
     if (estado.DestinoAtual != Destino::Texto || estado.Car.Oculto) return;
+    AcrescentarAoTexto(QStringView(&c, 1));
+}
+
+void TLeitorRtf::AcrescentarAoTexto(QStringView texto) {
     AcertarFormato();
     DecodificarBytes();
-    textoPendente_ += QChar(c);
+    textoPendente_ += texto;
 }
 
 // Text waits until its format changes; then all of it goes into the
@@ -1373,6 +1456,7 @@ QTextList** TLeitorRtf::LugarDaLista(const TParagrafo& par, QTextListFormat& for
     } else {
         return nullptr;
     }
+    if (numeracao.Estilo == QTextListFormat::ListStyleUndefined) return nullptr;
     formato.setStyle(numeracao.Estilo);
     formato.setIndent(0);
     if (numeracao.Estilo != QTextListFormat::ListDisc) {  // a bullet's \pntxtb is the bullet
@@ -1400,6 +1484,13 @@ void TLeitorRtf::TerminarNumeracao() {
         numeracoes_.append(numeracaoEmLeitura_);
     }
     pilha_[pilha_.size() - 2].Par.Numeracao = int(numeracoes_.size() - 1);
+}
+
+void TLeitorRtf::TerminarCampo() {
+    const TCampo campo = campos_.takeLast();
+    if (campo.TemResultado || Atual().Car.Oculto) return;
+    const QString texto = TextoSemResultado(campo.Instrucao);
+    if (!texto.isEmpty()) AcrescentarAoTexto(texto);
 }
 
 void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {

@@ -9,9 +9,12 @@
 // the list tables, special characters, \'hh through the code page of the
 // font's character set, \u with \uc skipping, pictures (PNG, JPEG and DIB
 // shown; metafiles and device-dependent bitmaps as a grey placeholder of
-// their size), an \object through its \result (nothing embedded is ever run)
-// and tables as their cell texts, a tab between cells and a paragraph a row.
-// Everything else is skipped.
+// their size), an \object through its \result (nothing embedded is ever run),
+// a field through its \fldrslt (a MACROBUTTON without one through the text it
+// shows), an automatic footnote mark as the footnote's number (the note
+// itself left out) and tables as their cell texts, a tab between cells and a
+// paragraph a row. A font that names no \fcharset is ANSI; a list level of
+// no number (\levelnfc255) numbers nothing. Everything else is skipped.
 //
 // The reader trusts nothing of its input: groups nested deeper than
 // ProfundidadeMaximaRtf are skipped whole, a picture larger than

@@ -119,6 +119,8 @@ QByteArray ReadDibBits(const QImage& quadro, int bits, ProcuraDeCor& procura) {
                 destino[4 * x] = uint8_t(qBlue(linha[x]));
                 destino[4 * x + 1] = uint8_t(qGreen(linha[x]));
                 destino[4 * x + 2] = uint8_t(qRed(linha[x]));
+                // Readers that take the fourth byte as alpha see the page, not nothing.
+                destino[4 * x + 3] = 0xFF;
             }
             continue;
         }

@@ -154,28 +154,25 @@ QString VerificarLimites(const TFilmeSWF& filme, const std::vector<PaginaDoFilme
     return {};
 }
 
-QString LerFigura(const QString& arquivo, QByteArray& jpeg) {
+bool LerFigura(const QString& arquivo, QByteArray& jpeg) {
     QFile entrada(paths::resolve(arquivo));
-    if (!entrada.open(QIODevice::ReadOnly))
-        return QStringLiteral("No se pudo leer la imagen %1.").arg(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly)) return false;
     jpeg = entrada.readAll();
-    return {};
+    return true;
 }
 
-QString LerBotoes(const TFilmeSWF& filme,
-                  std::array<std::optional<FigurasDoBotao>, QuantidadeDeBotoes>& figuras) {
+// A button that lacks a picture, or whose picture cannot be read, is left
+// out: the movie plays on without it.
+void LerBotoes(const TFilmeSWF& filme,
+               std::array<std::optional<FigurasDoBotao>, QuantidadeDeBotoes>& figuras) {
     for (int b = 0; b < QuantidadeDeBotoes; ++b) {
         const ArquivosDoBotao& arquivos = filme.Botoes[size_t(b)];
         if (arquivos.Normal.trimmed().isEmpty() || arquivos.Destacada.trimmed().isEmpty()) continue;
         FigurasDoBotao lidas;
-        for (const auto& [arquivo, jpeg] : {std::pair{&arquivos.Normal, &lidas.Normal},
-                                            {&arquivos.Destacada, &lidas.Destacada}}) {
-            const QString erro = LerFigura(*arquivo, *jpeg);
-            if (!erro.isEmpty()) return erro;
-        }
-        figuras[size_t(b)] = lidas;
+        if (LerFigura(arquivos.Normal, lidas.Normal) &&
+            LerFigura(arquivos.Destacada, lidas.Destacada))
+            figuras[size_t(b)] = lidas;
     }
-    return {};
 }
 
 bool CodificarJPEG(const QImage& imagem, int qualidade, QByteArray& jpeg) {
@@ -327,7 +324,7 @@ ResultadoDaExportacao CriarFilmeSWF(const TFilmeSWF& filme) {
     std::vector<PaginaDoFilme> paginas;
     if (QString erro = LerPaginas(filme, paginas); !erro.isEmpty()) return {erro};
     std::array<std::optional<FigurasDoBotao>, QuantidadeDeBotoes> figuras;
-    if (QString erro = LerBotoes(filme, figuras); !erro.isEmpty()) return {erro};
+    LerBotoes(filme, figuras);
     const int botoes = int(
         std::count_if(figuras.begin(), figuras.end(), [](const auto& f) { return f.has_value(); }));
     // Each page's buttons get depths of their own above its picture, so the
@@ -398,6 +395,9 @@ bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoD
     const QStringList linhas = {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
+        // Text files of the system are CP1252; a browser must not guess it.
+        QStringLiteral(
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"),
         QStringLiteral("<title>Vextrona - Presentación en Flash</title>"),
         QStringLiteral("</head>"),
         QStringLiteral("<body>"),

@@ -65,7 +65,7 @@ bool GravarArquivoSWF(const TColecaoSWF& colecao, const QString& arquivo, QSize 
 enum BotaoDoFilme { BotaoPausar, BotaoTocar, BotaoProximo, BotaoAnterior, QuantidadeDeBotoes };
 
 // A button's up and over pictures, as JPEG files; a button is left out
-// when either name is blank.
+// when either name is blank or either file cannot be read.
 struct ArquivosDoBotao {
     QString Normal;
     QString Destacada;

@@ -2,10 +2,16 @@
 
 #include "support/fRtfFormato.h"
 #include "support/fRtfLeitor.h"
+#include "tests/common/fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -76,6 +82,48 @@ QTextCharFormat FormatoEm(QTextDocument& documento, int posicao) {
     QTextCursor cursor(&documento);
     cursor.setPosition(posicao + 1);
     return cursor.charFormat();
+}
+
+// ---- Documents of other writers ----------------------------------------------
+
+// RTF that LibreOffice, pandoc and Pygments wrote (dados/rtf/README.md says
+// how), each beside LibreOffice's own reading of it as text.
+const char* const DocumentosDeOutros[] = {"libreoffice", "pandoc", "pygments"};
+
+QString NoCorpus(const QString& arquivo) {
+    return testing_fakes::caminhoDoRepositorio(QStringLiteral("tests/support/dados/rtf/") +
+                                               arquivo);
+}
+
+QByteArray Conteudo(const QString& arquivo) {
+    QFile entrada(arquivo);
+    EXPECT_TRUE(entrada.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    return entrada.readAll();
+}
+
+// Text as a reader shows it, to compare one reader's with another's: a line
+// a paragraph, a list item's number before its text, any run of blanks as
+// one blank, and no empty lines.
+QStringList Linhas(const QString& texto) {
+    QStringList linhas;
+    for (const QString& linha : QString(texto).remove(QChar(0xFEFF)).split(u'\n')) {
+        const QString simples = linha.simplified();
+        if (!simples.isEmpty()) linhas << simples;
+    }
+    return linhas;
+}
+
+QStringList LinhasDoDocumento(const QTextDocument& documento) {
+    QString texto;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        if (b.textList()) texto += b.textList()->itemText(b) + u' ';
+        texto += b.text() + u'\n';
+    }
+    return Linhas(texto);
+}
+
+QStringList LinhasDoArquivo(const QString& arquivo) {
+    return Linhas(QString::fromUtf8(Conteudo(arquivo)));
 }
 
 }  // namespace
@@ -223,4 +271,125 @@ TEST(FRtfEscritor, WritesOnlyTheSelection) {
     QTextDocument lido;
     ASSERT_TRUE(LerRtf(EscreverSelecaoRtf(selecao), lido));
     EXPECT_EQ(lido.toPlainText(), "o\ndos");
+}
+
+TEST(FRtfEscritor, DocumentsOfOtherWritersReadAsLibreOfficeReadsThemBeforeAndAfterASave) {
+    for (const char* nome : DocumentosDeOutros) {
+        SCOPED_TRACE(nome);
+        const QStringList esperadas = LinhasDoArquivo(NoCorpus(QString(nome) + ".txt"));
+        ASSERT_FALSE(esperadas.isEmpty());
+        QTextDocument original;
+        ASSERT_TRUE(LerRtf(Conteudo(NoCorpus(QString(nome) + ".rtf")), original));
+        EXPECT_EQ(LinhasDoDocumento(original), esperadas);
+        EXPECT_EQ(LinhasDoDocumento(*DeNovo(original)), esperadas);
+    }
+}
+
+TEST(FRtfEscritor, LibreOfficeReadsWhatWeWroteOfOtherWritersDocumentsAsTheOriginals) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QStringList argumentos = {
+        // A profile of its own: another LibreOffice running does not take the conversion.
+        "-env:UserInstallation=" + QUrl::fromLocalFile(pasta.filePath("perfil")).toString(),
+        "--headless",
+        "--convert-to",
+        "txt:Text",
+        "--outdir",
+        pasta.filePath("txt")};
+    for (const char* nome : DocumentosDeOutros) {
+        QTextDocument original;
+        ASSERT_TRUE(LerRtf(Conteudo(NoCorpus(QString(nome) + ".rtf")), original));
+        const QString escrito = pasta.filePath(QString(nome) + ".rtf");
+        QFile saida(escrito);
+        ASSERT_TRUE(saida.open(QIODevice::WriteOnly) && saida.write(EscreverRtf(original)) > 0);
+        argumentos << escrito;
+    }
+    QProcess libreOffice;
+    libreOffice.start(soffice, argumentos);
+    ASSERT_TRUE(libreOffice.waitForFinished(300000)) << libreOffice.errorString().toStdString();
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    for (const char* nome : DocumentosDeOutros) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(LinhasDoArquivo(pasta.filePath(QString("txt/") + nome + ".txt")),
+                  LinhasDoArquivo(NoCorpus(QString(nome) + ".txt")));
+    }
+}
+
+TEST(FRtfEscritor, AFontWithoutACharacterSetIsWrittenAnsiAndOthersKeepTheirLettersAsUnicode) {
+    struct Caso {
+        const char* fonte;
+        const char* tabela;  // how the writer's font table names it
+        const char* texto;   // how "é" is written
+    } casos[] = {
+        {"{\\f0 Helvetica;}", "\\fcharset0 Helvetica;", "\\'e9"},
+        {"{\\f0\\fcharset1 Helvetica;}", "\\fcharset1 Helvetica;", "\\u233?"},
+        {"{\\f0\\fcharset0 Arial;}", "\\fcharset0 Arial;", "\\'e9"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.fonte);
+        QTextDocument original;
+        ASSERT_TRUE(
+            LerRtf(QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl") + caso.fonte + "}\\f0 Caf\\u233?}",
+                   original));
+        const QByteArray rtf = EscreverRtf(original);
+        EXPECT_TRUE(rtf.contains(caso.tabela)) << rtf.toStdString();
+        EXPECT_TRUE(rtf.contains(QByteArray("Caf") + caso.texto)) << rtf.toStdString();
+        EXPECT_EQ(DeNovo(original)->toRawText(), Q("Café"));
+    }
+}
+
+TEST(FRtfEscritor, ListsSideBySideStayApart) {
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    QTextListFormat numeros;
+    numeros.setStyle(QTextListFormat::ListDecimal);
+    numeros.setNumberSuffix(".");
+    const QStringList itens = {"uno", "dos", "tres", "cuatro"};
+    for (qsizetype i = 0; i < itens.size(); ++i) {
+        if (i > 0) cursor.insertBlock();  // the new item stays in the list
+        cursor.insertText(itens[i]);
+        // The second list begins right where the first ends, numbered alike.
+        if (i % 2 == 0) cursor.createList(numeros);
+    }
+    ASSERT_NE(original.findBlockByNumber(2).textList(), original.findBlockByNumber(1).textList());
+    const auto lido = DeNovo(original);
+    QStringList numerados;
+    for (QTextBlock b = lido->begin(); b.isValid(); b = b.next())
+        numerados << (b.textList() ? b.textList()->itemText(b) : QString()) + b.text();
+    EXPECT_EQ(numerados, (QStringList{"1.uno", "2.dos", "1.tres", "2.cuatro"}));
+}
+
+TEST(FRtfEscritor, AListLevelWithoutNumberIsReadAndWrittenUnnumbered) {
+    // How LibreOffice writes a heading: a list level that numbers nothing.
+    QTextDocument original;
+    ASSERT_TRUE(LerRtf(
+        "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc255\\leveljc0"
+        "\\levelstartat1\\levelfollow2{\\leveltext \\'00;}{\\levelnumbers;}\\fi0\\li0}\\listid1}}"
+        "{\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+        "\\pard\\s1{\\listtext\\pard\\plain \\tab}\\ls1 \\li0\\fi0 T\\'edtulo\\par"
+        "\\pard cuerpo\\par}",
+        original));
+    ASSERT_EQ(original.toRawText(), Q("Título\u2029cuerpo"));
+    EXPECT_EQ(original.begin().textList(), nullptr);
+    const QByteArray rtf = EscreverRtf(original);
+    EXPECT_FALSE(rtf.contains("\\ls")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains("\\pn")) << rtf.toStdString();
+}
+
+TEST(FRtfEscritor, AReaderThatCannotNumberShowsEachItemsBulletOrNumber) {
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    for (const QTextListFormat::Style estilo :
+         {QTextListFormat::ListDisc, QTextListFormat::ListDecimal}) {
+        if (cursor.position() > 0) cursor.insertBlock(QTextBlockFormat());
+        QTextListFormat formato;
+        formato.setStyle(estilo);
+        cursor.insertText("item");
+        cursor.createList(formato);
+    }
+    const QByteArray rtf = EscreverRtf(original);
+    EXPECT_TRUE(rtf.contains("{\\listtext \\'95\\tab}")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\listtext 1.\\tab}")) << rtf.toStdString();
 }

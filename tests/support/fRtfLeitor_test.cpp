@@ -164,6 +164,36 @@ TEST(FRtfLeitor, ShowsOnlyTheDocumentsOwnText) {
     }
 }
 
+TEST(FRtfLeitor, KeepsWhatFieldsAndFootnoteMarksShow) {
+    struct Caso {
+        const char* rtf;
+        const char* texto;
+    } casos[] = {
+        // A template's placeholder, as LibreOffice writes it: no result.
+        {"{\\rtf1 Nombre: {\\field{\\*\\fldinst MACROBUTTON  None Escriba aqu\\u237\\'ed}} fin.}",
+         "Nombre: Escriba aquí fin."},
+        {"{\\rtf1 a{\\field{\\*\\fldinst{ macrobutton M {\\b uno} dos }}}b}", "auno dosb"},
+        {"{\\rtf1{\\field{\\*\\fldinst MACROBUTTON M nunca}{\\fldrslt resultado}}}", "resultado"},
+        {"{\\rtf1 a{\\field{\\*\\fldinst PAGE}}b}", "ab"},
+        {"{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt {\\field{\\*\\fldinst "
+         "MACROBUTTON M dentro}}}} fuera}",
+         "dentro fuera"},
+        // Footnotes as pandoc and LibreOffice write them: the mark stays, the note does not.
+        {"{\\rtf1 Una nota{\\super\\chftn}{\\*\\footnote\\chftn\\~\\plain\\pard nota} y "
+         "otra{\\super\\chftn}{\\*\\footnote\\chftn otra}.}",
+         "Una nota1 y otra2."},
+        {"{\\rtf1 Una nota{{\\super \\loch \\chftn{\\*\\footnote \\chftn\\pard\\plain nota}}}"
+         " al pie.}",
+         "Una nota1 al pie."},
+    };
+    for (const Caso& caso : casos) {
+        const auto documento = Ler(caso.rtf);
+        EXPECT_EQ(documento->toRawText(), Q(caso.texto)) << caso.rtf;
+    }
+    const auto nota = Ler(casos[5].rtf);
+    EXPECT_EQ(FormatoEm(*nota, 8).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+}
+
 TEST(FRtfLeitor, ReadsWordProcessorListTables) {
     const auto documento =
         Ler("{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
@@ -236,6 +266,10 @@ TEST(FRtfLeitor, DamagedDocumentsLoadWhatCanBeRead) {
         {"font without table", "{\\rtf1\\f99 uno\\cf42\\highlight7 dos}", "unodos"},
         {"list of nothing", "{\\rtf1\\ls99\\ilvl999 uno\\par}", "uno"},
         {"level text outside", "{\\rtf1{\\leveltext\\'05ab;}uno}", "uno"},
+        {"list table inside a level's text",
+         "{\\rtf1 uno\\listtable\\list\\listlevel\\leveltext{\\listtable{\\list}}n}", "uno"},
+        {"list table inside a level",
+         "{\\rtf1 uno\\listtable\\list\\listlevel{\\listtable{\\list}}\\levelnfc3}", "uno"},
         {"long control word", QByteArray("{\\rtf1 uno\\") + QByteArray(5000, 'a') + " dos}", "uno"},
     };
     for (const Caso& caso : casos) {

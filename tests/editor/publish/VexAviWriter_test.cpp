@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <csignal>
@@ -202,6 +204,29 @@ TEST_F(AviWriter, OtherColoursTakeTheNearestOfThePalette) {
         const QList<QImage> quadros = Quadros(writer.FileName, paginas.tamanho);
         ASSERT_EQ(quadros.size(), 1);
         EXPECT_TRUE(testing_images::AreaIs(quadros[0], {}, caso.quadro));
+    }
+}
+
+TEST_F(AviWriter, ThirtyTwoBitFramesDecodeToOpaquePicturesOfTheirPages) {
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty()) GTEST_SKIP() << "ffmpeg is not installed";
+    writer.ColorFormat = TPixelColor::pix_32bit;
+    paginas.cores = {QColor(200, 30, 40), QColor(10, 120, 250), QColor(255, 255, 255)};
+    ASSERT_TRUE(Escrever().ok());
+    // Pictures as a user makes them of a video, with the alpha ffmpeg reads.
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("png"));
+    QProcess processo;
+    processo.start(ffmpeg, {"-v", "error", "-i", writer.FileName, Caminho("png/quadro%d.png")});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    ASSERT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+    for (int i = 0; i < paginas.cores.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QImage quadro(Caminho(QStringLiteral("png/quadro%1.png").arg(i + 1)));
+        ASSERT_EQ(quadro.size(), paginas.tamanho);
+        for (const QPoint p : {QPoint(0, 0), QPoint(39, 29), QPoint(20, 15)}) {
+            EXPECT_EQ(qAlpha(quadro.pixel(p)), 255);
+            EXPECT_EQ(quadro.pixelColor(p).rgb(), paginas.cores[i].rgb());
+        }
     }
 }
 

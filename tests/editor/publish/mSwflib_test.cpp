@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -456,6 +457,19 @@ TEST_F(FilmeSWF, AButtonNeedsBothItsPictures) {
                            "Place #2 @1", "DoAction Stop", "ShowFrame x1", "End"}));
 }
 
+TEST_F(FilmeSWF, AButtonWhosePictureIsMissingIsLeftOutAndTheMovieWritten) {
+    TFilmeSWF f = Opcoes({"0"}, {"0"});
+    f.Botoes = Botoes();
+    f.Botoes[BotaoTocar].Destacada = Caminho("falta.jpg");
+    f.Botoes[BotaoProximo].Normal = Caminho("falta/bt_swf_next.jpg");
+    const ResultadoDaExportacao r = CriarFilmeSWF(f);
+    ASSERT_TRUE(r.ok()) << r.Erro.toStdString();
+    QStringList acoes;
+    for (const Registro& r : DoCodigo(Ler(), DefineButton2))
+        acoes << Acoes(LerBotao2(r.corpo).condicoes.value(0).acoes);
+    EXPECT_EQ(acoes, (QStringList{"Stop", "GotoFrame(0) Play"}));
+}
+
 TEST_F(FilmeSWF, EveryButtonKindHasItsActions) {
     struct Caso {
         AcaoDoBotaoSWF acao;
@@ -541,12 +555,6 @@ TEST_F(FilmeSWF, AFailureStopsTheMovieWithItsMessageAndWritesNothing) {
          "'1s' no es un valor entero válido."},
         {"transition", [](TFilmeSWF& f) { f.Transicoes[0] = "x"; },
          "'x' no es un valor entero válido."},
-        {"button picture",
-         [&](TFilmeSWF& f) {
-             f.Botoes = Botoes();
-             f.Botoes[BotaoTocar].Destacada = Caminho("falta.jpg");
-         },
-         "No se pudo leer la imagen " + Caminho("falta.jpg") + "."},
         {"folder missing", [&](TFilmeSWF& f) { f.Arquivo = Caminho("nada/filme.swf"); },
          "No se pudo grabar el archivo " + Caminho("nada/filme.swf") + "."},
     };
@@ -568,27 +576,32 @@ TEST_F(FilmeSWF, TheHtmlPageEmbedsTheMovieAtItsSize) {
     const QByteArray texto = arquivo.readAll();
     ASSERT_TRUE(texto.endsWith("</html>\r\n"));
     const QList<QByteArray> linhas = texto.chopped(2).split('\n');
-    ASSERT_EQ(linhas.size(), 17);
-    for (const QByteArray& linha : linhas.mid(0, 16)) EXPECT_TRUE(linha.endsWith('\r'));
-    const auto linha = [&](int n) { return QString::fromLatin1(linhas[n - 1]).remove(u'\r'); };
+    ASSERT_EQ(linhas.size(), 18);
+    for (const QByteArray& linha : linhas.mid(0, 17)) EXPECT_TRUE(linha.endsWith('\r'));
+    // Written in the character set it declares.
+    QStringDecoder cp1252("windows-1252");
+    const auto linha = [&](int n) { return QString(cp1252(linhas[n - 1])).remove(u'\r'); };
     EXPECT_EQ(linha(1), "<html>");
-    EXPECT_TRUE(linha(3).startsWith("<title>") && linha(3).contains(" - "));
-    EXPECT_EQ(linha(7), "<object");
+    EXPECT_EQ(linha(3),
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    EXPECT_TRUE(linha(4).contains(QString::fromUtf8("Presentación")));
+    EXPECT_TRUE(linha(4).startsWith("<title>") && linha(4).contains(" - "));
+    EXPECT_EQ(linha(8), "<object");
     EXPECT_TRUE(
-        linha(8).startsWith(" classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\" codebase=\""));
-    EXPECT_TRUE(linha(8).contains("/pub/shockwave/cabs/flash/swflash.cab#version=7,0,0,0\" "));
-    EXPECT_TRUE(linha(8).endsWith(" width=640 height=480 align=center hspace=0 vspace=0>"));
-    EXPECT_EQ(linha(9), "  <param name=\"movie\" value=\"proyecto.swf\">");
-    EXPECT_EQ(linha(10), "  <param name=\"quality\" value=\"high\">");
-    EXPECT_EQ(linha(11), "  <param name=\"bgcolor\" value=\"#FFFFFF\">");
-    EXPECT_EQ(linha(12), "  <param name=\"scale\" value=\"noborder\">");
+        linha(9).startsWith(" classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\" codebase=\""));
+    EXPECT_TRUE(linha(9).contains("/pub/shockwave/cabs/flash/swflash.cab#version=7,0,0,0\" "));
+    EXPECT_TRUE(linha(9).endsWith(" width=640 height=480 align=center hspace=0 vspace=0>"));
+    EXPECT_EQ(linha(10), "  <param name=\"movie\" value=\"proyecto.swf\">");
+    EXPECT_EQ(linha(11), "  <param name=\"quality\" value=\"high\">");
+    EXPECT_EQ(linha(12), "  <param name=\"bgcolor\" value=\"#FFFFFF\">");
+    EXPECT_EQ(linha(13), "  <param name=\"scale\" value=\"noborder\">");
     EXPECT_TRUE(
-        linha(13).startsWith("  <embed src=\"proyecto.swf\" quality=\"high\" pluginspage=\""));
-    EXPECT_TRUE(linha(13).endsWith(
+        linha(14).startsWith("  <embed src=\"proyecto.swf\" quality=\"high\" pluginspage=\""));
+    EXPECT_TRUE(linha(14).endsWith(
         "/go/getflashplayer\" type=\"application/x-shockwave-flash\" width=\"640\" "
         "height=\"480\" bgcolor=\"#FFFFFF\" scale=\"noborder\"> "));
-    EXPECT_EQ(linha(14), "  </embed>");
-    EXPECT_EQ(linha(17), "</html>");
+    EXPECT_EQ(linha(15), "  </embed>");
+    EXPECT_EQ(linha(18), "</html>");
 }
 
 }  // namespace

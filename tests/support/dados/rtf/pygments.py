@@ -1,0 +1,3 @@
+# Cálculo del año: é ñ € ü
+def saludo(nombre):
+    return "¡Hola, " + nombre + "!"
