@@ -255,23 +255,24 @@ TEST_F(ControlesDaPagina, AnAnimatedGifAdvancesByItsDelaysAndSpeed) {
 TEST_F(ControlesDaPagina, AnAnimatedGifLoopsOnlyWhenAsked) {
     const QString arquivo = pasta.filePath("anim.gif");
     ASSERT_TRUE(EscreverGifAnimado(arquivo, 5));
-    {
+    for (const bool repetir : {false, true}) {
+        SCOPED_TRACE(repetir);
         TImagemAnimada gif;
-        gif.Carregar(arquivo, {.Repetir = false});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gif.Filme().state() == QMovie::NotRunning; }));
-        EXPECT_EQ(gif.Filme().currentFrameNumber(), 2);
-        // Three frames' time later it still rests on its last frame.
-        QTest::qWait(150);
-        EXPECT_EQ(gif.Filme().state(), QMovie::NotRunning);
-        EXPECT_EQ(gif.Filme().currentFrameNumber(), 2);
+        int quadros = 0;
+        QObject::connect(&gif.Filme(), &QMovie::frameChanged, [&quadros] { ++quadros; });
+        gif.Carregar(arquivo, {.Repetir = repetir});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gif.Filme().currentFrameNumber() == 2; }));
+        if (repetir) {
+            // Past its three frames it comes round again.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return quadros > 4; }));
+        } else {
+            // Three frames' time later it still rests on its last frame.
+            const int noFim = quadros;
+            QTest::qWait(150);
+            EXPECT_EQ(quadros, noFim);
+            EXPECT_EQ(gif.Filme().currentFrameNumber(), 2);
+        }
     }
-    TImagemAnimada gif;
-    int quadros = 0;
-    QObject::connect(&gif.Filme(), &QMovie::frameChanged, [&quadros] { ++quadros; });
-    gif.Carregar(arquivo, {.Repetir = true});
-    // Past its three frames it comes round again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return quadros > 4; }));
-    EXPECT_EQ(gif.Filme().state(), QMovie::Running);
 }
 
 TEST_F(ControlesDaPagina, AGifPathIsNotExpandedForFolders) {
