@@ -13,11 +13,33 @@ if(VEX_SANITIZE)
   add_link_options(-fsanitize=${VEX_SANITIZE})
 endif()
 
-if(VEX_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "VEX_FUZZ needs clang (configure with CXX=clang++)")
-  endif()
-  # Every library gets the coverage libFuzzer steers by; only the fuzz
-  # targets link libFuzzer itself, so the test programs keep their own main.
-  add_compile_options(-fsanitize=fuzzer-no-link)
+if(VEX_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "VEX_FUZZ needs clang (configure with CXX=clang++)")
 endif()
+
+# The coverage libFuzzer steers by, for a fuzz target and every library it
+# links (found through its links, so a new one needs no list here). Only the
+# fuzz targets link libFuzzer itself, so the test programs keep their own
+# main; they and the libraries no target fuzzes compile without it.
+function(vex_fuzz_coverage target)
+  get_target_property(kind ${target} TYPE)
+  get_target_property(covered ${target} VEX_FUZZ_COVERED)
+  if(covered)
+    return()
+  endif()
+  set_property(TARGET ${target} PROPERTY VEX_FUZZ_COVERED ON)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+  else()
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    get_target_property(links ${target} LINK_LIBRARIES)
+  endif()
+  foreach(link IN LISTS links)
+    if(TARGET ${link})
+      get_target_property(imported ${link} IMPORTED)
+      if(NOT imported)
+        vex_fuzz_coverage(${link})
+      endif()
+    endif()
+  endforeach()
+endfunction()

@@ -31,4 +31,6 @@ function(vex_library target)
     endif()
   endforeach()
   target_include_directories(${target} PUBLIC ${root})
+  # The deferred call would read its argument then, out of this scope.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vex_precompile [[${target}]])")
 endfunction()

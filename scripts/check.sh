@@ -8,6 +8,8 @@
 # unless set), for a machine shared with others.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/phases.sh
+phase check-deps
 bash scripts/deps.sh
 pasta=build-check
 raiz=$PWD
@@ -25,13 +27,12 @@ export QT_QPA_PLATFORM=offscreen
 
 # -O1 without full debug information keeps the build cheap; line tables
 # still name the line of every report.
-inicio=$SECONDS
+phase check-build
 [ -f $pasta/build.ninja ] ||
   CXX=clang++ cmake -S . -B $pasta -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
     -DVEX_SANITIZE=address,undefined -DVEX_FUZZ=ON -DVEX_BUILD_BENCH=OFF
 cmake --build $pasta --parallel "$nucleos"
-echo "check: built in $((SECONDS - inicio)) s"
 
 # Runs a command in the background, one per core at a time, keeping its
 # output and exit code in $pasta/logs/<name>.
@@ -65,7 +66,7 @@ relatar() {
 
 # Each test program runs whole, in one process: under the sanitizers a
 # process's start and its leak check at exit cost more than most tests.
-inicio=$SECONDS
+phase check-test
 programas=()
 for programa in $(ls -dS $pasta/tests/tests_*); do
   [ -f "$programa" ] && [ -x "$programa" ] || continue
@@ -79,11 +80,10 @@ for programa in $(ls -dS $pasta/tests/tests_*); do
 done
 falhasDosTestes=0
 relatar "${programas[@]}" || falhasDosTestes=$?
-echo "check: tests run in $((SECONDS - inicio)) s"
 
 # A target works inside a sandbox folder of its own, so every path it is
 # given is absolute.
-inicio=$SECONDS
+phase check-fuzz
 # Every target the build made, so a new reader's target needs no list here.
 alvos=()
 for programa in $pasta/tests/fuzz/fuzz_*; do
@@ -99,7 +99,7 @@ for alvo in "${alvos[@]}"; do
 done
 falhasDoFuzz=0
 relatar "${alvos[@]}" || falhasDoFuzz=$?
-echo "check: fuzzed in $((SECONDS - inicio)) s"
+phase_end
 
 total=$((${#programas[@]} + ${#alvos[@]}))
 falhas=$((falhasDosTestes + falhasDoFuzz))

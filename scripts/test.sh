@@ -2,9 +2,13 @@
 # Installs what is missing, builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/phases.sh
+phase deps
 bash scripts/deps.sh
+phase build
 bash scripts/build.sh
 # The web engine refuses to start as root with its sandbox on.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
+phase test
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600

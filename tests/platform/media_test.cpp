@@ -170,7 +170,14 @@ TEST(Media, PauseAndStopKeepThePositionAndCloseForgetsTheFile) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return device->positionMs() > 100; }, WaitMs));
     device->pause();
     EXPECT_EQ(device->mode(), Mode::Paused);
-    QTest::qWait(50);
+    // The backend may still report where it stopped a moment later: wait
+    // until the position holds still.
+    const auto holdsStill = [&] {
+        const int64_t before = device->positionMs();
+        QTest::qWait(50);
+        return device->positionMs() == before;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(holdsStill, WaitMs));
     const int64_t paused = device->positionMs();
     QTest::qWait(200);
     EXPECT_EQ(device->positionMs(), paused);

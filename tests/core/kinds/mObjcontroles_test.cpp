@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <gif_lib.h>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -218,22 +219,36 @@ TEST_F(ControlesDaPagina, AnAnimatedGifAdvancesByItsDelaysAndSpeed) {
     ASSERT_TRUE(EscreverGifAnimado(arquivo, 30));
     struct Caso {
         TOpcoesDaAnimacao opcoes;
-        int antesDoAtraso;   // frame shown well before the first delay ends
-        int depoisDoAtraso;  // and a while after it
+        bool avanca;
     };
     const Caso casos[] = {
-        {{.Velocidade = 100}, 0, 1},
-        {{.Velocidade = 0}, 0, 0},  // held still, no division by zero
-        {{.Animar = false}, 0, 0},
+        {{.Velocidade = 100}, true},
+        {{.Velocidade = 0}, false},  // held still, no division by zero
+        {{.Animar = false}, false},
     };
     for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.opcoes.Velocidade);
         TImagemAnimada gif;
+        QElapsedTimer relogio;
+        qint64 segundoQuadroEm = -1;
+        QObject::connect(&gif.Filme(), &QMovie::frameChanged, [&](int quadro) {
+            if (quadro == 1 && segundoQuadroEm < 0) segundoQuadroEm = relogio.elapsed();
+        });
+        relogio.start();
         gif.Carregar(arquivo, caso.opcoes);
         EXPECT_EQ(gif.Filme().frameCount(), 3);
-        QTest::qWait(100);
-        EXPECT_EQ(gif.Filme().currentFrameNumber(), caso.antesDoAtraso);
-        QTest::qWait(350);
-        EXPECT_EQ(gif.Filme().currentFrameNumber(), caso.depoisDoAtraso) << caso.opcoes.Velocidade;
+        EXPECT_EQ(gif.Filme().currentFrameNumber(), 0);
+        if (caso.avanca) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return segundoQuadroEm >= 0; }));
+            // Not before its 300 ms delay (a timer may fire a few percent early);
+            // a busy machine makes it only later.
+            EXPECT_GE(segundoQuadroEm, 270);
+        } else {
+            // Well past the delay: a playing movie would have moved on by then.
+            QTest::qWait(450);
+            EXPECT_EQ(gif.Filme().currentFrameNumber(), 0);
+            EXPECT_LT(segundoQuadroEm, 0);
+        }
     }
 }
 
@@ -241,15 +256,22 @@ TEST_F(ControlesDaPagina, AnAnimatedGifLoopsOnlyWhenAsked) {
     const QString arquivo = pasta.filePath("anim.gif");
     ASSERT_TRUE(EscreverGifAnimado(arquivo, 5));
     for (const bool repetir : {false, true}) {
+        SCOPED_TRACE(repetir);
         TImagemAnimada gif;
         int quadros = 0;
         QObject::connect(&gif.Filme(), &QMovie::frameChanged, [&quadros] { ++quadros; });
         gif.Carregar(arquivo, {.Repetir = repetir});
-        QTest::qWait(600);
-        if (repetir)
-            EXPECT_GT(quadros, 4);
-        else
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gif.Filme().currentFrameNumber() == 2; }));
+        if (repetir) {
+            // Past its three frames it comes round again.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return quadros > 4; }));
+        } else {
+            // Three frames' time later it still rests on its last frame.
+            const int noFim = quadros;
+            QTest::qWait(150);
+            EXPECT_EQ(quadros, noFim);
             EXPECT_EQ(gif.Filme().currentFrameNumber(), 2);
+        }
     }
 }
 

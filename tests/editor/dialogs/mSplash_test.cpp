@@ -46,8 +46,10 @@ TEST_F(Splash, AtStartUpNothingClosesItBeforeItsTime) {
 TEST_F(Splash, AsTheAboutWindowItWaitsForOk) {
     TfrmSplash form(TModoDoSplash::Sobre);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // Looked at before any event: the picture may come in while the window
+    // is being exposed, and the button with it.
     EXPECT_FALSE(form.bbtOk->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.bbtOk->isVisible(); }));
     EXPECT_FALSE(form.Timer1.isActive());
     QTest::keyClick(&form, Qt::Key_Escape);
