@@ -13,6 +13,9 @@ packages=(build-essential cmake ninja-build pkg-config ccache qt6-base-dev qt6-b
   fonts-dejavu-core fonts-liberation2 zlib1g-dev libjpeg-dev libgif-dev
   libcurl4-openssl-dev timgm6mb-soundfont clang-format gifsicle libsecret-1-dev clang
   libclang-rt-14-dev llvm adwaita-icon-theme python3)
+# CI also has LibreOffice read back the rich text we write; elsewhere that
+# half of the test skips, so a developer's machine does without it.
+[ "${VEX_CI:-}" != ON ] || packages+=(libreoffice-writer-nogui)
 # A machine with a node.js of its own keeps it; npm only fetches Ruffle.
 command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
