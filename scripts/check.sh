@@ -75,7 +75,12 @@ for programa in $(ls -dS $pasta/tests/tests_*); do
   # The web engine's own code frees some objects through a base of another
   # size; only its test programs skip that one check, which the engine's
   # uninstrumented frames alone trigger.
-  case $programa in *_web) opcoes="$opcoes:new_delete_type_mismatch=0" ;; esac
+  case $programa in
+    *_web) opcoes="$opcoes:new_delete_type_mismatch=0" ;;
+    # Its videos leave what Qt leaks of a video window, known only by a
+    # full stack (tests/lsan.supp).
+    */tests_platform) opcoes="$opcoes:fast_unwind_on_malloc=0" ;;
+  esac
   rodar "$(basename "$programa")" env ASAN_OPTIONS="$opcoes" "$programa" --gtest_brief=1
 done
 falhasDosTestes=0

@@ -68,7 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         Exigir(Modelo.Vista.ImagemDaPagina.size() ==
                    QSize(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina),
                "the page bitmap is not the page's size");
-        Exigir(TamanhoDaPaginaAceito(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina),
+        // The player may fit a page to a screen smaller than any project's
+        // page, so only the upper bounds hold for the page in use.
+        const int largura = Modelo.Vista.LarguraDaPagina, altura = Modelo.Vista.AlturaDaPagina;
+        Exigir(largura <= MaiorLadoDaPaginaPx && altura <= MaiorLadoDaPaginaPx &&
+                   qint64(largura) * altura <= MaiorAreaDaPaginaPx,
                "a page larger than any project may have");
         LerTodosOsObjetos();
         if (!player) SalvarCarregarESalvar(ambiente);

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/rtl.h"
 #include "tests/common/fakes.h"
+#include "tests/common/hover.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/mediafake.h"
 
@@ -682,21 +683,14 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
     const QRect ok = form->bbtOk->geometry();
     EXPECT_TRUE(
         testing_images::AreaIs(imagem, QRect(ok.right() + 1, ok.center().y(), 3, 1), Qt::black));
-    const auto moverSobre = [](QWidget* w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
-    const auto legenda = [](QPushButton* b) {
-        return b->palette().color(QPalette::Active, QPalette::ButtonText);
-    };
-    moverSobre(form->bbtOk);
-    EXPECT_EQ(legenda(form->bbtOk), QColor(Qt::green));
-    moverSobre(form->bbtCancel);
-    EXPECT_EQ(legenda(form->bbtCancel), QColor(Qt::red));
-    EXPECT_EQ(legenda(form->bbtOk), QColor(Qt::black));
-    moverSobre(form->ListView->viewport());
-    EXPECT_EQ(legenda(form->bbtCancel), QColor(Qt::black));
+    using testing_fakes::captionColour, testing_fakes::movePointerOver;
+    movePointerOver(form->bbtOk);
+    EXPECT_EQ(captionColour(form->bbtOk), QColor(Qt::green));
+    movePointerOver(form->bbtCancel);
+    EXPECT_EQ(captionColour(form->bbtCancel), QColor(Qt::red));
+    EXPECT_EQ(captionColour(form->bbtOk), QColor(Qt::black));
+    movePointerOver(form->ListView->viewport());
+    EXPECT_EQ(captionColour(form->bbtCancel), QColor(Qt::black));
 
     QTest::keyClick(form->ListView, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());

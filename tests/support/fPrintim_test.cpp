@@ -1,6 +1,7 @@
 #include "support/fPrintim.h"
 
 #include "tests/common/fakes.h"
+#include "tests/common/hover.h"
 #include "tests/common/printerfake.h"
 
 #include <QApplication>
@@ -111,19 +112,12 @@ TEST(ImpressaoDeImagem, TheDialogHasTheSharedButtonLook) {
     const QRect ok = form.bbtOk->geometry();
     EXPECT_EQ(imagem.pixelColor(ok.right() + 2, ok.center().y()), QColor(Qt::black));
 
-    const auto moverSobre = [](QWidget* w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
-    const auto legenda = [](QPushButton* b) {
-        return b->palette().color(QPalette::Active, QPalette::ButtonText);
-    };
-    moverSobre(form.bbtCancel);
-    EXPECT_EQ(legenda(form.bbtCancel), QColor(Qt::red));
-    moverSobre(form.bbtOk);
-    EXPECT_EQ(legenda(form.bbtOk), QColor(Qt::green));
-    EXPECT_EQ(legenda(form.bbtCancel), QColor(Qt::black));
+    using testing_fakes::captionColour, testing_fakes::movePointerOver;
+    movePointerOver(form.bbtCancel);
+    EXPECT_EQ(captionColour(form.bbtCancel), QColor(Qt::red));
+    movePointerOver(form.bbtOk);
+    EXPECT_EQ(captionColour(form.bbtOk), QColor(Qt::green));
+    EXPECT_EQ(captionColour(form.bbtCancel), QColor(Qt::black));
 }
 
 }  // namespace

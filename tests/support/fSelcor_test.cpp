@@ -3,6 +3,7 @@
 #include "support/VexColorPanel.h"
 #include "support/fStrlib.h"
 #include "tests/common/fakes.h"
+#include "tests/common/hover.h"
 #include "tests/common/imagecompare.h"
 
 #include <gtest/gtest.h>
@@ -240,19 +241,12 @@ TEST_F(SeletorDeCorTest, TheFormKeepsItsDesignLayoutAndTheSharedButtonLook) {
     EXPECT_TRUE(AreaIs(imagem, QRect(311, 240, 3, 1), Qt::black));  // right of OK
     EXPECT_TRUE(PixelIs(imagem, 240, 257, Qt::black));              // below OK
 
-    const auto moverSobre = [](QWidget* w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
-    const auto legenda = [](QPushButton* b) {
-        return b->palette().color(QPalette::Active, QPalette::ButtonText);
-    };
-    moverSobre(form.bbtCancel);
-    EXPECT_EQ(legenda(form.bbtCancel), QColor(Qt::red));
-    moverSobre(form.bbtOk);
-    EXPECT_EQ(legenda(form.bbtOk), QColor(Qt::green));
-    EXPECT_EQ(legenda(form.bbtCancel), QColor(Qt::black));
-    moverSobre(form.imgCores);
-    EXPECT_EQ(legenda(form.bbtOk), QColor(Qt::black));
+    using testing_fakes::captionColour, testing_fakes::movePointerOver;
+    movePointerOver(form.bbtCancel);
+    EXPECT_EQ(captionColour(form.bbtCancel), QColor(Qt::red));
+    movePointerOver(form.bbtOk);
+    EXPECT_EQ(captionColour(form.bbtOk), QColor(Qt::green));
+    EXPECT_EQ(captionColour(form.bbtCancel), QColor(Qt::black));
+    movePointerOver(form.imgCores);
+    EXPECT_EQ(captionColour(form.bbtOk), QColor(Qt::black));
 }

@@ -453,6 +453,11 @@ TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
         ambiente.insert("QT_QPA_PLATFORM", "xcb");
         ambiente.insert("DISPLAY", servidor.display());
         ambiente.insert("XDG_RUNTIME_DIR", casa.path());
+        // In there the leak checker cannot start its symbolizer (it needs the
+        // hidden libcurl), so it could not tell the desktop's own leaks, which
+        // this run reaches through D-Bus, from ours: the other tests look for those.
+        if (ambiente.contains("ASAN_OPTIONS"))
+            ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":detect_leaks=0");
         const QStringList argumentos =
             QStringList({escondido, construcao, levado + caso.comando.first()}) +
             caso.comando.mid(1);
