@@ -651,7 +651,9 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
     const int larguras[] = {210, 100, 0, 65};
     const char* colunas[] = {"Nombre", "Tamaño", "Modificado en", "Atributos"};
     for (int i = 0; i < 4; ++i) {
-        if (i != 2) EXPECT_EQ(form->ListView->columnWidth(i), larguras[i]);
+        if (i != 2) {
+            EXPECT_EQ(form->ListView->columnWidth(i), larguras[i]);
+        }
         EXPECT_EQ(form->ListView->headerItem()->text(i), colunas[i]);
     }
     EXPECT_GE(form->ListView->columnWidth(2), std::max(120, data + 8));
