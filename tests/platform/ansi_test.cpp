@@ -1,5 +1,7 @@
 #include "platform/ansi.h"
 
+#include "tests/common/filebytes.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,17 +11,7 @@
 
 namespace {
 
-// As std::string, so a mismatch shows as a readable diff.
-std::string fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using testing_fakes::fileBytes, testing_fakes::putBytes;
 
 QStringList readLines(const QString& path, qsizetype pieceBytes = ansi::LineReader::PieceBytes) {
     ansi::LineReader reader(path, pieceBytes);

@@ -1,6 +1,7 @@
 #include "platform/durablefile.h"
 
 #include "tests/common/diskfull.h"
+#include "tests/common/filebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,7 @@
 
 namespace {
 
-std::string fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using testing_fakes::fileBytes, testing_fakes::putBytes;
 
 class DurableFileTest : public ::testing::Test {
 protected:
