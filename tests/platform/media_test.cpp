@@ -19,7 +19,8 @@ using Mode = platform::MediaPlayer::Mode;
 
 // The sample project's sounds: one of each kind the sound channels play.
 QString SampleSound(const QString& name) {
-    return testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/%data%/") + name);
+    return testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/demo__%data%/") +
+                                               name);
 }
 
 constexpr int WaitMs = 10000;
