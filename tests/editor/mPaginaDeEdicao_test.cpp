@@ -69,4 +69,29 @@ TEST_F(PaginaDeEdicao, TheSamplesPagesAreThePlayersPicturesPlusTheDesignMarks) {
     }
 }
 
+// Opened in the editor as it is shipped, the sample finds every picture,
+// sound and script it names, so its preview and its publications carry them.
+TEST_F(PaginaDeEdicao, TheSampleFindsEveryFileItNamesInTheEditorsDataFolder) {
+    const QString pasta = Pasta("Demo");
+    const QString amostra =
+        testing_fakes::caminhoDoRepositorio(QStringLiteral("resources/sample/"));
+    for (const QFileInfo& arquivo : QDir(amostra).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(arquivo.filePath(), pasta + arquivo.fileName()));
+    const QString dados = PastaDeDadosDoEditor(pasta, QStringLiteral("demo.vxp"));
+    QDir().mkpath(dados);
+    for (const QFileInfo& arquivo :
+         QDir(PastaDeDadosDoEditor(amostra, QStringLiteral("demo.vxp"))).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(arquivo.filePath(), dados + arquivo.fileName()));
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {pasta + "demo.vxp"}));
+
+    const QString pastaDeDados = Modelo.Documento.PropriedadesDoProjeto.PastaDeDados;
+    QStringList nomeados;
+    for (const QString& linha : Modelo.Documento.ListaDePropriedades)
+        for (const QString& campo : linha.section(u'=', 1).split(u'|'))
+            if (campo.startsWith(pastaDeDados)) nomeados.append(campo);
+    EXPECT_EQ(nomeados.size(), 6);
+    for (const QString& arquivo : nomeados)
+        EXPECT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
+}
+
 }  // namespace
