@@ -19,11 +19,20 @@ foreach(plugin IN LISTS player_plugins)
   list(APPEND plugin_arguments --plugin ${qt_plugins} ${plugin})
 endforeach()
 
+# The player loads its media and network libraries (platform/modules.h)
+# from beside itself, and what they load from lib/ like its own.
+set(player_modules vex_platform_media vex_platform_network)
+set(module_arguments)
+foreach(module IN LISTS player_modules)
+  list(APPEND module_arguments --program $<TARGET_FILE:${module}>
+       --copy $<TARGET_FILE:${module}> $<TARGET_FILE_NAME:${module}>)
+endforeach()
 add_custom_command(
   OUTPUT ${VEX_RUNTIME_FOLDER}/base/qt.conf
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/runtime.py ${VEX_RUNTIME_FOLDER}/base
-          --program $<TARGET_FILE:quillor> ${plugin_arguments} --qt-conf qt.conf .
-  DEPENDS quillor ${PROJECT_SOURCE_DIR}/cmake/runtime.py
+          --program $<TARGET_FILE:quillor> ${module_arguments} ${plugin_arguments}
+          --qt-conf qt.conf .
+  DEPENDS quillor ${player_modules} ${PROJECT_SOURCE_DIR}/cmake/runtime.py
   COMMENT "Assembling the published player's runtime"
   VERBATIM)
 

@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QSize>
 
 #include <array>
@@ -110,6 +111,11 @@ void PreencherTabelasDePropriedades() {
 }
 
 void InicializarNovoProjeto() {
+    InicializarProjetoAAbrir();
+    DimensionarImagemDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
+}
+
+void InicializarProjetoAAbrir() {
     const QSize tela = platform::screen().size();
     RedefinirPropriedadesDoProjeto(tela);
     Modelo.Vista.PaginaAtual = 0;
@@ -119,7 +125,7 @@ void InicializarNovoProjeto() {
     Modelo.Vista.AlturaDaPagina = Modelo.Documento.PropriedadesDoProjeto.Altura;
     Modelo.Vista.LarguraDaTela = tela.width();
     Modelo.Vista.AlturaDaTela = tela.height();
-    DimensionarImagemDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina);
+    Modelo.Vista.ImagemDaPagina = QImage();
     RedefinirListasComUmaPagina();
     PreencherTabelasDePropriedades();
 }

@@ -32,3 +32,8 @@ void PreencherTabelasDePropriedades();
 // screen size, the page bitmap and the lists for a new project with one
 // empty page, and fills the tables for that page.
 void InicializarNovoProjeto();
+// The same with no page bitmap, for a program that reads a project next:
+// the bitmap is made for the project's page size then, and a picture of the
+// screen's size drawn first would keep its memory with the process for
+// nothing.
+void InicializarProjetoAAbrir();

@@ -17,10 +17,11 @@ int abortWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-CurlSession::CurlSession(int timeoutMs, int connectTimeoutMs) {
+CurlSession::CurlSession(int timeoutMs, int connectTimeoutMs) : calls_(curlLibrary()) {
+    if (!calls_) return;
     static std::once_flag started;
-    std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    curl_ = curl_easy_init();
+    std::call_once(started, [this] { calls_->globalInit(CURL_GLOBAL_DEFAULT); });
+    curl_ = calls_->easyInit();
     if (!curl_) return;
     static const QByteArray agent = QCoreApplication::applicationName().toUtf8();
     set(CURLOPT_NOSIGNAL, 1L);
@@ -32,7 +33,7 @@ CurlSession::CurlSession(int timeoutMs, int connectTimeoutMs) {
 }
 
 CurlSession::~CurlSession() {
-    if (curl_) curl_easy_cleanup(curl_);
+    if (curl_) calls_->easyCleanup(curl_);
 }
 
 bool CurlSession::perform(const TransferCancelled& cancelled) {
@@ -42,7 +43,8 @@ bool CurlSession::perform(const TransferCancelled& cancelled) {
     set(CURLOPT_XFERINFOFUNCTION, abortWhenAsked);
     set(CURLOPT_XFERINFODATA, &stop);
     CURL* curl = curl_;
-    return runOffUiThread([curl] { return curl_easy_perform(curl) == CURLE_OK; },
+    const auto perform = calls_->easyPerform;
+    return runOffUiThread([curl, perform] { return perform(curl) == CURLE_OK; },
                           [&] {
                               if (cancelled && cancelled()) stop = true;
                           });

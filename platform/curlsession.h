@@ -1,11 +1,11 @@
 #pragma once
 // One libcurl easy handle with the settings every transfer of ours shares:
 // no signals, the program's name as agent and the time-outs. Used by the
-// transfer and mail layers.
+// transfer and mail layers. Without the network library the session has
+// no handle and every transfer fails.
 
+#include "platform/curllibrary.h"
 #include "platform/transferwait.h"
-
-#include <curl/curl.h>
 
 namespace platform {
 
@@ -20,7 +20,7 @@ public:
     CURL* handle() const { return curl_; }
     template <typename Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(curl_, option, value);
+        if (curl_) calls_->easySetopt(curl_, option, value);
     }
     // Runs the transfer off the UI thread, the window answering meanwhile;
     // true when curl finished without an error. A transfer that cancelled
@@ -28,7 +28,8 @@ public:
     bool perform(const TransferCancelled& cancelled = {});
 
 private:
-    CURL* curl_;
+    const CurlCalls* calls_;
+    CURL* curl_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
-#include <curl/curl.h>
+#include "platform/curllibrary.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -50,16 +51,17 @@ bool hasDefaultRoute() {
 // name as agent and the user's proxy settings (curl reads the *_proxy
 // variables).
 bool publicPageOpens() {
-    CURL* curl = curl_easy_init();
+    const CurlCalls* calls = curlLibrary();
+    CURL* curl = calls ? calls->easyInit() : nullptr;
     if (!curl) return false;
     const QByteArray agent = QCoreApplication::applicationName().toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, PublicPage);
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, PageTimeoutS);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    const bool opened = curl_easy_perform(curl) == CURLE_OK;
-    curl_easy_cleanup(curl);
+    calls->easySetopt(curl, CURLOPT_URL, PublicPage);
+    calls->easySetopt(curl, CURLOPT_NOBODY, 1L);
+    calls->easySetopt(curl, CURLOPT_USERAGENT, agent.constData());
+    calls->easySetopt(curl, CURLOPT_TIMEOUT, PageTimeoutS);
+    calls->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    const bool opened = calls->easyPerform(curl) == CURLE_OK;
+    calls->easyCleanup(curl);
     return opened;
 }
 

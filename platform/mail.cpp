@@ -13,15 +13,15 @@ namespace platform {
 namespace {
 
 struct SlistFree {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curlLibrary()->slistFreeAll(list); }
 };
 using Slist = std::unique_ptr<curl_slist, SlistFree>;
 struct MimeFree {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { curlLibrary()->mimeFree(mime); }
 };
 
 void append(Slist& list, const QByteArray& line) {
-    curl_slist* grown = curl_slist_append(list.get(), line.constData());
+    curl_slist* grown = curlLibrary()->slistAppend(list.get(), line.constData());
     if (grown) {
         (void)list.release();
         list.reset(grown);
@@ -119,21 +119,22 @@ bool sendMail(const MailServer& server, const MailMessage& message) {
     }
     session.set(CURLOPT_HTTPHEADER, headers.get());
 
-    std::unique_ptr<curl_mime, MimeFree> mime(curl_mime_init(session.handle()));
+    const CurlCalls& curl = *curlLibrary();
+    std::unique_ptr<curl_mime, MimeFree> mime(curl.mimeInit(session.handle()));
     const QByteArray body = message.body.toUtf8();
-    curl_mimepart* text = curl_mime_addpart(mime.get());
-    curl_mime_data(text, body.constData(), size_t(body.size()));
-    curl_mime_type(text, "text/plain; charset=UTF-8");
-    curl_mime_encoder(text, "quoted-printable");
+    curl_mimepart* text = curl.mimeAddpart(mime.get());
+    curl.mimeData(text, body.constData(), size_t(body.size()));
+    curl.mimeType(text, "text/plain; charset=UTF-8");
+    curl.mimeEncoder(text, "quoted-printable");
     QList<QByteArray> files;
     for (const QString& attachment : message.attachments) {
         const QString path = paths::resolve(attachment);
         if (!QFileInfo(path).isFile()) continue;
         files.append(QFile::encodeName(path));
-        curl_mimepart* part = curl_mime_addpart(mime.get());
-        curl_mime_filedata(part, files.last().constData());
-        curl_mime_type(part, "application/octet-stream");
-        curl_mime_encoder(part, "base64");
+        curl_mimepart* part = curl.mimeAddpart(mime.get());
+        curl.mimeFiledata(part, files.last().constData());
+        curl.mimeType(part, "application/octet-stream");
+        curl.mimeEncoder(part, "base64");
     }
     session.set(CURLOPT_MIMEPOST, mime.get());
     return session.perform(server.cancelled);

@@ -6,7 +6,9 @@
 // a file that cannot be played leaves the device closed, and operations on
 // a closed device do nothing.
 //
-// Tests install a factory of fakes (tests/common/mediafake.h).
+// The devices are Qt's, in a library of their own that is loaded when a
+// device first opens a file (platform/media.cpp says why). Tests install a
+// factory of fakes (tests/common/mediafake.h).
 
 #include <QSize>
 #include <QString>
@@ -66,3 +68,7 @@ std::unique_ptr<MediaPlayer> createMediaPlayer();
 void setMediaPlayerFactory(MediaPlayerFactory factory);
 
 }  // namespace platform
+
+// The media library's one entry point, looked up by name when it is loaded:
+// a new closed device of Qt's.
+extern "C" platform::MediaPlayer* vexCreateMediaPlayer();

@@ -1,11 +1,11 @@
 #include "platform/webengine.h"
 
+#include "platform/modules.h"
+
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QLibrary>
 
 namespace platform {
 namespace {
@@ -56,19 +56,10 @@ CreateView loadEngine() {
         return nullptr;
     }
     letHelperFindCarriedLibraries();
-    QLibrary library(webEngineLibraryFor(QCoreApplication::applicationDirPath()));
-    // The library takes our platform code from the program; binding all of
-    // it now turns a program that lacks a part into a failed load here
-    // rather than its end at the first call.
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     handlerBeforeLoading = qInstallMessageHandler(withoutPluginWarning);
-    const bool loaded = library.load();
+    const QFunctionPointer entry = loadModuleEntry(Module::WebEngine, "vexCreateWebEngineView");
     qInstallMessageHandler(handlerBeforeLoading);
-    if (!loaded) {
-        qWarning("The web engine cannot be loaded: %s", qPrintable(library.errorString()));
-        return nullptr;
-    }
-    return reinterpret_cast<CreateView>(library.resolve("vexCreateWebEngineView"));
+    return reinterpret_cast<CreateView>(entry);
 }
 
 }  // namespace
@@ -79,13 +70,10 @@ WebEngineView* createWebEngineView(QWidget* parent, const WebEngineOptions& opti
     return create ? create(parent, options) : nullptr;
 }
 
-QString webEngineLibraryFileName() {
-    return QFileInfo(QStringLiteral(VEX_WEB_ENGINE_LIBRARY)).fileName();
-}
+QString webEngineLibraryFileName() { return moduleFileName(Module::WebEngine); }
 
 QString webEngineLibraryFor(const QString& programFolder) {
-    const QFileInfo beside(QDir(programFolder), webEngineLibraryFileName());
-    return beside.isFile() ? beside.absoluteFilePath() : QStringLiteral(VEX_WEB_ENGINE_LIBRARY);
+    return moduleFor(Module::WebEngine, programFolder);
 }
 
 void setWebEngineFactory(WebEngineFactory factory) { installed = std::move(factory); }

@@ -113,7 +113,7 @@ void TfrmMain::FormCreate() {
         LiberarObjetosGlobais();
         return;
     }
-    InicializarNovoProjeto();
+    InicializarProjetoAAbrir();
     InicializarPaletaDeCores();
     DefinirLegendasDosBotoes(QStringLiteral("&Aceptar"), QStringLiteral("&Cancelar"),
                              QStringLiteral("&Sí"), QStringLiteral("&No"),

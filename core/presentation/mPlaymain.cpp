@@ -335,7 +335,7 @@ void TfrmPlayMain::Apresentar() {
         Laco.DirecaoSolicitada = 0;
     }
     if (!a.PrepararPaginaPendente) {
-        ReservarQuadrosSeHouverTransicoes();
+        ReservarImagensDeTrabalho();
         platform::processMessages();
         if (Timer2.Venceu()) Timer2Timer();
         ProcessarEventosDiversos();
@@ -355,20 +355,8 @@ void TfrmPlayMain::Apresentar() {
     if (!encerrada_) Timer1->start();
 }
 
-// Once the first page is up, and only for a project that has transitions:
-// their frames, and the memory of the picture the next page is composed in
-// while this one stays on show (freed memory stays with the process), then
-// cost the first turn nothing more than the next ones.
-void TfrmPlayMain::ReservarQuadrosSeHouverTransicoes() {
-    if (std::exchange(quadrosReservados_, true)) return;
-    for (int pagina = 0; pagina <= UltimaPagina(); ++pagina) {
-        const std::optional<TCamposDoObjeto> slide = LerObjeto(pagina, QStringLiteral("slide"));
-        if (slide && slide->Inteiro(CampoSlide::Transicao) > 0) {
-            QImage(Modelo.Vista.ImagemDaPagina.size(), QImage::Format_RGB32).fill(Qt::white);
-            ReservarQuadrosDaTransicao(Img1->size());
-            return;
-        }
-    }
+void TfrmPlayMain::ReservarImagensDeTrabalho() {
+    ImagensDeTrabalho.Reservar(Modelo.Vista.ImagemDaPagina.size(), Img1->size());
 }
 
 void TfrmPlayMain::Timer2Timer() {
@@ -403,10 +391,14 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 
     // Without a transition nothing needs the picture on show while the next
     // one is composed, and no message is pumped until it is put up: the
-    // page bitmap is composed in place instead of in a new picture.
+    // page bitmap is composed in place instead of in a new picture. With
+    // one, the page on show stays up while the next is composed in the spare.
     if (Pagina.TransicaoDaPagina <= 0) {
         Img1->Controle.Imagem = QImage();
         *EstadoDasTransicoes().ImagemNovaDaTransicao = QImage();
+    } else {
+        ReservarImagensDeTrabalho();
+        ImagensDeTrabalho.ComporNaSeguinte(Modelo.Vista.ImagemDaPagina);
     }
     MontarPaginaAtual(TodosOsTipos);
     CriarControlesDaPagina();
@@ -915,6 +907,7 @@ void TfrmPlayMain::EncerrarApresentacao() {
 }
 
 void TfrmPlayMain::FormatarParaOutroProjeto() {
+    ImagensDeTrabalho.Esquecer();
     formatando_ = true;
     PrepararJanelaDeApresentacao(*this, true);
     formatando_ = false;

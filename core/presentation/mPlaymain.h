@@ -15,6 +15,7 @@
 #include "core/kinds/mObjvideo.h"
 #include "core/mObjdef.h"
 #include "core/presentation/mEntrada.h"
+#include "core/presentation/mImagensDeTrabalho.h"
 #include "core/presentation/mObjativo.h"
 #include "core/presentation/mObjserv.h"
 #include "platform/media.h"
@@ -130,6 +131,9 @@ public:
     // The memo, rtf, edit, list and gif controls of the page shown.
     TControlesDaPagina Controles;
     TFilasDaPagina Filas;
+    // Made for the page size once the first page is up (or before a first
+    // page that comes in with a transition).
+    TImagensDeTrabalho ImagensDeTrabalho;
 
     // Starts the run; from the first showing, once.
     void FormShow();
@@ -220,11 +224,10 @@ private:
     void ProcessarTeclaDeControle(uint16_t tecla);
     void FormatarParaOutroProjeto();
     void SoltarBotaoSeguro();
-    void ReservarQuadrosSeHouverTransicoes();
+    void ReservarImagensDeTrabalho();
 
     bool exibida_ = false;
     bool encerrada_ = false;
-    bool quadrosReservados_ = false;
     TAnotador anotador_;
     bool formatando_ = false;
     // Typing and object animation end at Esc and take the key for

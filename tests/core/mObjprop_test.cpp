@@ -108,6 +108,18 @@ TEST_F(Catalogo, NewProjectResetsTheRecordTheListsAndThePage) {
     EXPECT_EQ(Modelo.Vista.ImagemDaPagina.size(), QSize(1024, 768));
 }
 
+TEST_F(Catalogo, AProjectToOpenIsANewProjectWithoutAPageBitmap) {
+    SujarModelo();
+    Modelo.Vista.ImagemDaPagina = QImage(640, 480, QImage::Format_RGB32);
+    InicializarProjetoAAbrir();
+    EXPECT_TRUE(Modelo.Vista.ImagemDaPagina.isNull());
+    EXPECT_TRUE(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto.isEmpty());
+    EXPECT_EQ(Modelo.Documento.ListaDePaginas, QStringList{QString()});
+    EXPECT_EQ(Modelo.Vista.LarguraDaPagina, 1024);
+    EXPECT_EQ(Modelo.Vista.AlturaDaPagina, 768);
+    EXPECT_FALSE(Modelo.Catalogo.TabelasDePropriedades[TipoTexto].isEmpty());
+}
+
 TEST_F(Catalogo, NewProjectKeepsWhatItDoesNotOwn) {
     Modelo.Documento.PropriedadesDoProjeto.UltimaTecla = 27;
     Modelo.Documento.PropriedadesDoProjeto.TeclaPendente = 13;

@@ -4,6 +4,7 @@
 #include "core/mObjio.h"
 #include "core/mObjpasta.h"
 #include "core/mObjvocab.h"
+#include "core/presentation/mComposicao.h"
 #include "core/presentation/mNavegacao.h"
 #include "core/presentation/mObjserv.h"
 #include "core/script/mPlaycmd.h"
@@ -232,6 +233,46 @@ TEST_F(LacoDaPagina, ClosingTheWindowDuringTheTransitionEndsTheRunQuietly) {
     EXPECT_TRUE(Terminou());
     EXPECT_FALSE(EstadoDasTransicoes().ImagemNovaDaTransicao.has_value());
     EXPECT_FALSE(janela->Timer1->isActive());
+}
+
+TEST_F(LacoDaPagina, TurnsWithATransitionComposeInTheSparePictureTheSamePage) {
+    const auto pagina = [](const char* cor, const char* transicao) {
+        return TPagina{Slide({{Campo::CorInicial, cor},
+                              {Campo::CorFinal, cor},
+                              {Campo::Transicao, transicao},
+                              {Campo::Velocidade, QString::number(Turbo)}})};
+    };
+    DefinirPaginas({pagina("00FF00", "0"), pagina("FF0000", "121"), pagina("0000FF", "121")});
+    Abrir();
+    Tique();
+    // Made before the first turn, for the page's size.
+    const QImage& reserva = janela->ImagensDeTrabalho.Seguinte();
+    ASSERT_EQ(reserva.size(), Modelo.Vista.ImagemDaPagina.size());
+    for (const int destino : {1, 2}) {
+        SCOPED_TRACE(destino);
+        const uchar* const pixelsDaReserva = reserva.constBits();
+        const uchar* const pixelsNaTela = Modelo.Vista.ImagemDaPagina.constBits();
+        janela->Laco.DirecaoSolicitada = 1;
+        Tique(2);
+        ASSERT_EQ(Modelo.Vista.PaginaAtual, destino);
+        EXPECT_EQ(Modelo.Vista.ImagemDaPagina.constBits(), pixelsDaReserva);
+        EXPECT_EQ(reserva.constBits(), pixelsNaTela);
+        QImage esperada(Modelo.Vista.ImagemDaPagina.size(), QImage::Format_RGB32);
+        esperada.fill(Qt::white);
+        ComporPagina(esperada, destino, TModoDeComposicao::Apresentacao);
+        EXPECT_TRUE(ImagesMatch(janela->Img1->Controle.Imagem, esperada));
+    }
+}
+
+TEST_F(LacoDaPagina, AProjectWithoutTransitionsMakesNoWorkPictures) {
+    DefinirPaginas({{Slide()}, {Slide()}});
+    Abrir();
+    Tique();
+    janela->Laco.DirecaoSolicitada = 1;
+    Tique(2);
+    ASSERT_EQ(Modelo.Vista.PaginaAtual, 1);
+    EXPECT_TRUE(janela->ImagensDeTrabalho.Seguinte().isNull());
+    EXPECT_TRUE(EstadoDasTransicoes().ImagemDeExibicaoDaTransicao->isNull());
 }
 
 TEST_F(LacoDaPagina, EnterAndExitActionsRunThroughTheInterpreter) {

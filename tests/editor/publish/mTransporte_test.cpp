@@ -4,6 +4,7 @@
 #include "editor/dialogs/mPrefere.h"
 #include "editor/publish/mPublicar.h"
 #include "platform/modal.h"
+#include "platform/modules.h"
 #include "platform/paths.h"
 #include "platform/webengine.h"
 #include "tests/editor/editordeteste.h"
@@ -493,6 +494,78 @@ TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
         EXPECT_EQ(aplicativo.exitStatus(), QProcess::CrashExit);
         EXPECT_EQ(extracoes(), QStringList());
     }
+}
+
+// A sound and a film made by ffmpeg, read back.
+QByteArray Midia(const QString& nome, const QStringList& fonte) {
+    QTemporaryDir pasta;
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList({"-loglevel", "error", "-f", "lavfi", "-i"}) + fonte +
+                               QStringList{pasta.filePath(nome)});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) return {};
+    QFile arquivo(pasta.filePath(nome));
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+// The player loads its media library when a page first plays a sound or a
+// video; a published CD folder carries that library beside the player and
+// Qt's media in its lib/, so on a desktop without Qt the page still plays
+// both: GStreamer reads the sound and the film from there.
+TEST_F(Publicacao, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
+    const QString motivo = SemDesktopSemOProduto();
+    if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    const ServidorX servidor;
+    ASSERT_FALSE(servidor.display().isEmpty());
+    programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
+    const QByteArray som = Midia("som.wav", {"sine=d=1"});
+    const QByteArray filme = Midia("filme.avi", {"testsrc=s=64x48:d=2", "-c:v", "mjpeg"});
+    ASSERT_FALSE(som.isEmpty());
+    ASSERT_FALSE(filme.isEmpty());
+    AbrirDemo({"Projeto do Vextrona", "config=2|2|96|80|70|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+               "fontes=",
+               "00000:slide=FF0000|FF0000|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|60000|3|1|5|0|"
+               "%data%\\som.wav|1||0||0|||",
+               "00000:video0001=%data%\\filme.avi|0|0|80|70|1|1|1|"},
+              {{"som.wav", som}, {"filme.avi", filme}});
+    ASSERT_TRUE(Publicar(AplicacaoCD).Sucesso());
+    QTemporaryDir fora;
+    const QString levado = fora.path() + "/levado/";
+    ASSERT_TRUE(QDir().rename(Saida(), levado));
+    QTemporaryDir casa;
+    QTemporaryDir temporaria;
+    QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
+    ambiente.insert("QT_QPA_PLATFORM", "xcb");
+    ambiente.insert("DISPLAY", servidor.display());
+    ambiente.insert("XDG_RUNTIME_DIR", casa.path());
+
+    // unshare and the script each give way to the next program, so the
+    // process started is the player in the end.
+    QProcess player;
+    player.setProcessEnvironment(ambiente);
+    player.setWorkingDirectory(levado);
+    player.start(
+        "unshare",
+        {"-m", "sh", testing_fakes::caminhoDoRepositorio("tests/editor/publish/dados/escondido.sh"),
+         QDir::cleanPath(programa + ".."), levado + "quillor", "demo.vxp"});
+    ASSERT_TRUE(player.waitForStarted());
+    const QString mapas = QStringLiteral("/proc/%1/maps").arg(player.processId());
+    const QStringList esperadas = {levado + platform::moduleFileName(platform::Module::Media),
+                                   levado + "lib/libQt6Multimedia.so.6", "/libgstwavparse.so",
+                                   "/libgstavi.so", "/libgstjpeg.so"};
+    QString carregadas;
+    const bool tocam = QTest::qWaitFor(
+        [&] {
+            QFile arquivo(mapas);
+            carregadas = arquivo.open(QIODevice::ReadOnly)
+                             ? QString::fromLocal8Bit(arquivo.readAll())
+                             : QString();
+            return std::all_of(esperadas.begin(), esperadas.end(),
+                               [&](const QString& nome) { return carregadas.contains(nome); });
+        },
+        60000);
+    player.terminate();
+    ASSERT_TRUE(player.waitForFinished(60000));
+    EXPECT_TRUE(tocam) << QString::fromLocal8Bit(player.readAllStandardError()).toStdString();
 }
 
 // A project with a Flash movie or a web page is published with the

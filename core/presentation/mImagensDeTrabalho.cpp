@@ -1,0 +1,31 @@
+#include "core/presentation/mImagensDeTrabalho.h"
+
+#include "core/kinds/mObjslide.h"
+#include "core/mObjdef.h"
+#include "core/mObjstore.h"
+#include "support/fImg_fx.h"
+
+#include <optional>
+#include <utility>
+
+void TImagensDeTrabalho::Reservar(QSize pagina, QSize controle) {
+    if (std::exchange(tamanho_, pagina) == pagina) return;
+    seguinte_ = QImage();
+    if (pagina.isEmpty() || !ProjetoTemTransicao()) return;
+    seguinte_ = QImage(pagina, QImage::Format_RGB32);
+    seguinte_.fill(Qt::white);
+    ReservarQuadrosDaTransicao(controle);
+}
+
+void TImagensDeTrabalho::ComporNaSeguinte(QImage& pagina) {
+    if (seguinte_.size() == pagina.size() && seguinte_.format() == pagina.format())
+        std::swap(pagina, seguinte_);
+}
+
+bool ProjetoTemTransicao() {
+    for (int pagina = 0; pagina < Modelo.Documento.ListaDePaginas.size(); ++pagina) {
+        const std::optional<TCamposDoObjeto> slide = LerObjeto(pagina, QStringLiteral("slide"));
+        if (slide && slide->Inteiro(CampoSlide::Transicao) > 0) return true;
+    }
+    return false;
+}

@@ -1,0 +1,182 @@
+// Qt's media player behind our media device, in a library of its own
+// (platform/media.h says why).
+#include "platform/media.h"
+
+#include "platform/paths.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+namespace platform {
+namespace {
+
+// QMediaPlayer loads and reports asynchronously; the mode is kept here so
+// the device answers at once, as the callers expect of a device they have
+// just told what to do.
+//
+// The player and its audio output, of which the first of the process starts
+// GStreamer, are made when the device first opens a file.
+class QtMediaPlayer final : public MediaPlayer {
+public:
+    bool open(const QString& path) override {
+        close();
+        const QString resolved = paths::resolve(path);
+        if (path.trimmed().isEmpty() || !QFileInfo(resolved).isFile()) return false;
+        player().setSource(QUrl::fromLocalFile(resolved));
+        mode_ = Mode::Stopped;
+        return true;
+    }
+
+    void close() override {
+        markClosed();
+        if (!backend_) return;
+        backend_->player.stop();
+        backend_->player.setSource(QUrl());
+    }
+
+    void play() override {
+        if (!isOpen()) return;
+        ended_ = false;
+        mode_ = Mode::Playing;
+        // Told to play while GStreamer still prerolls, the pipeline now and
+        // then never shows a picture and stops its sound after a moment;
+        // statusChanged starts it once the medium is loaded.
+        if (loaded()) backend_->player.play();
+    }
+
+    void pause() override { halt(Mode::Paused); }
+    void stop() override { halt(Mode::Stopped); }
+    Mode mode() const override { return mode_; }
+
+    int64_t positionMs() const override {
+        if (!isOpen()) return 0;
+        return ended_ ? lengthMs() : backend_->player.position();
+    }
+
+    void setPositionMs(int64_t ms) override {
+        if (!isOpen()) return;
+        ended_ = false;
+        backend_->player.setPosition(ms);
+    }
+
+    int64_t lengthMs() const override { return isOpen() ? backend_->player.duration() : 0; }
+    bool atEnd() const override { return isOpen() && ended_; }
+
+    void setDisplay(QWidget* surface) override {
+        if (display_ == surface && (video_ || !backend_)) return;
+        display_ = surface;
+        delete video_.data();
+        // Without a player yet the surface waits for it.
+        if (!backend_) return;
+        backend_->player.setVideoOutput(nullptr);
+        if (!surface) return;
+        video_ = new QVideoWidget(surface);
+        video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        auto* layout = surface->layout() ? surface->layout() : new QVBoxLayout(surface);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(video_);
+        QMediaPlayer& player = backend_->player;
+        player.setVideoOutput(video_.data());
+        // A pipeline that prerolled without a picture surface now and then
+        // never links the one it is given afterwards: the video stays black.
+        // The open medium is loaded again onto its surface.
+        const QUrl source = player.source();
+        if (source.isEmpty()) return;
+        player.setSource(QUrl());
+        player.setSource(source);
+    }
+
+    // The size of the first picture, prerolled into a sink of our own by a
+    // pause (which shows nothing and plays no sound).
+    QSize videoSize() override {
+        if (!isOpen()) return {};
+        QMediaPlayer& player = backend_->player;
+        QVideoSink sink;
+        QObject* output = player.videoOutput();
+        player.setVideoOutput(&sink);
+        player.pause();
+        QElapsedTimer espera;
+        espera.start();
+        while (isOpen() && !sink.videoSize().isValid() && espera.elapsed() < LoadWaitMs &&
+               !(loaded() && !player.hasVideo()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QSize size = sink.videoSize();
+        player.stop();
+        player.setVideoOutput(output);
+        return size.isEmpty() ? QSize() : size;
+    }
+
+private:
+    static constexpr int LoadWaitMs = 3000;
+
+    struct Backend {
+        QAudioOutput output;
+        QMediaPlayer player;
+    };
+
+    QMediaPlayer& player() {
+        if (backend_) return backend_->player;
+        backend_ = std::make_unique<Backend>();
+        QMediaPlayer& player = backend_->player;
+        player.setAudioOutput(&backend_->output);
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player,
+                         [this](QMediaPlayer::MediaStatus status) { statusChanged(status); });
+        QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
+                         [this](QMediaPlayer::Error error) {
+                             if (error != QMediaPlayer::NoError) markClosed();
+                         });
+        setDisplay(display_);
+        return player;
+    }
+
+    bool loaded() const {
+        if (!backend_) return false;
+        const QMediaPlayer::MediaStatus status = backend_->player.mediaStatus();
+        return status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia;
+    }
+
+    // From the player's own signals, where the player is not to be changed;
+    // the next open or close releases its source.
+    void markClosed() {
+        mode_ = Mode::Closed;
+        ended_ = false;
+    }
+
+    void halt(Mode mode) {
+        if (!isOpen()) return;
+        mode_ = mode;
+        backend_->player.pause();
+    }
+
+    void statusChanged(QMediaPlayer::MediaStatus status) {
+        if (!isOpen()) return;
+        if (status == QMediaPlayer::InvalidMedia) {
+            markClosed();
+        } else if (status == QMediaPlayer::EndOfMedia) {
+            ended_ = true;
+            mode_ = Mode::Stopped;
+        } else if (status == QMediaPlayer::LoadedMedia && mode_ == Mode::Playing &&
+                   backend_->player.playbackState() != QMediaPlayer::PlayingState) {
+            backend_->player.play();
+        }
+    }
+
+    std::unique_ptr<Backend> backend_;
+    QPointer<QWidget> display_;
+    QPointer<QVideoWidget> video_;
+    Mode mode_ = Mode::Closed;
+    bool ended_ = false;
+};
+
+}  // namespace
+}  // namespace platform
+
+extern "C" platform::MediaPlayer* vexCreateMediaPlayer() { return new platform::QtMediaPlayer(); }
