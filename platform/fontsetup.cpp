@@ -1,0 +1,22 @@
+#include "platform/fontsetup.h"
+
+#include <fontconfig/fontconfig.h>
+#include <QFontDatabase>
+
+namespace platform {
+
+// Whichever of this thread and Qt reads the configuration first, the other
+// takes the one it read: the library sets its current configuration once,
+// atomically.
+std::shared_future<void> readFontConfigurationInBackground() {
+    return std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
+std::future<void> buildFontDatabaseInBackground(std::shared_future<void> configuration) {
+    return std::async(std::launch::async, [configuration] {
+        configuration.wait();
+        (void)QFontDatabase::families();
+    });
+}
+
+}  // namespace platform
