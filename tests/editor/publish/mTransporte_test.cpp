@@ -419,6 +419,29 @@ private:
     QString display_;
 };
 
+// A publication moved, as it stands, to a place of its own, to run there on
+// the server as on a desktop without the product: with a home and a
+// temporary folder of its own.
+struct PublicacaoLevada {
+    PublicacaoLevada(const QString& saida, const ServidorX& servidor)
+        : movida(QDir().rename(saida, pasta)),
+          ambiente(AmbienteLimpo(casa.path(), temporaria.path())) {
+        ambiente.insert("QT_QPA_PLATFORM", "xcb");
+        ambiente.insert("DISPLAY", servidor.display());
+        ambiente.insert("XDG_RUNTIME_DIR", casa.path());
+        // In there the leak checker cannot start its symbolizer (it needs the
+        // hidden libcurl), so it could not tell the desktop's own leaks, which
+        // this run reaches through D-Bus, from ours: the other tests look for those.
+        if (ambiente.contains("ASAN_OPTIONS"))
+            ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    }
+
+    QTemporaryDir fora, casa, temporaria;
+    const QString pasta = fora.path() + "/levado/";
+    const bool movida;
+    QProcessEnvironment ambiente;
+};
+
 // Every output that stands alone, copied alone to a fresh folder, runs on a
 // desktop where every Qt 6 library, Qt's folders, libcurl and this build are
 // hidden: it presents its pages to their end, and leaves nothing in the
@@ -444,31 +467,19 @@ TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.tipo);
         ASSERT_TRUE(Publicar(caso.tipo).Sucesso());
-        // Moved, as it stands, to a place of its own.
-        QTemporaryDir fora;
-        const QString levado = fora.path() + "/levado/";
-        ASSERT_TRUE(QDir().rename(Saida(), levado));
-        QTemporaryDir casa;
-        QTemporaryDir temporaria;
-        QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
-        ambiente.insert("QT_QPA_PLATFORM", "xcb");
-        ambiente.insert("DISPLAY", servidor.display());
-        ambiente.insert("XDG_RUNTIME_DIR", casa.path());
-        // In there the leak checker cannot start its symbolizer (it needs the
-        // hidden libcurl), so it could not tell the desktop's own leaks, which
-        // this run reaches through D-Bus, from ours: the other tests look for those.
-        if (ambiente.contains("ASAN_OPTIONS"))
-            ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        const PublicacaoLevada levada(Saida(), servidor);
+        ASSERT_TRUE(levada.movida);
+        const QString& levado = levada.pasta;
         const QStringList argumentos =
             QStringList({escondido, construcao, levado + caso.comando.first()}) +
             caso.comando.mid(1);
         const auto extracoes = [&] {
-            return QDir(temporaria.path())
+            return QDir(levada.temporaria.path())
                 .entryList({".quillor-*", ".~quillor-*"}, QDir::AllEntries | QDir::Hidden);
         };
 
         QProcess aplicativo;
-        aplicativo.setProcessEnvironment(ambiente);
+        aplicativo.setProcessEnvironment(levada.ambiente);
         aplicativo.setWorkingDirectory(levado);
         aplicativo.start("unshare", QStringList({"-m", "sh"}) + argumentos);
         ASSERT_TRUE(aplicativo.waitForFinished(120000));
@@ -483,8 +494,8 @@ TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
         aplicativo.start("unshare", QStringList({"-m", "sh"}) + argumentos);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                QDirIterator projetos(temporaria.path(), {"demo.vxp"}, QDir::Files | QDir::Hidden,
-                                      QDirIterator::Subdirectories);
+                QDirIterator projetos(levada.temporaria.path(), {"demo.vxp"},
+                                      QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
                 return projetos.hasNext() || aplicativo.state() == QProcess::NotRunning;
             },
             60000));
@@ -528,20 +539,14 @@ TEST_F(Publicacao, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
                "00000:video0001=%data%\\filme.avi|0|0|80|70|1|1|1|"},
               {{"som.wav", som}, {"filme.avi", filme}});
     ASSERT_TRUE(Publicar(AplicacaoCD).Sucesso());
-    QTemporaryDir fora;
-    const QString levado = fora.path() + "/levado/";
-    ASSERT_TRUE(QDir().rename(Saida(), levado));
-    QTemporaryDir casa;
-    QTemporaryDir temporaria;
-    QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
-    ambiente.insert("QT_QPA_PLATFORM", "xcb");
-    ambiente.insert("DISPLAY", servidor.display());
-    ambiente.insert("XDG_RUNTIME_DIR", casa.path());
+    const PublicacaoLevada levada(Saida(), servidor);
+    ASSERT_TRUE(levada.movida);
+    const QString& levado = levada.pasta;
 
     // unshare and the script each give way to the next program, so the
     // process started is the player in the end.
     QProcess player;
-    player.setProcessEnvironment(ambiente);
+    player.setProcessEnvironment(levada.ambiente);
     player.setWorkingDirectory(levado);
     player.start(
         "unshare",
