@@ -34,3 +34,14 @@ function(vex_library target)
   # The deferred call would read its argument then, out of this scope.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vex_precompile [[${target}]])")
 endfunction()
+
+# What is published carries no debug information: after each link it goes
+# to a file of its own beside the binary (the debugger finds it through the
+# link left in its place).
+function(vex_split_debug_information target)
+  set(file $<TARGET_FILE:${target}>)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${file} ${file}.debug
+                     COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${file}.debug ${file}
+                     VERBATIM)
+endfunction()

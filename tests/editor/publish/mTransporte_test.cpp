@@ -369,20 +369,32 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
     }
 }
 
-// The players that publications carry have no debug information (it lives
-// beside them, in <player>.debug), and still end with the four zero bytes
-// that say "no archive here".
+// The players and modules that publications carry have no debug
+// information (it lives beside them, in <file>.debug), and the players still
+// end with the four zero bytes that say "no archive here".
 TEST(PlayerPublicado, NaoLevaInformacaoDeDepuracaoETerminaSemPacote) {
     const QString pasta = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
-    for (const QString& player : {"quillor", "quillorf"}) {
-        SCOPED_TRACE(player.toStdString());
+    struct Caso {
+        QString arquivo;
+        bool player;
+    };
+    const Caso casos[] = {
+        {"quillor", true},
+        {"quillorf", true},
+        {platform::moduleFileName(platform::Module::WebEngine), false},
+        {platform::moduleFileName(platform::Module::Media), false},
+        {platform::moduleFileName(platform::Module::Network), false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.arquivo.toStdString());
         QProcess readelf;
-        readelf.start("readelf", {"-S", "-W", pasta + player});
+        readelf.start("readelf", {"-S", "-W", pasta + caso.arquivo});
         ASSERT_TRUE(readelf.waitForFinished(60000));
         const QString secoes = QString::fromLocal8Bit(readelf.readAllStandardOutput());
         ASSERT_TRUE(secoes.contains(".text")) << secoes.toStdString();
         EXPECT_FALSE(secoes.contains(".debug_")) << secoes.toStdString();
-        QFile arquivo(pasta + player);
+        if (!caso.player) continue;
+        QFile arquivo(pasta + caso.arquivo);
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
         ASSERT_TRUE(arquivo.seek(arquivo.size() - 4));
         EXPECT_EQ(arquivo.read(4), QByteArray(4, '\0'));
