@@ -14,16 +14,14 @@ import re
 import subprocess
 import sys
 
+from runtime import needed
+
 # What no program may load before main.
 LOADED_WHEN_NEEDED = re.compile(r"libQt6WebEngine.*|libQt6Multimedia.*|libcurl.*")
 
 
 def run(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
-
-
-def needed(path):
-    return re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", run("readelf", "-d", path))
 
 
 def symbols(path, which, table="--dynamic"):

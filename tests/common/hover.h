@@ -3,6 +3,8 @@
 // pointer is over its button. Tests move the pointer by sending the move
 // straight to the widget and read the caption's colour back.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QColor>
 #include <QMouseEvent>
@@ -19,6 +21,21 @@ inline void movePointerOver(QWidget* widget) {
 
 inline QColor captionColour(const QPushButton* button) {
     return button->palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+// A form's OK and Cancel light up in their colours while the pointer is
+// over each, and go back to black once it leaves: over Cancel, then OK,
+// then (when given) another widget of the form.
+inline void expectOkAndCancelLightUnderThePointer(QPushButton* ok, QPushButton* cancel,
+                                                  QWidget* elsewhere = nullptr) {
+    movePointerOver(cancel);
+    EXPECT_EQ(captionColour(cancel), QColor(Qt::red));
+    movePointerOver(ok);
+    EXPECT_EQ(captionColour(ok), QColor(Qt::green));
+    EXPECT_EQ(captionColour(cancel), QColor(Qt::black));
+    if (!elsewhere) return;
+    movePointerOver(elsewhere);
+    EXPECT_EQ(captionColour(ok), QColor(Qt::black));
 }
 
 }  // namespace testing_fakes

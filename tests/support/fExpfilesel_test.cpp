@@ -685,14 +685,8 @@ TEST_F(SeletorDeArquivosTest, TheFormFollowsTheScreenAndKeepsItsPanelsInProporti
     const QRect ok = form->bbtOk->geometry();
     EXPECT_TRUE(
         testing_images::AreaIs(imagem, QRect(ok.right() + 1, ok.center().y(), 3, 1), Qt::black));
-    using testing_fakes::captionColour, testing_fakes::movePointerOver;
-    movePointerOver(form->bbtOk);
-    EXPECT_EQ(captionColour(form->bbtOk), QColor(Qt::green));
-    movePointerOver(form->bbtCancel);
-    EXPECT_EQ(captionColour(form->bbtCancel), QColor(Qt::red));
-    EXPECT_EQ(captionColour(form->bbtOk), QColor(Qt::black));
-    movePointerOver(form->ListView->viewport());
-    EXPECT_EQ(captionColour(form->bbtCancel), QColor(Qt::black));
+    testing_fakes::expectOkAndCancelLightUnderThePointer(form->bbtOk, form->bbtCancel,
+                                                         form->ListView->viewport());
 
     QTest::keyClick(form->ListView, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());

@@ -112,12 +112,7 @@ TEST(ImpressaoDeImagem, TheDialogHasTheSharedButtonLook) {
     const QRect ok = form.bbtOk->geometry();
     EXPECT_EQ(imagem.pixelColor(ok.right() + 2, ok.center().y()), QColor(Qt::black));
 
-    using testing_fakes::captionColour, testing_fakes::movePointerOver;
-    movePointerOver(form.bbtCancel);
-    EXPECT_EQ(captionColour(form.bbtCancel), QColor(Qt::red));
-    movePointerOver(form.bbtOk);
-    EXPECT_EQ(captionColour(form.bbtOk), QColor(Qt::green));
-    EXPECT_EQ(captionColour(form.bbtCancel), QColor(Qt::black));
+    testing_fakes::expectOkAndCancelLightUnderThePointer(form.bbtOk, form.bbtCancel);
 }
 
 }  // namespace

@@ -241,12 +241,5 @@ TEST_F(SeletorDeCorTest, TheFormKeepsItsDesignLayoutAndTheSharedButtonLook) {
     EXPECT_TRUE(AreaIs(imagem, QRect(311, 240, 3, 1), Qt::black));  // right of OK
     EXPECT_TRUE(PixelIs(imagem, 240, 257, Qt::black));              // below OK
 
-    using testing_fakes::captionColour, testing_fakes::movePointerOver;
-    movePointerOver(form.bbtCancel);
-    EXPECT_EQ(captionColour(form.bbtCancel), QColor(Qt::red));
-    movePointerOver(form.bbtOk);
-    EXPECT_EQ(captionColour(form.bbtOk), QColor(Qt::green));
-    EXPECT_EQ(captionColour(form.bbtCancel), QColor(Qt::black));
-    movePointerOver(form.imgCores);
-    EXPECT_EQ(captionColour(form.bbtOk), QColor(Qt::black));
+    testing_fakes::expectOkAndCancelLightUnderThePointer(form.bbtOk, form.bbtCancel, form.imgCores);
 }
