@@ -102,8 +102,9 @@ std::string cachedPlayer(int fd, const runtimepack::Footer& footer, uint64_t foo
     }
     std::string fresh = cache + "/.new-XXXXXX";
     if (!mkdtemp(fresh.data())) return {};
+    int writeError = 0;
     const std::string player =
-        runtimepack::unpack(fd, footer, footerOffset, fresh, endingRequested);
+        runtimepack::unpack(fd, footer, footerOffset, fresh, endingRequested, writeError);
     if (player.empty()) {
         removeFolder(fresh);
         return {};
@@ -119,6 +120,14 @@ std::string cachedPlayer(int fd, const runtimepack::Footer& footer, uint64_t foo
 int fail(const char* message) {
     std::fprintf(stderr, "%s\n", message);
     return 1;
+}
+
+// Why the runtime could not be unpacked: a full disk is not a damaged file.
+const char* unpackFailure(int writeError) {
+    if (writeError == ENOSPC || writeError == EDQUOT)
+        return "No hay espacio suficiente en el disco para abrir este proyecto.";
+    if (writeError != 0) return "No se puede escribir en la carpeta temporal.";
+    return "El archivo ejecutable está dañado.";
 }
 
 // Ends as the signal that ended the run would have ended it.
@@ -171,13 +180,15 @@ int main() {
     if (!mkdtemp(folder.data()))
         return fail("Usted necesita privilegio de Administrador para abrir este proyecto.");
     std::string program = cachedPlayer(fd, footer, footerOffset);
+    int writeError = 0;
     if (program.empty() && !endingRequested())
-        program = runtimepack::unpack(fd, footer, footerOffset, folder, endingRequested);
+        program =
+            runtimepack::unpack(fd, footer, footerOffset, folder, endingRequested, writeError);
     close(fd);
     int status = 0;
     if (!program.empty() && !endingRequested()) status = runPlayer(program, published, folder);
     removeFolder(folder);
-    if (program.empty() && !endingRequested()) return fail("El archivo ejecutable está dañado.");
+    if (program.empty() && !endingRequested()) return fail(unpackFailure(writeError));
     if (status < 0) return fail("El programa no se puede iniciar.");
     return endLike(status);
 }

@@ -95,11 +95,14 @@ bool safeName(const std::string& name) {
     return true;
 }
 
-bool makeParents(const std::string& folder, const std::string& name) {
+bool makeParents(const std::string& folder, const std::string& name, int& error) {
     for (size_t slash = name.find('/'); slash != std::string::npos;
          slash = name.find('/', slash + 1)) {
         const std::string path = folder + '/' + name.substr(0, slash);
-        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = errno;
+            return false;
+        }
     }
     return true;
 }
@@ -152,10 +155,14 @@ bool scan(int fd, const Footer& footer, uint64_t end, std::vector<Entry>& entrie
     return offset == end;
 }
 
-// Inflates one stream into a new file, adding the stream to the entry's CRC.
-bool inflateEntry(int fd, Entry& entry, const std::string& path) {
+// Inflates one stream into a new file, adding the stream to the entry's CRC;
+// error gets the errno of a file that could not be written.
+bool inflateEntry(int fd, Entry& entry, const std::string& path, int& error) {
     Fd out(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, entry.mode & 0700));
-    if (out.fd < 0) return false;
+    if (out.fd < 0) {
+        error = errno;
+        return false;
+    }
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return false;
     std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&z, inflateEnd);
@@ -176,7 +183,10 @@ bool inflateEntry(int fd, Entry& entry, const std::string& path) {
         result = inflate(&z, Z_NO_FLUSH);
         if (result != Z_OK && result != Z_STREAM_END) return false;
         const size_t produced = file.size() - z.avail_out;
-        if (!writeAll(out.fd, file.data(), produced)) return false;
+        if (!writeAll(out.fd, file.data(), produced)) {
+            error = errno;
+            return false;
+        }
         written += produced;
     }
     return left == 0 && z.avail_in == 0 && written == entry.size;
@@ -262,11 +272,12 @@ bool readFooter(int fd, uint64_t fileSize, Footer& footer, uint64_t& footerOffse
 }
 
 std::string unpack(int fd, const Footer& footer, uint64_t footerOffset, const std::string& folder,
-                   bool (*stop)()) {
+                   bool (*stop)(), int& writeError) {
+    writeError = 0;
     std::vector<Entry> entries;
     if (!scan(fd, footer, footerOffset, entries) || entries.empty()) return {};
     for (const Entry& entry : entries)
-        if (!makeParents(folder, entry.name)) return {};
+        if (!makeParents(folder, entry.name, writeError)) return {};
     // The files are inflated side by side, the largest first: the start
     // waits for the last one.
     std::vector<Entry*> order;
@@ -275,16 +286,21 @@ std::string unpack(int fd, const Footer& footer, uint64_t footerOffset, const st
               [](const Entry* a, const Entry* b) { return a->size > b->size; });
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
+    std::atomic<int> firstError{0};
     const auto work = [&] {
+        int error = 0;
         for (size_t i; !failed && (i = next++) < order.size();)
-            if (stop() || !inflateEntry(fd, *order[i], folder + '/' + order[i]->name))
+            if (stop() || !inflateEntry(fd, *order[i], folder + '/' + order[i]->name, error))
                 failed = true;
+        int none = 0;
+        if (error != 0) firstError.compare_exchange_strong(none, error);
     };
     std::vector<std::thread> workers;
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     for (unsigned w = 1; w < count; ++w) workers.emplace_back(work);
     work();
     for (std::thread& worker : workers) worker.join();
+    writeError = firstError;
     if (failed) return {};
     uint32_t crc = 0;
     for (const Entry& entry : entries)

@@ -53,10 +53,11 @@ bool readFooter(int fd, uint64_t fileSize, Footer& footer, uint64_t& footerOffse
 
 // Unpacks every file into folder (which exists and is private); returns the
 // first file's path, or an empty string when the runtime is damaged or a
-// file cannot be written. stop is polled between files; it may be called
-// from several threads.
+// file cannot be written, whose errno then goes to writeError (0 for any
+// other failure). stop is polled between files; it may be called from
+// several threads.
 std::string unpack(int fd, const Footer& footer, uint64_t footerOffset, const std::string& folder,
-                   bool (*stop)());
+                   bool (*stop)(), int& writeError);
 
 // Whether folder holds the runtime as unpacked, each file of its size and
 // with the checksum its stream carries; returns the first file's path, or

@@ -164,6 +164,23 @@ protected:
     TEstadoDaPublicacao run;
 };
 
+// Success, or the report's text as the failure.
+testing::AssertionResult Publicado(const TRelatorioDaPublicacao& relatorio) {
+    if (relatorio.Sucesso()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << relatorio.Texto.toStdString();
+}
+
+// Publishing with the build's own player and runtime: each of these tests
+// holds up to a few hundred megabytes of it in the temporary folder, so
+// CTest runs them one at a time (tests/CMakeLists.txt names the suite).
+class PublicacaoComORuntime : public Publicacao {
+protected:
+    void SetUp() override {
+        Publicacao::SetUp();
+        programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
+    }
+};
+
 TEST_F(Publicacao, TresPaginasViramTresImagensNumeradasDoTamanhoDaPagina) {
     AbrirDemo(LinhasDeTresPaginas(), {});
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoImagens);
@@ -318,17 +335,14 @@ QStringList LacosComAConstrucao(const QString& arquivo, const QProcessEnvironmen
     return lacos;
 }
 
-TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENaoDeixaExtracao) {
-    programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
+TEST_F(PublicacaoComORuntime,
+       OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENaoDeixaExtracao) {
     AbrirDemo(LinhasDeTresPaginas(), {});
-    ASSERT_TRUE(Publicar(AplicacaoExecutavel).Sucesso());
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoExecutavel)));
     // The output folder moved to a clean place of its own, as a user would
     // carry it, and started there with a clean environment.
-    const QString levado = Pasta("levado");
-    for (const QString& nome : Listar(Saida())) {
-        ASSERT_TRUE(QFile::copy(Saida() + nome, levado + nome)) << nome.toStdString();
-        QFile::setPermissions(levado + nome, QFile::permissions(Saida() + nome));
-    }
+    const QString levado = Pasta("fora") + "levado/";
+    ASSERT_TRUE(QDir().rename(Saida(), levado));
     QTemporaryDir casa;
     QTemporaryDir temporaria;
     const QProcessEnvironment ambiente = AmbienteLimpo(casa.path(), temporaria.path());
@@ -344,9 +358,9 @@ TEST_F(Publicacao, OExecutavelPublicadoSoPrecisaDoSistemaApresentaSuasPaginasENa
         aplicativo.start(levado + "demo", {});
         // Generous: it plays three pages, and a loaded machine makes that slow.
         ASSERT_TRUE(aplicativo.waitForFinished(120000));
-        EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(aplicativo.exitCode(), 0);
         const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
+        EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+        EXPECT_EQ(aplicativo.exitCode(), 0) << erros.toStdString();
         EXPECT_FALSE(erros.contains("[Error]")) << erros.toStdString();
         const QStringList extracoes =
             QDir(temporaria.path())
@@ -401,13 +415,21 @@ TEST(PlayerPublicado, NaoLevaInformacaoDeDepuracaoETerminaSemPacote) {
     }
 }
 
-// Why a desktop without the authoring software cannot be made here, or
-// empty when it can: the libraries are hidden in a private mount namespace,
-// which takes root and unshare, and the pages show on an X server.
-QString SemDesktopSemOProduto() {
-    if (geteuid() != 0) return "hiding the libraries takes a mount namespace, which needs root";
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return "Xvfb is not installed";
+// Why a private mount namespace cannot be made here, or empty when it can:
+// it takes root and unshare.
+QString SemNamespaceDeMontagem() {
+    if (geteuid() != 0) return "a mount namespace needs root";
     if (QProcess::execute("unshare", {"-m", "true"}) != 0) return "unshare -m is refused here";
+    return {};
+}
+
+// Why a desktop without the authoring software cannot be made here, or
+// empty when it can: the libraries are hidden in a private mount namespace
+// and the pages show on an X server.
+QString SemDesktopSemOProduto() {
+    const QString motivo = SemNamespaceDeMontagem();
+    if (!motivo.isEmpty()) return motivo;
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return "Xvfb is not installed";
     return {};
 }
 
@@ -458,12 +480,11 @@ struct PublicacaoLevada {
 // desktop where every Qt 6 library, Qt's folders, libcurl and this build are
 // hidden: it presents its pages to their end, and leaves nothing in the
 // temporary folder, also when it is told to end half-way.
-TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
+TEST_F(PublicacaoComORuntime, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
     const QString motivo = SemDesktopSemOProduto();
     if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
     const ServidorX servidor;
     ASSERT_FALSE(servidor.display().isEmpty());
-    programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
     const QString construcao = QDir::cleanPath(programa + "..");
     const QString escondido =
         testing_fakes::caminhoDoRepositorio("tests/editor/publish/dados/escondido.sh");
@@ -478,7 +499,7 @@ TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.tipo);
-        ASSERT_TRUE(Publicar(caso.tipo).Sucesso());
+        ASSERT_TRUE(Publicado(Publicar(caso.tipo)));
         const PublicacaoLevada levada(Saida(), servidor);
         ASSERT_TRUE(levada.movida);
         const QString& levado = levada.pasta;
@@ -519,6 +540,29 @@ TEST_F(Publicacao, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
     }
 }
 
+// Where the home and the temporary folder have no room for the runtime, the
+// published program says so: it does not call itself damaged.
+TEST_F(PublicacaoComORuntime, SemEspacoNoDiscoOExecutavelDizQueFaltaEspaco) {
+    const QString motivo = SemNamespaceDeMontagem();
+    if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoExecutavel)));
+    QTemporaryDir temporaria;
+    QProcess aplicativo;
+    aplicativo.setProcessEnvironment(AmbienteLimpo(temporaria.filePath("casa"), temporaria.path()));
+    // A file system of 8 MB over both, in a mount namespace of its own.
+    aplicativo.start("unshare", {"-m", "sh", "-c",
+                                 "mount -t tmpfs -o size=8m tmpfs \"$TMPDIR\" && "
+                                 "mkdir \"$HOME\" && exec \"$0\"",
+                                 Saida() + "demo"});
+    ASSERT_TRUE(aplicativo.waitForFinished(60000));
+    const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
+    EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+    EXPECT_EQ(aplicativo.exitCode(), 1) << erros.toStdString();
+    EXPECT_TRUE(erros.contains("No hay espacio suficiente en el disco para abrir este proyecto."))
+        << erros.toStdString();
+}
+
 // A sound and a film made by ffmpeg, read back.
 QByteArray Midia(const QString& nome, const QStringList& fonte) {
     QTemporaryDir pasta;
@@ -534,12 +578,11 @@ QByteArray Midia(const QString& nome, const QStringList& fonte) {
 // video; a published CD folder carries that library beside the player and
 // Qt's media in its lib/, so on a desktop without Qt the page still plays
 // both: GStreamer reads the sound and the film from there.
-TEST_F(Publicacao, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
+TEST_F(PublicacaoComORuntime, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
     const QString motivo = SemDesktopSemOProduto();
     if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
     const ServidorX servidor;
     ASSERT_FALSE(servidor.display().isEmpty());
-    programa = QFileInfo(QStringLiteral(VEX_PLAYER)).absolutePath() + u'/';
     const QByteArray som = Midia("som.wav", {"sine=d=1"});
     const QByteArray filme = Midia("filme.avi", {"testsrc=s=64x48:d=2", "-c:v", "mjpeg"});
     ASSERT_FALSE(som.isEmpty());
@@ -550,7 +593,7 @@ TEST_F(Publicacao, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
                "%data%\\som.wav|1||0||0|||",
                "00000:video0001=%data%\\filme.avi|0|0|80|70|1|1|1|"},
               {{"som.wav", som}, {"filme.avi", filme}});
-    ASSERT_TRUE(Publicar(AplicacaoCD).Sucesso());
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoCD)));
     const PublicacaoLevada levada(Saida(), servidor);
     ASSERT_TRUE(levada.movida);
     const QString& levado = levada.pasta;
