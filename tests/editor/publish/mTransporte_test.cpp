@@ -184,7 +184,7 @@ protected:
 TEST_F(Publicacao, TresPaginasViramTresImagensNumeradasDoTamanhoDaPagina) {
     AbrirDemo(LinhasDeTresPaginas(), {});
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoImagens);
-    EXPECT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    EXPECT_TRUE(Publicado(relatorio));
     EXPECT_EQ(Listar(Saida()), QStringList({"img00001.jpg", "img00002.jpg", "img00003.jpg"}));
     const QList<QColor> cores = {Qt::red, Qt::green, Qt::blue};
     for (int p = 0; p < 3; ++p) {
@@ -206,7 +206,7 @@ TEST_F(Publicacao, OFilmeComNavegacaoLevaOsQuatroBotoesDoClipartEmCadaPagina) {
     PastasDoPrograma.PastaDeClipart = QStringLiteral(VEX_PASTA_DO_CLIPART);
     AbrirDemo(LinhasDeTresPaginas(), {});
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoSWF, false, true);
-    EXPECT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    EXPECT_TRUE(Publicado(relatorio));
     QFile arquivo(Saida() + "demo.swf");
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const std::optional<leitor_swf::Filme> filme = leitor_swf::LerFilme(arquivo.readAll());
@@ -230,7 +230,7 @@ TEST_F(Publicacao, OFilmeComNavegacaoLevaOsQuatroBotoesDoClipartEmCadaPagina) {
 TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "um"}, {"b.wav", "dois"}});
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
-    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    ASSERT_TRUE(Publicado(relatorio));
     EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
     QStringList saida = {"%data%", "autorun.inf", "demo.vxp", "execute.bat",
                          "lib",    "qt.conf",     "quillor"};
@@ -255,7 +255,7 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
 TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayerNoFim) {
     AbrirDemo(LinhasDeTresPaginas(), {{"b.txt", "b"}, {"a.txt", "texto de prueba"}, {"v.dat", ""}});
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoExecutavel);
-    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    ASSERT_TRUE(Publicado(relatorio));
     // One file, with the player's front in it.
     EXPECT_EQ(Listar(Saida()), QStringList({"autorun.inf", "demo"}));
     EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
@@ -668,7 +668,7 @@ TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
             LinhasDeTresPaginas(caso.objeto.isEmpty() ? QStringList() : QStringList{caso.objeto}),
             {{"a.txt", "a"}});
         const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo);
-        ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+        ASSERT_TRUE(Publicado(relatorio));
         QStringList saida = caso.saida;
         saida.sort();
         EXPECT_EQ(Listar(Saida()), saida);
@@ -707,7 +707,7 @@ TEST_F(Publicacao, LiteraisDosScriptsApontamParaAPastaDeDadosSoNasCopias) {
     ASSERT_TRUE(ansi::writeTextFile(projetos + "demo__%data%/demo_scr00001.vxs", script));
     ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
-    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    ASSERT_TRUE(Publicado(relatorio));
 
     QStringList copia;
     ASSERT_TRUE(ansi::readTextFile(Saida() + "%data%/demo_scr00001.vxs", copia));
@@ -734,7 +734,7 @@ TEST_F(Publicacao, ProjetosQueSeAlcancamSaoAgrupadosUmaVezCada) {
     EscreverProjeto(projetos + "outro.vxp", LinhasDeTresPaginas());
     EscreverProjeto(projetos + "demo.vxp", LinhasDeTresPaginas());
     ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
-    ASSERT_TRUE(Publicar(AplicacaoExecutavel).Sucesso());
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoExecutavel)));
     QStringList nomes;
     const QByteArray bytes = Conteudo(Saida() + "demo");
     int32_t deslocamento = 0;
