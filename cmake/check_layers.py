@@ -42,11 +42,9 @@ LAYERS = {
 # Units that may include one another, each group being one piece of the
 # system in several files: the interpreter's statements, expressions and
 # command table call each other by nature (an expression calls a function
-# whose arguments are expressions), and the rich-edit control, its
-# attributes and its search work on one another's state.
+# whose arguments are expressions).
 CIRCLES_ALLOWED = [
     {"core/script/mPlaycmd", "core/script/mPlaycmdtab", "core/script/mPlayexpr"},
-    {"support/VexRichEdit", "support/VexRichAttr", "support/VexRichBusca"},
 ]
 
 OUTSIDE = ("tests", "bench")

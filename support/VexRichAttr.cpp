@@ -3,7 +3,7 @@
 #include "platform/ansi.h"
 #include "platform/durablefile.h"
 #include "platform/paths.h"
-#include "support/VexRichEdit.h"
+#include "support/VexRichControle.h"
 #include "support/fRtfEscritor.h"
 #include "support/fRtfFormato.h"
 #include "support/fRtfLeitor.h"
@@ -58,7 +58,7 @@ void MudarTrecho(QTextCursor trecho, const std::function<void(QTextCharFormat&)>
     trecho.endEditBlock();
 }
 
-QTextCursor PalavraNoCursor(const TPVexCustomRichEdit& controle) {
+QTextCursor PalavraNoCursor(const TControleDeTextoRico& controle) {
     QTextCursor palavra = controle.textCursor();
     palavra.clearSelection();
     palavra.select(QTextCursor::WordUnderCursor);
@@ -69,7 +69,7 @@ QTextCursor PalavraNoCursor(const TPVexCustomRichEdit& controle) {
 
 // ---------------------------------------------------------------- text
 
-TVexTextAttributes::TVexTextAttributes(TPVexCustomRichEdit& dono, TAttributeKind tipo)
+TVexTextAttributes::TVexTextAttributes(TControleDeTextoRico& dono, TAttributeKind tipo)
     : dono_(dono), tipo_(tipo) {}
 
 QTextCharFormat TVexTextAttributes::Formato() const {
@@ -582,6 +582,19 @@ std::optional<TStreamFormat> FormatoDaExtensao(const QString& caminho) {
 }
 
 }  // namespace
+
+void JustificarParagrafos(TControleDeTextoRico& controle) {
+    const int caret = controle.textCursor().position();
+    QTextCursor alvo = controle.textCursor();
+    if (!alvo.hasSelection()) alvo.select(QTextCursor::Document);
+    QTextBlockFormat justificado;
+    justificado.setAlignment(Qt::AlignJustify);
+    alvo.mergeBlockFormat(justificado);
+    controle.setLineWrapMode(QTextEdit::WidgetWidth);
+    QTextCursor volta(controle.document());
+    volta.setPosition(caret);
+    controle.setTextCursor(volta);
+}
 
 bool TRichEditStrings::LoadFromFile(const QString& caminho) {
     QFile arquivo(paths::resolve(caminho));

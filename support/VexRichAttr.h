@@ -18,7 +18,7 @@
 
 class QIODevice;
 class QTextCursor;
-class TPVexCustomRichEdit;
+class TControleDeTextoRico;
 
 enum class TAttributeKind {
     Default,    // what new text gets
@@ -33,7 +33,7 @@ enum class TFontPitch { Default, Fixed, Variable };
 
 class TVexTextAttributes {
 public:
-    TVexTextAttributes(TPVexCustomRichEdit& dono, TAttributeKind tipo);
+    TVexTextAttributes(TControleDeTextoRico& dono, TAttributeKind tipo);
 
     // Automatic colour reads as the control's window-text colour; writing
     // that colour or an invalid one sets automatic colour.
@@ -58,7 +58,7 @@ private:
     QTextCharFormat Formato() const;
     void Mudar(const std::function<void(QTextCharFormat&)>& mudanca);
 
-    TPVexCustomRichEdit& dono_;
+    TControleDeTextoRico& dono_;
     TAttributeKind tipo_;
 };
 
@@ -69,7 +69,7 @@ class TVexParaAttributes {
 public:
     static constexpr int MaximoDeTabulacoes = 32;
 
-    explicit TVexParaAttributes(TPVexCustomRichEdit& dono) : dono_(dono) {}
+    explicit TVexParaAttributes(TControleDeTextoRico& dono) : dono_(dono) {}
 
     TAlignment Alignment() const;
     void setAlignment(TAlignment alinhamento);
@@ -100,8 +100,12 @@ private:
     QTextBlockFormat Formato() const;
     void Mudar(const std::function<void(QTextBlockFormat&, bool emLista)>& mudanca);
 
-    TPVexCustomRichEdit& dono_;
+    TControleDeTextoRico& dono_;
 };
+
+// Justifies the selected paragraphs (all of them when nothing is
+// selected), turns word wrap on and leaves the caret where it was.
+void JustificarParagrafos(TControleDeTextoRico& controle);
 
 enum class TStreamFormat { RichText, PlainText };
 
@@ -117,7 +121,7 @@ using TStreamModes = int;
 // through the adapter never select what they insert.
 class TRichEditStrings {
 public:
-    explicit TRichEditStrings(TPVexCustomRichEdit& dono) : dono_(dono) {}
+    explicit TRichEditStrings(TControleDeTextoRico& dono) : dono_(dono) {}
 
     // The lines, less the empty one after a final line break.
     int Count() const;
@@ -155,7 +159,7 @@ private:
     void CarregarTextoSimples(const QByteArray& dados);
     void SubstituirTudo(const QString& texto);
 
-    TPVexCustomRichEdit& dono_;
+    TControleDeTextoRico& dono_;
     int atualizacoes_ = 0;
 };
 

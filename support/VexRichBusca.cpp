@@ -1,6 +1,6 @@
 #include "support/VexRichBusca.h"
 
-#include "support/VexRichEdit.h"
+#include "support/VexRichControle.h"
 #include "support/fMsgdlg.h"
 
 #include <QCheckBox>
@@ -107,7 +107,7 @@ void TfrmBuscaRichEdit::paintEvent(QPaintEvent* evento) {
 
 // ------------------------------------------------------------ searches
 
-TBuscaNoRichEdit::TBuscaNoRichEdit(TPVexCustomRichEdit& controle) : controle_(controle) {}
+TBuscaNoRichEdit::TBuscaNoRichEdit(TControleDeTextoRico& controle) : controle_(controle) {}
 
 // The dialogs go with the control, which must hear no more of them.
 TBuscaNoRichEdit::~TBuscaNoRichEdit() {

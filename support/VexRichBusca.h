@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TAparenciaDosBotoes;
-class TPVexCustomRichEdit;
+class TControleDeTextoRico;
 
 struct TOpcoesDeBusca {
     bool ParaBaixo = true;
@@ -58,7 +58,7 @@ private:
 
 class TBuscaNoRichEdit {
 public:
-    explicit TBuscaNoRichEdit(TPVexCustomRichEdit& controle);
+    explicit TBuscaNoRichEdit(TControleDeTextoRico& controle);
     ~TBuscaNoRichEdit();
 
     void MostrarBusca(const QString& texto);
@@ -84,7 +84,7 @@ private:
     void SubstituirTudoDoDialogo(TfrmBuscaRichEdit& dialogo);
     void Fechar(TfrmBuscaRichEdit& dialogo);
 
-    TPVexCustomRichEdit& controle_;
+    TControleDeTextoRico& controle_;
     std::unique_ptr<TfrmBuscaRichEdit> busca_;
     std::unique_ptr<TfrmBuscaRichEdit> substituicao_;
     QString ultimoTexto_;

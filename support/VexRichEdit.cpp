@@ -62,7 +62,7 @@ private:
 };
 
 TPVexCustomRichEdit::TPVexCustomRichEdit(QWidget* parent)
-    : QTextEdit(parent),
+    : TControleDeTextoRico(parent),
       DefAttributes_(*this, TAttributeKind::Default),
       SelAttributes_(*this, TAttributeKind::Selection),
       WordAttributes_(*this, TAttributeKind::Word),
@@ -430,19 +430,6 @@ void TPVexCustomRichEdit::insertFromMimeData(const QMimeData* origem) {
 }
 
 // ------------------------------------------------------------ helpers
-
-void JustificarParagrafos(TPVexCustomRichEdit& controle) {
-    const int caret = controle.textCursor().position();
-    QTextCursor alvo = controle.textCursor();
-    if (!alvo.hasSelection()) alvo.select(QTextCursor::Document);
-    QTextBlockFormat justificado;
-    justificado.setAlignment(Qt::AlignJustify);
-    alvo.mergeBlockFormat(justificado);
-    controle.setWordWrap(true);
-    QTextCursor volta(controle.document());
-    volta.setPosition(caret);
-    controle.setTextCursor(volta);
-}
 
 bool AbrirEnderecoClicado(const QString& endereco) {
     QString texto = endereco.trimmed();

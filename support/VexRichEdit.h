@@ -12,6 +12,7 @@
 // (setBuscaPermitida), so the player never shows one.
 
 #include "support/VexRichAttr.h"
+#include "support/VexRichControle.h"
 
 #include <QRect>
 #include <QSizeF>
@@ -30,7 +31,7 @@ struct TIntervaloDeTexto {
     bool Vazio() const { return Inicio < 0; }
 };
 
-class TPVexCustomRichEdit : public QTextEdit {
+class TPVexCustomRichEdit : public TControleDeTextoRico {
 public:
     explicit TPVexCustomRichEdit(QWidget* parent = nullptr);
     ~TPVexCustomRichEdit() override;
@@ -42,7 +43,7 @@ public:
     bool BackSpaceUnIndent = false;  // Backspace after blanks goes back to an indent stop
     bool AutoURLDetect() const { return AutoURLDetect_; }
     void setAutoURLDetect(bool detectar);
-    bool PlainText() const { return PlainText_; }
+    bool PlainText() const override { return PlainText_; }
     // Switching keeps the text; a control in plain-text mode keeps no formatting.
     void SetPlainText(bool simples);
     bool WordWrap() const { return lineWrapMode() != NoWrap; }
@@ -77,9 +78,9 @@ public:
     QString SelText() const;
     // Replaces the selection and selects what was put in, so a caller that
     // reads the selection afterwards reads what it inserted.
-    void SetSelText(const QString& texto);
+    void SetSelText(const QString& texto) override;
     // Clears the text, the undo steps and the modified flag.
-    void Clear();
+    void Clear() override;
 
     // Zero-based, by paragraph.
     int LinhaDoCursor() const;
@@ -115,13 +116,13 @@ public:
     std::function<void(int& tecla, Qt::KeyboardModifiers modificadores)> OnKeyUp;
 
     // Raised by the find machinery.
-    void TextNotFound(const QString& texto);
-    void CloseFindDialog();
+    void TextNotFound(const QString& texto) override;
+    void CloseFindDialog() override;
     // Announces a change of text or selection made while events were held.
-    void Change();
-    void SelectionChange();
+    void Change() override;
+    void SelectionChange() override;
     // While held, neither OnChange nor OnSelectionChange is raised.
-    void SuspenderEventos(bool suspender) { eventosSuspensos_ = suspender; }
+    void SuspenderEventos(bool suspender) override { eventosSuspensos_ = suspender; }
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -174,10 +175,6 @@ class TVexRichEdit : public TPVexRichEdit {
 public:
     using TPVexRichEdit::TPVexRichEdit;
 };
-
-// Justifies the selected paragraphs (all of them when nothing is
-// selected), turns word wrap on and leaves the caret where it was.
-void JustificarParagrafos(TPVexCustomRichEdit& controle);
 
 // Opens a clicked address with the desktop's browser or mail program. Only
 // http, https, mailto and ftp addresses are opened ("www." is taken as
