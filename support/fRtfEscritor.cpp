@@ -91,6 +91,7 @@ private:
     void EscreverParagrafo(const QTextBlock& bloco);
     void EscreverNumeracao(const QTextBlock& bloco);
     void EscreverFragmento(const QTextFragment& fragmento, int de, int ate);
+    void EscreverInicioDoEnlace(const QString& enlace);
     QByteArray PalavrasDoCaractere(const QTextCharFormat& formato);
     QByteArray PalavrasDoParagrafo(const QTextBlockFormat& formato, bool emLista);
     void EscreverTexto(QStringView texto, bool soAscii);
@@ -355,9 +356,26 @@ void TEscritorRtf::EscreverFragmento(const QTextFragment& fragmento, int de, int
     if (achadas == palavrasDosCaracteres_.end())
         achadas = palavrasDosCaracteres_.insert(fragmento.charFormatIndex(),
                                                 PalavrasDoCaractere(formato));
+    const QString enlace = formato.isAnchor() ? formato.anchorHref() : QString();
+    if (!enlace.isEmpty()) EscreverInicioDoEnlace(enlace);
     saida_ += *achadas;
     EscreverTexto(texto, SoAscii(formato));
     saida_ += '}';
+    if (!enlace.isEmpty()) saida_ += "}}";
+}
+
+// A link is a HYPERLINK field whose result is the link's text; a place in
+// the document ("#name") is the field's \l switch.
+void TEscritorRtf::EscreverInicioDoEnlace(const QString& enlace) {
+    saida_ += "{\\field{\\*\\fldinst HYPERLINK ";
+    QString alvo = enlace;
+    if (alvo.startsWith(u'#')) {
+        saida_ += "\\\\l ";
+        alvo.remove(0, 1);
+    }
+    saida_ += '"';
+    EscreverTexto(alvo.replace(u'"', QLatin1String("%22")), true);
+    saida_ += "\"}{\\fldrslt ";
 }
 
 // \'hh is read through the font's character set: only an ANSI font (and a
@@ -377,6 +395,7 @@ QByteArray TEscritorRtf::PalavrasDoCaractere(const QTextCharFormat& formato) {
     if (fonte.bold()) saida_ += "\\b";
     if (fonte.italic()) saida_ += "\\i";
     if (fonte.strikeOut()) saida_ += "\\strike";
+    if (formato.fontCapitalization() == QFont::AllUppercase) saida_ += "\\caps";
     const QTextCharFormat::UnderlineStyle sublinhado =
         formato.hasProperty(QTextFormat::TextUnderlineStyle) ? formato.underlineStyle()
         : fonte.underline()                                  ? QTextCharFormat::SingleUnderline

@@ -31,6 +31,9 @@ constexpr int LadoMaximoDaImagemPx = 8192;
 constexpr int FormatosRecentes = 32;
 // A field instruction longer than this is cut: only its first words matter.
 constexpr qsizetype InstrucaoMaxima = 1024;
+// Parts read after the text past this many are left out: each is held
+// until the text ends.
+constexpr qsizetype PartesAdiadasMaximas = 65536;
 
 struct TCaractere {
     int Fonte = -1;  // -1: the document's default font
@@ -39,10 +42,12 @@ struct TCaractere {
     bool Italico = false;
     bool Tachado = false;
     bool Oculto = false;
+    bool Maiusculas = false;  // shown in capitals whatever case it was typed in
     QTextCharFormat::UnderlineStyle Sublinhado = QTextCharFormat::NoUnderline;
     int Cor = 0;     // colour table index; an automatic entry is no colour
     int Realce = 0;  // 0: no highlight
     QTextCharFormat::VerticalAlignment Vertical = QTextCharFormat::AlignNormal;
+    QString Enlace;  // the target of the link the text is the result of
     bool operator==(const TCaractere&) const = default;
 };
 
@@ -83,6 +88,7 @@ enum class Destino {
     Sobreposicoes,
     Sobreposicao,
     Objeto,  // nothing of an embedded object shows but its \result
+    Forma,   // nothing of a shape's instructions shows but its text box
     Campo,   // a field shows its \fldrslt, or what its instruction shows
     InstrucaoDoCampo,
 };
@@ -92,8 +98,21 @@ struct TEstado {
     TCaractere Car;
     TParagrafo Par;
     int Uc = 1;
-    qsizetype Inicio = 0;  // where the group's '{' stands
-    int Campo = -1;        // the field the group belongs to, an index into the open ones
+    qsizetype Inicio = 0;           // where the group's '{' stands
+    int Campo = -1;                 // the field the group belongs to, an index into the open ones
+    int Parte = -1;                 // the part read after the text the group belongs to
+    bool ParagrafoProprio = false;  // the group's text ends its paragraph
+};
+
+// A footnote, a footer or a comment: the document has no place for it
+// beside the text, so it is read after the text. Where its group's content
+// starts and ends, the state it opened with and the number of the last
+// footnote mark before it, which a footnote's own mark shows.
+struct TParteAdiada {
+    qsizetype Inicio = 0;
+    qsizetype Fim = -1;  // -1: the document ends before the group closes
+    TEstado Estado;
+    int Numero = 0;
 };
 
 struct TFonte {
@@ -197,6 +216,12 @@ enum class Acao {
     Sobreposicao,
     Objeto,
     Resultado,
+    Forma,
+    InstrucoesDaForma,
+    TextoDaForma,
+    ResultadoDaForma,
+    Adiar,
+    Cabecalho,
     Campo,
     InstrucaoDoCampo,
     ResultadoDoCampo,
@@ -229,6 +254,7 @@ enum class Acao {
     SemSublinhado,
     Tachado,
     Oculto,
+    Maiusculas,
     Cor,
     Realce,
     Sobrescrito,
@@ -306,29 +332,31 @@ const TabelaDePalavras& Palavras() {
         {"object", {A::Objeto}},
         {"result", {A::Resultado}},
         {"shppict", {A::Passar}},
+        {"shp", {A::Forma}},
+        {"shpinst", {A::InstrucoesDaForma}},
+        {"shptxt", {A::TextoDaForma}},
+        {"shprslt", {A::ResultadoDaForma}},
+        {"footnote", {A::Adiar}},
+        {"footer", {A::Adiar}},
+        {"footerl", {A::Adiar}},
+        {"footerr", {A::Adiar}},
+        {"footerf", {A::Adiar}},
+        {"annotation", {A::Adiar}},
         {"field", {A::Campo}},
         {"fldinst", {A::InstrucaoDoCampo}},
         {"fldrslt", {A::ResultadoDoCampo}},
-        {"shprslt", {A::Passar}},
         // Destinations whose text is not part of the document.
         {"stylesheet", {A::Ignorar}},
         {"info", {A::Ignorar}},
-        {"header", {A::Ignorar}},
-        {"headerl", {A::Ignorar}},
-        {"headerr", {A::Ignorar}},
-        {"headerf", {A::Ignorar}},
-        {"footer", {A::Ignorar}},
-        {"footerl", {A::Ignorar}},
-        {"footerr", {A::Ignorar}},
-        {"footerf", {A::Ignorar}},
-        {"footnote", {A::Ignorar}},
-        {"annotation", {A::Ignorar}},
+        {"header", {A::Cabecalho}},
+        {"headerl", {A::Cabecalho}},
+        {"headerr", {A::Cabecalho}},
+        {"headerf", {A::Cabecalho}},
         {"atnid", {A::Ignorar}},
         {"atnauthor", {A::Ignorar}},
         {"pntext", {A::Ignorar}},
         {"listtext", {A::Ignorar}},
         {"nonshppict", {A::Ignorar}},
-        {"shpinst", {A::Ignorar}},
         {"objdata", {A::Ignorar}},
         {"objclass", {A::Ignorar}},
         {"objname", {A::Ignorar}},
@@ -379,6 +407,7 @@ const TabelaDePalavras& Palavras() {
         {"strike", {A::Tachado}},
         {"striked", {A::Tachado}},
         {"v", {A::Oculto}},
+        {"caps", {A::Maiusculas}},
         {"cf", {A::Cor}},
         {"highlight", {A::Realce}},
         {"cb", {A::Realce}},
@@ -507,21 +536,53 @@ TNumeracao NumeracaoDoNivel(const TNivelDeLista& nivel) {
     return numeracao;
 }
 
+// Takes the first word of a field instruction off its front: up to a
+// blank, or a quoted text without its quotes.
+QStringView TirarPalavra(QStringView& resto) {
+    qsizetype fim = 0;
+    QStringView lida;
+    if (resto.startsWith(u'"')) {
+        fim = resto.indexOf(u'"', 1);
+        if (fim < 0) fim = resto.size();
+        lida = resto.sliced(1, fim - 1);
+        fim = qMin(fim + 1, resto.size());
+    } else {
+        while (fim < resto.size() && !resto[fim].isSpace()) ++fim;
+        lida = resto.left(fim);
+    }
+    resto = resto.sliced(fim).trimmed();
+    return lida;
+}
+
 // What a field without a result shows of its instruction: a MACROBUTTON
 // (a template's placeholder) the text after its macro's name; other
 // instructions nothing.
 QString TextoSemResultado(const QString& instrucao) {
     QStringView resto = QStringView(instrucao).trimmed();
-    const auto palavra = [&resto] {
-        qsizetype fim = 0;
-        while (fim < resto.size() && !resto[fim].isSpace()) ++fim;
-        const QStringView lida = resto.left(fim);
-        resto = resto.sliced(fim).trimmed();
-        return lida;
-    };
-    if (palavra().compare(u"MACROBUTTON", Qt::CaseInsensitive) != 0) return {};
-    palavra();  // the macro's name
+    if (TirarPalavra(resto).compare(u"MACROBUTTON", Qt::CaseInsensitive) != 0) return {};
+    TirarPalavra(resto);  // the macro's name
     return resto.toString();
+}
+
+// Where a HYPERLINK field's instruction leads: its address, or a "#name"
+// for a place in the document (\\l "name"); other fields lead nowhere.
+QString DestinoDoEnlace(const QString& instrucao) {
+    QStringView resto = QStringView(instrucao).trimmed();
+    if (TirarPalavra(resto).compare(u"HYPERLINK", Qt::CaseInsensitive) != 0) return {};
+    QString destino;
+    while (!resto.isEmpty()) {
+        const bool entreAspas = resto.startsWith(u'"');
+        const QStringView lida = TirarPalavra(resto);
+        if (!entreAspas && lida == u"\\l")
+            destino += u'#' + TirarPalavra(resto).toString();
+        else if (!entreAspas && lida.startsWith(u'\\') && resto.startsWith(u'"'))
+            TirarPalavra(resto);  // a switch's argument: a tip, a target frame
+        else if (!entreAspas && lida.startsWith(u'\\'))
+            continue;
+        else if (destino.isEmpty())
+            destino = lida.toString();
+    }
+    return destino;
 }
 
 // A packed device-independent bitmap (info header, colours, bits) made
@@ -573,6 +634,8 @@ public:
     void Ler();
 
 private:
+    void LerGrupos();
+    void LerPartesAdiadas();
     TEstado& Atual() { return pilha_.last(); }
     qsizetype Posicao() const { return p_ - dados_.constData(); }
 
@@ -597,6 +660,7 @@ private:
     void AcertarFormato();
     void NovoParagrafo();
     void TerminarParagrafo();
+    void TerminarParagrafoComTexto();
     void AbrirBlocoPendente();
     void AplicarParagrafo(const TParagrafo& par);
     // Where the list of a paragraph is kept (nullptr: in no list), with
@@ -609,6 +673,7 @@ private:
     void TerminarImagem(qsizetype fimDoGrupo);
     void TerminarNumeracao();
     void TerminarCampo();
+    void AdiarParte(TEstado& estado);
     TImagem& Imagem() { return imagem_; }
 
     QByteArray dados_;
@@ -642,6 +707,10 @@ private:
     TImagem imagem_;
     QList<TCampo> campos_;  // the fields open, the innermost last
     int notasMarcadas_ = 0;
+    QList<TParteAdiada> partesAdiadas_;
+    bool lendoPartesAdiadas_ = false;  // the text is read; what was put off follows it
+    int numeroDaNota_ = 0;             // the mark the part being read shows
+    bool textoDaForma_ = false;        // the shape being read showed its text box
     TDecodificadores decodificadores_;
 
     QByteArray bytesPendentes_;
@@ -657,6 +726,13 @@ private:
 
 void TLeitorRtf::Ler() {
     pilha_.append(TEstado());
+    LerGrupos();
+    LerPartesAdiadas();
+    Despejar();
+    if (!blocoPendente_) AplicarParagrafo(Atual().Par);
+}
+
+void TLeitorRtf::LerGrupos() {
     while (p_ < fim_) {
         const char c = *p_;
         if (c == '{') {
@@ -676,8 +752,25 @@ void TLeitorRtf::Ler() {
             LerTexto();
         }
     }
-    Despejar();
-    if (!blocoPendente_) AplicarParagrafo(Atual().Par);
+}
+
+// Footers, footnotes and comments follow the text, in the order they
+// came, each from a paragraph of its own (a footnote's starts with its
+// mark's number), as a printed page shows them below the text.
+void TLeitorRtf::LerPartesAdiadas() {
+    lendoPartesAdiadas_ = true;
+    const TEstado documento = pilha_.first();
+    for (const TParteAdiada& parte : std::as_const(partesAdiadas_)) {
+        TerminarParagrafoComTexto();  // the text's last one, then each part's
+        pilha_ = {documento, parte.Estado};
+        gruposAlemDoLimite_ = pular_ = 0;
+        proximaOpcional_ = false;
+        p_ = dados_.constData() + parte.Inicio;
+        fim_ = dados_.constData() + (parte.Fim < 0 ? dados_.size() : parte.Fim);
+        numeroDaNota_ = parte.Numero;
+        LerGrupos();
+    }
+    pilha_.resize(1);
 }
 
 void TLeitorRtf::AbrirGrupo() {
@@ -699,7 +792,11 @@ void TLeitorRtf::FecharGrupo() {
         return;
     }
     if (pilha_.size() <= 1) return;  // a stray '}' closes nothing
-    if (Atual().Campo != pilha_[pilha_.size() - 2].Campo) TerminarCampo();
+    const TEstado& pai = pilha_[pilha_.size() - 2];
+    if (Atual().Campo != pai.Campo) TerminarCampo();
+    if (Atual().Parte != pai.Parte && !lendoPartesAdiadas_)
+        partesAdiadas_[Atual().Parte].Fim = Posicao();
+    if (Atual().ParagrafoProprio && !pai.ParagrafoProprio) TerminarParagrafoComTexto();
     switch (Atual().DestinoAtual) {
         case Destino::Fontes:
             TerminarFonte();
@@ -927,6 +1024,29 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
         case Acao::Resultado:
             estado.DestinoAtual = anterior == Destino::Objeto ? Destino::Texto : Destino::Ignorar;
             break;
+        case Acao::Forma:
+            textoDaForma_ = false;
+            break;
+        case Acao::InstrucoesDaForma:
+            estado.DestinoAtual = anterior == Destino::Texto ? Destino::Forma : Destino::Ignorar;
+            break;
+        case Acao::TextoDaForma:
+            // A text box (a word processor's frame) shows its paragraphs
+            // where the shape stands.
+            estado.DestinoAtual = anterior == Destino::Forma ? Destino::Texto : Destino::Ignorar;
+            if (anterior == Destino::Forma) textoDaForma_ = true;
+            break;
+        case Acao::ResultadoDaForma:
+            // What a reader that knows no shapes shows: the text box again.
+            if (textoDaForma_) estado.DestinoAtual = Destino::Ignorar;
+            break;
+        case Acao::Adiar:
+            AdiarParte(estado);
+            break;
+        case Acao::Cabecalho:
+            // In place, where writers put it: before the text.
+            estado.ParagrafoProprio = true;
+            break;
         case Acao::Campo:
             if (anterior != Destino::Texto) {
                 estado.DestinoAtual = Destino::Ignorar;
@@ -943,6 +1063,7 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             if (anterior == Destino::Campo) {
                 estado.DestinoAtual = Destino::Texto;
                 campos_[estado.Campo].TemResultado = true;
+                estado.Car.Enlace = DestinoDoEnlace(campos_[estado.Campo].Instrucao);
             }
             break;
         case Acao::Passar:
@@ -1011,9 +1132,13 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
         case Acao::Azul:
             azul_ = qBound(0, valor, 255);
             break;
-        case Acao::Plain:
+        case Acao::Plain: {
+            // The link is the field's, not a character format.
+            const QString enlace = car.Enlace;
             car = TCaractere();
+            car.Enlace = enlace;
             break;
+        }
         case Acao::Tamanho:
             car.MeiosPontos = temValor ? qBound(2, valor, 3276) : 24;
             break;
@@ -1035,6 +1160,9 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
             break;
         case Acao::Oculto:
             car.Oculto = ligado;
+            break;
+        case Acao::Maiusculas:
+            car.Maiusculas = ligado;
             break;
         case Acao::Cor:
             car.Cor = valor;
@@ -1065,7 +1193,8 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
         case Acao::MarcaDeNota:
             // An automatic footnote mark shows the footnote's number.
             if (estado.DestinoAtual == Destino::Texto && !car.Oculto)
-                AcrescentarAoTexto(QString::number(++notasMarcadas_));
+                AcrescentarAoTexto(
+                    QString::number(lendoPartesAdiadas_ ? numeroDaNota_ : ++notasMarcadas_));
             break;
         case Acao::NumeroMarcador:
             numeracaoEmLeitura_.Estilo = QTextListFormat::ListDisc;
@@ -1383,6 +1512,11 @@ QTextCharFormat TLeitorRtf::FormatoDoCaractere(const TCaractere& car) {
     if (car.Realce > 0 && car.Realce < cores_.size() && cores_[car.Realce].isValid())
         f.setBackground(cores_[car.Realce]);
     if (car.Vertical != QTextCharFormat::AlignNormal) f.setVerticalAlignment(car.Vertical);
+    if (car.Maiusculas) f.setFontCapitalization(QFont::AllUppercase);
+    if (!car.Enlace.isEmpty()) {
+        f.setAnchor(true);
+        f.setAnchorHref(car.Enlace);
+    }
     // Documents go back and forth between a few formats; the document finds
     // the one it already has faster for being handed the same format.
     if (formatosRecentes_.size() >= FormatosRecentes) formatosRecentes_.removeFirst();
@@ -1396,6 +1530,13 @@ void TLeitorRtf::TerminarParagrafo() {
     celulaPendente_ = false;
     AplicarParagrafo(Atual().Par);
     blocoPendente_ = true;
+}
+
+// Ends the paragraph being read unless nothing is in it yet.
+void TLeitorRtf::TerminarParagrafoComTexto() {
+    const bool vazio = blocoPendente_ || (textoPendente_.isEmpty() && bytesPendentes_.isEmpty() &&
+                                          cursor_.block().length() <= 1);
+    if (!vazio) TerminarParagrafo();
 }
 
 // The paragraph that a \par starts is made only when something follows,
@@ -1491,6 +1632,21 @@ void TLeitorRtf::TerminarCampo() {
     if (campo.TemResultado || Atual().Car.Oculto) return;
     const QString texto = TextoSemResultado(campo.Instrucao);
     if (!texto.isEmpty()) AcrescentarAoTexto(texto);
+}
+
+// A part read once the text is: the group is passed over now and its
+// place kept. One inside another stays left out.
+void TLeitorRtf::AdiarParte(TEstado& estado) {
+    const bool guardar = !lendoPartesAdiadas_ && estado.DestinoAtual == Destino::Texto &&
+                         partesAdiadas_.size() < PartesAdiadasMaximas;
+    if (guardar) {
+        TParteAdiada parte{Posicao(), -1, estado, notasMarcadas_};
+        parte.Estado.Campo = -1;  // no field is open when the part is read
+        parte.Estado.ParagrafoProprio = true;
+        parte.Estado.Parte = estado.Parte = int(partesAdiadas_.size());
+        partesAdiadas_.append(parte);
+    }
+    estado.DestinoAtual = Destino::Ignorar;
 }
 
 void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {

@@ -11,10 +11,15 @@
 // shown; metafiles and device-dependent bitmaps as a grey placeholder of
 // their size), an \object through its \result (nothing embedded is ever run),
 // a field through its \fldrslt (a MACROBUTTON without one through the text it
-// shows), an automatic footnote mark as the footnote's number (the note
-// itself left out) and tables as their cell texts, a tab between cells and a
-// paragraph a row. A font that names no \fcharset is ANSI; a list level of
-// no number (\levelnfc255) numbers nothing. Everything else is skipped.
+// shows; a HYPERLINK's result as a link to its target), all capitals, the
+// text box of a shape (a word processor's frame) in its place, headers in
+// theirs, and tables as their cell texts, a tab between cells and a
+// paragraph a row. What has no place beside the text follows it, each from
+// a paragraph of its own: footers, footnotes (an automatic mark shows the
+// note's number, in the text and before the note) and comments. A font
+// that names no \fcharset is ANSI; a list level of no number
+// (\levelnfc255) numbers nothing. Everything else is skipped: no word of
+// the text is.
 //
 // The reader trusts nothing of its input: groups nested deeper than
 // ProfundidadeMaximaRtf are skipped whole, a picture larger than

@@ -44,6 +44,17 @@ const TAtributo AtributosDeCaractere[] = {
      [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }},
     {"sub", [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); }},
     {"charset", [](QTextCharFormat& f) { f.setProperty(PropConjuntoDeCaracteres, 204); }},
+    {"caps", [](QTextCharFormat& f) { f.setFontCapitalization(QFont::AllUppercase); }},
+    {"link",
+     [](QTextCharFormat& f) {
+         f.setAnchor(true);
+         f.setAnchorHref(Q("https://example.org/p\xc3\xa1gina?a=\\b&c={d}"));
+     }},
+    {"place",
+     [](QTextCharFormat& f) {
+         f.setAnchor(true);
+         f.setAnchorHref("#marca");
+     }},
 };
 
 // What the control shows of a character format, to compare formats read
@@ -52,8 +63,9 @@ struct TVisivel {
     QString familia;
     double tamanho;
     bool negrito, italico, tachado;
-    int sublinhado, vertical, conjunto;
+    int sublinhado, vertical, conjunto, capitulares;
     QColor cor, fundo;
+    QString enlace;
     bool operator==(const TVisivel&) const = default;
 };
 
@@ -67,8 +79,10 @@ TVisivel Visivel(const QTextCharFormat& f, const QFont& padrao) {
             int(f.underlineStyle()),
             int(f.verticalAlignment()),
             f.intProperty(PropConjuntoDeCaracteres),
+            int(f.fontCapitalization()),
             f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(),
-            f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor()};
+            f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor(),
+            f.isAnchor() ? f.anchorHref() : QString()};
 }
 
 std::unique_ptr<QTextDocument> DeNovo(const QTextDocument& original) {
@@ -86,9 +100,13 @@ QTextCharFormat FormatoEm(QTextDocument& documento, int posicao) {
 
 // ---- Documents of other writers ----------------------------------------------
 
-// RTF that LibreOffice, pandoc and Pygments wrote (dados/rtf/README.md says
-// how), each beside LibreOffice's own reading of it as text.
-const char* const DocumentosDeOutros[] = {"libreoffice", "pandoc", "pygments"};
+// RTF that LibreOffice, pandoc, Pygments and AbiWord wrote (dados/rtf/README.md
+// says how), each beside the text it holds: LibreOffice's own reading of it
+// as text, and the notes that reading leaves out; the frames, header and
+// footnote of the "marco" documents, which that reading leaves out too, are
+// written by hand from their source.
+const char* const DocumentosDeOutros[] = {"libreoffice", "pandoc", "pygments", "marco-libreoffice",
+                                          "marco-abiword"};
 
 QString NoCorpus(const QString& arquivo) {
     return testing_fakes::caminhoDoRepositorio(QStringLiteral("tests/support/dados/rtf/") +
@@ -124,6 +142,14 @@ QStringList LinhasDoDocumento(const QTextDocument& documento) {
 
 QStringList LinhasDoArquivo(const QString& arquivo) {
     return Linhas(QString::fromUtf8(Conteudo(arquivo)));
+}
+
+// The lines of a document of the corpus, its notes after its text.
+QStringList LinhasEsperadas(const char* nome) {
+    QStringList linhas = LinhasDoArquivo(NoCorpus(QString(nome) + ".txt"));
+    const QString notas = NoCorpus(QString(nome) + ".notas.txt");
+    if (QFile::exists(notas)) linhas += LinhasDoArquivo(notas);
+    return linhas;
 }
 
 }  // namespace
@@ -276,12 +302,45 @@ TEST(FRtfEscritor, WritesOnlyTheSelection) {
 TEST(FRtfEscritor, DocumentsOfOtherWritersReadAsLibreOfficeReadsThemBeforeAndAfterASave) {
     for (const char* nome : DocumentosDeOutros) {
         SCOPED_TRACE(nome);
-        const QStringList esperadas = LinhasDoArquivo(NoCorpus(QString(nome) + ".txt"));
+        const QStringList esperadas = LinhasEsperadas(nome);
         ASSERT_FALSE(esperadas.isEmpty());
         QTextDocument original;
         ASSERT_TRUE(LerRtf(Conteudo(NoCorpus(QString(nome) + ".rtf")), original));
         EXPECT_EQ(LinhasDoDocumento(original), esperadas);
         EXPECT_EQ(LinhasDoDocumento(*DeNovo(original)), esperadas);
+    }
+}
+
+TEST(FRtfEscritor, LinksAndCapitalsOfOtherWritersDocumentsSurviveASave) {
+    struct Caso {
+        const char* documento;
+        const char* trecho;
+        const char* enlace;  // empty: no link
+        QFont::Capitalization capitulares;
+    } casos[] = {
+        {"marco-libreoffice", "el enlace del sitio", "https://example.org/enlace",
+         QFont::MixedCase},
+        {"marco-libreoffice", "mayúsculas todas", "", QFont::AllUppercase},
+        // AbiWord writes no capitals: the words stay as they were typed.
+        {"marco-abiword", "el enlace del sitio", "https://example.org/enlace", QFont::MixedCase},
+        {"pandoc", "un enlace", "https://example.org/página", QFont::MixedCase},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.documento) + ": " + caso.trecho);
+        QTextDocument original;
+        ASSERT_TRUE(LerRtf(Conteudo(NoCorpus(QString(caso.documento) + ".rtf")), original));
+        const auto guardado = DeNovo(original);
+        for (QTextDocument* documento : {&original, guardado.get()}) {
+            const QTextCursor achado = documento->find(Q(caso.trecho));
+            ASSERT_FALSE(achado.isNull());
+            for (int i = achado.selectionStart(); i < achado.selectionEnd(); ++i) {
+                const QTextCharFormat formato = FormatoEm(*documento, i);
+                EXPECT_EQ(formato.isAnchor() ? formato.anchorHref() : QString(), Q(caso.enlace));
+                EXPECT_EQ(formato.fontCapitalization(), caso.capitulares);
+            }
+            const QTextCharFormat depois = FormatoEm(*documento, achado.selectionEnd());
+            EXPECT_FALSE(depois.isAnchor());
+        }
     }
 }
 
@@ -313,7 +372,7 @@ TEST(FRtfEscritor, LibreOfficeReadsWhatWeWroteOfOtherWritersDocumentsAsTheOrigin
     for (const char* nome : DocumentosDeOutros) {
         SCOPED_TRACE(nome);
         EXPECT_EQ(LinhasDoArquivo(pasta.filePath(QString("txt/") + nome + ".txt")),
-                  LinhasDoArquivo(NoCorpus(QString(nome) + ".txt")));
+                  LinhasEsperadas(nome));
     }
 }
 

@@ -155,7 +155,7 @@ TEST(FRtfLeitor, ShowsOnlyTheDocumentsOwnText) {
          "D\\cell\\row}",
          "A\tB\xe2\x80\xa9"
          "C\tD"},
-        {"{\\rtf1{\\header cabecera}{\\footnote nota}{\\pntext 1.}cuerpo}", "cuerpo"},
+        {"{\\rtf1{\\pntext 1.}{\\*\\atnid A}{\\*\\atnauthor Ana}cuerpo}", "cuerpo"},
         {"{\\rtf1 a\\par\\par}", "a\xe2\x80\xa9"},  // only the last \par is the end
     };
     for (const Caso& caso : casos) {
@@ -178,13 +178,17 @@ TEST(FRtfLeitor, KeepsWhatFieldsAndFootnoteMarksShow) {
         {"{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt {\\field{\\*\\fldinst "
          "MACROBUTTON M dentro}}}} fuera}",
          "dentro fuera"},
-        // Footnotes as pandoc and LibreOffice write them: the mark stays, the note does not.
+        // Footnotes as pandoc and LibreOffice write them: the mark stays in
+        // the text, and each note follows the text with its own number.
         {"{\\rtf1 Una nota{\\super\\chftn}{\\*\\footnote\\chftn\\~\\plain\\pard nota} y "
          "otra{\\super\\chftn}{\\*\\footnote\\chftn otra}.}",
-         "Una nota1 y otra2."},
+         "Una nota1 y otra2.\xe2\x80\xa9"
+         "1\xc2\xa0nota\xe2\x80\xa9"
+         "2otra"},
         {"{\\rtf1 Una nota{{\\super \\loch \\chftn{\\*\\footnote \\chftn\\pard\\plain nota}}}"
          " al pie.}",
-         "Una nota1 al pie."},
+         "Una nota1 al pie.\xe2\x80\xa9"
+         "1nota"},
     };
     for (const Caso& caso : casos) {
         const auto documento = Ler(caso.rtf);
@@ -192,6 +196,100 @@ TEST(FRtfLeitor, KeepsWhatFieldsAndFootnoteMarksShow) {
     }
     const auto nota = Ler(casos[5].rtf);
     EXPECT_EQ(FormatoEm(*nota, 8).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+}
+
+TEST(FRtfLeitor, KeepsTheTextOfFramesHeadersFootersFootnotesAndComments) {
+    struct Caso {
+        const char* rtf;
+        const char* texto;
+    } casos[] = {
+        // A frame as LibreOffice writes it: a shape in a field's result.
+        {"{\\rtf1 Antes.\\par{\\field{\\*\\fldinst SHAPE }{\\fldrslt{\\shp{\\*\\shpinst"
+         "\\shpleft567{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard Dentro del marco.\\par "
+         "Segunda.\\par}}}}}Junto.}",
+         "Antes.\xe2\x80\xa9"
+         "Dentro del marco.\xe2\x80\xa9"
+         "Segunda.\xe2\x80\xa9"
+         "Junto."},
+        // As AbiWord writes it, with properties of its own.
+        {"{\\rtf1 Junto.{\\shp{\\*\\shpinst\\shpz0{\\sp{\\sn fillType}{\\sv 0}}"
+         "{\\abiframeprops frame-type:textbox}{\\shptxt\\par\\pard Dentro.}}}\\par Fin.}",
+         "Junto.\xe2\x80\xa9"
+         "Dentro.\xe2\x80\xa9"
+         "Fin."},
+        // The result of a shape repeats its text box for readers of no shapes.
+        {"{\\rtf1{\\shp{\\*\\shpinst{\\shptxt Caja}}{\\shprslt Caja}} fin}", "Caja fin"},
+        {"{\\rtf1{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv x}}}{\\shprslt resultado}}}", "resultado"},
+        {"{\\rtf1 cuerpo{\\footnote nota}}", "cuerpo\xe2\x80\xa9nota"},
+        // Headers stand where writers put them, before the text; footers follow it.
+        {"{\\rtf1\\sectd{\\header cabecera\\par}{\\footer pie\\par}cuerpo}",
+         "cabecera\xe2\x80\xa9"
+         "cuerpo\xe2\x80\xa9"
+         "pie"},
+        {"{\\rtf1{\\header\\pard{\\s21 cabecera}}{\\footer}\\sectd cuerpo{\\footer pie}}",
+         "cabecera\xe2\x80\xa9"
+         "cuerpo\xe2\x80\xa9"
+         "pie"},
+        {"{\\rtf1{\\headerl}{\\headerr}cuerpo}", "cuerpo"},
+        {"{\\rtf1 texto{\\*\\atnid A}{\\*\\atnauthor Ana}\\chatn{\\*\\annotation"
+         "{\\*\\atndate 1}comentario}.}",
+         "texto.\xe2\x80\xa9"
+         "comentario"},
+        {"{\\rtf1 cuerpo\\par{\\footnote nota}}", "cuerpo\xe2\x80\xa9nota"},
+        {"{\\rtf1 a{\\footnote b{\\footnote c}d}e}",
+         "ae\xe2\x80\xa9"
+         "bd"},
+        {"{\\rtf1 a{\\footnote b\\par c}{\\footnote d}}",
+         "a\xe2\x80\xa9"
+         "b\xe2\x80\xa9"
+         "c\xe2\x80\xa9"
+         "d"},
+        {"{\\rtf1 a{\\footnote b",
+         "a\xe2\x80\xa9"
+         "b"},  // cut short
+        {"{\\rtf1 a{\\field{\\*\\fldinst X}{\\fldrslt b{\\footnote c}}}d}",
+         "abd\xe2\x80\xa9"
+         "c"},
+    };
+    for (const Caso& caso : casos) {
+        const auto documento = Ler(caso.rtf);
+        EXPECT_EQ(documento->toRawText(), Q(caso.texto)) << caso.rtf;
+    }
+}
+
+TEST(FRtfLeitor, KeepsTheTargetsOfLinksAndShowsCapitalsAsCapitals) {
+    struct Caso {
+        const char* rtf;
+        const char* destino;  // of "enlace", the text of the field's result
+    } casos[] = {
+        {"{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK \"https://example.org/x\" }"
+         "{\\fldrslt {\\plain\\ul enlace}}} b}",
+         "https://example.org/x"},
+        // AbiWord: the instruction in a group of its own, a starred result.
+        {"{\\rtf1 a{\\field{\\*\\fldinst {\\f0 HYPERLINK \"https://e.org/p\\u225?\"}}"
+         "{\\*\\fldrslt{\\f0 enlace}}} b}",
+         "https://e.org/p\xc3\xa1"},
+        {"{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK https://e.org \\\\o \"Consejo\"}"
+         "{\\fldrslt enlace}} b}",
+         "https://e.org"},
+        {"{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK \\\\l \"marca\"}{\\fldrslt enlace}} b}",
+         "#marca"},
+        {"{\\rtf1 a{\\field{\\*\\fldinst PAGE}{\\fldrslt enlace}} b}", ""},
+    };
+    for (const Caso& caso : casos) {
+        const auto documento = Ler(caso.rtf);
+        ASSERT_EQ(documento->toRawText(), "aenlace b") << caso.rtf;
+        const QTextCharFormat enlace = FormatoEm(*documento, 1);
+        EXPECT_EQ(enlace.isAnchor() ? enlace.anchorHref() : QString(), Q(caso.destino)) << caso.rtf;
+        EXPECT_FALSE(FormatoEm(*documento, 8).isAnchor()) << caso.rtf;
+    }
+    const auto capitulares = Ler("{\\rtf1 a{\\caps bc}d{\\caps\\caps0 e}}");
+    ASSERT_EQ(capitulares->toRawText(), "abcde");
+    const QFont::Capitalization esperadas[] = {QFont::MixedCase, QFont::AllUppercase,
+                                               QFont::AllUppercase, QFont::MixedCase,
+                                               QFont::MixedCase};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(FormatoEm(*capitulares, i).fontCapitalization(), esperadas[i]) << i;
 }
 
 TEST(FRtfLeitor, ReadsWordProcessorListTables) {
