@@ -42,6 +42,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <chrono>
 #include <cstdlib>
 
 namespace editor {
@@ -181,6 +182,22 @@ QLabel* RotuloEmMoldura(QWidget* pai, const QString& nomeDaMoldura, const QStrin
     disposicao->addWidget(rotulo, 1);
     if (moldura) *moldura = bevel;
     return rotulo;
+}
+
+// The page size as its status panel shows it.
+QString TextoDoTamanhoDaPagina(int larguraPx, int alturaPx) {
+    return QStringLiteral(" %1x%2").arg(larguraPx).arg(alturaPx);
+}
+
+// What the page-size and duration panels need to show their widest texts
+// whole in their font: the largest page a project may have, a run of 99 hours.
+int LarguraDosTextosDosPaineis(const QLabel& painel) {
+    using namespace std::chrono_literals;
+    const QFontMetrics medida(painel.font());
+    const int pagina = medida.horizontalAdvance(TextoDoTamanhoDaPagina(
+        MaiorLadoDaPaginaPx, int(MaiorAreaDaPaginaPx / MaiorLadoDaPaginaPx)));
+    const int duracao = medida.horizontalAdvance(TextoDaDuracao(99h + 59min + 59s));
+    return std::max(pagina, duracao) + 2 * painel.frameWidth();
 }
 
 }  // namespace
@@ -419,6 +436,7 @@ void TfrmMain::CriarBarraDeEstado() {
     for (QLabel*& painel : paineis_) {
         painel = new QLabel(barra);
         painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        painel->setIndent(0);  // each text starts with a blank of its own
         barra->addWidget(painel);
     }
     setStatusBar(barra);
@@ -430,9 +448,8 @@ void TfrmMain::ExibirNomeDoProjetoNaJanela() {
         paths::fileName(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto).toLower();
     setWindowTitle(legenda);
     QCoreApplication::setApplicationName(legenda);
-    paineis_[1]->setText(QStringLiteral(" %1x%2")
-                             .arg(Modelo.Vista.LarguraDaPagina)
-                             .arg(Modelo.Vista.AlturaDaPagina));
+    paineis_[1]->setText(
+        TextoDoTamanhoDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina));
 }
 
 void TfrmMain::ExibirHint(const QString& dica) { paineis_[0]->setText(u' ' + dica); }
@@ -753,7 +770,9 @@ void TfrmMain::closeEvent(QCloseEvent* evento) {
 
 void TfrmMain::resizeEvent(QResizeEvent* evento) {
     QMainWindow::resizeEvent(evento);
-    const int v = platform::screen().pixelsPerInch() == 96 ? 75 : 85;
+    // The design's widths, wider where the font needs more.
+    const int v = std::max(platform::screen().pixelsPerInch() == 96 ? 75 : 85,
+                           LarguraDosTextosDosPaineis(*paineis_[1]));
     paineis_[0]->setFixedWidth(std::max(width() - 2 * v, 0));
     paineis_[1]->setFixedWidth(v);
     paineis_[2]->setFixedWidth(v);

@@ -146,6 +146,7 @@ void TfrmDefButton::CriarTexto() {
     cbxTamFont->setCompleter(nullptr);
     Rotulo(gbxTexto, "&Tamaño", {186, 66, 50, 16}, cbxTamFont);
     cbxEstiloFont = Controle<QComboBox>(gbxTexto, "cbxEstiloFont", {242, 82, 167, 21});
+    MostrarEscolhaNaDica(*cbxEstiloFont);
     Rotulo(gbxTexto, "Estil&o", {242, 66, 167, 16}, cbxEstiloFont);
     btnSelCor = Controle<QPushButton>(this, "btnSelCor", {10, 314, 100, 25});
     clpCor = Controle<TVexColorPanel>(this, "clpCor", {116, 314, 60, 25});

@@ -233,7 +233,7 @@ void TfrmDefProj::CriarFormatoPersonalizado(QWidget* aba) {
     sbtProcurarImagem->setText(QStringLiteral("..."));
     connect(sbtProcurarImagem, &QToolButton::clicked, this, [this] { sbtProcurarImagemClick(); });
     // As wide as the tab, so that its caption shows whole; the colour
-    // panels sit inside it, beside the picture.
+    // panels sit inside it, beside the picture and below the caption.
     auto* grupo = Controle<QGroupBox>(aba, "gbxImagem", {10, 56, 422, 204});
     grupo->setTitle(
         QStringLiteral(" Cliquee en la imagen para seleccionar el color transparente "));
@@ -241,9 +241,9 @@ void TfrmDefProj::CriarFormatoPersonalizado(QWidget* aba) {
     imgShapeJanela->setMouseTracking(true);
     imgShapeJanela->installEventFilter(this);
     imgShapeJanela->setCursor(Qt::CrossCursor);
-    clpCorAtual = Controle<TVexColorPanel>(aba, "clpCorAtual", {320, 64, 105, 50});
-    clpNovaCor = Controle<TVexColorPanel>(aba, "clpNovaCor", {320, 124, 105, 50});
-    btnCorImagemDaJanela = Controle<QPushButton>(aba, "btnCorImagemDaJanela", {320, 184, 105, 25});
+    clpCorAtual = Controle<TVexColorPanel>(aba, "clpCorAtual", {320, 80, 105, 45});
+    clpNovaCor = Controle<TVexColorPanel>(aba, "clpNovaCor", {320, 135, 105, 45});
+    btnCorImagemDaJanela = Controle<QPushButton>(aba, "btnCorImagemDaJanela", {320, 190, 105, 25});
     btnCorImagemDaJanela->setText(QStringLiteral("Color..."));
     connect(btnCorImagemDaJanela, &QPushButton::clicked, this,
             [this] { btnCorImagemDaJanelaClick(); });

@@ -8,6 +8,7 @@
 #include "platform/pointer.h"
 #include "support/fImg_fx.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -59,6 +60,12 @@ void DemonstrarTransicao(QLabel& preview, const QImage& nova, int entrada, int v
     for (QWidget* controle : controles) controle->setEnabled(true);
     origem->setFocus();
     platform::clock().sleepMs(PausaDoPreviewMs);
+}
+
+void MostrarEscolhaNaDica(QComboBox& lista) {
+    const auto mostrar = [&lista] { lista.setToolTip(lista.currentText()); };
+    QObject::connect(&lista, &QComboBox::currentTextChanged, &lista, mostrar);
+    mostrar();
 }
 
 }  // namespace editor

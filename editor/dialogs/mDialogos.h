@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <initializer_list>
 
+class QComboBox;
 class QLabel;
 
 namespace editor {
@@ -41,5 +42,10 @@ QStringList ListaDoClipart(const char* pasta);
 // it again.
 void DemonstrarTransicao(QLabel& preview, const QImage& nova, int entrada, int velocidade,
                          std::initializer_list<QWidget*> controles, QWidget* origem);
+
+// A list whose entries are too long for any field it could have (its
+// dropped list widens to them): the field's hint names the chosen entry
+// whole, kept in step with the choice.
+void MostrarEscolhaNaDica(QComboBox& lista);
 
 }  // namespace editor

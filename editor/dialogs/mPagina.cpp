@@ -194,6 +194,7 @@ void TfrmPagina::CriarVisual(QWidget* aba) {
     cmbEfeitoImg = Controle<QComboBox>(grupo, "cmbEfeitoImg", {140, 216, 125, 21});
     Rotulo(grupo, "&Efecto", {140, 200, 125, 16}, cmbEfeitoImg);
     cmbTransicao = lista("cmbTransicao", "Efecto de &transición", 240, 180);
+    MostrarEscolhaNaDica(*cmbTransicao);
     cmbVelocEfeito = Controle<QComboBox>(grupo, "cmbVelocEfeito", {195, 256, 100, 21});
     Rotulo(grupo, "&Velocidad", {195, 240, 100, 16}, cmbVelocEfeito);
     imgPreview = Controle<QLabel>(grupo, "imgPreview", {290, 20, LadoDoPreviewPx, LadoDoPreviewPx});
@@ -213,6 +214,7 @@ void TfrmPagina::CriarInteracao(QWidget* aba) {
     auto* mover = Controle<QGroupBox>(aba, "gbxAvancar", {6, 4, 423, 150});
     mover->setTitle(QStringLiteral(" Mover a la próxima página "));
     cmbAvancarSld = Controle<QComboBox>(mover, "cmbAvancarSld", {10, 20, 403, 21});
+    MostrarEscolhaNaDica(*cmbAvancarSld);
     connect(cmbAvancarSld, &QComboBox::currentIndexChanged, this,
             [this] { cmbAvancarSldChange(); });
     pgcAvancarSld = Controle<QStackedWidget>(mover, "pgcAvancarSld", {10, 50, 403, 90});

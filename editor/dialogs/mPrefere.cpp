@@ -220,29 +220,30 @@ TfrmPrefere::TfrmPrefere(const TEstrutPreferencias& preferencias, QWidget* paren
       copia_(preferencias) {
     setObjectName(QStringLiteral("frmPrefere"));
     setFont(FonteDosDialogos(11, false));
-    setFixedSize(441, 331);
+    // Wide enough for the longest of the general options on one line.
+    setFixedSize(501, 331);
     cbxPref_GrupoOpcoes =
-        Controle<QComboBox>(this, QStringLiteral("cbxPref_GrupoOpcoes"), {10, 10, 421, 21});
+        Controle<QComboBox>(this, QStringLiteral("cbxPref_GrupoOpcoes"), {10, 10, 481, 21});
     connect(cbxPref_GrupoOpcoes, &QComboBox::activated, this,
             [this](int indice) { cbxPref_GrupoOpcoesChange(indice); });
     pgcPreferencias =
-        Controle<QStackedWidget>(this, QStringLiteral("pgcPreferencias"), {10, 40, 421, 241});
+        Controle<QStackedWidget>(this, QStringLiteral("pgcPreferencias"), {10, 40, 481, 241});
 
     auto* aplicativos = new QWidget(pgcPreferencias);
     for (int g = 0; g < GruposDeAplicativo; ++g) {
         const QString sufixo = QLatin1String(GruposDaTela[g].Sufixo);
         TGrupoDeAplicativo& grupo = Grupos[g];
         grupo.Grupo = Controle<QGroupBox>(aplicativos, QStringLiteral("gbxPref_") + sufixo,
-                                          {0, g * (AlturaDoGrupo + 4), 421, AlturaDoGrupo});
+                                          {0, g * (AlturaDoGrupo + 4), 481, AlturaDoGrupo});
         grupo.Modo = Controle<QComboBox>(
-            grupo.Grupo, QStringLiteral("cbxPref_AssocAplic_") + sufixo, {10, 20, 401, 21});
+            grupo.Grupo, QStringLiteral("cbxPref_AssocAplic_") + sufixo, {10, 20, 461, 21});
         grupo.Rotulo = Controle<QLabel>(grupo.Grupo, QStringLiteral("lblPref_Aplic_") + sufixo,
                                         {10, 49, 60, 13});
         grupo.Aplicativo = Controle<QLineEdit>(
-            grupo.Grupo, QStringLiteral("edtPref_DefAplicAssoc_") + sufixo, {75, 46, 308, 21});
+            grupo.Grupo, QStringLiteral("edtPref_DefAplicAssoc_") + sufixo, {75, 46, 368, 21});
         grupo.Aplicativo->setMaxLength(TamanhoDoAplicativo);
         grupo.Procurar = Controle<QToolButton>(
-            grupo.Grupo, QStringLiteral("sbtProcurarApl_") + sufixo, {388, 46, 23, 21});
+            grupo.Grupo, QStringLiteral("sbtProcurarApl_") + sufixo, {448, 46, 23, 21});
         grupo.Procurar->setText(QStringLiteral("..."));
         connect(grupo.Modo, &QComboBox::activated, this,
                 [this, g] { cbxPref_AssocAplicChange(g); });
@@ -253,14 +254,14 @@ TfrmPrefere::TfrmPrefere(const TEstrutPreferencias& preferencias, QWidget* paren
     auto* outras = new QWidget(pgcPreferencias);
     for (int o = 0; o < OpcoesGerais; ++o)
         Opcoes[o] = Controle<QCheckBox>(outras, QLatin1String(OpcoesDaTela[o].Nome),
-                                        {10, 10 + o * 30, 401, 21});
+                                        {10, 10 + o * 30, 461, 21});
     pgcPreferencias->addWidget(outras);
 
-    bbtOk = Controle<QPushButton>(this, QStringLiteral("bbtOk"), {241, 293, 90, 28});
+    bbtOk = Controle<QPushButton>(this, QStringLiteral("bbtOk"), {301, 293, 90, 28});
     bbtOk->setFont(FonteDosDialogos(11, true));
     bbtOk->setDefault(true);
     connect(bbtOk, &QPushButton::clicked, this, [this] { bbtOkClick(); });
-    bbtCancel = Controle<QPushButton>(this, QStringLiteral("bbtCancel"), {341, 293, 90, 28});
+    bbtCancel = Controle<QPushButton>(this, QStringLiteral("bbtCancel"), {401, 293, 90, 28});
     bbtCancel->setFont(FonteDosDialogos(11, true));
     connect(bbtCancel, &QPushButton::clicked, this, &TfrmPrefere::reject);
     new TAparenciaDosBotoes(*this, {bbtOk}, {bbtCancel});

@@ -304,6 +304,7 @@ void TfrmAlbum::CriarPasso2(QWidget* aba) {
     sbtPapelParede = Botao(grupo, "sbtPapelParede", "...", "Encontrar...", {204, 146, 22, 21});
     cmbTransicao = Lista(grupo, "cmbTransicao", "Efecto de &transición", {10, 192, 216, 21});
     cmbTransicao->addItems(ObterVocabulario(VocTransicoes));
+    MostrarEscolhaNaDica(*cmbTransicao);
     cmbVelocEfeito = Lista(grupo, "cmbVelocEfeito", "&Velocidad", {10, 238, 120, 21});
     cmbVelocEfeito->addItems(ObterVocabulario(VocVelocidades));
     btnTestarEfeito = Controle<QPushButton>(grupo, "btnTestarEfeito", {140, 236, 86, 25});

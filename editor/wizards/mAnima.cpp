@@ -215,22 +215,22 @@ void TfrmAnima::CriarPasso3(QWidget* aba) {
     grupo->setTitle(QStringLiteral(" Seleccionar el modo de animación "));
     rbtModoUmaPag = Controle<QRadioButton>(grupo, "rbtModoUmaPag", {10, 20, 200, 20});
     rbtModoUmaPag->setText(QStringLiteral("Modo &1-Página"));
-    cmbComecarAnim = Lista(grupo, "cmbComecarAnim", "Empezar la a&nimación...", {30, 58, 190, 21},
+    cmbComecarAnim = Lista(grupo, "cmbComecarAnim", "Empezar la a&nimación...", {30, 58, 215, 21},
                            {QStringLiteral("Después de mostrar esta página")});
-    cmbAnimObjClicado = Lista(grupo, "cmbAnimObjClicado", "O&bjeto", {230, 58, 180, 21},
+    cmbAnimObjClicado = Lista(grupo, "cmbAnimObjClicado", "O&bjeto", {255, 58, 163, 21},
                               ObjetosDaPagina(TiposClicaveis));
     if (cmbAnimObjClicado->count() > 0)
         cmbComecarAnim->addItem(QStringLiteral("Después de cliquear en el objeto"));
     cmbAnimSeraCriada =
-        Lista(grupo, "cmbAnimSeraCriada", "E&sta animación será creada...", {30, 100, 190, 21},
+        Lista(grupo, "cmbAnimSeraCriada", "E&sta animación será creada...", {30, 100, 215, 21},
               {QStringLiteral("Encima de la animación anterior"),
                QStringLiteral("Después de la animación anterior")});
     cmbTextoAparecera =
-        Lista(grupo, "cmbTextoAparecera", "El te&xto aparecerá...", {230, 100, 180, 21},
+        Lista(grupo, "cmbTextoAparecera", "El te&xto aparecerá...", {255, 100, 163, 21},
               {QStringLiteral("De repente"), QStringLiteral("Progresivamente")});
     rbtModoMultiPag = Controle<QRadioButton>(grupo, "rbtModoMultiPag", {10, 134, 200, 20});
     rbtModoMultiPag->setText(QStringLiteral("Modo &Multi-Páginas"));
-    cmbAnimarTexto = Lista(grupo, "cmbAnimarTexto", "El te&xto aparecerá...", {30, 172, 230, 21},
+    cmbAnimarTexto = Lista(grupo, "cmbAnimarTexto", "El te&xto aparecerá...", {30, 172, 250, 21},
                            {QStringLiteral("Progresivamente, letra por letra"),
                             QStringLiteral("Progresivamente, palabra por palabra")});
     updnSegurarObj = Controle<QSpinBox>(grupo, "updnSegurarObj", {30, 210, 60, 21});

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -65,6 +67,28 @@ int MargemDoControle(const QAbstractButton& botao) {
            2 * estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &botao);
 }
 
+// A label draws its text inside its frame, its margin and, beside a frame,
+// an indent of half an "x" on the side it is aligned to.
+QRect AreaUtilDoRotulo(const QLabel& rotulo) {
+    const int m = rotulo.margin();
+    QRect area = rotulo.contentsRect().adjusted(m, m, -m, -m);
+    const int recuo =
+        rotulo.indent() >= 0
+            ? rotulo.indent()
+            : (rotulo.frameWidth() > 0 ? QFontMetrics(rotulo.font()).horizontalAdvance(u'x') / 2
+                                       : 0);
+    const Qt::Alignment lado =
+        QStyle::visualAlignment(rotulo.layoutDirection(), rotulo.alignment());
+    if (lado & Qt::AlignLeft) area.setLeft(area.left() + recuo);
+    if (lado & Qt::AlignRight) area.setRight(area.right() - recuo);
+    return area;
+}
+
+// Marks (a ruler's ticks, a separator line), not words to read.
+bool SoMarcas(const QString& texto) {
+    return !texto.contains(QRegularExpression(QStringLiteral("\\w")));
+}
+
 void LegendaDoRotulo(const QWidget& form, const QLabel& rotulo, QStringList& falhas) {
     if (rotulo.text().isEmpty() || Qt::mightBeRichText(rotulo.text())) return;
     if (rotulo.wordWrap()) {
@@ -73,9 +97,9 @@ void LegendaDoRotulo(const QWidget& form, const QLabel& rotulo, QStringList& fal
         return;
     }
     const QString texto = rotulo.buddy() ? SemMnemonico(rotulo.text()) : rotulo.text();
-    if (!texto.contains(QRegularExpression(QStringLiteral("\\w")))) return;  // marks, not words
+    if (SoMarcas(texto)) return;
     const QFontMetrics medida(rotulo.font());
-    const QRect area = rotulo.contentsRect();
+    const QRect area = AreaUtilDoRotulo(rotulo);
     const int linhas = int(texto.count(u'\n')) + 1;
     if (LarguraDasLinhas(medida, texto) > area.width() || linhas * medida.height() > area.height())
         falhas.append(Falha(form, rotulo, texto, QStringLiteral("is cut")));
@@ -131,6 +155,120 @@ void LegendasDaGrade(const QWidget& form, const QTableWidget& grade, QStringList
     }
 }
 
+// A list to choose from shows the chosen entry in its field: every entry
+// must fit there, or, where a list holds entries too long for any field,
+// its dropped list must widen to them and the field's hint name the chosen
+// one. A field the author types into scrolls like an edit.
+void ItensDaLista(const QWidget& form, const QComboBox& lista, QStringList& falhas) {
+    if (lista.isEditable()) return;
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(&lista);
+    opcao.frame = lista.hasFrame();
+    opcao.subControls = QStyle::SC_All;
+    if (lista.style()->styleHint(QStyle::SH_ComboBox_Popup, &opcao, &lista) &&
+        !lista.currentText().isEmpty() && lista.toolTip().contains(lista.currentText()))
+        return;
+    const int campo =
+        lista.style()
+            ->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &lista)
+            .width();
+    const QFontMetrics medida(lista.font());
+    for (int i = 0; i < lista.count(); ++i) {
+        const int icone = lista.itemIcon(i).isNull() ? 0 : lista.iconSize().width() + 4;
+        if (medida.horizontalAdvance(lista.itemText(i)) + icone > campo)
+            falhas.append(Falha(form, lista, lista.itemText(i), QStringLiteral("is cut")));
+    }
+}
+
+// Where a control draws its caption, in its own coordinates; empty for
+// one that draws none.
+QRect AreaDoTextoDoRotulo(const QLabel& rotulo) {
+    if (rotulo.text().isEmpty() || Qt::mightBeRichText(rotulo.text())) return {};
+    const QFontMetrics medida(rotulo.font());
+    const QString texto = rotulo.buddy() ? SemMnemonico(rotulo.text()) : rotulo.text();
+    const QRect area = AreaUtilDoRotulo(rotulo);
+    const QSize tamanho = rotulo.wordWrap()
+                              ? QSize(area.width(), rotulo.heightForWidth(rotulo.width()))
+                              : QSize(LarguraDasLinhas(medida, texto),
+                                      (int(texto.count(u'\n')) + 1) * medida.height());
+    return QStyle::alignedRect(rotulo.layoutDirection(), rotulo.alignment(), tamanho, area) & area;
+}
+
+QRect AreaDoTextoDoBotao(const QAbstractButton& botao) {
+    const QString texto = SemMnemonico(botao.text());
+    if (texto.isEmpty() || qobject_cast<const QToolButton*>(&botao)) return {};
+    const QSize tamanho(QFontMetrics(botao.font()).horizontalAdvance(texto),
+                        QFontMetrics(botao.font()).height());
+    const bool marca = qobject_cast<const QCheckBox*>(&botao);
+    const bool radio = qobject_cast<const QRadioButton*>(&botao);
+    if (!marca && !radio)
+        return QStyle::alignedRect(botao.layoutDirection(), Qt::AlignCenter, tamanho,
+                                   botao.rect()) &
+               botao.rect();
+    QStyleOptionButton opcao;
+    opcao.initFrom(&botao);
+    opcao.text = texto;
+    const QRect conteudo = botao.style()->subElementRect(
+        marca ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opcao, &botao);
+    return QStyle::alignedRect(botao.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, tamanho,
+                               conteudo) &
+           botao.rect();
+}
+
+QRect AreaDoTextoDoGrupo(const QGroupBox& grupo) {
+    if (grupo.title().isEmpty()) return {};
+    QStyleOptionGroupBox opcao;
+    opcao.initFrom(&grupo);
+    opcao.text = grupo.title();
+    opcao.lineWidth = 1;
+    opcao.textAlignment = grupo.alignment();
+    opcao.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (grupo.isCheckable()) opcao.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (grupo.isFlat()) opcao.features |= QStyleOptionFrame::Flat;
+    return grupo.style()->subControlRect(QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxLabel,
+                                         &grupo) &
+           grupo.rect();
+}
+
+QRect AreaDoTexto(const QWidget& w) {
+    if (const auto* rotulo = qobject_cast<const QLabel*>(&w)) return AreaDoTextoDoRotulo(*rotulo);
+    if (const auto* botao = qobject_cast<const QAbstractButton*>(&w))
+        return AreaDoTextoDoBotao(*botao);
+    if (const auto* grupo = qobject_cast<const QGroupBox*>(&w)) return AreaDoTextoDoGrupo(*grupo);
+    return {};
+}
+
+QString Legenda(const QWidget& w) {
+    if (const auto* rotulo = qobject_cast<const QLabel*>(&w)) return rotulo->text();
+    if (const auto* botao = qobject_cast<const QAbstractButton*>(&w))
+        return SemMnemonico(botao->text());
+    if (const auto* grupo = qobject_cast<const QGroupBox*>(&w)) return SemMnemonico(grupo->title());
+    return {};
+}
+
+// What is on top at a point of the form: the form's edge outside it.
+QString QuemEstaEm(QWidget& form, QPoint noForm, const QWidget& dono) {
+    QWidget* achado = form.rect().contains(noForm) ? form.childAt(noForm) : nullptr;
+    if (achado == &dono) return {};
+    return achado ? Nome(*achado) : QStringLiteral("the form's edge");
+}
+
+// A caption must be read where it is drawn: every point of its text shows
+// its own control, not a widget laid over it nor the space past its
+// parent's edge.
+void TextoDescoberto(QWidget& form, const QWidget& w, QStringList& falhas) {
+    const QRect texto = AreaDoTexto(w).adjusted(1, 1, -1, -1);
+    if (texto.isEmpty() || SoMarcas(Legenda(w))) return;
+    constexpr int PassoPx = 2;
+    for (int y = texto.top(); y <= texto.bottom(); y += PassoPx)
+        for (int x = texto.left(); x <= texto.right(); x += PassoPx) {
+            const QString por = QuemEstaEm(form, w.mapTo(&form, QPoint(x, y)), w);
+            if (por.isEmpty()) continue;
+            falhas.append(Falha(form, w, Legenda(w), QStringLiteral("is covered by %1").arg(por)));
+            return;
+        }
+}
+
 bool TomaCliques(const QWidget& w) {
     if (qobject_cast<const QLineEdit*>(&w) && qobject_cast<const QAbstractSpinBox*>(w.parent()))
         return false;  // the spin box's own field: the box is checked
@@ -173,8 +311,23 @@ void VerificarVisiveis(QWidget& form, const QWidget& raiz, QStringList& falhas) 
         if (auto* cabecalho = qobject_cast<QHeaderView*>(w))
             LegendasDoCabecalho(form, *cabecalho, falhas);
         if (auto* grade = qobject_cast<QTableWidget*>(w)) LegendasDaGrade(form, *grade, falhas);
+        if (auto* lista = qobject_cast<QComboBox*>(w)) ItensDaLista(form, *lista, falhas);
+        TextoDescoberto(form, *w, falhas);
         if (TomaCliques(*w) && w->width() > 0 && w->height() > 0) Alcance(form, *w, falhas);
     }
+}
+
+// A tab set's page is shown through its tab, as the author would, so that
+// the form hears of it; a page of a disabled tab is not reached.
+bool MostrarPagina(QStackedWidget& paginas, int i) {
+    auto* abas = qobject_cast<QTabWidget*>(paginas.parentWidget());
+    if (!abas) {
+        paginas.setCurrentIndex(i);
+        return true;
+    }
+    if (!abas->isTabEnabled(i)) return false;
+    abas->setCurrentIndex(i);
+    return true;
 }
 
 }  // namespace
@@ -182,16 +335,16 @@ void VerificarVisiveis(QWidget& form, const QWidget& raiz, QStringList& falhas) 
 QStringList FalhasDeLegibilidade(QWidget& form) {
     QStringList falhas;
     VerificarVisiveis(form, form, falhas);
-    // Each page of a tab set is walked in turn, then the first one comes back.
-    for (QTabWidget* abas : form.findChildren<QTabWidget*>()) {
-        if (!abas->isVisibleTo(&form)) continue;
-        const int atual = abas->currentIndex();
-        for (int i = 0; i < abas->count(); ++i) {
-            if (i == atual || !abas->isTabEnabled(i)) continue;
-            abas->setCurrentIndex(i);
-            VerificarVisiveis(form, *abas->widget(i), falhas);
+    // Each page of a page set (a tab set's or one a list chooses) is walked
+    // in turn, then the first one comes back.
+    for (QStackedWidget* paginas : form.findChildren<QStackedWidget*>()) {
+        if (!paginas->isVisibleTo(&form)) continue;
+        const int atual = paginas->currentIndex();
+        for (int i = 0; i < paginas->count(); ++i) {
+            if (i == atual || !MostrarPagina(*paginas, i)) continue;
+            VerificarVisiveis(form, *paginas->widget(i), falhas);
         }
-        abas->setCurrentIndex(atual);
+        MostrarPagina(*paginas, atual);
     }
     falhas.removeDuplicates();
     return falhas;

@@ -1,8 +1,9 @@
 #pragma once
-// What an author meets on a shown form: every visible caption whole inside
-// its control, and every control that takes clicks reachable, not covered by
-// another widget nor cut off by its parent's edge. Each fault is one line
-// naming the form, the control and what is wrong.
+// What an author meets on a shown form, on every page of its tab sets and
+// page sets: every visible caption and list entry whole inside its control
+// and not covered by another widget, and every control that takes clicks
+// reachable, not covered by another widget nor cut off by its parent's edge.
+// Each fault is one line naming the form, the control and what is wrong.
 
 #include <QStringList>
 

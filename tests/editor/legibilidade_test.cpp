@@ -21,6 +21,7 @@
 #include "editor/dialogs/mPrefere.h"
 #include "editor/dialogs/mRichedt.h"
 #include "editor/dialogs/mSplash.h"
+#include "editor/mApresentacao.h"
 #include "editor/publish/mPublicar.h"
 #include "editor/wizards/mAlbum.h"
 #include "editor/wizards/mAnima.h"
@@ -37,7 +38,10 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
+#include <chrono>
 #include <functional>
 
 using namespace editor;
@@ -157,6 +161,25 @@ TEST_F(Legibilidade, EveryFormShowsItsCaptionsWholeAndItsControlsInReach) {
     Verificar(busca);
     TfrmBuscaRichEdit substituicao(TfrmBuscaRichEdit::Modo::Substituir, nullptr);
     Verificar(substituicao);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// The page size and the last run's duration fill the status panels: a
+// full-HD page and a run of hours must read whole there.
+TEST_F(Legibilidade, TheStatusPanelsShowALargePageAndALongRunWhole) {
+    const QString arquivo = Pasta("Proyectos") + "hd.vxp";
+    EscreverProjeto(
+        arquivo, {"Projeto do Vextrona", "config=2|2|96|1920|1080|1|1|0|1|1|0|0|1|1|HD|1||000000|",
+                  "fontes=", ChaveDoObjeto(0, "slide") + '=' + editor::CamposDaPaginaNova});
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+    AbrirJanela();
+    const QList<QLabel*> paineis =
+        janela->findChild<QStatusBar*>("StatusBar1")->findChildren<QLabel*>();
+    ASSERT_EQ(paineis.size(), 3);
+    EXPECT_EQ(paineis[1]->text(), " 1920x1080");
+    using namespace std::chrono_literals;
+    paineis[2]->setText(TextoDaDuracao(99h + 59min + 59s));
+    const QStringList falhas = testing_fakes::FalhasDeLegibilidade(*janela);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 
