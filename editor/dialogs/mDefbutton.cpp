@@ -2,6 +2,7 @@
 
 #include "core/kinds/mObjbutton.h"
 #include "core/kinds/mObjtexto.h"
+#include "core/mObjcampos.h"
 #include "core/mObjdef.h"
 #include "core/mObjio.h"
 #include "core/mObjpasta.h"
@@ -208,6 +209,8 @@ void TfrmDefButton::MostrarBotaoNovo() {
     SelecionarSeAcima(*cbxNomeFont, cbxNomeFont->findText(QStringLiteral("Tahoma")));
     cbxTamFont->setEditText(QStringLiteral("10"));
     cbxEstiloFont->setCurrentIndex(0);
+    clpCor->setPanelColor(
+        ConverterTextoEmCor(QString::fromLatin1(CamposDoTipo(TipoButton)[C::CorDaFonte].Padrao)));
 }
 
 void TfrmDefButton::RefreshImagem() {

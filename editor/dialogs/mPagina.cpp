@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
@@ -37,6 +38,8 @@ namespace {
 namespace C = CampoSlide;
 
 constexpr int LadoDoPreviewPx = 99;
+// Around a page that is not square, as the editor's desktop is around it.
+const QColor CinzaEmVoltaDoPreview(128, 128, 128);
 constexpr int FiltroDeFiguras = 1;
 constexpr int FiltroDeSons = 11;
 
@@ -125,6 +128,18 @@ QImage AmostraDaTransicao() {
 int ModoDeAvanco(int duracaoMs, int sincronizacao) {
     if (duracaoMs > 0) return 1;
     return sincronizacao > 0 ? 2 : 0;
+}
+
+// The page shrunk into the square preview with its proportions kept,
+// centred between grey bars.
+QImage PreviewDaPagina(const QImage& pagina) {
+    QImage preview(LadoDoPreviewPx, LadoDoPreviewPx, QImage::Format_RGB32);
+    preview.fill(CinzaEmVoltaDoPreview);
+    const QImage reduzida = pagina.scaled(LadoDoPreviewPx, LadoDoPreviewPx, Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation);
+    QPainter(&preview).drawImage((LadoDoPreviewPx - reduzida.width()) / 2,
+                                 (LadoDoPreviewPx - reduzida.height()) / 2, reduzida);
+    return preview;
 }
 
 QString TextoDaDuracao(int duracaoMs) {
@@ -357,8 +372,7 @@ void TfrmPagina::AtualizarPreview() {
     QImage pagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina, QImage::Format_RGB32);
     pagina.fill(Qt::white);
     DesenharFundoDaPagina(pagina, fundo, false);
-    imgPreview->setPixmap(QPixmap::fromImage(pagina.scaled(
-        LadoDoPreviewPx, LadoDoPreviewPx, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    imgPreview->setPixmap(QPixmap::fromImage(PreviewDaPagina(pagina)));
 }
 
 void TfrmPagina::btnCorClick(TVexColorPanel* swatch) {

@@ -476,10 +476,11 @@ void TfrmAlbum::AtualizarPreview1() {
         AplicarEfeitoDoPreview(preview, cmbEfeitoImg->currentIndex());
         const QImage mascara = FiguraEsticada(cmbAlphaMask->currentText(), imgPreview1->size());
         if (!preview.isNull() && !mascara.isNull()) {
+            // As on the built page: the page behind (white here) is blended
+            // into the picture, showing where the mask is white.
             QImage fundo(preview.size(), QImage::Format_RGB32);
             fundo.fill(Qt::white);
-            MesclarComMascara(0, 0, preview, fundo, &mascara);
-            preview = fundo;
+            MesclarComMascara(0, 0, fundo, preview, &mascara);
         }
     }
     imgPreview1->setPixmap(preview.isNull() ? QPixmap() : QPixmap::fromImage(preview));

@@ -1,5 +1,6 @@
 #include "editor/dialogs/mDefbutton.h"
 
+#include "core/kinds/mObjbutton.h"
 #include "editor/dialogs/mDialogos.h"
 #include "platform/paths.h"
 #include "tests/editor/editordeteste.h"
@@ -90,6 +91,28 @@ TEST_F(DesenhoDeBotao, ANewButtonGetsItsPictureCaptionAndBothSoundActions) {
 // The clip-art the build draws beside the programs: the designer lists
 // its caption buttons and a new button takes the first, see-through, with
 // the two sounds.
+// A new button's caption has the button kind's colour, blue (0000FF), in
+// the preview over the grey picture and on the page.
+TEST_F(DesenhoDeBotao, ANewButtonsCaptionHasTheKindsColour) {
+    const QString nome = Exibir(QString(), [](TfrmDefButton& form) {
+        const QImage botao = form.BotaoDaVisualizacao();
+        int azuis = 0, brancos = 0;
+        for (int y = 0; y < botao.height(); ++y)
+            for (int x = 0; x < botao.width(); ++x) {
+                if (x == botao.width() - 1 && y == botao.height() - 1)
+                    continue;  // the white corner
+                const QColor cor = botao.pixelColor(x, y);
+                azuis += cor == QColor(0, 0, 255);
+                brancos += cor.red() > 200 && cor.green() > 200 && cor.blue() > 200;
+            }
+        EXPECT_GT(azuis, 0);
+        EXPECT_EQ(brancos, 0);
+        QTest::mouseClick(form.bbtOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(nome, "button0001");
+    EXPECT_EQ(Campos(nome).Campo(CampoButton::CorDaFonte), "0000FF");
+}
+
 TEST_F(DesenhoDeBotao, TheShippedCaptionButtonsAreListedAndANewButtonTakesTheFirst) {
     PastasDoPrograma.PastaDeClipart = QStringLiteral(VEX_PASTA_DO_CLIPART);
     QSize primeira;

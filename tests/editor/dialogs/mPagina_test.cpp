@@ -280,11 +280,39 @@ TEST_F(PropriedadesDaPagina, AWallpaperOfNoFileShowsTheGradientAloneAndIsKeptAsT
             Digitar(form.cmbPapelParede, caso.digitado);
             const QImage preview = form.imgPreview->pixmap().toImage();
             EXPECT_EQ(preview.size(), QSize(99, 99));
-            EXPECT_TRUE(testing_images::AreaIs(preview, {}, Qt::green));
+            // The 80 x 70 page is 99 x 86 there (99 * 70 / 80), 6 pixels down.
+            EXPECT_TRUE(testing_images::AreaIs(preview, {0, 6, 99, 86}, Qt::green));
             QTest::mouseClick(form.bbtOk, Qt::LeftButton);
         }));
         EXPECT_EQ(Campo(0, CampoSlide::PapelDeParede), caso.guardado);
     }
+}
+
+// A wide page keeps its proportions in the square preview: 1200 x 500
+// shrinks to 99 x 41 (99 * 500 / 1200, rounded down), centred 29 pixels
+// from the top, on grey above and below.
+TEST_F(PropriedadesDaPagina, AWidePageIsLetterboxedIntoThePreview) {
+    const QString arquivo = Pasta("projs") + "largo.vxp";
+    EscreverProjeto(arquivo, {"Projeto do Vextrona",
+                              "config=2|2|96|1200|500|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+                              "fontes=", LinhaDaPagina(0, {})});
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {arquivo}));
+    const QString fundo = Pasta("figuras") + "metades.png";
+    ASSERT_TRUE(testing_images::imageFrom(1200, 500, [](int x, int) {
+                    return x < 600 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+                }).save(fundo));
+    const QColor cinza(128, 128, 128);
+    EXPECT_FALSE(Exibir([&](TfrmPagina& form) {
+        Digitar(form.cmbPapelParede, fundo);
+        Escolher(form.cmbEstiloPapel, 1);
+        const QImage preview = form.imgPreview->pixmap().toImage();
+        ASSERT_EQ(preview.size(), QSize(99, 99));
+        EXPECT_TRUE(testing_images::AreaIs(preview, {0, 0, 99, 29}, cinza));
+        EXPECT_TRUE(testing_images::AreaIs(preview, {0, 29, 48, 41}, Qt::red, 8));
+        EXPECT_TRUE(testing_images::AreaIs(preview, {51, 29, 48, 41}, Qt::blue, 8));
+        EXPECT_TRUE(testing_images::AreaIs(preview, {0, 70, 99, 29}, cinza));
+        QTest::mouseClick(form.bbtCancel, Qt::LeftButton);
+    }));
 }
 
 TEST_F(PropriedadesDaPagina, CancellingLeavesThePageAsItWas) {

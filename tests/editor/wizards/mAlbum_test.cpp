@@ -2,6 +2,7 @@
 
 #include "core/kinds/mObjslide.h"
 #include "platform/inifile.h"
+#include "tests/common/imagecompare.h"
 #include "tests/editor/wizards/albumdeteste.h"
 
 #include <QCheckBox>
@@ -47,6 +48,27 @@ TEST_F(AssistenteDeAlbum, WithoutPicturesOnlyTheAddButtonWorks) {
         form.reject();
     }));
     EXPECT_FALSE(Ini().sectionExists(SecaoConfigDoAlbum));
+}
+
+// The preview masks the picture as the built page will: where the mask is
+// black the picture shows, where it is white the page behind it (white in
+// the preview). The 150 x 120 preview is split at x = 75.
+TEST_F(AssistenteDeAlbum, ThePreviewMasksThePictureAsTheBuiltPageDoes) {
+    const QString mascara = Pasta("clipart/form") + "metade.bmp";
+    ASSERT_TRUE(testing_images::imageFrom(200, 100, [](int x, int) {
+                    return x < 100 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                }).save(mascara));
+    Exibir([&](TfrmAlbum& form) {
+        Adicionar(form, {fotos[0]});
+        const int entrada = form.cmbAlphaMask->findText(mascara, Qt::MatchFixedString);
+        ASSERT_GT(entrada, 0);
+        form.cmbAlphaMask->setCurrentIndex(entrada);
+        const QImage preview = form.imgPreview1->pixmap().toImage();
+        ASSERT_EQ(preview.size(), QSize(150, 120));
+        EXPECT_TRUE(testing_images::AreaIs(preview, {0, 0, 74, 120}, Qt::red));
+        EXPECT_TRUE(testing_images::AreaIs(preview, {76, 0, 74, 120}, Qt::white, 1));
+        form.reject();
+    });
 }
 
 TEST_F(AssistenteDeAlbum, InsertInTheEmptyPictureListAddsPictures) {
