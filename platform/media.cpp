@@ -31,6 +31,7 @@ public:
             device_ = qtDevice();
             if (!device_) return false;
             device_->setDisplay(display_);
+            device_->setEndHandler([this] { reportEnd(); });
         }
         return device_->open(path);
     }

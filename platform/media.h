@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QWidget;
 
@@ -44,6 +45,9 @@ public:
     // until the device plays, moves or closes again. The position then
     // reads as the length.
     virtual bool atEnd() const = 0;
+    // Called each time the end notification is set, so that the owner need
+    // not keep asking atEnd(). One handler; an empty one removes it.
+    void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
     // Where the pictures of a video are shown: they fill the surface, and
     // follow it when it is resized. nullptr shows them nowhere. The surface
     // must outlive the device or be taken away first.
@@ -57,6 +61,14 @@ public:
         setPositionMs(0);
         play();
     }
+
+protected:
+    void reportEnd() const {
+        if (endHandler_) endHandler_();
+    }
+
+private:
+    std::function<void()> endHandler_;
 };
 
 using MediaPlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;

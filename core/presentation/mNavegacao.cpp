@@ -19,11 +19,9 @@ int NumeroDePaginas() { return int(Modelo.Documento.ListaDePaginas.size()); }
 
 // The change itself, to a valid index of the page list.
 void MudarParaIndice(int indice) {
-    TEstadoDaApresentacao& a = Apresentacao;
-    a.PaginaMudou = indice != Modelo.Vista.PaginaAtual;
+    Apresentacao.PaginaMudou = indice != Modelo.Vista.PaginaAtual;
     Modelo.Vista.PaginaAtual = indice;
-    a.NavegacaoSolicitada = true;
-    a.PrepararPaginaPendente = true;
+    SolicitarPreparacaoDaPagina();
 }
 
 void IrParaIndice(int indice) {
@@ -78,10 +76,8 @@ bool AbrirProjeto(const QString& caminho) {
 }
 
 void PedirPaginaAtual() {
-    TEstadoDaApresentacao& a = Apresentacao;
-    a.PaginaMudou = true;
-    a.NavegacaoSolicitada = true;
-    a.PrepararPaginaPendente = true;
+    Apresentacao.PaginaMudou = true;
+    SolicitarPreparacaoDaPagina();
 }
 
 }  // namespace
@@ -156,7 +152,7 @@ TTrocaDeProjeto SairDoProjetoNaPilha(bool paraOPrincipal) {
     // Projects that jump into one another without end are left all at once.
     if (a.PilhaEsgotada) a.PilhaDeProjetos.clear();
     if (a.PilhaDeProjetos.isEmpty()) {
-        a.FimDaApresentacao = true;
+        SolicitarFimDaApresentacao();
         return TTrocaDeProjeto::Encerrada;
     }
     const QString entrada = paraOPrincipal ? a.PilhaDeProjetos.first() : a.PilhaDeProjetos.last();

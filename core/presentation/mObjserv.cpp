@@ -17,6 +17,25 @@ TLigacoesDaApresentacao LigacoesDaApresentacao;
 
 void RedefinirApresentacao() { Apresentacao = TEstadoDaApresentacao{}; }
 
+namespace {
+
+void AcordarOLaco() {
+    if (Apresentacao.JanelaDeApresentacao) Apresentacao.JanelaDeApresentacao->AgendarPassoDoLaco();
+}
+
+}  // namespace
+
+void SolicitarPreparacaoDaPagina() {
+    Apresentacao.NavegacaoSolicitada = true;
+    Apresentacao.PrepararPaginaPendente = true;
+    AcordarOLaco();
+}
+
+void SolicitarFimDaApresentacao() {
+    Apresentacao.FimDaApresentacao = true;
+    AcordarOLaco();
+}
+
 void IniciarApresentacao(TJanelaDaApresentacao* janela) {
     TEstadoDaApresentacao& a = Apresentacao;
     a.JanelaDeApresentacao = janela;

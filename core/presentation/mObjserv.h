@@ -43,6 +43,9 @@ public:
     virtual void SaltarParaOutroProjeto(const QString& caminho, int pagina) = 0;
     // The live controls of the page shown, by kind; none without a page.
     virtual TControlesDaPagina* ControlesDaPagina() { return nullptr; }
+    // The page loop rests until it has work: asks it for a tick as soon as
+    // it can take one.
+    virtual void AgendarPassoDoLaco() {}
 };
 
 struct TEstadoDaApresentacao {
@@ -97,6 +100,12 @@ extern TLigacoesDaApresentacao LigacoesDaApresentacao;
 
 // Back to the state before any run (tests).
 void RedefinirApresentacao();
+
+// The page loop prepares the current page (another one, or the same shown
+// again) at its next tick, and is woken for it.
+void SolicitarPreparacaoDaPagina();
+// The page loop closes the window at its next tick, and is woken for it.
+void SolicitarFimDaApresentacao();
 
 // Start of a run, from the window's first showing: resets the flags and the
 // mail settings and copies the page list and the object table.

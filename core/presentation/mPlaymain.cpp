@@ -49,6 +49,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 // Page picture
@@ -115,9 +116,10 @@ void TTemporizadorDaPagina::Ligar(int intervaloMs) {
     inicioMs_ = platform::clock().tickMs();
 }
 
-bool TTemporizadorDaPagina::Venceu() const {
-    return ligado_ && intervaloMs_ > 0 &&
-           platform::clock().tickMs() - inicioMs_ >= int64_t(intervaloMs_);
+int64_t TTemporizadorDaPagina::RestanteMs() const {
+    if (!ligado_ || intervaloMs_ <= 0) return -1;
+    const int64_t passado = platform::clock().tickMs() - inicioMs_;
+    return std::max<int64_t>(intervaloMs_ - passado, 0);
 }
 
 // Window
@@ -216,7 +218,8 @@ TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
     Img1->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
+    Timer1->setSingleShot(true);
+    // The page's time is kept to the millisecond.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TfrmPlayMain::Apresentar);
     for (auto& canal : mdpSom) canal = platform::createMediaPlayer();
@@ -224,6 +227,9 @@ TfrmPlayMain::TfrmPlayMain(QWidget* parent) : QDialog(parent) {
     panAVI->setObjectName(QStringLiteral("panAVI"));
     panAVI->hide();
     mdpAVI = platform::createMediaPlayer();
+    // The loop serves the end of a channel or of the video as it comes.
+    for (auto& canal : mdpSom) canal->setEndHandler([this] { AgendarPassoDoLaco(); });
+    mdpAVI->setEndHandler([this] { AgendarPassoDoLaco(); });
     FormCreate();
 }
 
@@ -269,7 +275,7 @@ void TfrmPlayMain::FormShow() {
     qApp->installEventFilter(&FiltroDoTeclado);
     IniciarApresentacao(this);
     Timer2.Desligar();
-    Timer1->start();
+    Timer1->start(0);
 }
 
 void TfrmPlayMain::keyPressEvent(QKeyEvent*) {}
@@ -324,6 +330,14 @@ void TfrmPlayMain::Apresentar() {
     // A tick already queued when the window closed finds nothing to present.
     if (encerrada_) return;
     Timer1->stop();
+    passoEmCurso_ = true;
+    passoPedido_ = false;
+    PassoDoLaco();
+    passoEmCurso_ = false;
+    if (!encerrada_) AgendarProximoPasso();
+}
+
+void TfrmPlayMain::PassoDoLaco() {
     TEstadoDaApresentacao& a = Apresentacao;
     if (a.PrepararPaginaPendente) {
         Timer2.Desligar();
@@ -352,7 +366,22 @@ void TfrmPlayMain::Apresentar() {
         }
     }
     if (a.FimDaApresentacao) close();
-    if (!encerrada_) Timer1->start();
+}
+
+void TfrmPlayMain::AgendarProximoPasso() {
+    const int64_t restanteMs = Timer2.RestanteMs();
+    if (Apresentacao.PrepararPaginaPendente || passoPedido_)
+        Timer1->start(0);
+    else if (restanteMs >= 0)
+        Timer1->start(int(std::min<int64_t>(restanteMs, std::numeric_limits<int>::max())));
+}
+
+void TfrmPlayMain::AgendarPassoDoLaco() {
+    if (!exibida_ || encerrada_) return;
+    if (passoEmCurso_)
+        passoPedido_ = true;
+    else
+        Timer1->start(0);
 }
 
 void TfrmPlayMain::ReservarImagensDeTrabalho() {
@@ -777,6 +806,7 @@ void TfrmPlayMain::PreverTecla(const QKeyEvent& evento) {
     // back control; a script that loops would never do so by itself.
     if (tecla == keys::Escape && EscEncerra() && animacoesQueTomamOEsc_ == 0)
         SolicitarParadaDeTodos();
+    AgendarPassoDoLaco();
 }
 
 // Pointer
@@ -902,7 +932,7 @@ void TfrmPlayMain::SaltarParaOutroProjeto(const QString& caminho, int pagina) {
 void TfrmPlayMain::EncerrarApresentacao() {
     if (Modelo.Documento.PropriedadesDoProjeto.PararSomAoFinal) FecharMidias();
     Apresentacao.PilhaDeProjetos.clear();
-    Apresentacao.FimDaApresentacao = true;
+    SolicitarFimDaApresentacao();
     LimparControlesDaPagina();
 }
 
@@ -927,13 +957,6 @@ namespace {
 TfrmPlayMain* Janela() { return dynamic_cast<TfrmPlayMain*>(Apresentacao.JanelaDeApresentacao); }
 
 int Numero(const QStringList& a, int i) { return ConverterTextoEmInteiro(a.value(i)); }
-
-// The page loop prepares and shows the current page again instead of
-// moving on by itself.
-void PedirExibicaoDaPagina() {
-    Apresentacao.NavegacaoSolicitada = true;
-    Apresentacao.PrepararPaginaPendente = true;
-}
 
 void Sair(bool paraOPrincipal) {
     SolicitarParada();
@@ -982,13 +1005,13 @@ const TComandoDaJanela ComandosDaJanela[] = {
     {"Stop",
      [](const QStringList&) {
          SolicitarParada();
-         PedirExibicaoDaPagina();
+         SolicitarPreparacaoDaPagina();
      }},
-    {"RefreshPage", [](const QStringList&) { PedirExibicaoDaPagina(); }},
+    {"RefreshPage", [](const QStringList&) { SolicitarPreparacaoDaPagina(); }},
     {"FindBox",
      [](const QStringList&) {
          if (ExibirCaixaDePesquisa())
-             PedirExibicaoDaPagina();
+             SolicitarPreparacaoDaPagina();
          else
              SolicitarParada();
      }},

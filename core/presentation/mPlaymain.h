@@ -1,9 +1,11 @@
 #pragma once
 // The presentation window, in which a project is presented (the editor's
 // preview from the page being edited, the player from the first page), and
-// its page loop: a 1 ms tick that prepares the page when one is due (its
+// its page loop: a tick that prepares the page when one is due (its
 // properties, sound channels, composition, transition, enter action) and
-// otherwise watches for what moves the presentation on.
+// otherwise serves what moves the presentation on. The loop rests between
+// ticks: a tick is taken when something is due (a key, the end of a medium,
+// a page asked for, the page's time), never to look for it.
 //
 // Pages are composed into Modelo.Vista.ImagemDaPagina; the window only shows the
 // finished picture. The loop's shared flags live in the run state
@@ -78,7 +80,10 @@ public:
     void Ligar(int intervaloMs);
     void Desligar() { ligado_ = false; }
     bool Ligado() const { return ligado_; }
-    bool Venceu() const;
+    bool Venceu() const { return RestanteMs() == 0; }
+    // The milliseconds until it fires, 0 once it is due; -1 when it is off
+    // or never fires.
+    int64_t RestanteMs() const;
 
 private:
     bool ligado_ = false;
@@ -110,6 +115,8 @@ public:
     TControlesDaPagina* ControlesDaPagina() override { return &Controles; }
 
     TImagemDePagina* Img1;
+    // The page loop's tick, single-shot: started for the moment the next
+    // tick is due, stopped while nothing is.
     QTimer* Timer1;
     TTemporizadorDaPagina Timer2;
     // mdpSom1 to mdpSom3 (music, effects, narration) at 0 to 2.
@@ -139,6 +146,10 @@ public:
     void FormShow();
     // The page loop's tick (Timer1).
     void Apresentar();
+    // Whatever gives the loop work outside its tick asks for one here: it
+    // runs as soon as the event loop gets to it (after the running tick,
+    // when one runs).
+    void AgendarPassoDoLaco() override;
     void Timer2Timer();
     void PrepararParaExibirSlideAtual();
     // Composes the current page into the page bitmap with the kinds listed
@@ -217,6 +228,11 @@ protected:
 private:
     void FormCreate();
     bool FormCloseQuery();
+    // The steps of one tick, in their order.
+    void PassoDoLaco();
+    // After a tick: the next one at once when there is work left, else at
+    // the page's time, else none until something asks for one.
+    void AgendarProximoPasso();
     // Undoes what creation and the run set up, however the window goes:
     // media, run state (the project lists), interpreter, transition
     // bitmaps, the settings record and the page size. Runs once.
@@ -228,6 +244,9 @@ private:
 
     bool exibida_ = false;
     bool encerrada_ = false;
+    bool passoEmCurso_ = false;
+    // Work came while the tick ran, after it looked for it.
+    bool passoPedido_ = false;
     TAnotador anotador_;
     bool formatando_ = false;
     // Typing and object animation end at Esc and take the key for

@@ -120,11 +120,9 @@ void TfrmPlayPesq::Procurar() {
                        TTipoDeMensagem::Informacao);
         return;
     }
-    TEstadoDaApresentacao& a = Apresentacao;
-    a.PaginaMudou = pagina - 1 != Modelo.Vista.PaginaAtual;
-    a.NavegacaoSolicitada = true;
-    a.PrepararPaginaPendente = true;
+    Apresentacao.PaginaMudou = pagina - 1 != Modelo.Vista.PaginaAtual;
     Modelo.Vista.PaginaAtual = pagina - 1;
+    SolicitarPreparacaoDaPagina();
 }
 
 bool ExibirCaixaDePesquisa() {

@@ -163,6 +163,7 @@ private:
         } else if (status == QMediaPlayer::EndOfMedia) {
             ended_ = true;
             mode_ = Mode::Stopped;
+            reportEnd();
         } else if (status == QMediaPlayer::LoadedMedia && mode_ == Mode::Playing &&
                    backend_->player.playbackState() != QMediaPlayer::PlayingState) {
             backend_->player.play();

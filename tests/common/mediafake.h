@@ -60,6 +60,7 @@ public:
         if (mode_ != Mode::Playing) return;
         ended_ = true;
         mode_ = Mode::Stopped;
+        reportEnd();
     }
     QString path() const { return path_; }
 

@@ -10,6 +10,7 @@
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
 #include "support/fImg_fx.h"
+#include "tests/common/eventwait.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
 #include "tests/common/imagecompare.h"
@@ -100,6 +101,93 @@ TEST_F(LacoDaPagina, TheLastPageLeavesTheProjectAndTheWindowCloses) {
     Tique();
     EXPECT_TRUE(Terminou());
     EXPECT_FALSE(janela->Timer1->isActive());
+}
+
+// Nothing is due on a page that waits for a key, even with its sound
+// playing: no tick is taken until something asks for one.
+TEST_F(LacoDaPagina, APageThatWaitsLeavesTheLoopAtRest) {
+    DefinirPaginas({{Slide({{Campo::Canal1, "/m/a.mp3"}})}, {Slide()}});
+    Abrir();
+    Tique();
+    ASSERT_EQ(Canal(1).mode(), platform::MediaPlayer::Mode::Playing);
+    EXPECT_FALSE(janela->Timer1->isActive());
+}
+
+TEST_F(LacoDaPagina, APageWithADurationIsTickedWhenItsTimeIsUp) {
+    DefinirPaginas({{Slide({{Campo::Duracao, "3000"}})}, {Slide()}});
+    Abrir();
+    Tique();
+    ASSERT_TRUE(janela->Timer1->isActive());
+    EXPECT_EQ(janela->Timer1->interval(), 3000);
+    relogio.advance(1200);
+    Tique();
+    EXPECT_EQ(janela->Timer1->interval(), 1800);
+}
+
+TEST_F(LacoDaPagina, WhatGivesTheLoopWorkAsksForATickAtOnce) {
+    constexpr int Video = 4;  // the window's fourth device
+    const std::pair<const char*, std::function<void()>> fontes[] = {
+        {"key", [this] { QTest::keyClick(janela.get(), Qt::Key_PageDown); }},
+        {"end of a channel", [this] { Canal(1).finish(); }},
+        {"end of the video",
+         [this] {
+             ASSERT_TRUE(Canal(Video).open("/m/v.avi"));
+             Canal(Video).play();
+             Canal(Video).finish();
+         }},
+        {"a page asked for", [] { IrParaProximaPagina(); }},
+        {"the page shown again", [] { SolicitarPreparacaoDaPagina(); }},
+        {"the end of the run", [this] { janela->EncerrarApresentacao(); }},
+    };
+    for (const auto& [nome, fonte] : fontes) {
+        SCOPED_TRACE(nome);
+        DefinirPaginas({{Slide({{Campo::Canal1, "/m/a.mp3"}})}, {Slide()}});
+        Abrir();
+        Tique();
+        ASSERT_FALSE(janela->Timer1->isActive());
+        fonte();
+        EXPECT_TRUE(janela->Timer1->isActive());
+        EXPECT_EQ(janela->Timer1->interval(), 0);
+        janela.reset();
+        midia.made.clear();
+    }
+}
+
+// Work that comes while a tick runs waits for the next tick, taken at once.
+TEST_F(LacoDaPagina, WorkThatComesDuringATickGetsTheNextOne) {
+    DefinirPaginas({{Slide({{Campo::Canal1, "/m/a.mp3"}})}, {Slide()}});
+    Abrir();
+    bool terminou = false;
+    bomba.onPump = [&] {
+        if (terminou || Apresentacao.PrepararPaginaPendente) return;
+        terminou = true;
+        Canal(1).finish();
+        EXPECT_FALSE(janela->Timer1->isActive());
+    };
+    Tique();
+    ASSERT_TRUE(terminou);
+    EXPECT_TRUE(janela->Timer1->isActive());
+    EXPECT_EQ(janela->Timer1->interval(), 0);
+}
+
+// The window on the event loop: it takes no tick while nothing happens
+// (every tick on a shown page pumps messages once), and moves on when its
+// signal channel ends.
+TEST_F(LacoDaPagina, OnTheEventLoopTheWindowRestsUntilItsSignal) {
+    using testing_fakes::waitInEventLoop;
+    DefinirPaginas({{Slide({{Campo::Sinal, "1"}, {Campo::Canal1, "/m/a.mp3"}})}, {Slide()}});
+    Abrir();
+    const auto mostrada = [](int pagina) {
+        return [pagina] {
+            return Modelo.Vista.PaginaAtual == pagina && !Apresentacao.PrepararPaginaPendente;
+        };
+    };
+    ASSERT_TRUE(waitInEventLoop(mostrada(0), 5000));
+    const int bombas = bomba.count;
+    waitInEventLoop([] { return false; }, 200);
+    EXPECT_EQ(bomba.count, bombas);
+    Canal(1).finish();
+    EXPECT_TRUE(waitInEventLoop(mostrada(1), 5000));
 }
 
 TEST_F(LacoDaPagina, TheSignalChannelAdvancesTheOthersDoNot) {
@@ -534,13 +622,18 @@ TEST(TemporizadorDaPagina, ZeroNeverFiresAndAnIntervalFiresWhenItHasPassed) {
     tresSegundos.Ligar(3000);
     relogio.advance(2999);
     EXPECT_FALSE(tresSegundos.Venceu());
+    EXPECT_EQ(tresSegundos.RestanteMs(), 1);
     relogio.advance(1);
     EXPECT_TRUE(tresSegundos.Venceu());
+    EXPECT_EQ(tresSegundos.RestanteMs(), 0);
     relogio.advance(1'000'000);
+    EXPECT_EQ(tresSegundos.RestanteMs(), 0);
     EXPECT_TRUE(zero.Ligado());
     EXPECT_FALSE(zero.Venceu());
+    EXPECT_EQ(zero.RestanteMs(), -1);
     tresSegundos.Desligar();
     EXPECT_FALSE(tresSegundos.Venceu());
+    EXPECT_EQ(tresSegundos.RestanteMs(), -1);
 }
 
 // The real window, timer and event loop: the run ends by itself after the
