@@ -12,7 +12,10 @@
 //   end of the repaint that shows the next page, the player's window (two
 //   pages of one colour and a text, no transition, turned back and forth)
 //   against a bare widget of the same size that only fills itself with the
-//   next colour. Aim: the turn at most 1.2 times the bare repaint.
+//   next colour. Offscreen nothing reaches a display, so the turn is the
+//   player's own work: the waits of its loop, composing the page and
+//   putting it up. The turn as a user sees it on an X screen, display
+//   included, is bench/tela.sh's.
 
 #include "core/mObjprop.h"
 #include "core/presentation/mObjserv.h"
