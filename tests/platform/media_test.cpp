@@ -36,6 +36,8 @@ class SoundFiles : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(SoundFiles, PlayToTheEndAndRestart) {
     auto device = platform::createMediaPlayer();
+    int ends = 0;
+    device->setEndHandler([&] { ++ends; });
     ASSERT_TRUE(device->open(SampleSound(GetParam().file)));
     EXPECT_EQ(device->mode(), Mode::Stopped);
     device->play();
@@ -48,11 +50,13 @@ TEST_P(SoundFiles, PlayToTheEndAndRestart) {
     EXPECT_EQ(device->mode(), Mode::Stopped);
     EXPECT_GT(device->lengthMs(), 0);
     EXPECT_EQ(device->positionMs(), device->lengthMs());
+    EXPECT_EQ(ends, 1);
 
     device->rewindAndPlay();
     EXPECT_FALSE(device->atEnd());
     EXPECT_EQ(device->mode(), Mode::Playing);
     EXPECT_TRUE(QTest::qWaitFor([&] { return device->atEnd(); }, WaitMs));
+    EXPECT_EQ(ends, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, SoundFiles,
