@@ -85,6 +85,8 @@ struct TEstadoDaPublicacao {
     QString TituloDoProjeto;
     QString PastaDePublicacao;  // the output folder, ending with "/"
     QString PastaDeDadosDaPublicacao;
+    // What a CD folder starts with on Linux, for the report.
+    QString ArquivoDeInicio;
     bool PublicacaoEmAndamento = false;
     bool PublicacaoInterrompida = true;  // the stop flag
 

@@ -10,6 +10,7 @@
 #include "editor/publish/mGifanimado.h"
 #include "editor/publish/mSwflib.h"
 #include "platform/ansi.h"
+#include "platform/durablefile.h"
 #include "platform/flash.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
@@ -220,6 +221,25 @@ void CopiarDoPlayer(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& arquivo
     }
 }
 
+// A start file of a CD folder, run by a double-click: executable.
+void GravarArquivoDeInicio(TEstadoDaPublicacao& estado, const QString& arquivo,
+                           const QByteArray& texto) {
+    if (!platform::writeFile(arquivo, texto) ||
+        !QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::ExeOwner |
+                                            QFile::ExeGroup | QFile::ExeOther))
+        estado.Falhas.append(arquivo);
+}
+
+void GravarArquivosDeInicio(TEstadoDaPublicacao& estado, const QString& player,
+                            const QString& projeto) {
+    const QString nome = NomeDoArquivoDeInicio(estado.PastaDePublicacao, NomeDoProjetoAtual());
+    estado.ArquivoDeInicio = nome;
+    GravarArquivoDeInicio(estado, estado.PastaDePublicacao + nome,
+                          TextoDoArquivoDeInicio(player, projeto));
+    GravarArquivoDeInicio(estado, estado.PastaDePublicacao + nome + QStringLiteral(".desktop"),
+                          TextoDaEntradaDeDesktop(nome));
+}
+
 // The player copy and the start files beside the gathered projects.
 void PrepararAplicacao(TEstadoDaPublicacao& estado) {
     estado.Etapa(EtapaDaConstrucao);
@@ -233,9 +253,11 @@ void PrepararAplicacao(TEstadoDaPublicacao& estado) {
     if (tipo == AplicacaoCD || tipo == AplicacaoExecutavel)
         GravarTexto(estado, estado.PastaDePublicacao + QStringLiteral("autorun.inf"),
                     TextoDoAutorun(tipo, executavel, projeto));
-    if (tipo == AplicacaoCD)
+    if (tipo == AplicacaoCD) {
         GravarTexto(estado, estado.PastaDePublicacao + QStringLiteral("execute.bat"),
                     TextoDoExecuteBat(player, projeto));
+        GravarArquivosDeInicio(estado, player, projeto);
+    }
     if (!TipoCompactado(tipo)) return;
     const QString descritor =
         estado.PastaDeDadosDaPublicacao + QLatin1String(NomeDoDescritorDeInicio);
@@ -269,6 +291,11 @@ void ExcluirPastaDePublicacao(const QString& pasta) {
 // The report gives the size of the published file as it was written.
 TRelatorioDaPublicacao FinalizarAplicacao(TEstadoDaPublicacao& estado) {
     TRelatorioDaPublicacao relatorio = RelatorioDeSucesso();
+    if (!estado.ArquivoDeInicio.isEmpty())
+        relatorio.Texto += QStringLiteral(
+                               "\r\rEn Linux, el proyecto se inicia con un doble clic en "
+                               "\"%1\" o en \"%1.desktop\".")
+                               .arg(estado.ArquivoDeInicio);
     if (TipoCompactado(estado.Opcoes.Tipo)) {
         if (!estado.Falhas.isEmpty() || !CompactarAplicacao(estado)) {
             ExcluirPastaDePublicacao(estado.PastaDePublicacao);
@@ -288,6 +315,7 @@ TRelatorioDaPublicacao Publicar(TEstadoDaPublicacao& estado) {
     estado.ProjetosVisitados.clear();
     estado.ArquivosDeFora.clear();
     estado.Falhas.clear();
+    estado.ArquivoDeInicio.clear();
     estado.FilaDeProjetosAPublicar.append(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto);
     estado.TituloDoProjeto = Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela;
     const int tipo = estado.Opcoes.Tipo;
@@ -355,6 +383,40 @@ QStringList TextoDoExecuteBat(const QString& player, const QString& arquivoDoPro
     // "%" starts a variable in a batch file; doubled it stands for itself.
     QString linha = player + QStringLiteral(" \"") + arquivoDoProjeto + u'"';
     return {linha.replace(u'%', QStringLiteral("%%"))};
+}
+
+QString NomeDoArquivoDeInicio(const QString& pasta, const QString& projeto) {
+    if (!QFileInfo::exists(paths::join(pasta, projeto))) return projeto;
+    return QStringLiteral("Iniciar ") + projeto;
+}
+
+QByteArray TextoDoArquivoDeInicio(const QString& player, const QString& arquivoDoProjeto) {
+    // Within single quotes the shell takes every character as it stands but
+    // the quote itself, which closes, is given escaped and opens again.
+    QString citado = arquivoDoProjeto;
+    citado.replace(u'\'', QStringLiteral("'\\''"));
+    return QStringLiteral(
+               "#!/bin/sh\n"
+               "# Presents the project with the player beside this file.\n"
+               "cd \"$(dirname \"$0\")\" && exec ./%1 '%2'\n")
+        .arg(player, citado)
+        .toUtf8();
+}
+
+QByteArray TextoDaEntradaDeDesktop(const QString& nome) {
+    // The entry runs the start file of its own name without ".desktop", which
+    // it finds from its own place (%k): it holds no path, so the folder can
+    // be moved. "%%" and "\\" stand for "%" and "\" in the entry's values.
+    QString titulo = nome;
+    titulo.replace(u'\\', QStringLiteral("\\\\"));
+    return QStringLiteral(
+               "[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=%1\n"
+               "Exec=sh -c \"exec \\\\\"\\\\${0%%.desktop}\\\\\"\" %k\n"
+               "Terminal=false\n")
+        .arg(titulo)
+        .toUtf8();
 }
 
 QStringList TextoDoDescritor(const QString& titulo, const QString& arquivoDoProjeto) {

@@ -5,14 +5,15 @@
 // use, or, where there is none, into the private folder of the run. That
 // folder (0700, in the temporary folder) also takes the project the player
 // extracts, and goes when the player ends or when the program is told to
-// end (logout, a closed terminal, Ctrl+C). The player itself reads the
+// end (logout, a closed terminal, Ctrl+C). Each start clears away what runs
+// that are gone left behind (runtimecache.h). The player itself reads the
 // project's archive from the published file, as a published copy of it
 // always did.
 
+#include "player/launcher/runtimecache.h"
 #include "player/launcher/runtimepack.h"
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -23,6 +24,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -33,6 +35,8 @@ namespace {
 constexpr char PublishedFileVariable[] = "VEX_PUBLISHED_FILE";
 constexpr char ExtractionFolderVariable[] = "VEX_EXTRACTION_FOLDER";
 constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr char NoPrivateFolder[] =
+    "Usted necesita privilegio de Administrador para abrir este proyecto.";
 
 volatile sig_atomic_t received = 0;
 volatile pid_t player = 0;
@@ -51,70 +55,9 @@ void handleEndingSignals(void (*handler)(int)) {
     for (int signal : EndingSignals) sigaction(signal, &action, nullptr);
 }
 
-int removeEntry(const char* path, const struct stat*, int, FTW*) { return remove(path); }
-
-void removeFolder(const std::string& folder) {
-    nftw(folder.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
-
-std::string privateFolderTemplate() {
+std::string temporaryFolder() {
     const char* temporary = getenv("TMPDIR");
-    return std::string(temporary && *temporary ? temporary : "/tmp") + "/.quillor-XXXXXX";
-}
-
-// A folder nobody else can reach: ours, no link, closed to others.
-bool privateFolder(const std::string& folder) {
-    struct stat info;
-    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
-           (info.st_mode & 077) == 0;
-}
-
-std::string cacheFolder() {
-    const char* cache = getenv("XDG_CACHE_HOME");
-    const char* home = getenv("HOME");
-    std::string folder;
-    if (cache && *cache == '/')
-        folder = cache;
-    else if (home && *home == '/')
-        folder = std::string(home) + "/.cache";
-    else
-        return {};
-    mkdir(folder.c_str(), 0700);
-    folder += "/quillor";
-    mkdir(folder.c_str(), 0700);
-    return privateFolder(folder) ? folder : std::string();
-}
-
-// The runtime in the cache, unpacked there first when it is missing or
-// fails its check; the player's path, or empty when there is no cache to
-// use. A runtime is named by its checksum and size, so programs published
-// with other builds keep theirs.
-std::string cachedPlayer(int fd, const runtimepack::Footer& footer, uint64_t footerOffset) {
-    const std::string cache = cacheFolder();
-    if (cache.empty()) return {};
-    char name[64];
-    std::snprintf(name, sizeof name, "/runtime-%08x-%llx", footer.checksum,
-                  static_cast<unsigned long long>(footerOffset - footer.start));
-    const std::string runtime = cache + name;
-    if (privateFolder(runtime)) {
-        const std::string player = runtimepack::verify(fd, footer, footerOffset, runtime);
-        if (!player.empty()) return player;
-    }
-    std::string fresh = cache + "/.new-XXXXXX";
-    if (!mkdtemp(fresh.data())) return {};
-    int writeError = 0;
-    const std::string player =
-        runtimepack::unpack(fd, footer, footerOffset, fresh, endingRequested, writeError);
-    if (player.empty()) {
-        removeFolder(fresh);
-        return {};
-    }
-    // A damaged runtime makes way; a start that won the race keeps its own.
-    if (privateFolder(runtime)) removeFolder(runtime);
-    if (rename(fresh.c_str(), runtime.c_str()) == 0) return runtime + player.substr(fresh.size());
-    removeFolder(fresh);
-    return privateFolder(runtime) ? runtimepack::verify(fd, footer, footerOffset, runtime)
-                                  : std::string();
+    return temporary && *temporary ? temporary : "/tmp";
 }
 
 int fail(const char* message) {
@@ -176,10 +119,23 @@ int main() {
         return fail("El archivo ejecutable está dañado.");
 
     handleEndingSignals(onEndingSignal);
-    std::string folder = privateFolderTemplate();
-    if (!mkdtemp(folder.data()))
-        return fail("Usted necesita privilegio de Administrador para abrir este proyecto.");
-    std::string program = cachedPlayer(fd, footer, footerOffset);
+    const std::string cache = runtimecache::cacheFolder();
+    const std::string temporary = temporaryFolder();
+    std::string folder = temporary + "/.quillor-XXXXXX";
+    std::string program;
+    {
+        const runtimecache::StartLock starting(cache);
+        if (!mkdtemp(folder.data())) return fail(NoPrivateFolder);
+        // Held before the start lets a sweep in, so no sweep takes it for a
+        // run that is gone.
+        if (!runtimecache::holdForRun(folder)) {
+            runtimecache::removeFolder(folder);
+            return fail(NoPrivateFolder);
+        }
+        if (!cache.empty())
+            program = runtimecache::cachedPlayer(cache, fd, footer, footerOffset, endingRequested);
+    }
+    if (!cache.empty()) runtimecache::sweep(cache, temporary, time(nullptr));
     int writeError = 0;
     if (program.empty() && !endingRequested())
         program =
@@ -187,7 +143,7 @@ int main() {
     close(fd);
     int status = 0;
     if (!program.empty() && !endingRequested()) status = runPlayer(program, published, folder);
-    removeFolder(folder);
+    runtimecache::removeFolder(folder);
     if (program.empty() && !endingRequested()) return fail(unpackFailure(writeError));
     if (status < 0) return fail("El programa no se puede iniciar.");
     return endLike(status);

@@ -7,10 +7,14 @@
 #include "platform/modules.h"
 #include "platform/paths.h"
 #include "platform/webengine.h"
+#include "tests/common/eventwait.h"
 #include "tests/editor/editordeteste.h"
 #include "tests/editor/publish/leitorswf.h"
 #include "tests/editor/publish/paginasdeteste.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 #include <QCheckBox>
@@ -232,8 +236,8 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
     ASSERT_TRUE(Publicado(relatorio));
     EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
-    QStringList saida = {"%data%", "autorun.inf", "demo.vxp", "execute.bat",
-                         "lib",    "qt.conf",     "quillor"};
+    QStringList saida = {"%data%",      "autorun.inf", "demo",    "demo.desktop", "demo.vxp",
+                         "execute.bat", "lib",         "qt.conf", "quillor"};
     saida.sort();
     EXPECT_EQ(Listar(Saida()), saida);
     EXPECT_EQ(Listar(Saida() + "%data%"), QStringList({"a.txt", "b.wav"}));
@@ -247,9 +251,59 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     EXPECT_EQ(Conteudo(Saida() + "autorun.inf"),
               "[Autorun]\r\nIcon=quillor,0\r\nOpen=quillor \"demo.vxp\"\r\n");
     EXPECT_EQ(Conteudo(Saida() + "execute.bat"), "quillor \"demo.vxp\"\r\n");
+    // What a Linux file manager starts by a double-click, and the report says so.
+    EXPECT_EQ(Conteudo(Saida() + "demo"),
+              "#!/bin/sh\n"
+              "# Presents the project with the player beside this file.\n"
+              "cd \"$(dirname \"$0\")\" && exec ./quillor 'demo.vxp'\n");
+    EXPECT_EQ(Conteudo(Saida() + "demo.desktop"),
+              "[Desktop Entry]\n"
+              "Type=Application\n"
+              "Name=demo\n"
+              "Exec=sh -c \"exec \\\\\"\\\\${0%%.desktop}\\\\\"\" %k\n"
+              "Terminal=false\n");
+    for (const QString& inicio : {"demo", "demo.desktop"})
+        EXPECT_TRUE(QFileInfo(Saida() + inicio).isExecutable()) << inicio.toStdString();
+    EXPECT_TRUE(relatorio.Texto.contains(
+        "En Linux, el proyecto se inicia con un doble clic en \"demo\" o en \"demo.desktop\"."))
+        << relatorio.Texto.toStdString();
     QStringList salvo;
     ASSERT_TRUE(ansi::readTextFile(Saida() + "demo.vxp", salvo));
     EXPECT_EQ(salvo.mid(3), LinhasDeTresPaginas().mid(3));
+}
+
+// The start file runs the player beside it on the project from wherever the
+// file manager starts it, whatever characters the project's name holds.
+TEST_F(Publicacao, OArquivoDeInicioRodaOPlayerDaSuaPastaComOProjeto) {
+    const QStringList projetos = {"demo.vxp", "o'neil.vxp", "dos  espacios $HOME `x`.vxp"};
+    for (const QString& projeto : projetos) {
+        SCOPED_TRACE(projeto.toStdString());
+        const QString pasta = Pasta("cd") + "com espacio/";
+        QDir().mkpath(pasta);
+        EscreverArquivo(pasta + "quillor", "#!/bin/sh\necho \"$(pwd)|$#|$1\"\n");
+        Executavel(pasta + "quillor");
+        EscreverArquivo(pasta + "inicio", TextoDoArquivoDeInicio("quillor", projeto));
+        Executavel(pasta + "inicio");
+        QProcess inicio;
+        inicio.setWorkingDirectory(QDir::rootPath());
+        inicio.start(pasta + "inicio", {});
+        ASSERT_TRUE(inicio.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(inicio.readAllStandardOutput()),
+                  QDir::cleanPath(pasta) + "|1|" + projeto + "\n");
+    }
+}
+
+// A start file does not take the place of what the folder holds already.
+TEST_F(Publicacao, OArquivoDeInicioNaoTomaONomeDoPlayerNemDaSuaPasta) {
+    const QString pasta = Pasta("cd");
+    EscreverArquivo(pasta + "quillor", PlayerFalso);
+    Pasta("cd/lib");
+    struct Caso {
+        QString projeto, inicio;
+    };
+    const Caso casos[] = {{"demo", "demo"}, {"quillor", "Iniciar quillor"}, {"lib", "Iniciar lib"}};
+    for (const Caso& caso : casos)
+        EXPECT_EQ(NomeDoArquivoDeInicio(pasta, caso.projeto), caso.inicio);
 }
 
 TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayerNoFim) {
@@ -492,10 +546,12 @@ TEST_F(PublicacaoComORuntime, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemACon
     struct Caso {
         int tipo;
         QStringList comando;  // in the output folder
+        bool deOutraPasta;    // started from elsewhere, as a file manager starts it
     };
     const Caso casos[] = {
-        {AplicacaoExecutavel, {"demo"}},
-        {AplicacaoCD, {"quillor", "demo.vxp"}},
+        {AplicacaoExecutavel, {"demo"}, false},
+        {AplicacaoCD, {"quillor", "demo.vxp"}, false},
+        {AplicacaoCD, {"demo"}, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.tipo);
@@ -513,7 +569,7 @@ TEST_F(PublicacaoComORuntime, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemACon
 
         QProcess aplicativo;
         aplicativo.setProcessEnvironment(levada.ambiente);
-        aplicativo.setWorkingDirectory(levado);
+        aplicativo.setWorkingDirectory(caso.deOutraPasta ? levada.casa.path() : levado);
         aplicativo.start("unshare", QStringList({"-m", "sh"}) + argumentos);
         ASSERT_TRUE(aplicativo.waitForFinished(120000));
         const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
@@ -537,6 +593,117 @@ TEST_F(PublicacaoComORuntime, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemACon
         ASSERT_TRUE(aplicativo.waitForFinished(60000));
         EXPECT_EQ(aplicativo.exitStatus(), QProcess::CrashExit);
         EXPECT_EQ(extracoes(), QStringList());
+    }
+}
+
+// A folder made for a start to find, private as the launcher makes its own,
+// with a file in it, last changed the given days ago.
+void PastaDeixada(const QString& pasta, int dias) {
+    ASSERT_TRUE(QDir().mkpath(pasta + "/lib"));
+    QFile arquivo(pasta + "/lib/libdeixada.so");
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("deixada");
+    arquivo.close();
+    for (const QString& privada : {pasta, pasta + "/lib"})
+        ASSERT_TRUE(
+            QFile::setPermissions(privada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const timespec quando = {time(nullptr) - dias * 24 * 60 * 60, 0};
+    const timespec vezes[2] = {quando, quando};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(pasta).constData(), vezes, 0), 0);
+}
+
+// A shared lock on a folder, as a live run holds the folders it uses.
+class PastaPresa {
+public:
+    explicit PastaPresa(const QString& pasta)
+        : fd_(open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        presa_ = fd_ >= 0 && flock(fd_, LOCK_SH) == 0;
+    }
+    ~PastaPresa() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool presa() const { return presa_; }
+
+private:
+    int fd_;
+    bool presa_ = false;
+};
+
+// Each start clears away what runs that are gone left behind: runtimes not
+// used for some days, runtimes half unpacked by a start that was killed, and
+// the private folders of killed runs. What a live run holds stays, however
+// old, and so do runtimes used lately and the folder of a run still going.
+TEST_F(PublicacaoComORuntime, CadaInicioLimpaOQueRodadasQueSeForamDeixaram) {
+    const QString pagina =
+        "00000:slide=FF0000|FF0000|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|60000|3|1|5|0||1||0||0|||";
+    AbrirDemo({"Projeto do Vextrona", "config=2|2|96|80|70|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+               "fontes=", pagina},
+              {});
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoExecutavel)));
+    QTemporaryDir casa, temporaria;
+    const QString cache = casa.path() + "/.cache/quillor/";
+    const QString tmp = temporaria.path() + '/';
+    struct Caso {
+        QString pasta;
+        int diasSemUso;
+        bool presa;  // by a live run
+        bool fica;
+    };
+    const Caso casos[] = {
+        {cache + "runtime-0badf00d-100", 10, false, false},  // another build's, unused
+        {cache + "runtime-0badf00d-200", 1, false, true},    // another build's, used yesterday
+        {cache + "runtime-0badf00d-300", 10, true, true},    // unused so long, but running
+        {cache + ".new-Kx8q2a", 0, false, false},            // its start was killed
+        {cache + ".new-Zp3r7b", 0, true, true},              // being unpacked
+        {tmp + ".quillor-Kx8q2a", 0, false, false},          // its run was killed
+        {tmp + ".quillor-Zp3r7b", 0, true, true},            // its run goes on
+    };
+    std::vector<std::unique_ptr<PastaPresa>> presas;
+    for (const Caso& caso : casos) {
+        PastaDeixada(caso.pasta, caso.diasSemUso);
+        if (caso.presa) presas.push_back(std::make_unique<PastaPresa>(caso.pasta));
+        if (caso.presa) ASSERT_TRUE(presas.back()->presa());
+    }
+    ASSERT_TRUE(QFile::setPermissions(casa.path() + "/.cache",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(
+        QFile::setPermissions(cache, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // The runs' private folders that hold the project they extracted.
+    const auto extracoes = [&] {
+        QStringList comProjeto;
+        for (const QString& pasta :
+             QDir(tmp).entryList({".quillor-*"}, QDir::Dirs | QDir::Hidden | QDir::System))
+            if (QDirIterator(tmp + pasta, {"demo.vxp"}, QDir::Files | QDir::Hidden,
+                             QDirIterator::Subdirectories)
+                    .hasNext())
+                comProjeto.append(pasta);
+        return comProjeto;
+    };
+
+    // A first run, which goes on while a second one starts.
+    QProcess primeiro, segundo;
+    for (QProcess* aplicativo : {&primeiro, &segundo}) {
+        const int antes = int(extracoes().size());
+        aplicativo->setProcessEnvironment(AmbienteLimpo(casa.path(), temporaria.path()));
+        aplicativo->start(Saida() + "demo", {});
+        // The project is extracted once the start has swept.
+        EXPECT_TRUE(testing_fakes::waitInEventLoop(
+            [&] {
+                return extracoes().size() > antes || aplicativo->state() == QProcess::NotRunning;
+            },
+            120000));
+        ASSERT_EQ(aplicativo->state(), QProcess::Running)
+            << QString::fromLocal8Bit(aplicativo->readAllStandardError()).toStdString();
+    }
+    for (const Caso& caso : casos)
+        EXPECT_EQ(QFileInfo::exists(caso.pasta), caso.fica) << caso.pasta.toStdString();
+    const QStringList runtimes = QDir(cache).entryList({"runtime-*"}, QDir::Dirs | QDir::Hidden);
+    EXPECT_EQ(runtimes.size(), 3) << runtimes.join(' ').toStdString();
+    const QStringList vivas = extracoes();
+    EXPECT_EQ(vivas.size(), 2) << vivas.join(' ').toStdString();
+    for (QProcess* aplicativo : {&primeiro, &segundo}) {
+        aplicativo->terminate();
+        EXPECT_TRUE(aplicativo->waitForFinished(60000));
     }
 }
 
@@ -650,15 +817,17 @@ TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
     };
     const QString filme = "00000:flash0001=%data%\\filme.swf|10|10|60|50|1|0|1|0|";
     const QString pagina = "00000:browser0001=%data%\\pagina.htm|10|10|60|50|C0C0C0|1|3|1|1|1|1|";
-    const QStringList comMotor = {"%data%",  "autorun.inf", "demo.vxp", "execute.bat", biblioteca,
-                                  "libexec", "lib",         "qt.conf",  "quillorf",    "ruffle"};
+    const QStringList comMotor = {"%data%",   "autorun.inf", "demo",     "demo.desktop",
+                                  "demo.vxp", "execute.bat", biblioteca, "libexec",
+                                  "lib",      "qt.conf",     "quillorf", "ruffle"};
     const Caso casos[] = {
         {filme, AplicacaoCD, comMotor, playerDeFlash},
         {pagina, AplicacaoCD, comMotor, playerDeFlash},
         {filme, AplicacaoExecutavel, {"autorun.inf", "demo"}, playerDeFlash},
         {QString(),
          AplicacaoCD,
-         {"%data%", "autorun.inf", "demo.vxp", "execute.bat", "lib", "qt.conf", "quillor"},
+         {"%data%", "autorun.inf", "demo", "demo.desktop", "demo.vxp", "execute.bat", "lib",
+          "qt.conf", "quillor"},
          PlayerFalso},
         {QString(), AplicacaoExecutavel, {"autorun.inf", "demo"}, PlayerFalso},
     };
@@ -677,7 +846,10 @@ TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
                                : comFlash               ? "quillorf"
                                                         : "quillor";
         EXPECT_TRUE(Conteudo(Saida() + player).startsWith(caso.player));
-        if (caso.tipo != AplicacaoCD || !comFlash) continue;
+        if (caso.tipo != AplicacaoCD) continue;
+        // The start file runs the player the folder carries.
+        EXPECT_TRUE(Conteudo(Saida() + "demo").contains(" ./" + player.toUtf8() + " 'demo.vxp'"));
+        if (!comFlash) continue;
         EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm", "ruffle.js"}));
         EXPECT_EQ(Conteudo(Saida() + "ruffle/core.wasm"), "wasm");
         EXPECT_EQ(Conteudo(Saida() + biblioteca), "motor");
