@@ -33,6 +33,7 @@ add_custom_command(
           --program $<TARGET_FILE:quillor> ${module_arguments} ${plugin_arguments}
           --qt-conf qt.conf .
   DEPENDS quillor ${player_modules} ${PROJECT_SOURCE_DIR}/cmake/runtime.py
+          ${PROJECT_SOURCE_DIR}/cmake/recipient.txt
   COMMENT "Assembling the published player's runtime"
   VERBATIM)
 
@@ -51,6 +52,7 @@ add_custom_command(
                  translations/qtwebengine_locales
           --without ${VEX_RUNTIME_FOLDER}/base/lib --qt-conf libexec/qt.conf ..
   DEPENDS vex_platform_web ${VEX_RUNTIME_FOLDER}/base/qt.conf ${PROJECT_SOURCE_DIR}/cmake/runtime.py
+          ${PROJECT_SOURCE_DIR}/cmake/recipient.txt
   COMMENT "Assembling the web engine's runtime"
   VERBATIM)
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Assembles the runtime a published player carries: every library that the
 given programs and Qt plugins load, found through their DT_NEEDED entries
-(readelf -d) and located by ldd, except what a plain Linux desktop has. A
-desktop library is neither copied nor followed: what it needs comes with it
-on the desktop.
+(readelf -d) and located by ldd, except what the recipient's machine has
+(recipient.txt). A library of the recipient's is neither copied nor
+followed: what it needs comes with it there.
 
     runtime.py <folder> [--program <elf>]... [--plugin <qt plugin folder> <name>]...
                [--copy <file or folder> <name>]... [--without <folder>]...
@@ -23,23 +23,25 @@ import shutil
 import subprocess
 import sys
 
-# What a desktop has (matched against sonames).
-DESKTOP = [
-    r"ld-linux.*",
-    r"lib(c|m|dl|pthread|rt|resolv|util|anl|nsl|mvec)\.so.*",  # the C library
-    r"libstdc\+\+\.so.*",
-    r"libgcc_s\.so.*",
-    r"lib(GL|EGL|GLX|GLdispatch|OpenGL|GLESv2|gbm|drm)\.so.*",  # drivers are the machine's
-    r"lib(X11|X11-xcb|Xau|Xdmcp|xcb)\.so.*",
-    r"libxkbcommon\.so.*",
-    r"lib(fontconfig|freetype)\.so.*",
-    r"lib(glib|gobject|gio|gmodule|gthread)-2\.0\.so.*",
-    r"libdbus-1\.so.*",
-    r"lib(asound|pulse|pulse-simple|pulse-mainloop-glib)\.so.*",
-    r"libz\.so.*",
-    r"libgst[a-z0-9]*-1\.0\.so.*",  # GStreamer with its base and good plugins
-]
-DESKTOP_RE = re.compile("|".join("(?:%s)$" % d for d in DESKTOP))
+RECIPIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "recipient.txt")
+
+
+def recipient(path=RECIPIENT):
+    """The recipient's packages (each a list of its names), its libraries
+    (by soname) and those of them carried all the same, as recipient.txt
+    lists them."""
+    packages, libraries, anyway = [], set(), set()
+    with open(path) as table:
+        for line in table:
+            fields = line.split()
+            if fields and fields[0] == "package":
+                packages.append(fields[1:])
+            elif fields and fields[0] == "library":
+                libraries.add(fields[1])
+            elif fields and fields[0] == "carry":
+                anyway.add(fields[1])
+    return packages, libraries, anyway
+
 
 QT_CONF = """[Paths]
 Prefix = %s
@@ -97,6 +99,8 @@ def main():
         copy(source, os.path.join(args.folder, name))
 
     elsewhere = {n for w in args.without if os.path.isdir(w) for n in os.listdir(w)}
+    _, libraries, carried_anyway = recipient()
+    recipients = libraries - carried_anyway
     where = {}
     carried = {}
     queue = list(roots)
@@ -104,7 +108,7 @@ def main():
         path = queue.pop()
         where.update(located(path))
         for name in needed(path):
-            if DESKTOP_RE.match(name) or name in carried or name in elsewhere:
+            if name in recipients or name in carried or name in elsewhere:
                 continue
             if name not in where:
                 sys.exit("runtime.py: %s needs %s, which ldd cannot find" % (path, name))
