@@ -47,8 +47,8 @@ bool unusedSince(const std::string& folder, time_t limit) {
     return lstat(folder.c_str(), &info) == 0 && info.st_mtime < limit;
 }
 
-// The entries of a folder that the keep test lets go, removed when no live
-// run holds them.
+// The entries of a folder that unwanted picks, removed when no live run
+// holds them.
 template <class Unwanted>
 void removeUnheldEntries(const std::string& folder, Unwanted unwanted) {
     DIR* entries = opendir(folder.c_str());
@@ -62,12 +62,8 @@ void removeUnheldEntries(const std::string& folder, Unwanted unwanted) {
 
 // The runtime as this start found or unpacked it, held and marked used.
 std::string held(const std::string& folder, const std::string& player) {
-    const int fd = openFolder(folder, 0);
-    if (fd < 0 || flock(fd, LOCK_SH) != 0 || futimens(fd, nullptr) != 0) {
-        if (fd >= 0) close(fd);
-        return {};
-    }
-    return player;
+    const bool used = holdForRun(folder) && utimensat(AT_FDCWD, folder.c_str(), nullptr, 0) == 0;
+    return used ? player : std::string();
 }
 
 }  // namespace
