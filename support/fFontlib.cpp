@@ -35,7 +35,7 @@ const TSubstituto Substitutos[] = {
 
 // Faces of Tahoma's metrics that the system holds outside the folders its
 // font configuration reads: Wine's, from Debian's fonts-wine.
-const char* const FacesDeTahoma[] = {
+const char* const ArquivosDasFacesDeTahoma[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
@@ -46,10 +46,13 @@ bool AntesSemCaixa(const QString& a, const QString& b) {
 
 }  // namespace
 
-void InstalarSubstitutosDeFontes() {
-    for (const char* arquivo : FacesDeTahoma)
+void RegistrarFacesDeTahoma() {
+    for (const char* arquivo : ArquivosDasFacesDeTahoma)
         if (QFileInfo::exists(QString::fromLatin1(arquivo)))
             (void)QFontDatabase::addApplicationFont(QString::fromLatin1(arquivo));
+}
+
+void InstalarSubstitutosDeFontes() {
     for (const TSubstituto& s : Substitutos) {
         QStringList substitutos;
         for (const char* substituto : s.Substitutos)

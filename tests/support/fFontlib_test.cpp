@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -158,14 +159,19 @@ TEST(InstalarSubstitutosDeFontes, TahomaIsDrawnAsWideAsTahoma) {
     for (const bool comFacesProprias : {true, false}) {
         SCOPED_TRACE(comFacesProprias ? "with the system's faces" : "without faces of its own");
         InstalarSubstitutosDeFontes();
-        if (!comFacesProprias) QFontDatabase::removeAllApplicationFonts();
+        if (comFacesProprias)
+            RegistrarFacesDeTahoma();
+        else
+            QFontDatabase::removeAllApplicationFonts();
         const QFont fonte = CriarFonte(QStringLiteral("Tahoma"), 75, 0);  // 100 pixels
         ASSERT_EQ(fonte.pixelSize(), 100);
         const double largura = QFontMetricsF(fonte).horizontalAdvance(amostra);
+        // Debian's fonts-wine holds one, which the build's machines have.
+        if (comFacesProprias && QFileInfo::exists("/usr/share/wine/fonts/tahoma.ttf"))
+            EXPECT_EQ(QFontInfo(fonte).family(), "Tahoma");
         EXPECT_NEAR(largura / esperada, 1.0, 0.03)
             << QFontInfo(fonte).family().toStdString() << " " << largura << " " << esperada;
     }
-    InstalarSubstitutosDeFontes();
 }
 
 TEST(FamiliasDeFontes, FamilyNamesOnlyEachOnceWithTheSystemsFaces) {
