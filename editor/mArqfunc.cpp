@@ -125,11 +125,35 @@ void AvisarFalhaAoGravar(const QString& arquivo) {
                    TTipoDeMensagem::Erro);
 }
 
+// The picture the open dialog shows of the project; the project is saved
+// without it, and the user hears so.
+void GravarMiniatura(const QString& arquivo) {
+    if (ExportarImagemDaPagina(arquivo, LarguraDaMiniatura, AlturaDaMiniatura, QualidadeDaMiniatura,
+                               TMarcadores::Com))
+        return;
+    ExibirMensagem(QStringLiteral("Atención"),
+                   QStringLiteral("El proyecto fue guardado, pero no se pudo grabar su "
+                                  "miniatura %1.")
+                       .arg(paths::normalize(arquivo)),
+                   TTipoDeMensagem::Aviso);
+}
+
 // Media paths follow the project to the data folder of its new name.
 void ApontarParaPastaDeDados(const QString& antiga, const QString& nova) {
     if (antiga.isEmpty()) return;
     for (QString& linha : Modelo.Documento.ListaDePropriedades)
         linha.replace(antiga, nova, Qt::CaseInsensitive);
+}
+
+// The project itself is saved: the user hears which of its media stayed
+// behind in the old data folder, to copy them by hand.
+void AvisarArquivosNaoCopiados(const QStringList& nomes, const QString& antiga,
+                               const QString& nova) {
+    ExibirMensagem(QStringLiteral("Atención"),
+                   QStringLiteral("El proyecto fue guardado, pero estos archivos de su carpeta "
+                                  "de datos no se pudieron copiar a %1:\r%2\rSiguen en %3.")
+                       .arg(paths::normalize(nova), nomes.join(u'\r'), paths::normalize(antiga)),
+                   TTipoDeMensagem::Aviso);
 }
 
 // The files of the old data folder that the new one lacks are copied
@@ -139,17 +163,19 @@ void TrazerPastaDeDados(const QString& antiga) {
     const QString origem = paths::resolve(antiga);
     if (antiga.isEmpty() || !QFileInfo(origem).isDir()) return;
     const QString nova = paths::resolve(Projeto().PastaDeDados);
+    QStringList naoCopiados;
     {
         platform::BusyCursor ampulheta;
         const QFileInfoList arquivos = QDir(origem).entryInfoList(QDir::Files | QDir::Hidden |
                                                                   QDir::System | QDir::NoSymLinks);
         for (const QFileInfo& arquivo : arquivos) {
             platform::processMessages();
-            // A file that fails to come over is still in the old folder.
-            if (!QFileInfo::exists(paths::join(nova, arquivo.fileName())))
-                (void)CopiarArquivo(arquivo.filePath(), paths::withTrailingSeparator(nova));
+            if (!QFileInfo::exists(paths::join(nova, arquivo.fileName())) &&
+                !CopiarArquivo(arquivo.filePath(), paths::withTrailingSeparator(nova)))
+                naoCopiados.append(arquivo.fileName());
         }
     }
+    if (!naoCopiados.isEmpty()) AvisarArquivosNaoCopiados(naoCopiados, origem, nova);
     const int pagina = Modelo.Vista.PaginaAtual;
     // The file was written a moment ago; were it unreadable, the project
     // in memory stays as it was.
@@ -377,9 +403,7 @@ bool SalvarProjetoAtual(TEstadoDoEditor& estado, TSalvamento salvamento, TRecent
     }
     // A blank project that was never written has no folder to put it in.
     if (gravou && estado.PreferenciasDoEditor.SalvarMiniaturaProjeto && !VerificarProjetoNovo())
-        ExportarImagemDaPagina(
-            paths::changeExtension(projeto.ArquivoDoProjeto, QStringLiteral(".jpg")),
-            LarguraDaMiniatura, AlturaDaMiniatura, QualidadeDaMiniatura, TMarcadores::Com);
+        GravarMiniatura(paths::changeExtension(projeto.ArquivoDoProjeto, QStringLiteral(".jpg")));
     // A save under a new name moved the data folder the stored paths name,
     // so the last edit can no longer be undone; a plain save keeps it.
     if (projeto.ArquivoDoProjeto != arquivoAnterior) GuardarEstadoParaDesfazer();

@@ -716,7 +716,14 @@ void TfrmMain::itmPropriedadesClick() {
     frmEditProp->stgProprs->setFocus();
 }
 
-void TfrmMain::itmGuiaUsuarioClick() { AbrirGuiaDoUsuario(); }
+void TfrmMain::itmGuiaUsuarioClick() {
+    if (AbrirGuiaDoUsuario()) return;
+    ExibirMensagem(QStringLiteral("Atención"),
+                   QStringLiteral("No se pudo abrir la guía del usuario %1: no hay un navegador "
+                                  "que la muestre.")
+                       .arg(ArquivoDaGuiaDoUsuario()),
+                   TTipoDeMensagem::Aviso);
+}
 
 void TfrmMain::itmHomepageEmpresaClick() { AbrirPaginaDoProduto(); }
 

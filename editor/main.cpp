@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     InstalarSubstitutosDeFontes();
+    RegistrarFacesDeTahoma();
     // The preview plays Flash movies as the Flash-enabled player does.
     platform::setFlashPlayerFolder(platform::flashPlayerFolderBesideProgram());
     return editor::ExecutarEditor(app);

@@ -2,11 +2,14 @@
 
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -23,18 +26,54 @@ QString replacedFile(const QString& path) {
     return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
 }
 
+QString workFileName(const QString& folder, const QString& name, quint32 tag) {
+    return QStringLiteral("%1/.%2.%3~").arg(folder, name).arg(tag, 8, 16, QLatin1Char('0'));
+}
+
+bool sameFile(int fd, const QByteArray& path) {
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// The writer holds a lock on its work file for as long as it writes, so the
+// work file whose lock can be taken has no writer: one killed, or stopped
+// for good, before it could remove it. A file another writer still locks is
+// left alone, and so is one a sweeper took the name of meanwhile.
+void removeStaleWorkFiles(const QString& target, const QByteArray& own) {
+    const QFileInfo info(target);
+    const QRegularExpression workName(
+        QStringLiteral("^\\.%1\\.[0-9a-f]{8}~$").arg(QRegularExpression::escape(info.fileName())));
+    const QDir folder(info.absolutePath());
+    const QStringList names =
+        folder.entryList({QStringLiteral(".*~")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!workName.match(name).hasMatch()) continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        if (path == own) continue;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, path))
+            (void)::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
 // A name of its own beside the target, made with the default permissions
-// (the umask applies); a name already there is not reused.
+// (the umask applies) and locked for as long as it is open; a name already
+// there is not reused, nor one that a sweep removed before it was locked.
 int createBeside(const QString& target, QByteArray& work) {
     const QString folder = QFileInfo(target).absolutePath();
     const QString name = QFileInfo(target).fileName();
     for (int tries = 0; tries < NameTries; ++tries) {
-        work = QFile::encodeName(
-            QStringLiteral("%1/.%2.%3~")
-                .arg(folder, name)
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        work =
+            QFile::encodeName(workFileName(folder, name, QRandomGenerator::global()->generate()));
         const int fd = ::open(work.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return fd;
+        if (::flock(fd, LOCK_EX) == 0 && sameFile(fd, work)) return fd;
+        ::close(fd);
     }
     return -1;
 }
@@ -64,6 +103,7 @@ bool DurableFile::open(OpenMode mode) {
         setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
+    removeStaleWorkFiles(target_, work_);
     struct stat old {};
     if (::stat(QFile::encodeName(target_).constData(), &old) == 0)
         (void)::fchmod(fd_, old.st_mode & 07777);

@@ -12,9 +12,11 @@ std::shared_future<void> readFontConfigurationInBackground() {
     return std::async(std::launch::async, [] { FcInit(); }).share();
 }
 
-std::future<void> buildFontDatabaseInBackground(std::shared_future<void> configuration) {
-    return std::async(std::launch::async, [configuration] {
+std::future<void> buildFontDatabaseInBackground(std::shared_future<void> configuration,
+                                                std::function<void()> addFaces) {
+    return std::async(std::launch::async, [configuration, addFaces = std::move(addFaces)] {
         configuration.wait();
+        if (addFaces) addFaces();
         (void)QFontDatabase::families();
     });
 }

@@ -8,15 +8,18 @@
 //
 // Each future waits for its thread when the last copy of it goes.
 
+#include <functional>
 #include <future>
 
 namespace platform {
 
 // Before the application exists.
 std::shared_future<void> readFontConfigurationInBackground();
-// Once the application exists, after the configuration is read; the future
-// must go before the application does (Qt guards the database for use from
-// any thread, but not beyond the application's life).
-std::future<void> buildFontDatabaseInBackground(std::shared_future<void> configuration);
+// Once the application exists, after the configuration is read and the
+// given faces were added to it; the future must go before the application
+// does (Qt guards the database for use from any thread, but not beyond the
+// application's life).
+std::future<void> buildFontDatabaseInBackground(std::shared_future<void> configuration,
+                                                std::function<void()> addFaces = {});
 
 }  // namespace platform

@@ -11,6 +11,9 @@
 namespace platform {
 namespace {
 
+// A script of ours on the document shown waits at most this long.
+constexpr int ScriptWaitMs = 1000;
+
 // Run in our own script world, where the page's scripts cannot replace it.
 constexpr char SetBodyStyle[] =
     "((property, value) => { if (document.body) document.body.style.setProperty(property, value); "
@@ -65,6 +68,12 @@ bool WebView::navigate(const QString& address) {
             paths::withTrailingSeparator(QFileInfo(url.toLocalFile()).canonicalPath());
         if (!localFolders_.contains(folder)) localFolders_.append(folder);
     }
+    // The engine takes the address it shows as a reload and puts the
+    // document back where it was scrolled to; a caller's navigation is a
+    // new visit that starts at the top.
+    if (view->url() == url)
+        (void)view->evaluate(QStringLiteral("history.scrollRestoration = 'manual'"),
+                             ScriptWorld::Isolated, ScriptWaitMs);
     view->show();
     view->load(url);
     return true;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstalarSubstitutosDeFontes();
     const std::future<void> fontDatabase =
-        platform::buildFontDatabaseInBackground(fontConfiguration);
+        platform::buildFontDatabaseInBackground(fontConfiguration, RegistrarFacesDeTahoma);
 #ifdef VEX_PLAYER_WITH_FLASH
     platform::setFlashPlayerFolder(platform::flashPlayerFolderBesideProgram());
 #endif

@@ -2,6 +2,7 @@
 
 #include "platform/rtl.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -9,21 +10,34 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
+// Each face's substitutes, in order: the first one installed draws it.
 struct TSubstituto {
     const char* Face;
-    const char* Substitutos[2];
+    std::initializer_list<const char*> Substitutos;
 };
 
 const TSubstituto Substitutos[] = {
     {"Arial", {"Liberation Sans", "DejaVu Sans"}},
     {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
     {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
-    {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+    // Tahoma is a narrow Verdana: DejaVu Sans, drawn like Verdana, runs
+    // 13 % wider and pushes texts out of their boxes. With no face of
+    // Tahoma's own metrics, the installed ones nearest in width go first:
+    // Arial's metrics run 1 % narrower, DejaVu Sans Condensed 2 % wider.
+    {"Tahoma", {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"}},
     {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
     {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans"}},
+};
+
+// Faces of Tahoma's metrics that the system holds outside the folders its
+// font configuration reads: Wine's, from Debian's fonts-wine.
+const char* const ArquivosDasFacesDeTahoma[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
 bool AntesSemCaixa(const QString& a, const QString& b) {
@@ -32,11 +46,19 @@ bool AntesSemCaixa(const QString& a, const QString& b) {
 
 }  // namespace
 
+void RegistrarFacesDeTahoma() {
+    for (const char* arquivo : ArquivosDasFacesDeTahoma)
+        if (QFileInfo::exists(QString::fromLatin1(arquivo)))
+            (void)QFontDatabase::addApplicationFont(QString::fromLatin1(arquivo));
+}
+
 void InstalarSubstitutosDeFontes() {
-    for (const TSubstituto& s : Substitutos)
-        QFont::insertSubstitutions(
-            QString::fromLatin1(s.Face),
-            {QString::fromLatin1(s.Substitutos[0]), QString::fromLatin1(s.Substitutos[1])});
+    for (const TSubstituto& s : Substitutos) {
+        QStringList substitutos;
+        for (const char* substituto : s.Substitutos)
+            substitutos.append(QString::fromLatin1(substituto));
+        QFont::insertSubstitutions(QString::fromLatin1(s.Face), substitutos);
+    }
 }
 
 QStringList FamiliasDeFontes() {

@@ -14,6 +14,11 @@ class QPainter;
 // drawn through an installed face of the same metrics, and projects keep the
 // name they were given. Both programs call this once at start-up.
 void InstalarSubstitutosDeFontes();
+// Offers the program the faces of Tahoma's own metrics that the system
+// keeps outside the folders its font configuration reads; Tahoma is then
+// drawn with them. It waits for the font configuration to be read: the
+// player calls it from the thread that builds the font database.
+void RegistrarFacesDeTahoma();
 // The font families to choose from, by family name alone (no foundry), each
 // once, the substituted faces among them, sorted with letter case ignored.
 QStringList FamiliasDeFontes();

@@ -273,6 +273,7 @@ void TfrmPlayMain::showEvent(QShowEvent* evento) {
 void TfrmPlayMain::FormShow() {
     exibida_ = true;
     qApp->installEventFilter(&FiltroDoTeclado);
+    qApp->installEventFilter(&FiltroDoPonteiro);
     IniciarApresentacao(this);
     Timer2.Desligar();
     Timer1->start(0);
@@ -306,6 +307,7 @@ void TfrmPlayMain::EncerrarJanela() {
     if (encerrada_) return;
     encerrada_ = true;
     qApp->removeEventFilter(&FiltroDoTeclado);
+    qApp->removeEventFilter(&FiltroDoPonteiro);
     Timer1->stop();
     Timer2.Desligar();
     FecharMidias();
@@ -737,10 +739,8 @@ void TfrmPlayMain::ProcessarTeclaPressionada() {
         SairDoProjeto();
     }
     const bool livre = !Apresentacao.PrepararPaginaPendente;
-    if (livre && !Laco.ModoAnotacao) {
-        if (tecla == keys::PageUp && Pagina.PermiteVoltar) Laco.DirecaoSolicitada = DirecaoAnterior;
-        if (tecla == keys::PageDown && Pagina.PermiteAvancar) Laco.DirecaoSolicitada = 1;
-    }
+    if (TeclaViraAPagina(tecla))
+        Laco.DirecaoSolicitada = tecla == keys::PageUp ? DirecaoAnterior : 1;
     if (livre && !Laco.BotaoPressionado && Laco.EstadoDasTeclas == Qt::ControlModifier)
         ProcessarTeclaDeControle(tecla);
     const QString acao = ObterArquivoDeAcaoDaTecla(tecla);
@@ -790,11 +790,21 @@ void TfrmPlayMain::SelecionarCorAnotador() {
 // takes it; previewing it again on the way changes nothing. Only keys the
 // user pressed count: the web view sends the keys its page passed over to
 // its parent once more, and those were previewed when they reached it.
+// A key that turns the page is the presentation's alone: the control with
+// the focus never gets it, so a web page does not scroll as well (the same
+// address on a later page would come up scrolled).
 bool TfrmPlayMain::TFiltroDoTeclado::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress && evento->spontaneous() && objeto->isWidgetType() &&
-        static_cast<QWidget*>(objeto)->window() == &Janela)
-        Janela.PreverTecla(*static_cast<QKeyEvent*>(evento));
-    return false;
+    if (evento->type() != QEvent::KeyPress || !evento->spontaneous() || !objeto->isWidgetType() ||
+        static_cast<QWidget*>(objeto)->window() != &Janela)
+        return false;
+    Janela.PreverTecla(*static_cast<QKeyEvent*>(evento));
+    return Janela.TeclaViraAPagina(Modelo.Documento.PropriedadesDoProjeto.TeclaPendente);
+}
+
+bool TfrmPlayMain::TeclaViraAPagina(uint16_t tecla) const {
+    if (Apresentacao.PrepararPaginaPendente || Laco.ModoAnotacao) return false;
+    return (tecla == keys::PageUp && Pagina.PermiteVoltar) ||
+           (tecla == keys::PageDown && Pagina.PermiteAvancar);
 }
 
 void TfrmPlayMain::PreverTecla(const QKeyEvent& evento) {
@@ -810,6 +820,22 @@ void TfrmPlayMain::PreverTecla(const QKeyEvent& evento) {
 }
 
 // Pointer
+
+// The application's filters see a move over a panel even where no widget
+// tracks the pointer; the page picture takes its own moves.
+bool TfrmPlayMain::TFiltroDoPonteiro::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseMove && objeto != Janela.Img1 && objeto->isWidgetType() &&
+        static_cast<QWidget*>(objeto)->window() == &Janela)
+        Janela.PonteiroSobreOsPaineis(
+            static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+    return false;
+}
+
+void TfrmPlayMain::PonteiroSobreOsPaineis(QPoint global) {
+    if (MovimentoEncerraProtetor(Modelo.Documento.PropriedadesDoProjeto,
+                                 Img1->mapFromGlobal(global)))
+        SairDoProjeto();
+}
 
 bool TfrmPlayMain::eventFilter(QObject* objeto, QEvent* evento) {
     // Not every event here is a mouse event: setCursor sends a cursor change.

@@ -260,11 +260,21 @@ private:
     // The window previews every key of its controls before they get it, so
     // that page keys and key-bound scripts work while a control has the focus.
     void PreverTecla(const QKeyEvent& evento);
+    // PageUp or PageDown on a page that lets it go that way.
+    bool TeclaViraAPagina(uint16_t tecla) const;
     struct TFiltroDoTeclado final : QObject {
         explicit TFiltroDoTeclado(TfrmPlayMain& janela) : Janela(janela) {}
         bool eventFilter(QObject* objeto, QEvent* evento) override;
         TfrmPlayMain& Janela;
     } FiltroDoTeclado{*this};
+    // In screensaver mode a move anywhere in the window counts: over the
+    // video or the browser panel the page picture sees none.
+    void PonteiroSobreOsPaineis(QPoint global);
+    struct TFiltroDoPonteiro final : QObject {
+        explicit TFiltroDoPonteiro(TfrmPlayMain& janela) : Janela(janela) {}
+        bool eventFilter(QObject* objeto, QEvent* evento) override;
+        TfrmPlayMain& Janela;
+    } FiltroDoPonteiro{*this};
     // The settings record and the page size as they were when the window
     // was created.
     struct {

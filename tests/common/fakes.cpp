@@ -50,7 +50,7 @@ FakeLauncher::FakeLauncher() { platform::setLauncher(this); }
 FakeLauncher::~FakeLauncher() { platform::setLauncher(nullptr); }
 bool FakeLauncher::openWithDesktop(const QString& file) {
     opened.append(file);
-    return true;
+    return desktopOpens;
 }
 bool FakeLauncher::startProgram(const QString& program, const QStringList& arguments,
                                 const QString& workingFolder) {

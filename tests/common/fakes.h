@@ -104,6 +104,7 @@ public:
                       const QString& workingFolder) override;
     QStringList opened;
     QList<Start> started;
+    bool desktopOpens = true;  // false: the desktop has nothing to open a file with
 };
 
 // Shows each dialog for real and lets the test drive it (clicks, keys)

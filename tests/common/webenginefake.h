@@ -5,6 +5,7 @@
 
 #include "platform/webengine.h"
 
+#include <QKeyEvent>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,10 @@ public:
     QString html;
     QVariant answer;  // what every evaluation gives
     bool printable = true;
+    QList<int> keys;  // every key the document got, as Qt::Key
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.append(event->key()); }
 
 private:
     QUrl url_;

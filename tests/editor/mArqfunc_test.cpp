@@ -352,6 +352,47 @@ TEST_F(Projetos, SaveAsCopiesTheDataFolderAndTheNewFileLoads) {
     EXPECT_EQ(CampoDoObjeto(0), nova + "foto.png");
 }
 
+// The project is saved whole; the user hears which media stayed in the
+// old data folder.
+TEST_F(Projetos, SaveAsNamesTheDataFilesThatFailedToCopy) {
+    const QString antiga = Pasta("p/a__%data%");
+    EscreverArquivo(antiga + "foto.png", "foto");
+    EscreverArquivo(antiga + "grande.avi", QByteArray(200'000, 'v'));
+    AbrirExemplo();
+    const QString nova = Pasta("q/b__%data%");
+    estado.PreferenciasDoEditor.SalvarMiniaturaProjeto = false;
+
+    EscolherArquivo(Pasta("q") + "b.vxp");
+    caixas.asked.clear();
+    {
+        testing_fakes::DiskFull cheio(100'000);
+        ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::SalvarComo, TRecentes::Adicionar));
+    }
+    EXPECT_EQ(Conteudo(nova + "foto.png"), "foto");
+    EXPECT_FALSE(QFileInfo::exists(nova + "grande.avi"));
+    // The copy's own question to retry the write comes first, and is declined.
+    ASSERT_EQ(Titulos(), (QStringList{"Guardar Archivo Como", "Erro", "Atención"}));
+    const QString aviso = caixas.asked[2].text;
+    // The message box shows each line break of the text as a new line.
+    EXPECT_TRUE(aviso.split(u'\n').contains("grande.avi")) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains("foto.png")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(nova)) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(antiga)) << aviso.toStdString();
+}
+
+TEST_F(Projetos, AThumbnailThatCannotBeWrittenIsNamed) {
+    const QString arquivo = AbrirExemplo();
+    estado.PreferenciasDoEditor.SalvarMiniaturaProjeto = true;
+    // A folder stands where the picture would go.
+    const QString miniatura = Pasta("p/a.jpg").chopped(1);
+    ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
+    EXPECT_TRUE(QFileInfo(arquivo).isFile());
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_EQ(caixas.asked[0].title, "Atención");
+    EXPECT_TRUE(caixas.asked[0].text.contains(miniatura)) << caixas.asked[0].text.toStdString();
+    EXPECT_FALSE(estado.ProjetoModificado);
+}
+
 TEST_F(Projetos, AFailedSaveAsPutsTheProjectBackAsItWas) {
     const QString arquivo = AbrirExemplo();
     estado.ProjetoModificado = true;

@@ -286,4 +286,17 @@ TEST_F(Menus, HelpOpensTheLocalGuideAndWritesToSupport) {
     EXPECT_TRUE(lancador.opened[1].startsWith("mailto:"));
 }
 
+TEST_F(Menus, HelpWithoutABrowserSaysSo) {
+    testing_fakes::FakeLauncher lancador;
+    lancador.desktopOpens = false;
+    AbrirJanela();
+    caixas.asked.clear();
+    Acao("itmGuiaUsuario")->trigger();
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_EQ(caixas.asked[0].title, "Atención");
+    EXPECT_TRUE(caixas.asked[0].text.contains("ayuda/vextrona.html"))
+        << caixas.asked[0].text.toStdString();
+    EXPECT_TRUE(caixas.asked[0].text.contains("navegador")) << caixas.asked[0].text.toStdString();
+}
+
 }  // namespace

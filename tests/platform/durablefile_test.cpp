@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -100,4 +101,40 @@ TEST_F(DurableFileTest, AWriterMaySeekBackAndPatch) {
     EXPECT_EQ(file.size(), 8);
     ASSERT_TRUE(file.commit());
     EXPECT_EQ(fileBytes(path("a.bin")), "headbody");
+}
+
+// A writer killed before its commit leaves its work file behind; the next
+// write of the same target removes it, and leaves the files of other
+// targets, and names of another shape, alone.
+TEST_F(DurableFileTest, TheWorkFileOfAKilledWriterGoesWithTheNextWrite) {
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        auto* file = new platform::DurableFile(path("a.txt"));
+        _exit(file->open() && file->write(QByteArray(50'000, 'x')) == 50'000 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(entries().size(), 1);
+    const QString left = entries().front();
+    EXPECT_TRUE(left.startsWith(".a.txt.") && left.endsWith("~")) << left.toStdString();
+    putBytes(path(".b.txt.0123abcd~"), "another target's");
+    putBytes(path(".a.txt.notmine~"), "another shape");
+
+    ASSERT_TRUE(platform::writeFile(path("a.txt"), "new"));
+    EXPECT_EQ(fileBytes(path("a.txt")), "new");
+    EXPECT_EQ(entries(), (QStringList{".a.txt.notmine~", ".b.txt.0123abcd~", "a.txt"}));
+}
+
+// Two writers of one target at once: neither takes the other's work file.
+TEST_F(DurableFileTest, AWorkFileInUseIsLeftToItsWriter) {
+    platform::DurableFile first(path("a.txt"));
+    ASSERT_TRUE(first.open());
+    ASSERT_EQ(first.write("first"), 5);
+    ASSERT_TRUE(platform::writeFile(path("a.txt"), "second"));
+    ASSERT_EQ(first.write(" writer"), 7);
+    ASSERT_TRUE(first.commit());
+    EXPECT_EQ(fileBytes(path("a.txt")), "first writer");
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
 }

@@ -15,4 +15,14 @@ TEST(FontsReadInBackground, TheDatabaseBuiltBesideTheStartListsTheInstalledFamil
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
 }
 
+TEST(FontsReadInBackground, TheFacesGivenAreAddedOnceTheConfigurationIsRead) {
+    const std::shared_future<void> configuration = platform::readFontConfigurationInBackground();
+    bool added = false;
+    std::future<void> database = platform::buildFontDatabaseInBackground(configuration, [&] {
+        added = configuration.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    ASSERT_EQ(database.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(added);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <map>
 
 TEST(MedirTexto, WidestLineByLinesEndingAtCr) {
     QFont fonte("MS Sans Serif");
@@ -118,13 +121,56 @@ TEST(InstalarSubstitutosDeFontes, TheSystemsFacesAreDrawnThroughMetricCompatible
     };
     const Caso casos[] = {
         {"Arial", "Liberation Sans"},       {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"}, {"Tahoma", "DejaVu Sans"},
-        {"Verdana", "DejaVu Sans"},         {"MS Sans Serif", "DejaVu Sans"},
+        {"Courier New", "Liberation Mono"}, {"Verdana", "DejaVu Sans"},
+        {"MS Sans Serif", "DejaVu Sans"},
     };
     for (const Caso& caso : casos) {
         const QFont fonte = CriarFonte(caso.face, 10, 0);
         EXPECT_EQ(fonte.family(), caso.face);  // the project keeps the name
         EXPECT_EQ(QFontInfo(fonte).family(), caso.desenhadaCom) << caso.face;
+    }
+}
+
+namespace {
+
+// Tahoma's advance widths, in units of 2048 to the em, of the letters of
+// the sample text.
+double LarguraEmTahoma(const QString& texto, double pixelsPorEm) {
+    static const std::map<QChar, int> Avancos = {
+        {u' ', 639},  {u'T', 1196}, {u'a', 1075}, {u'b', 1133}, {u'c', 944},  {u'd', 1133},
+        {u'e', 1077}, {u'f', 651},  {u'g', 1133}, {u'h', 1143}, {u'i', 469},  {u'j', 578},
+        {u'k', 1020}, {u'l', 469},  {u'm', 1720}, {u'n', 1143}, {u'o', 1112}, {u'p', 1133},
+        {u'q', 1133}, {u'r', 737},  {u's', 913},  {u't', 684},  {u'u', 1143}, {u'v', 1020},
+        {u'w', 1520}, {u'x', 1014}, {u'y', 1020}, {u'z', 909},
+    };
+    double unidades = 0;
+    for (const QChar c : texto) unidades += Avancos.at(c);
+    return unidades * pixelsPorEm / 2048;
+}
+
+}  // namespace
+
+// Texts laid out in Tahoma keep to their boxes: the face that draws it runs
+// as wide as Tahoma within 3 %, whether the system holds a face of Tahoma's
+// own metrics or only others.
+TEST(InstalarSubstitutosDeFontes, TahomaIsDrawnAsWideAsTahoma) {
+    const QString amostra = QStringLiteral("The quick brown fox jumps over the lazy dog");
+    const double esperada = LarguraEmTahoma(amostra, 100);
+    for (const bool comFacesProprias : {true, false}) {
+        SCOPED_TRACE(comFacesProprias ? "with the system's faces" : "without faces of its own");
+        InstalarSubstitutosDeFontes();
+        if (comFacesProprias)
+            RegistrarFacesDeTahoma();
+        else
+            QFontDatabase::removeAllApplicationFonts();
+        const QFont fonte = CriarFonte(QStringLiteral("Tahoma"), 75, 0);  // 100 pixels
+        ASSERT_EQ(fonte.pixelSize(), 100);
+        const double largura = QFontMetricsF(fonte).horizontalAdvance(amostra);
+        // Debian's fonts-wine holds one, which the build's machines have.
+        if (comFacesProprias && QFileInfo::exists("/usr/share/wine/fonts/tahoma.ttf"))
+            EXPECT_EQ(QFontInfo(fonte).family(), "Tahoma");
+        EXPECT_NEAR(largura / esperada, 1.0, 0.03)
+            << QFontInfo(fonte).family().toStdString() << " " << largura << " " << esperada;
     }
 }
 

@@ -325,6 +325,27 @@ TEST_F(ControlesDaJanela, TheBrowsersOwnPrintButtonTellsAFailure) {
     EXPECT_EQ(caixas.asked[0].text, QString::fromUtf8("El funcionamiento no acabó con el éxito."));
 }
 
+// A page key that turns the page is the presentation's alone: the web page
+// does not scroll as well. Where the page may not go that way, and for the
+// other keys, the document gets them.
+TEST_F(ControlesDaJanela, AKeyThatTurnsThePageNeverReachesTheWebPage) {
+    testing_fakes::FakeWebEngineFactory motor;
+    constexpr int CampoNavegacao = 14;
+    const TPagina comBrowser{Slide({{CampoNavegacao, "2"}}),
+                             {"browser0001", {{0, "about:blank"}, {11, "1"}}}};
+    DefinirPaginas({comBrowser, comBrowser, {Slide()}}, 400, 300);
+    Preparar();
+    ASSERT_FALSE(motor.made.isEmpty());
+    testing_fakes::FakeWebEngineView* documento = motor.made.last();
+    QTest::keyClick(documento, Qt::Key_PageUp);
+    QTest::keyClick(documento, Qt::Key_Down);
+    QTest::keyClick(documento, Qt::Key_PageDown);
+    janela->Apresentar();
+    janela->Apresentar();
+    EXPECT_EQ(Modelo.Vista.PaginaAtual, 1);
+    EXPECT_EQ(documento->keys, (QList<int>{Qt::Key_PageUp, Qt::Key_Down}));
+}
+
 TEST(OperacoesDeMidia, PauseResumesAndTheRewindsGoBackToTheStart) {
     testing_fakes::FakeMediaPlayer midia;
     ExecutarOperacaoDeMidia(nullptr, midia, MidiaAbrirETocar, "/tmp/x.mp4");

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -227,6 +229,29 @@ TEST_F(Navegacao, TheScreensaverEndsOnlyOnALargerMove) {
     janela->Img1MouseMove(QPoint(30, 22));
     EXPECT_FALSE(Apresentacao.FimDaApresentacao);
     janela->Img1MouseMove(QPoint(25, 25));
+    EXPECT_TRUE(Apresentacao.FimDaApresentacao);
+}
+
+// The video panel lies over the page picture, which then sees no move;
+// the rule is the same wherever in the window the pointer goes.
+TEST_F(Navegacao, TheScreensaverEndsOnAMoveOverTheVideoPanel) {
+    Paginas(1);
+    Modelo.Documento.PropriedadesDoProjeto.ModoProtetorDeTela = true;
+    Abrir();
+    Tique();
+    janela->panAVI->setGeometry(10, 10, 60, 50);
+    janela->panAVI->show();
+    const auto mover = [&](QPoint sobreOPainel) {
+        QMouseEvent movimento(QEvent::MouseMove, sobreOPainel,
+                              janela->panAVI->mapToGlobal(sobreOPainel), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(janela->panAVI, &movimento);
+    };
+    janela->Img1MouseMove(QPoint(20, 20));
+    mover(QPoint(20, 12));  // (30, 22) on the page: 10 across, 2 down
+    mover(QPoint(5, 12));   // (15, 22): 5 back, 2 down
+    EXPECT_FALSE(Apresentacao.FimDaApresentacao);
+    mover(QPoint(15, 15));  // (25, 25): 5 across, 5 down
     EXPECT_TRUE(Apresentacao.FimDaApresentacao);
 }
 

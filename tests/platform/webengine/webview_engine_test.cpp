@@ -140,3 +140,16 @@ TEST_F(Browser, EveryWindowOfTheControlCarriesItsWindowClass) {
 }
 
 }  // namespace
+
+// Showing an address again shows its document from the top, as a new page
+// does, wherever it had been scrolled to.
+TEST_F(Browser, ShowingTheSameAddressAgainStartsAtTheTop) {
+    write("site/a.html", "<body style='height: 5000px'>long</body>");
+    ASSERT_TRUE(view.navigate(path("site/a.html")));
+    ASSERT_TRUE(loads(1));
+    EXPECT_EQ(valueOf("window.scrollTo(0, 1200); String(window.scrollY)"), "1200");
+    ASSERT_TRUE(view.navigate(path("site/a.html")));
+    ASSERT_TRUE(loads(2));
+    testing_fakes::waitInEventLoop([] { return false; }, 500);
+    EXPECT_EQ(valueOf("String(window.scrollY)"), "0");
+}
