@@ -1,5 +1,6 @@
 #include "editor/mMain.h"
 
+#include "platform/filesizelimit.h"
 #include "platform/flash.h"
 #include "platform/memory.h"
 #include "support/fFontlib.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::failWritesPastFileSizeLimit();
     // Whole projects are loaded and dropped all run long.
     platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);

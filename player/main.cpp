@@ -1,5 +1,6 @@
 #include "player/mMain.h"
 
+#include "platform/filesizelimit.h"
 #include "platform/flash.h"
 #include "platform/fontsetup.h"
 #include "platform/memory.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::failWritesPastFileSizeLimit();
     const std::shared_future<void> fontConfiguration =
         platform::readFontConfigurationInBackground();
     // Whole projects are loaded and dropped all run long.
