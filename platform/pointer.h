@@ -15,8 +15,8 @@ public:
         QPoint screenPos) = 0;  // false when the pointer could not be put there
     // The primary button. Desktops already swap the buttons for left-handed
     // users before events reach us, so primary is always Qt's left button.
-    // Both are queued at the window under the pointer, as real clicks are,
-    // and reach it at the next pump of messages.
+    // Both are made where the pointer is now and queued, as real clicks
+    // are; they reach the window under it at the next pump of messages.
     virtual void pressPrimary() = 0;
     virtual void releasePrimary() = 0;
 };

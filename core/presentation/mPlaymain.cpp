@@ -1050,12 +1050,14 @@ const TComandoDaJanela ComandosDaJanela[] = {
          if (TfrmPlayMain* janela = Janela()) janela->showMinimized();
      }},
     {"MouseClick", [](const QStringList&) { SimularCliqueDoMouse(1); }},
+    // The point is in the page's own coordinates, as every other place a
+    // script names is: on a full screen the page lies centred in the window.
     {"MouseSetPos",
      [](const QStringList& a) {
          constexpr int AtrasoDoPassoMs = 20;
          TfrmPlayMain* janela = Janela();
-         (void)MoverCursorDoMouse(janela, Numero(a, 0), Numero(a, 1), Numero(a, 2),
-                                  AtrasoDoPassoMs);
+         (void)MoverCursorDoMouse(janela ? janela->Img1 : nullptr, Numero(a, 0), Numero(a, 1),
+                                  Numero(a, 2), AtrasoDoPassoMs);
      }},
     // The window does not react meanwhile: no message is pumped.
     {"Pause", [](const QStringList& a) { platform::clock().sleepMs(std::max(Numero(a, 0), 0)); }},

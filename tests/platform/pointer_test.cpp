@@ -1,5 +1,7 @@
 #include "platform/pointer.h"
 
+#include "tests/common/eventwait.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -25,10 +27,10 @@ TEST(Pointer, ClicksReachTheWidgetUnderThePointerThroughTheQueue) {
     // does not run inside itself.
     pointer.pressPrimary();
     EXPECT_FALSE(button->isDown());
-    QTRY_VERIFY(button->isDown());
+    ASSERT_TRUE(testing_fakes::waitInEventLoop([&] { return button->isDown(); }, 5000));
     pointer.releasePrimary();
     EXPECT_EQ(clicked.count(), 0);
-    QTRY_COMPARE(clicked.count(), 1);
+    EXPECT_TRUE(testing_fakes::waitInEventLoop([&] { return clicked.count() == 1; }, 5000));
 }
 
 TEST(Pointer, NotBusyClearsTheHourglassWhoeverSetIt) {

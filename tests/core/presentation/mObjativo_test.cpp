@@ -12,6 +12,7 @@
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
 #include "support/fFontlib.h"
+#include "tests/common/eventwait.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
 #include "tests/common/imagecompare.h"
@@ -519,6 +520,14 @@ protected:
                  {Texto::Saida, Contador("saidas")}}};
     }
 
+    // Shown on the screen, where the real pointer can reach it.
+    void AbrirNaTela() {
+        Abrir();
+        janela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    }
+
+    static constexpr int EsperaMs = 5000;
     QTemporaryDir pasta;
     QStringList contadores;
 };
@@ -559,17 +568,55 @@ TEST_F(JanelaComObjetosAtivos, AClickActionThatClicksRunsOnceAClickWithoutNestin
         {{Slide(),
           {"texto0001", {{Texto::Texto, "WWW"}, {Texto::Tamanho, "16"}, {Texto::Clique, clique}}}}},
         120, 80);
-    Abrir();
-    janela->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    AbrirNaTela();
     const QPoint ponto(15, 15);
     QCursor::setPos(janela->Img1->mapToGlobal(ponto));
     Mover(ponto);
     QTest::mouseClick(janela->Img1, Qt::LeftButton, {}, ponto);
     EXPECT_EQ(Valor("cliques"), "1");
-    for (int vez = 2; vez <= 4; ++vez) {
-        QTRY_COMPARE(Valor("cliques"), QString::number(vez));
-    }
+    EXPECT_TRUE(
+        testing_fakes::waitInEventLoop([] { return Valor("cliques").toInt() >= 4; }, EsperaMs))
+        << Valor("cliques").toStdString();
+    // Esc ends it, as it ends any script that never gives up.
+    QTest::keyClick(janela.get(), Qt::Key_Escape);
+    janela->Apresentar();
+    EXPECT_FALSE(Apresentacao.EmExecucao);
+    const QString aoTerminar = Valor("cliques");
+    testing_fakes::waitInEventLoop([] { return false; }, 200);
+    EXPECT_EQ(Valor("cliques"), aoTerminar);
+}
+
+// The click lands where the action put the pointer: the other text's action
+// runs once, the first one's not again, and the viewer's next click counts.
+TEST_F(JanelaComObjetosAtivos, AClickActionThatMovesThePointerAndClicksClicksWhatIsThere) {
+    const QString primeiro = pasta.filePath("primeiro.vxs");
+    ASSERT_TRUE(ansi::writeText(
+        primeiro, "primeiro = primeiro + 1\r\nMouseSetPos(20, 60, 1000)\r\nMouseClick()\r\n"));
+    contadores.append("primeiro");
+    const auto texto = [](const char* nome, int topo, const QString& clique) {
+        return TObjeto{nome,
+                       {{Texto::Texto, "WWW"},
+                        {Texto::Topo, QString::number(topo)},
+                        {Texto::Tamanho, "16"},
+                        {Texto::Clique, clique}}};
+    };
+    DefinirPaginas(
+        {{Slide(), texto("texto0001", 10, primeiro), texto("texto0002", 50, Contador("segundo"))}},
+        120, 100);
+    AbrirNaTela();
+    const QPoint noPrimeiro(15, 15);
+    QCursor::setPos(janela->Img1->mapToGlobal(noPrimeiro));
+    Mover(noPrimeiro);
+    QTest::mouseClick(janela->Img1, Qt::LeftButton, {}, noPrimeiro);
+    ASSERT_EQ(Valor("primeiro"), "1");
+    EXPECT_EQ(QCursor::pos(), janela->Img1->mapToGlobal(QPoint(20, 60)));
+    EXPECT_TRUE(testing_fakes::waitInEventLoop([] { return Valor("segundo") != "0"; }, EsperaMs));
+    // Nothing more comes of that click.
+    testing_fakes::waitInEventLoop([] { return false; }, 200);
+    EXPECT_EQ(Valor("primeiro"), "1");
+    EXPECT_EQ(Valor("segundo"), "1");
+    QTest::mouseClick(janela->Img1, Qt::LeftButton, {}, QPoint(20, 60));
+    EXPECT_EQ(Valor("segundo"), "2");
 }
 
 TEST_F(JanelaComObjetosAtivos, ANewPageForgetsTheObjectUnderThePointer) {

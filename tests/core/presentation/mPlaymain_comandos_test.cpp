@@ -13,6 +13,7 @@
 #include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/mediafake.h"
+#include "tests/common/pointerfake.h"
 #include "tests/common/printerfake.h"
 #include "tests/common/webenginefake.h"
 #include "tests/core/presentation/janeladeteste.h"
@@ -255,6 +256,19 @@ TEST_F(ComandosDaJanela, KeyPauseAndVariableCommands) {
     EXPECT_EQ(Modelo.Documento.PropriedadesDoProjeto.UltimaTecla, 0);
     EXPECT_EQ(Interpretador.ListaDeVariaveis, QStringList({"depois=3"}));
     EXPECT_TRUE(Interpretador.ListaDeVetores.isEmpty());
+}
+
+// On a full screen the page lies centred in the window: the point a script
+// names is on the page, as its objects' places are.
+TEST_F(ComandosDaJanela, MouseSetPosTakesThePointOnThePage) {
+    testing_fakes::FakePointer ponteiro;
+    Modelo.Documento.PropriedadesDoProjeto.EstiloDaJanela = 4;
+    Apresentar({{Slide()}}, 64, 48);
+    janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    ASSERT_EQ(janela->Img1->geometry().topLeft(), QPoint(368, 276));
+    Executar({"MouseSetPos(5, 7, 1000)"});
+    EXPECT_EQ(ponteiro.at, janela->Img1->mapToGlobal(QPoint(5, 7)));
 }
 
 TEST_F(ComandosDaJanela, BrowserGotoKeepsTheAddressOfThePagesBrowser) {
