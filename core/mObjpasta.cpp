@@ -209,6 +209,12 @@ QString CompletarCaminhoDoArquivo(const QString& arquivo, const QString& pasta) 
     return paths::join(pasta, arquivo);
 }
 
+QString ResolverArquivoDoScript(const QString& nome, const QString& pastaDosNomesSimples) {
+    QString caminho = CompletarCaminhoDoArquivo(nome, pastaDosNomesSimples);
+    ExpandirMacros(caminho, true);
+    return paths::resolve(caminho);
+}
+
 QString CopiarArquivoParaPasta(const QString& arquivo, const QString& pasta) {
     if (EmBranco(arquivo) || EmBranco(pasta)) return QString();
     const QString origem = paths::resolve(arquivo);

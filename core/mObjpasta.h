@@ -78,6 +78,15 @@ QString MudarPastaDoArquivo(const QString& arquivo, const QString& pasta);
 // either text is empty.
 QString CompletarCaminhoDoArquivo(const QString& arquivo, const QString& pasta);
 
+// The file or folder a script command names, by the one rule of every such
+// command: a bare name is completed with the command's own folder (the
+// data folder, the project folder, or none: then the current folder); then
+// folder macros and variables are expanded; any other relative path starts
+// at the current folder, the project's while it is presented; absolute
+// paths and ".." are taken as they stand, since scripts work with the
+// user's files; letter case is matched on disk.
+QString ResolverArquivoDoScript(const QString& nome, const QString& pastaDosNomesSimples = {});
+
 // Brings a chosen file into a folder and gives its path there. Blank file or
 // folder give "", a file that does not exist comes back unchanged. A file
 // already in the folder with the same contents is used as it is; a

@@ -5,13 +5,10 @@
 #include "core/mObjstore.h"
 #include "platform/ansi.h"
 #include "platform/inifile.h"
-#include "platform/paths.h"
 #include "platform/printer.h"
 #include "support/fIOlib.h"
-#include "support/fMsgdlg.h"
 #include "support/fStrlib.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTextCursor>
@@ -22,80 +19,36 @@ namespace {
 const QString SeparadorDasVariaveis = QStringLiteral("---------- vars -------------");
 const QString SeparadorDosVetores = QStringLiteral("---------- vetores ----------");
 
-QString Limpo(const QString& caminho) {
-    return QDir::cleanPath(QString(caminho).replace(QLatin1Char('\\'), QLatin1Char('/')));
-}
-
-bool SobeComPontos(const QString& caminho) {
-    return QString(caminho)
-        .replace(QLatin1Char('\\'), QLatin1Char('/'))
-        .split(QLatin1Char('/'))
-        .contains(QStringLiteral(".."));
-}
-
-bool DentroDe(const QString& caminho, const QString& pasta) {
-    if (pasta.trimmed().isEmpty()) return false;
-    const QString raiz = Limpo(pasta);
-    return caminho.compare(raiz, Qt::CaseInsensitive) == 0 ||
-           caminho.startsWith(raiz + QLatin1Char('/'), Qt::CaseInsensitive);
-}
-
 QString PastaDeDados() { return Modelo.Documento.PropriedadesDoProjeto.PastaDeDados; }
 
-// The file's lines; false when it cannot be read or the name is refused.
+// The file's lines; false when it cannot be read.
 bool LerLinhas(const QString& arquivo, QString& caminho, QStringList& linhas) {
-    return ResolverArquivoDoScript(arquivo, PastaDeDados(), caminho) &&
-           ansi::readTextFile(caminho, linhas);
+    caminho = ResolverArquivoDoScript(arquivo, PastaDeDados());
+    return ansi::readTextFile(caminho, linhas);
 }
 
 bool Existe(const QString& caminho) { return QFileInfo(caminho).isFile(); }
 
-// The ".dat" file's ini view; false when the name is refused.
-bool AbrirArquivoDat(const QString& arquivo, QString& caminho) {
-    return ResolverArquivoDoScript(NomeDoArquivoDat(arquivo), PastaDeDados(), caminho);
+QString ArquivoDat(const QString& arquivo) {
+    return ResolverArquivoDoScript(NomeDoArquivoDat(arquivo), PastaDeDados());
 }
 
 }  // namespace
-
-bool ResolverArquivoDoScript(const QString& nome, const QString& pasta, QString& caminho) {
-    QString completo = CompletarCaminhoDoArquivo(nome, pasta);
-    ExpandirMacros(completo, true);
-    if (SobeComPontos(completo)) {
-        // A relative name is relative to the current folder, the project's
-        // while a presentation runs.
-        const QString limpo = Limpo(QFileInfo(completo).absoluteFilePath());
-        const TEstrutPropPrj& projeto = Modelo.Documento.PropriedadesDoProjeto;
-        if (!DentroDe(limpo, projeto.PastaDoProjeto) && !DentroDe(limpo, projeto.PastaDeDados) &&
-            !DentroDe(limpo, PastaDeDocumentos)) {
-            ExibirMensagem(QStringLiteral("Error"),
-                           QStringLiteral("El archivo \"%1\" está fuera de las carpetas del "
-                                          "proyecto y de los documentos del usuario.")
-                               .arg(nome),
-                           TTipoDeMensagem::Erro);
-            return false;
-        }
-        completo = limpo;
-    }
-    caminho = paths::resolve(completo);
-    return true;
-}
 
 // Saved variables
 
 void SalvarVariaveis(const QString& arquivo, const QStringList& escalares,
                      const QStringList& vetores) {
-    QString caminho;
-    if (!ResolverArquivoDoScript(arquivo, ObterPastaDoProjeto(), caminho)) return;
+    const QString caminho = ResolverArquivoDoScript(arquivo, ObterPastaDoProjeto());
     const QStringList linhas =
         QStringList{SeparadorDasVariaveis} + escalares + QStringList{SeparadorDosVetores} + vetores;
     (void)ansi::writeTextFile(caminho, linhas);
 }
 
 void CarregarVariaveis(const QString& arquivo, QStringList& escalares, QStringList& vetores) {
-    QString caminho;
     QStringList linhas;
-    if (!ResolverArquivoDoScript(arquivo, ObterPastaDoProjeto(), caminho) ||
-        !ansi::readTextFile(caminho, linhas) || linhas.isEmpty())
+    if (!ansi::readTextFile(ResolverArquivoDoScript(arquivo, ObterPastaDoProjeto()), linhas) ||
+        linhas.isEmpty())
         return;
     linhas.removeFirst();
     qsizetype separador = -1;
@@ -129,8 +82,7 @@ void LerLinhaDoArquivo(const QString& arquivo, int linha, QString& texto) {
 }
 
 void GravarLinhaNoArquivo(const QString& arquivo, const QString& texto, int linha) {
-    QString caminho;
-    if (!ResolverArquivoDoScript(arquivo, PastaDeDados(), caminho)) return;
+    const QString caminho = ResolverArquivoDoScript(arquivo, PastaDeDados());
     QStringList linhas;
     if (!Existe(caminho)) {
         (void)ansi::writeTextFile(caminho, {texto});
@@ -149,8 +101,7 @@ void GravarLinhaNoArquivo(const QString& arquivo, const QString& texto, int linh
 }
 
 void InserirOuExcluirLinhaDoArquivo(const QString& arquivo, int linha, int modo) {
-    QString caminho;
-    if (!ResolverArquivoDoScript(arquivo, PastaDeDados(), caminho)) return;
+    const QString caminho = ResolverArquivoDoScript(arquivo, PastaDeDados());
     const QString branco = QStringLiteral(" ");
     QStringList linhas;
     if (!Existe(caminho)) {
@@ -197,42 +148,29 @@ QString NomeDoArquivoDat(const QString& arquivo) {
 
 void GravarValorNoArquivoDat(const QString& arquivo, const QString& secao, const QString& chave,
                              const QString& valor) {
-    QString caminho;
-    if (AbrirArquivoDat(arquivo, caminho))
-        (void)platform::IniFile(caminho).writeString(secao, chave, valor);
+    (void)platform::IniFile(ArquivoDat(arquivo)).writeString(secao, chave, valor);
 }
 
 void LerValorDoArquivoDat(const QString& arquivo, const QString& secao, const QString& chave,
                           QString& valor) {
-    QString caminho;
-    valor = AbrirArquivoDat(arquivo, caminho)
-                ? platform::IniFile(caminho).readString(secao, chave, QString())
-                : QString();
+    valor = platform::IniFile(ArquivoDat(arquivo)).readString(secao, chave, QString());
 }
 
 void LerChaveDoArquivoDat(const QString& arquivo, const QString& secao, int numero,
                           QString& chave) {
-    QString caminho;
-    chave = AbrirArquivoDat(arquivo, caminho)
-                ? platform::IniFile(caminho).readSection(secao).value(numero - 1)
-                : QString();
+    chave = platform::IniFile(ArquivoDat(arquivo)).readSection(secao).value(numero - 1);
 }
 
 int ContarChavesDoArquivoDat(const QString& arquivo, const QString& secao) {
-    QString caminho;
-    return AbrirArquivoDat(arquivo, caminho)
-               ? int(platform::IniFile(caminho).readSection(secao).size())
-               : 0;
+    return int(platform::IniFile(ArquivoDat(arquivo)).readSection(secao).size());
 }
 
 void ExcluirSecaoDoArquivoDat(const QString& arquivo, const QString& secao) {
-    QString caminho;
-    if (AbrirArquivoDat(arquivo, caminho)) (void)platform::IniFile(caminho).eraseSection(secao);
+    (void)platform::IniFile(ArquivoDat(arquivo)).eraseSection(secao);
 }
 
 void ExcluirChaveDoArquivoDat(const QString& arquivo, const QString& secao, const QString& chave) {
-    QString caminho;
-    if (AbrirArquivoDat(arquivo, caminho)) (void)platform::IniFile(caminho).deleteKey(secao, chave);
+    (void)platform::IniFile(ArquivoDat(arquivo)).deleteKey(secao, chave);
 }
 
 // Scrambling

@@ -4,19 +4,12 @@
 // one. Every routine catches its own errors and reports only through its
 // result; a file that cannot be read counts as empty.
 //
-// Names without a folder are completed with the project folder (saved
-// variables) or the data folder (the others); folder macros and script
-// variables are expanded. A name that climbs with ".." out of the project's
-// folders and the user's documents is refused, with a message, since a
-// script must not reach the rest of the disk that way.
+// Every name a script gives is found by ResolverArquivoDoScript
+// (core/mObjpasta.h): bare names are completed with the project folder
+// (saved variables) or the data folder (the others).
 
 #include <QString>
 #include <QStringList>
-
-// The file a script names, completed with the folder and checked; false
-// (the message shown) when it climbs out of the allowed folders.
-[[nodiscard]] bool ResolverArquivoDoScript(const QString& nome, const QString& pasta,
-                                           QString& caminho);
 
 // Saved variables: the two separator lines around the "name=value" lines
 // of the scalars and the "name[index]=value" lines of the vectors.

@@ -6,7 +6,6 @@
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/presentation/mObjserv.h"
-#include "core/presentation/mObjservArquivos.h"
 #include "platform/ansi.h"
 #include "platform/flash.h"
 #include "support/VexRichEdit.h"
@@ -140,10 +139,8 @@ void ExecutarComandoDoMemo(const QString& nome, const QString& arquivo, int oper
         return;
     }
     if (operacao != MemoSalvar && operacao != MemoCarregar) return;
-    QString caminho;
-    if (!ResolverArquivoDoScript(arquivo, Modelo.Documento.PropriedadesDoProjeto.PastaDeDados,
-                                 caminho))
-        return;
+    const QString caminho =
+        ResolverArquivoDoScript(arquivo, Modelo.Documento.PropriedadesDoProjeto.PastaDeDados);
     if (SalvarOuCarregarMemo(nome, caminho, operacao)) LembrarArquivoDoMemo(nome, caminho);
 }
 
@@ -152,10 +149,8 @@ void ExecutarComandoDoListBox(const QString& nome, const QString& texto, int num
     if (!lista) return;
     const int quantidade = lista->count();
     const bool noIntervalo = numero >= 1 && numero <= quantidade;
-    QString caminho;
     const auto arquivo = [&] {
-        return ResolverArquivoDoScript(texto, Modelo.Documento.PropriedadesDoProjeto.PastaDeDados,
-                                       caminho);
+        return ResolverArquivoDoScript(texto, Modelo.Documento.PropriedadesDoProjeto.PastaDeDados);
     };
     switch (operacao) {
         case ListaLimpar:
@@ -175,11 +170,11 @@ void ExecutarComandoDoListBox(const QString& nome, const QString& texto, int num
             return;
         case ListaCarregar: {
             QStringList linhas;
-            if (arquivo() && ansi::readTextFile(caminho, linhas)) DefinirItens(*lista, linhas);
+            if (ansi::readTextFile(arquivo(), linhas)) DefinirItens(*lista, linhas);
             return;
         }
         case ListaSalvar:
-            if (arquivo()) (void)ansi::writeTextFile(caminho, Itens(*lista));
+            (void)ansi::writeTextFile(arquivo(), Itens(*lista));
             return;
         case ListaSelecionar:
             if (numero >= 0 && numero <= quantidade) SelecionarSomente(*lista, numero - 1);

@@ -1,9 +1,9 @@
 #include "core/presentation/mObjservShell.h"
 
 #include "core/mObjdef.h"
+#include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/presentation/mObjserv.h"
-#include "core/presentation/mObjservArquivos.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
@@ -74,10 +74,9 @@ void ExecutarArquivo(const QString& caminhoOuEndereco) {
 
 void ExecutarArquivoComParametros(const QString& arquivo, const QString& parametros) {
     const QString nome = arquivo.trimmed();
-    QString caminho;
-    if (nome.isEmpty() || !ResolverArquivoDoScript(
-                              nome, Modelo.Documento.PropriedadesDoProjeto.PastaDeDados, caminho))
-        return;
+    if (nome.isEmpty()) return;
+    QString caminho =
+        ResolverArquivoDoScript(nome, Modelo.Documento.PropriedadesDoProjeto.PastaDeDados);
     if (!QFileInfo::exists(caminho) && paths::fileName(nome) == nome) {
         const QString programa = QStandardPaths::findExecutable(nome);
         if (!programa.isEmpty()) caminho = programa;

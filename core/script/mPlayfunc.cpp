@@ -1,6 +1,7 @@
 #include "core/script/mPlayfunc.h"
 
 #include "core/mObjdef.h"
+#include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
@@ -31,13 +32,6 @@ double RealEstrito(const QString& texto) {
     const double valor = rtl::textToNumber(texto, &ok);
     if (!ok) throw std::runtime_error("not a number");
     return valor;
-}
-
-// A file or folder named by a script: folder macros and variables expanded,
-// then found on disk as the system finds every path.
-QString Caminho(QString texto) {
-    ExpandirMacros(texto, true);
-    return paths::resolve(texto);
 }
 
 // Blanks and control characters.
@@ -303,10 +297,10 @@ QString FuncaoDateAdd(const QStringList& a) {
 // Files and folders
 
 QString FuncaoFileExists(const QStringList& a) {
-    return Flag(QFileInfo(Caminho(a.value(0))).isFile());
+    return Flag(QFileInfo(ResolverArquivoDoScript(a.value(0))).isFile());
 }
 QString FuncaoFileDelete(const QStringList& a) {
-    const QString arquivo = Caminho(a.value(0));
+    const QString arquivo = ResolverArquivoDoScript(a.value(0));
     return Flag(QFileInfo(arquivo).isFile() && QFile::remove(arquivo));
 }
 QString FuncaoExtractFileDrive(const QStringList& a) {
@@ -328,9 +322,11 @@ QString FuncaoExtractFilePath(const QStringList& a) {
     return Citar(t.left(UltimoSeparador(t) + 1));
 }
 QString FuncaoExtractFileURL(const QStringList& a) { return Citar(ExtrairNomeDaUrl(a.value(0))); }
-QString FuncaoSetDir(const QStringList& a) { return Flag(QDir::setCurrent(Caminho(a.value(0)))); }
+QString FuncaoSetDir(const QStringList& a) {
+    return Flag(QDir::setCurrent(ResolverArquivoDoScript(a.value(0))));
+}
 QString FuncaoCreateDir(const QStringList& a) {
-    const QString pasta = Caminho(a.value(0));
+    const QString pasta = ResolverArquivoDoScript(a.value(0));
     return Flag(!pasta.isEmpty() && QDir().mkpath(pasta) && QFileInfo(pasta).isDir());
 }
 QString FuncaoDiskSerialID(const QStringList& a) {
@@ -338,8 +334,10 @@ QString FuncaoDiskSerialID(const QStringList& a) {
 }
 QString FuncaoDiskName(const QStringList& a) { return Citar(ObterRotuloDoVolume(a.value(0))); }
 QString FuncaoFileCopy(const QStringList& a) {
-    return Flag(CopiarArquivo(Caminho(a.value(0)), Caminho(a.value(1))));
+    return Flag(
+        CopiarArquivo(ResolverArquivoDoScript(a.value(0)), ResolverArquivoDoScript(a.value(1))));
 }
 QString FuncaoFileRename(const QStringList& a) {
-    return Flag(QFile::rename(Caminho(a.value(0)), Caminho(a.value(1))));
+    return Flag(
+        QFile::rename(ResolverArquivoDoScript(a.value(0)), ResolverArquivoDoScript(a.value(1))));
 }

@@ -3,6 +3,8 @@
 #include "core/presentation/mObjservArquivos.h"
 
 #include "core/mObjdef.h"
+#include "core/presentation/mObjservComandos.h"
+#include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
 #include "tests/common/fakes.h"
 #include "tests/common/printerfake.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -135,23 +138,63 @@ TEST_F(ServicosDeArquivos, ScramblingTwiceGivesTheFileBack) {
     EXPECT_EQ(Bytes(Dados("s.txt")), original);
 }
 
-TEST_F(ServicosDeArquivos, ANameThatClimbsOutOfTheProjectIsRefusedWithAMessage) {
-    testing_fakes::FakeModalHost cajas;
-    cajas.answers = {{1, {}}, {1, {}}};
+// Every file command finds the name it is given by one rule: a bare name in
+// the command's own folder (the data folder for text and ".dat" files, the
+// project folder for saved variables, the current folder for the rest), any
+// other relative path from the current folder, the project's while it is
+// presented; "..", macros and absolute paths as they stand. The cases run in
+// order, each on the files the ones before it left.
+TEST_F(ServicosDeArquivos, EveryFileCommandFindsItsNameByOneRule) {
+    struct Caso {
+        const char* linha;
+        const char* caminho;  // under the root; nullptr: none to look at
+        bool existe;
+        const char* x;  // the value x is left with; nullptr: none
+    };
+    const Caso casos[] = {
+        {R"(FileWrite("n.txt", "x", 0))", "proj/dados/n.txt", true, nullptr},
+        {R"(FileWrite("sub\n.txt", "x", 0))", "proj/sub/n.txt", true, nullptr},
+        {R"(FileWrite("..\fora\n.txt", "x", 0))", "fora/n.txt", true, nullptr},
+        {R"(FileWrite("{raiz}/fora/m.txt", "x", 0))", "fora/m.txt", true, nullptr},
+        {R"(FileWrite("@projectdir@\..\fora\p.txt", "x", 0))", "fora/p.txt", true, nullptr},
+        {R"(FileInsLine("../fora/i.txt", 1))", "fora/i.txt", true, nullptr},
+        {R"(SaveVars("v.txt"))", "proj/v.txt", true, nullptr},
+        {R"(SaveVars("../fora/v.txt"))", "fora/v.txt", true, nullptr},
+        {R"(DBFileWriteValue("d", "s", "k", "1"))", "proj/dados/d.dat", true, nullptr},
+        {R"(DBFileWriteValue("../fora/d", "s", "k", "2"))", "fora/d.dat", true, nullptr},
+        {R"(x = DBFileReadValue("..\fora\d", "s", "k"))", nullptr, false, "2"},
+        {R"(x = FileRead("..\fora\n.txt", 1))", nullptr, false, "x"},
+        {R"(x = FileLen("../fora/i.txt"))", nullptr, false, "1"},
+        {R"(x = FileExists("../fora/m.txt"))", nullptr, false, "1"},
+        {R"(x = FileExists("v.txt"))", nullptr, false, "1"},
+        {R"(x = FileExists("n.txt"))", nullptr, false, "0"},
+        {R"(x = CreateDir("../fora/nueva"))", "fora/nueva", true, "1"},
+        {R"(x = FileCopy("../fora/n.txt", "..\fora\c.txt"))", "fora/c.txt", true, "1"},
+        {R"(x = FileRename("../fora/c.txt", "../fora/r.txt"))", "fora/r.txt", true, "1"},
+        {R"(x = FileDelete("..\fora\r.txt"))", "fora/r.txt", false, "1"},
+        {R"(x = FileDelete("{raiz}/fora/m.txt"))", "fora/m.txt", false, "1"},
+        {R"(x = SetDir("../fora"))", nullptr, false, "1"},
+        {R"(x = FileExists("n.txt"))", nullptr, false, "1"},
+    };
+    ASSERT_TRUE(QDir().mkpath(raiz.path() + "/proj/sub"));
+    ASSERT_TRUE(QDir().mkpath(raiz.path() + "/fora"));
+    RedefinirInterpretador();
+    IniciarInterpretador();
+    LigarComandosDosServicos();
     const QString atual = QDir::currentPath();
     QDir::setCurrent(raiz.path() + "/proj");  // as while the project is presented
-    GravarLinhaNoArquivo(Dados("../../fuera.txt"), "x", 0);
-    GravarLinhaNoArquivo("../fuera.txt", "x", 0);
-    EXPECT_FALSE(QFile::exists(raiz.path() + "/fuera.txt"));
-    ASSERT_EQ(cajas.asked.size(), 2);
-    EXPECT_TRUE(cajas.asked[0].text.contains("fuera.txt"));
-    // Climbing back inside the project's folders is allowed.
-    GravarLinhaNoArquivo("dados/../dentro.txt", "x", 0);
-    GravarLinhaNoArquivo(Dados("../../proj/dados/dentro.txt"), "y", 0);
+    for (const Caso& caso : casos) {
+        const QString linha = QString::fromUtf8(caso.linha).replace("{raiz}", raiz.path());
+        SCOPED_TRACE(linha.toStdString());
+        ExecutarScript({linha});
+        if (caso.caminho)
+            EXPECT_EQ(QFileInfo::exists(raiz.path() + '/' + caso.caminho), caso.existe);
+        if (caso.x) EXPECT_EQ(ObterValorDaVariavel("x"), caso.x);
+    }
+    EXPECT_EQ(QDir::currentPath(), raiz.path() + "/fora");
     QDir::setCurrent(atual);
-    EXPECT_TRUE(QFile::exists(raiz.path() + "/proj/dentro.txt"));
-    EXPECT_TRUE(QFile::exists(Dados("dentro.txt")));
-    EXPECT_EQ(cajas.asked.size(), 2);
+    FinalizarInterpretador();
+    RedefinirInterpretador();
 }
 
 TEST_F(ServicosDeArquivos, ATextFileIsPrintedWithItsTitle) {
