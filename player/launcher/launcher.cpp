@@ -10,6 +10,7 @@
 // project's archive from the published file, as a published copy of it
 // always did.
 
+#include "platform/filesizelimit.h"
 #include "player/launcher/runtimecache.h"
 #include "player/launcher/runtimepack.h"
 
@@ -65,9 +66,10 @@ int fail(const char* message) {
     return 1;
 }
 
-// Why the runtime could not be unpacked: a full disk is not a damaged file.
+// Why the runtime could not be unpacked: a full disk, a quota or a file-size
+// limit is not a damaged file.
 const char* unpackFailure(int writeError) {
-    if (writeError == ENOSPC || writeError == EDQUOT)
+    if (writeError == ENOSPC || writeError == EDQUOT || writeError == EFBIG)
         return "No hay espacio suficiente en el disco para abrir este proyecto.";
     if (writeError != 0) return "No se puede escribir en la carpeta temporal.";
     return "El archivo ejecutable está dañado.";
@@ -106,6 +108,7 @@ int runPlayer(const std::string& program, const char* published, const std::stri
 }  // namespace
 
 int main() {
+    platform::failWritesPastFileSizeLimit();
     char published[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", published, sizeof published - 1);
     if (length <= 0) return fail("El archivo ejecutable no se puede leer.");

@@ -707,27 +707,41 @@ TEST_F(PublicacaoComORuntime, CadaInicioLimpaOQueRodadasQueSeForamDeixaram) {
     }
 }
 
-// Where the home and the temporary folder have no room for the runtime, the
-// published program says so: it does not call itself damaged.
+// Where the home and the temporary folder have no room for the runtime, or
+// the user may write no file as large as its pieces, the published program
+// says so: it does not call itself damaged, nor is it killed by the limit.
 TEST_F(PublicacaoComORuntime, SemEspacoNoDiscoOExecutavelDizQueFaltaEspaco) {
     const QString motivo = SemNamespaceDeMontagem();
     if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
     AbrirDemo(LinhasDeTresPaginas(), {});
     ASSERT_TRUE(Publicado(Publicar(AplicacaoExecutavel)));
-    QTemporaryDir temporaria;
-    QProcess aplicativo;
-    aplicativo.setProcessEnvironment(AmbienteLimpo(temporaria.filePath("casa"), temporaria.path()));
-    // A file system of 8 MB over both, in a mount namespace of its own.
-    aplicativo.start("unshare", {"-m", "sh", "-c",
-                                 "mount -t tmpfs -o size=8m tmpfs \"$TMPDIR\" && "
-                                 "mkdir \"$HOME\" && exec \"$0\"",
-                                 Saida() + "demo"});
-    ASSERT_TRUE(aplicativo.waitForFinished(60000));
-    const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
-    EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit) << erros.toStdString();
-    EXPECT_EQ(aplicativo.exitCode(), 1) << erros.toStdString();
-    EXPECT_TRUE(erros.contains("No hay espacio suficiente en el disco para abrir este proyecto."))
-        << erros.toStdString();
+    struct Caso {
+        const char* como;
+        const char* limite;  // shell commands before the program starts
+    };
+    const Caso casos[] = {
+        // A file system of 8 MB over both, in a mount namespace of its own.
+        {"full disk", "mount -t tmpfs -o size=8m tmpfs \"$TMPDIR\""},
+        {"file-size limit", "ulimit -f 8192"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        QTemporaryDir temporaria;
+        QProcess aplicativo;
+        aplicativo.setProcessEnvironment(
+            AmbienteLimpo(temporaria.filePath("casa"), temporaria.path()));
+        aplicativo.start("unshare",
+                         {"-m", "sh", "-c",
+                          QString::fromUtf8(caso.limite) + " && mkdir \"$HOME\" && exec \"$0\"",
+                          Saida() + "demo"});
+        ASSERT_TRUE(aplicativo.waitForFinished(60000));
+        const QString erros = QString::fromLocal8Bit(aplicativo.readAllStandardError());
+        EXPECT_EQ(aplicativo.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+        EXPECT_EQ(aplicativo.exitCode(), 1) << erros.toStdString();
+        EXPECT_TRUE(
+            erros.contains("No hay espacio suficiente en el disco para abrir este proyecto."))
+            << erros.toStdString();
+    }
 }
 
 // A sound and a film made by ffmpeg, read back.
