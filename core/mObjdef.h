@@ -10,6 +10,8 @@
 // frees it at shut-down; a new or loaded project resets the parts it owns
 // through its own routines.
 
+#include "core/mTabelaDeObjetos.h"
+
 #include <QCursor>
 #include <QDateTime>
 #include <QHash>
@@ -131,8 +133,8 @@ struct TAreaDeObjeto {
 
 // The open project itself: what the project file holds.
 struct TDocumento {
-    QStringList ListaDePaginas;       // one entry per page: names each followed by ";"
-    QStringList ListaDePropriedades;  // the object table, one property line per object
+    QStringList ListaDePaginas;            // one entry per page: names each followed by ";"
+    TTabelaDeObjetos ListaDePropriedades;  // the object table, one property line per object
     TEstrutPropPrj PropriedadesDoProjeto;
 };
 
@@ -140,7 +142,7 @@ struct TDocumento {
 // restore of them).
 struct TCopiasDoDocumento {
     QStringList CopiaDaListaDePaginas;
-    QStringList CopiaDaListaDePropriedades;
+    TTabelaDeObjetos CopiaDaListaDePropriedades;
 };
 
 // What a program shows of the document: the page in use and its picture,

@@ -600,25 +600,17 @@ void GravarLinhaDeObjeto(ansi::TextFileWriter& saida, QStringView linha,
 // The families the objects name, each once (letter case ignored), in page
 // and drawing order.
 QStringList FamiliasUsadas() {
-    QHash<QString, qsizetype> linhaDaChave;
-    const QStringList& tabela = Modelo.Documento.ListaDePropriedades;
-    for (qsizetype i = 0; i < tabela.size(); ++i) {
-        const qsizetype igual = tabela[i].indexOf(u'=');
-        if (igual >= 0) linhaDaChave.insert(tabela[i].left(igual).toLower(), i);
-    }
     QStringList familias;
     QSet<QString> vistas;
     QStringList nomes;
-    QStringList campos;
     for (int pagina = 0; pagina < Modelo.Documento.ListaDePaginas.size(); ++pagina) {
         SepararTexto(Modelo.Documento.ListaDePaginas[pagina], QStringLiteral(";"), nomes);
         for (const QString& nome : nomes) {
             const int campo = CampoDaFonte(ObterTipoDoObjeto(nome));
-            const qsizetype linha = linhaDaChave.value(ChaveDoObjeto(pagina, nome).toLower(), -1);
-            if (campo < 0 || linha < 0) continue;
-            const QString& texto = tabela[linha];
-            SepararTexto(texto.mid(texto.indexOf(u'=') + 1), Separador, campos);
-            const QString familia = campos.value(campo);
+            if (campo < 0) continue;
+            const std::optional<TCamposDoObjeto> objeto = LerObjeto(pagina, nome);
+            if (!objeto) continue;
+            const QString familia = objeto->Campo(campo);
             // A blank family would match every installed font.
             if (EmBranco(familia) || vistas.contains(familia.toLower())) continue;
             vistas.insert(familia.toLower());

@@ -112,11 +112,7 @@ QString ChaveDoObjeto(int pagina, const QString& nome) {
 namespace {
 
 int LinhaNaPagina(int pagina, const QString& nome) {
-    const QString inicio = ChaveDoObjeto(pagina, nome) + u'=';
-    const QStringList& linhas = Modelo.Documento.ListaDePropriedades;
-    for (qsizetype i = 0; i < linhas.size(); ++i)
-        if (linhas[i].startsWith(inicio, Qt::CaseInsensitive)) return int(i);
-    return -1;
+    return int(Modelo.Documento.ListaDePropriedades.LinhaDaChave(ChaveDoObjeto(pagina, nome)));
 }
 
 }  // namespace
@@ -136,7 +132,7 @@ bool GravarObjeto(int pagina, const QString& nome, const TCamposDoObjeto& campos
     QStringList lista = campos.Lista();
     QString texto;
     JuntarLista(&lista, QStringLiteral("|"), texto);
-    Modelo.Documento.ListaDePropriedades[linha] = ChaveDoObjeto(pagina, nome) + u'=' + texto;
+    Modelo.Documento.ListaDePropriedades.replace(linha, ChaveDoObjeto(pagina, nome) + u'=' + texto);
     return true;
 }
 

@@ -141,8 +141,9 @@ void GravarMiniatura(const QString& arquivo) {
 // Media paths follow the project to the data folder of its new name.
 void ApontarParaPastaDeDados(const QString& antiga, const QString& nova) {
     if (antiga.isEmpty()) return;
-    for (QString& linha : Modelo.Documento.ListaDePropriedades)
-        linha.replace(antiga, nova, Qt::CaseInsensitive);
+    QStringList linhas = Modelo.Documento.ListaDePropriedades;
+    for (QString& linha : linhas) linha.replace(antiga, nova, Qt::CaseInsensitive);
+    Modelo.Documento.ListaDePropriedades = std::move(linhas);
 }
 
 // The project itself is saved: the user hears which of its media stayed
@@ -190,7 +191,7 @@ bool GravarProjeto(const QString& arquivoAnterior) {
     TEstrutPropPrj& projeto = Projeto();
     const QString arquivo = projeto.ArquivoDoProjeto;
     const QString pastaDeDadosAntiga = projeto.PastaDeDados;
-    const QStringList linhasAnteriores = Modelo.Documento.ListaDePropriedades;
+    const TTabelaDeObjetos linhasAnteriores = Modelo.Documento.ListaDePropriedades;
     const bool mudouDeNome = arquivo != arquivoAnterior;
     if (mudouDeNome)
         ApontarParaPastaDeDados(pastaDeDadosAntiga,

@@ -16,7 +16,7 @@ namespace {
 constexpr int DigitosDaPagina = 5;
 
 QStringList& Paginas() { return Modelo.Documento.ListaDePaginas; }
-QStringList& Linhas() { return Modelo.Documento.ListaDePropriedades; }
+TTabelaDeObjetos& Linhas() { return Modelo.Documento.ListaDePropriedades; }
 
 QStringList NomesDaPagina(int pagina) {
     return Paginas().value(pagina).split(u';', Qt::SkipEmptyParts);
@@ -62,15 +62,15 @@ void MudarObjetoSelecionado(TEstadoDoEditor& estado, int indice, const TRetangul
 // them stood; a line whose name the entry lacks keeps its place after them.
 void OrdenarLinhasDaPagina(int pagina, const QStringList& nomes) {
     const QString prefixo = ChaveDoObjeto(pagina, QString());
-    QStringList& linhas = Linhas();
-    QList<qsizetype> posicoes;
+    const TTabelaDeObjetos& linhas = Linhas();
+    qsizetype primeira = -1;
     QStringList daPagina;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         if (!linhas[i].startsWith(prefixo)) continue;
-        posicoes.append(i);
+        if (primeira < 0) primeira = i;
         daPagina.append(linhas[i]);
     }
-    if (posicoes.isEmpty()) return;
+    if (primeira < 0) return;
     QStringList bloco;
     for (const QString& nome : nomes) {
         const QString inicio = prefixo + nome + u'=';
@@ -81,9 +81,13 @@ void OrdenarLinhasDaPagina(int pagina, const QStringList& nomes) {
         }
     }
     bloco += daPagina;
-    for (auto posicao = posicoes.crbegin(); posicao != posicoes.crend(); ++posicao)
-        linhas.removeAt(*posicao);
-    for (qsizetype i = 0; i < bloco.size(); ++i) linhas.insert(posicoes.first() + i, bloco[i]);
+    QStringList ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (i == primeira) ordenadas += bloco;
+        if (!linhas[i].startsWith(prefixo)) ordenadas.append(linhas[i]);
+    }
+    Linhas() = std::move(ordenadas);
 }
 
 // The key of a line with its page number one higher.
@@ -272,10 +276,9 @@ bool InserirNovaPagina(TEstadoDoEditor& estado, TSnapshot snapshot) {
     Linhas().insert(inserida,
                     LinhaDoObjeto(pagina, NomeDaPagina, QLatin1String(CamposDaPaginaNova)));
     Paginas().insert(pagina, NomeDaPagina + u';');
-    QStringList& linhas = Linhas();
-    for (qsizetype i = inserida + 1; i < linhas.size(); ++i) {
+    for (qsizetype i = inserida + 1; i < Linhas().size(); ++i) {
         platform::processMessages();
-        linhas[i] = NaPaginaSeguinte(linhas[i]);
+        Linhas().replace(i, NaPaginaSeguinte(Linhas()[i]));
     }
     return true;
 }

@@ -63,7 +63,7 @@ constexpr TCampoReferenciado CamposReferenciados[] = {
 const QString TituloDoErro = QStringLiteral("Error");
 
 QStringList& Paginas() { return Modelo.Documento.ListaDePaginas; }
-QStringList& Linhas() { return Modelo.Documento.ListaDePropriedades; }
+TTabelaDeObjetos& Linhas() { return Modelo.Documento.ListaDePropriedades; }
 
 void Erro(const QString& texto) { ExibirMensagem(TituloDoErro, texto, TTipoDeMensagem::Erro); }
 
@@ -151,19 +151,22 @@ void CriarCopia(const TOriginal& original, TCamposDoObjeto campos, TVinculo vinc
 // The page's lines become the given ones (without their page number), in
 // the place where its own lines stood.
 void SubstituirLinhasDaPagina(int pagina, const QStringList& novas) {
-    QStringList& linhas = Linhas();
+    const TTabelaDeObjetos& linhas = Linhas();
     qsizetype posicao = -1;
-    for (qsizetype i = linhas.size() - 1; i >= 0; --i) {
-        if (PaginaDaLinha(linhas[i]) != pagina) continue;
-        linhas.removeAt(i);
-        posicao = i;
-    }
+    for (qsizetype i = 0; posicao < 0 && i < linhas.size(); ++i)
+        if (PaginaDaLinha(linhas[i]) == pagina) posicao = i;
     // A page without lines (a damaged file) gets them before the next page's.
     for (qsizetype i = 0; posicao < 0 && i < linhas.size(); ++i)
         if (PaginaDaLinha(linhas[i]) > pagina) posicao = i;
     if (posicao < 0) posicao = linhas.size();
-    for (qsizetype i = 0; i < novas.size(); ++i)
-        linhas.insert(posicao + i, NaPagina(pagina, novas[i]));
+    QStringList substituidas;
+    substituidas.reserve(linhas.size() + novas.size());
+    for (qsizetype i = 0; i <= linhas.size(); ++i) {
+        if (i == posicao)
+            for (const QString& nova : novas) substituidas.append(NaPagina(pagina, nova));
+        if (i < linhas.size() && PaginaDaLinha(linhas[i]) != pagina) substituidas.append(linhas[i]);
+    }
+    Linhas() = std::move(substituidas);
 }
 
 void DuplicarArquivosDaPagina(int pagina) {

@@ -202,14 +202,6 @@ QStringList ObjetosComTexto(int pagina) {
     return nomes;
 }
 
-int LinhaDaChave(const QString& chave) {
-    const QString prefixo = chave + QLatin1Char('=');
-    const QStringList& textos = Apresentacao.TextosDosControles;
-    for (int i = 0; i < textos.size(); ++i)
-        if (textos[i].startsWith(prefixo, Qt::CaseInsensitive)) return i;
-    return -1;
-}
-
 }  // namespace
 
 void SalvarTextosDaPagina(int pagina) {
@@ -218,9 +210,9 @@ void SalvarTextosDaPagina(int pagina) {
         const QString chave = ChaveDoObjeto(pagina, nome);
         const QString linha =
             chave + QLatin1Char('=') + LigacoesDaApresentacao.ObterTextoDoControle(nome);
-        const int existente = LinhaDaChave(chave);
+        const qsizetype existente = Apresentacao.TextosDosControles.LinhaDaChave(chave);
         if (existente >= 0)
-            Apresentacao.TextosDosControles[existente] = linha;
+            Apresentacao.TextosDosControles.replace(existente, linha);
         else
             Apresentacao.TextosDosControles.append(linha);
     }
@@ -230,7 +222,7 @@ void RestaurarTextosDaPagina(int pagina) {
     if (!LigacoesDaApresentacao.DefinirTextoDoControle) return;
     for (const QString& nome : ObjetosComTexto(pagina)) {
         const QString chave = ChaveDoObjeto(pagina, nome);
-        const int linha = LinhaDaChave(chave);
+        const qsizetype linha = Apresentacao.TextosDosControles.LinhaDaChave(chave);
         if (linha >= 0)
             LigacoesDaApresentacao.DefinirTextoDoControle(
                 nome, Apresentacao.TextosDosControles[linha].mid(chave.size() + 1));

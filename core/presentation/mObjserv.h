@@ -9,6 +9,8 @@
 // A run lasts from IniciarApresentacao to FinalizarApresentacao; the lists
 // hold something only meanwhile.
 
+#include "core/mTabelaDeObjetos.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -54,10 +56,10 @@ struct TEstadoDaApresentacao {
     // The shape of a window of style 2 or 3; empty otherwise.
     QRegion RegiaoDaJanela;
     // "key=text" lines, the key being ChaveDoObjeto of the control's object.
-    QStringList TextosDosControles;
+    TTabelaDeObjetos TextosDosControles;
     // The page list and object table as they were when the run started.
     QStringList CopiaInicialDaListaDePaginas;
-    QStringList CopiaInicialDaListaDePropriedades;
+    TTabelaDeObjetos CopiaInicialDaListaDePropriedades;
     // Projects left through a project jump: page as five digits, ":", path.
     QStringList PilhaDeProjetos;
     // Return pages: project-stack depth as three digits, "|", page as five.

@@ -542,9 +542,11 @@ bool TfrmDefProj::CriarProjetoNovo() {
 void TfrmDefProj::AplicarTamanhoDaPagina(int largura, int altura) {
     TEstrutPropPrj& projeto = Projeto();
     if (largura == projeto.Largura && altura == projeto.Altura) return;
-    if (cbxRedimensionarObjs->isChecked())
-        (void)RedimensionarObjetos(Modelo.Documento.ListaDePropriedades, largura, altura,
-                                   projeto.Largura, projeto.Altura);
+    if (cbxRedimensionarObjs->isChecked()) {
+        QStringList linhas = Modelo.Documento.ListaDePropriedades;
+        (void)RedimensionarObjetos(linhas, largura, altura, projeto.Largura, projeto.Altura);
+        Modelo.Documento.ListaDePropriedades = std::move(linhas);
+    }
     projeto.Largura = largura;
     projeto.Altura = altura;
     Modelo.Vista.LarguraDaPagina = largura;

@@ -36,10 +36,10 @@ TEST_F(ObjetosGlobais, CreationGivesTheStartUpStateEvenAfterARun) {
     int resolucoes = 0;
     ASSERT_TRUE(CriarObjetosGlobais([&] { ++resolucoes; }));
     EXPECT_EQ(resolucoes, 1);
-    for (const QStringList* lista :
-         {&Modelo.Documento.ListaDePaginas, &Modelo.Copias.CopiaDaListaDePaginas,
-          &Modelo.Documento.ListaDePropriedades, &Modelo.Copias.CopiaDaListaDePropriedades,
-          &Modelo.Vista.CamposDoObjetoAtual})
+    for (const QStringList* lista : std::initializer_list<const QStringList*>{
+             &Modelo.Documento.ListaDePaginas, &Modelo.Copias.CopiaDaListaDePaginas,
+             &Modelo.Documento.ListaDePropriedades.Linhas(),
+             &Modelo.Copias.CopiaDaListaDePropriedades.Linhas(), &Modelo.Vista.CamposDoObjetoAtual})
         EXPECT_TRUE(lista->isEmpty());
     EXPECT_EQ(Modelo.Vista.PaginaAtual, 0);
     EXPECT_TRUE(Modelo.Vista.ObjetoSelecionado.isEmpty());

@@ -69,7 +69,7 @@ QList<QByteArray> Fixture() {
 QStringList RetratoDoModelo() {
     const TEstrutPropPrj& p = Modelo.Documento.PropriedadesDoProjeto;
     QStringList retrato = Modelo.Documento.ListaDePaginas;
-    retrato << "--" << Modelo.Documento.ListaDePropriedades << "--";
+    retrato << "--" << Modelo.Documento.ListaDePropriedades.Linhas() << "--";
     retrato << p.ArquivoDoProjeto << p.PastaDoProjeto << p.PastaDeDados << p.PastaBase
             << p.TituloDaJanela << QString::number(p.EstiloDaJanela) << p.ImagemDaJanela
             << p.CorDaJanela << p.ArquivosDeFontes << p.FamiliasDeFontes;

@@ -168,7 +168,8 @@ TEST_F(Projetos, APlainSaveKeepsThePreviousFileAsBakAndWritesTheThumbnail) {
     EXPECT_FALSE(estado.ProjetoModificado);
 
     const QByteArray primeiro = Conteudo(arquivo);
-    Modelo.Documento.ListaDePropriedades[0].replace("FF0000|FF0000", "0000FF|0000FF");
+    TTabelaDeObjetos& tabela = Modelo.Documento.ListaDePropriedades;
+    tabela.replace(0, QString(tabela[0]).replace("FF0000|FF0000", "0000FF|0000FF"));
     ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
     EXPECT_EQ(Conteudo(pasta + "a.bak"), primeiro);
     EXPECT_TRUE(Conteudo(arquivo).contains("00000:slide=0000FF|0000FF|"));
@@ -193,12 +194,13 @@ TEST_F(Projetos, ASaveOnAFullDiskKeepsTheFileAndItsBackupAndSaysWhichFileFailed)
     // A backup from an earlier save, and a project larger than the disk
     // takes, held in the write buffers until the file closes.
     EscreverArquivo(pasta + "a.bak", "copia anterior");
-    Modelo.Documento.ListaDePropriedades[0].append(QString(8000, u'x'));
+    TTabelaDeObjetos& tabela = Modelo.Documento.ListaDePropriedades;
+    tabela.replace(0, tabela[0] + QString(8000, u'x'));
     ASSERT_TRUE(SalvarProjetoAtual(estado, TSalvamento::Salvar, TRecentes::Adicionar));
     const QByteArray original = Conteudo(arquivo);
     const QByteArray copia = Conteudo(pasta + "a.bak");
     const QByteArray miniatura = Conteudo(pasta + "a.jpg");
-    Modelo.Documento.ListaDePropriedades[0].append(QString(4000, u'y'));
+    tabela.replace(0, tabela[0] + QString(4000, u'y'));
     estado.ProjetoModificado = true;
     caixas.asked.clear();
     {
@@ -247,7 +249,8 @@ TEST_F(Projetos, EveryWriterLeavesTheOldFileWholeWhenTheDiskIsFull) {
     };
     TVexRichEdit rtf;
     rtf.Lines().SetText(longo);
-    Modelo.Documento.ListaDePropriedades[0].append(longo);
+    Modelo.Documento.ListaDePropriedades.replace(0,
+                                                 Modelo.Documento.ListaDePropriedades[0] + longo);
     struct Escritor {
         const char* nome;
         std::function<bool(const QString&)> gravar;

@@ -48,7 +48,7 @@ protected:
     void Colocar(const QString& nome, QRect r) {
         const int i = LocalizarLinhaDoObjeto(nome);
         ASSERT_GE(i, 0) << nome.toStdString();
-        Modelo.Documento.ListaDePropriedades[i] = Linha(Modelo.Vista.PaginaAtual, nome, r);
+        Modelo.Documento.ListaDePropriedades.replace(i, Linha(Modelo.Vista.PaginaAtual, nome, r));
     }
     // Selects the names in order; the last one is current.
     void Selecionar(const QStringList& nomes) {

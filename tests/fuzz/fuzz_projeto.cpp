@@ -18,7 +18,7 @@ namespace {
 QStringList RetratoDoModelo() {
     const TEstrutPropPrj& p = Modelo.Documento.PropriedadesDoProjeto;
     QStringList retrato = Modelo.Documento.ListaDePaginas;
-    retrato << "--" << Modelo.Documento.ListaDePropriedades << "--" << p.TituloDaJanela
+    retrato << "--" << Modelo.Documento.ListaDePropriedades.Linhas() << "--" << p.TituloDaJanela
             << p.ImagemDaJanela << p.CorDaJanela << p.ArquivosDeFontes;
     for (int numero : {p.Largura, p.Altura, p.EstiloDaJanela, Modelo.Vista.LarguraDaPagina,
                        Modelo.Vista.AlturaDaPagina, Modelo.Vista.ImagemDaPagina.width(),

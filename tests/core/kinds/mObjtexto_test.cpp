@@ -342,7 +342,7 @@ TEST_F(Datilografia, OnlyObjectsOfTheCurrentPageAndOfTheKind) {
 }
 
 TEST_F(Datilografia, ABlankTextTypesNothing) {
-    Modelo.Documento.ListaDePropriedades[1] = "00000:texto0001=:[nada]  |20|30|Tahoma|20|";
+    Modelo.Documento.ListaDePropriedades.replace(1, "00000:texto0001=:[nada]  |20|30|Tahoma|20|");
     DatilografarObjetoTexto("texto0001", controle, imagem, 10);
     EXPECT_EQ(bomba.count, 0);
 }

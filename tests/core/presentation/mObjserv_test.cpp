@@ -52,11 +52,11 @@ TEST_F(EstadoDaApresentacao_, AStartResetsTheRunAndAnEndGivesTheListsBack) {
     EXPECT_EQ(Apresentacao.PortaSMTP, 25);
 
     // What scripts do to objects during the run.
-    Modelo.Documento.ListaDePropriedades[1] = "00000:texto0001=movido|";
+    Modelo.Documento.ListaDePropriedades.replace(1, "00000:texto0001=movido|");
     Modelo.Documento.ListaDePaginas.removeLast();
     Apresentacao.PilhaDeProjetos << "00002:/p/outro.vxp";
     Apresentacao.PilhaDeRetorno << "001|00004";
-    Apresentacao.TextosDosControles << "00000:memo0001=hola";
+    Apresentacao.TextosDosControles.append("00000:memo0001=hola");
     Apresentacao.SenhaSMTP = "secreta";
 
     FinalizarApresentacao();

@@ -549,7 +549,8 @@ TEST_F(LacoDaPagina, TheProjectIsGivenBackOnEveryWayOut) {
             Abrir();
             Tique();
         }
-        Modelo.Documento.ListaDePropriedades[1].replace("|10|10|", "|90|90|");
+        TTabelaDeObjetos& tabela = Modelo.Documento.ListaDePropriedades;
+        tabela.replace(1, QString(tabela[1]).replace("|10|10|", "|90|90|"));
         Modelo.Documento.ListaDePaginas[0] += "label0001;";
         Modelo.Documento.PropriedadesDoProjeto.TituloDaJanela = "Otro";
         Modelo.Vista.LarguraDaPagina = 999;

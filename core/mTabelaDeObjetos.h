@@ -1,0 +1,79 @@
+#pragma once
+// The object table: the project's property lines, in their stored order,
+// with an index that finds a line by its key without reading the lines
+// before it. The lines change only through this class, so the index follows
+// every change and no caller can change one without the other. It keeps the
+// names of the string list it stands in for, so that it reads like one.
+//
+// A line's key is its text before the first "=" ("00002:texto0003"). Keys
+// compare ignoring case, and of two lines with one key the first counts,
+// as a scan from the top finds it.
+//
+// The index is built on the first lookup after the whole table was
+// replaced (a load puts up a table that may never be searched); from then
+// on every change of a line keeps it up to date.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class TTabelaDeObjetos {
+public:
+    using const_iterator = QStringList::const_iterator;
+    using value_type = QString;
+
+    TTabelaDeObjetos() = default;
+    explicit TTabelaDeObjetos(QStringList linhas) : linhas_(std::move(linhas)) {}
+    TTabelaDeObjetos& operator=(QStringList linhas);
+
+    // The lines as they stand.
+    const QStringList& Linhas() const { return linhas_; }
+    operator const QStringList&() const { return linhas_; }
+    qsizetype size() const { return linhas_.size(); }
+    bool isEmpty() const { return linhas_.isEmpty(); }
+    const QString& operator[](qsizetype linha) const { return linhas_[linha]; }
+    QString value(qsizetype linha) const { return linhas_.value(linha); }
+    const QString& front() const { return linhas_.front(); }
+    const QString& last() const { return linhas_.last(); }
+    const_iterator begin() const { return linhas_.cbegin(); }
+    const_iterator end() const { return linhas_.cend(); }
+
+    // The first line that begins with the key and "=" (ignoring case); -1
+    // when none does.
+    qsizetype LinhaDaChave(const QString& chave) const;
+
+    void append(const QString& linha);
+    TTabelaDeObjetos& operator+=(const QStringList& linhas);
+    void insert(qsizetype linha, const QString& texto);
+    void removeAt(qsizetype linha);
+    void replace(qsizetype linha, const QString& texto);
+    void clear();
+    void swap(TTabelaDeObjetos& outra) noexcept;
+    // Takes the lines and gives back the ones it held.
+    void swap(QStringList& linhas) noexcept;
+
+    friend bool operator==(const TTabelaDeObjetos& a, const TTabelaDeObjetos& b) {
+        return a.linhas_ == b.linhas_;
+    }
+    friend bool operator==(const TTabelaDeObjetos& a, const QStringList& b) {
+        return a.linhas_ == b;
+    }
+
+private:
+    // The lines of one key: the first of them and how many there are.
+    struct TLinhasDaChave {
+        qsizetype Primeira = 0;
+        qsizetype Quantidade = 0;
+    };
+
+    void Indexar() const;
+    void Registrar(qsizetype linha) const;
+    void Esquecer(qsizetype linha);
+    void Deslocar(qsizetype aPartirDe, qsizetype deslocamento);
+    qsizetype SeguinteDaChave(const QString& chave, qsizetype linha) const;
+
+    QStringList linhas_;
+    // Keys folded to one case, as the comparison ignoring case folds them.
+    mutable QHash<QString, TLinhasDaChave> indice_;
+    mutable bool indexada_ = false;
+};
