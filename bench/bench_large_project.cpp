@@ -6,7 +6,8 @@
 // (the page read and composed, the working pictures reserved, the messages
 // pumped) and the picture painted. Each iteration loads the project again
 // first, untimed, so that whatever a fresh load leaves to the first page is
-// paid there. bench/ratios.sh compares the sizes.
+// paid there. The program starts with the players' memory policy.
+// bench/ratios.sh compares the sizes.
 //
 //   bench_large_project --escrever=FOLDER
 //
@@ -22,6 +23,7 @@
 #include "core/presentation/mObjserv.h"
 #include "core/presentation/mPlaymain.h"
 #include "platform/ansi.h"
+#include "platform/memory.h"
 #include "platform/screen.h"
 #include "tests/common/mediafake.h"
 #include "tests/core/presentation/projetodeteste.h"
@@ -230,6 +232,9 @@ QString PastaParaEscrever(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The programs' own memory policy, so that a fresh load leaves the heap
+    // as it leaves theirs.
+    platform::keepFreedMemoryForReuse();
     const QString pastaParaEscrever = PastaParaEscrever(argc, argv);
     if (pastaParaEscrever.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

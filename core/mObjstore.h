@@ -64,6 +64,9 @@ QString ChaveDoObjeto(int pagina, const QString& nome);
 // The object's fields on the page (keys compared ignoring case); nothing when
 // the page has no such line.
 [[nodiscard]] std::optional<TCamposDoObjeto> LerObjeto(int pagina, const QString& nome);
+// One field of the object's line on the page, as LerObjeto gives it, read
+// without splitting the others; nothing when the page has no such line.
+[[nodiscard]] std::optional<QString> LerCampoDoObjeto(int pagina, const QString& nome, int indice);
 // Writes the fields as the object's line on the page; never adds a line
 // (false when there is none).
 [[nodiscard]] bool GravarObjeto(int pagina, const QString& nome, const TCamposDoObjeto& campos);

@@ -19,6 +19,8 @@ QString Dobrada(QStringView chave) {
                 QChar::toCaseFolded(QChar::surrogateToUcs4(c, chave[i + 1].unicode()));
             saida[i] = QChar::highSurrogate(dobrado);
             saida[++i] = QChar::lowSurrogate(dobrado);
+        } else if (c < 0x80) {
+            saida[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
         } else {
             saida[i] = char16_t(QChar::toCaseFolded(char32_t(c)));
         }
@@ -43,10 +45,11 @@ bool MesmaChave(const QString& a, const QString& b) {
 
 }  // namespace
 
+TTabelaDeObjetos::TTabelaDeObjetos(QStringList linhas) : linhas_(std::move(linhas)) { Indexar(); }
+
 TTabelaDeObjetos& TTabelaDeObjetos::operator=(QStringList linhas) {
     linhas_ = std::move(linhas);
-    indice_.clear();
-    indexada_ = false;
+    Indexar();
     return *this;
 }
 
@@ -58,14 +61,13 @@ qsizetype TTabelaDeObjetos::LinhaDaChave(const QString& chave) const {
             if (linhas_[i].startsWith(inicio, Qt::CaseInsensitive)) return i;
         return -1;
     }
-    Indexar();
     const auto achada = indice_.constFind(Dobrada(chave));
     return achada == indice_.cend() ? -1 : achada->Primeira;
 }
 
 void TTabelaDeObjetos::append(const QString& linha) {
     linhas_.append(linha);
-    if (indexada_) Registrar(linhas_.size() - 1);
+    Registrar(linhas_.size() - 1);
 }
 
 TTabelaDeObjetos& TTabelaDeObjetos::operator+=(const QStringList& linhas) {
@@ -76,52 +78,47 @@ TTabelaDeObjetos& TTabelaDeObjetos::operator+=(const QStringList& linhas) {
 
 void TTabelaDeObjetos::insert(qsizetype linha, const QString& texto) {
     if (linha == linhas_.size()) return append(texto);
-    if (indexada_) Deslocar(linha, 1);
+    Deslocar(linha, 1);
     linhas_.insert(linha, texto);
-    if (indexada_) Registrar(linha);
+    Registrar(linha);
 }
 
 void TTabelaDeObjetos::removeAt(qsizetype linha) {
-    if (indexada_) Esquecer(linha);
+    Esquecer(linha);
     linhas_.removeAt(linha);
-    if (indexada_) Deslocar(linha + 1, -1);
+    Deslocar(linha + 1, -1);
 }
 
 void TTabelaDeObjetos::replace(qsizetype linha, const QString& texto) {
     // Fields written back under the same key leave the index as it is.
-    const bool mesmaChave = indexada_ && MesmaChave(linhas_[linha], texto);
-    if (indexada_ && !mesmaChave) Esquecer(linha);
+    const bool mesmaChave = MesmaChave(linhas_[linha], texto);
+    if (!mesmaChave) Esquecer(linha);
     linhas_.replace(linha, texto);
-    if (indexada_ && !mesmaChave) Registrar(linha);
+    if (!mesmaChave) Registrar(linha);
 }
 
 void TTabelaDeObjetos::clear() {
     linhas_.clear();
     indice_.clear();
-    indexada_ = true;
 }
 
 void TTabelaDeObjetos::swap(TTabelaDeObjetos& outra) noexcept {
     linhas_.swap(outra.linhas_);
     indice_.swap(outra.indice_);
-    std::swap(indexada_, outra.indexada_);
 }
 
-void TTabelaDeObjetos::swap(QStringList& linhas) noexcept {
+void TTabelaDeObjetos::swap(QStringList& linhas) {
     linhas_.swap(linhas);
-    indice_.clear();
-    indexada_ = false;
+    Indexar();
 }
 
-void TTabelaDeObjetos::Indexar() const {
-    if (indexada_) return;
+void TTabelaDeObjetos::Indexar() {
     indice_.clear();
     indice_.reserve(linhas_.size());
-    indexada_ = true;
     for (qsizetype i = 0; i < linhas_.size(); ++i) Registrar(i);
 }
 
-void TTabelaDeObjetos::Registrar(qsizetype linha) const {
+void TTabelaDeObjetos::Registrar(qsizetype linha) {
     std::optional<QString> chave = ChaveDaLinha(linhas_[linha]);
     if (!chave) return;
     TLinhasDaChave& daChave = indice_[std::move(*chave)];

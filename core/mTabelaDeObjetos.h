@@ -9,9 +9,8 @@
 // compare ignoring case, and of two lines with one key the first counts,
 // as a scan from the top finds it.
 //
-// The index is built on the first lookup after the whole table was
-// replaced (a load puts up a table that may never be searched); from then
-// on every change of a line keeps it up to date.
+// The index is built when the whole table is replaced and kept up to date
+// by every change of a line; copies share it with the lines.
 
 #include <QHash>
 #include <QString>
@@ -23,7 +22,7 @@ public:
     using value_type = QString;
 
     TTabelaDeObjetos() = default;
-    explicit TTabelaDeObjetos(QStringList linhas) : linhas_(std::move(linhas)) {}
+    explicit TTabelaDeObjetos(QStringList linhas);
     TTabelaDeObjetos& operator=(QStringList linhas);
 
     // The lines as they stand.
@@ -50,7 +49,7 @@ public:
     void clear();
     void swap(TTabelaDeObjetos& outra) noexcept;
     // Takes the lines and gives back the ones it held.
-    void swap(QStringList& linhas) noexcept;
+    void swap(QStringList& linhas);
 
     friend bool operator==(const TTabelaDeObjetos& a, const TTabelaDeObjetos& b) {
         return a.linhas_ == b.linhas_;
@@ -66,14 +65,13 @@ private:
         qsizetype Quantidade = 0;
     };
 
-    void Indexar() const;
-    void Registrar(qsizetype linha) const;
+    void Indexar();
+    void Registrar(qsizetype linha);
     void Esquecer(qsizetype linha);
     void Deslocar(qsizetype aPartirDe, qsizetype deslocamento);
     qsizetype SeguinteDaChave(const QString& chave, qsizetype linha) const;
 
     QStringList linhas_;
     // Keys folded to one case, as the comparison ignoring case folds them.
-    mutable QHash<QString, TLinhasDaChave> indice_;
-    mutable bool indexada_ = false;
+    QHash<QString, TLinhasDaChave> indice_;
 };

@@ -150,18 +150,19 @@ int LocalizarItemQueContem(const QStringList* lista, const QString& texto) {
 
 void SepararTexto(const QString& texto, const QString& separador, QStringList& lista) {
     lista.clear();
-    if (texto.isEmpty()) return;
+    // Each character is compared with the whole separator, so one of
+    // several characters closes no field.
     const QString sep = separador.isEmpty() ? QStringLiteral(";") : separador;
-    const QString fechado = texto.endsWith(sep) ? texto : texto + sep;
-    QString campo;
-    for (const QChar c : fechado) {
-        if (sep == c) {
-            lista.append(campo);
-            campo.clear();
-        } else {
-            campo += c;
-        }
+    if (texto.isEmpty() || sep.size() != 1) return;
+    const QChar fim = sep.front();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != fim) continue;
+        lista.append(texto.mid(inicio, i - inicio));
+        inicio = i + 1;
     }
+    // The last field is closed whether or not the text closes it.
+    if (inicio < texto.size()) lista.append(texto.mid(inicio));
 }
 
 void JuntarLista(const QStringList* lista, const QString& separador, QString& resultado) {

@@ -4,6 +4,7 @@
 #include "core/mObjdef.h"
 #include "core/mObjstore.h"
 #include "support/fImg_fx.h"
+#include "support/fStrlib.h"
 
 #include <optional>
 #include <utility>
@@ -23,9 +24,12 @@ void TImagensDeTrabalho::ComporNaSeguinte(QImage& pagina) {
 }
 
 bool ProjetoTemTransicao() {
+    // Only the one field is read of every page, so that a large project
+    // starts as soon as a small one.
     for (int pagina = 0; pagina < Modelo.Documento.ListaDePaginas.size(); ++pagina) {
-        const std::optional<TCamposDoObjeto> slide = LerObjeto(pagina, QStringLiteral("slide"));
-        if (slide && slide->Inteiro(CampoSlide::Transicao) > 0) return true;
+        const std::optional<QString> transicao =
+            LerCampoDoObjeto(pagina, NomeDaPagina, CampoSlide::Transicao);
+        if (transicao && ConverterTextoEmInteiro(*transicao) > 0) return true;
     }
     return false;
 }
