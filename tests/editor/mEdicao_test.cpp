@@ -2,9 +2,13 @@
 
 #include "core/mObjcampos.h"
 #include "core/mObjstore.h"
+#include "editor/mEstado.h"
+#include "tests/common/leituraporvarredura.h"
 #include "tests/editor/editordeteste.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace editor;
 
@@ -262,6 +266,62 @@ TEST_F(Edicao, InsertingAPageRenumbersTheLaterPagesLines) {
     EXPECT_EQ(Modelo.Vista.PaginaAtual, 4);
     EXPECT_EQ(Modelo.Documento.ListaDePaginas.last(), "slide;");
     EXPECT_EQ(Modelo.Documento.ListaDePropriedades.last(), "00004:" + LinhaDaPagina);
+}
+
+// Reads by page and name keep finding what a scan of the table finds after
+// every edit, undo included (the lines themselves are checked above).
+TEST_F(Edicao, ReadsFindWhatAScanFindsAfterEveryEdit) {
+    struct Case {
+        const char* edicao;
+        std::function<void(TEstadoDoEditor&)> editar;
+    } cases[] = {
+        {"a new object", [](TEstadoDoEditor&) { (void)CriarNovoObjeto("texto", "novo|"); }},
+        {"a new object on the second page",
+         [](TEstadoDoEditor&) {
+             Modelo.Vista.PaginaAtual = 1;
+             (void)CriarNovoObjeto("shape", "novo|");
+         }},
+        {"a deleted object",
+         [](TEstadoDoEditor& e) { (void)ExcluirObjeto(e, "texto0001", TSnapshot::Guardar); }},
+        {"a deletion undone",
+         [](TEstadoDoEditor& e) {
+             (void)ExcluirObjeto(e, "shape0001", TSnapshot::Guardar);
+             DesfazerAlteracao(e);
+         }},
+        {"an object brought to the front",
+         [](TEstadoDoEditor& e) {
+             e.ListaDeObjetosSelecionados = {"texto0001"};
+             (void)AlterarOrdemDosObjetos(e, TOrdemDosObjetos::ParaAFrente);
+         }},
+        {"an object sent to the back",
+         [](TEstadoDoEditor& e) {
+             e.ListaDeObjetosSelecionados = {"image0001"};
+             (void)AlterarOrdemDosObjetos(e, TOrdemDosObjetos::ParaOFundo);
+         }},
+        {"objects aligned",
+         [](TEstadoDoEditor& e) {
+             e.ListaDeObjetosSelecionados = {"texto0001", "shape0001"};
+             Modelo.Vista.ObjetoSelecionado = "shape0001";
+             (void)AlinharObjetosSelecionados(e, TAlinhamento::Esquerda, TSnapshot::Guardar);
+         }},
+        {"a page inserted before the second",
+         [](TEstadoDoEditor& e) {
+             Modelo.Vista.PaginaAtual = 1;
+             (void)InserirNovaPagina(e, TSnapshot::Guardar);
+         }},
+        {"a page inserted and undone",
+         [](TEstadoDoEditor& e) {
+             (void)InserirNovaPagina(e, TSnapshot::Guardar);
+             DesfazerAlteracao(e);
+         }},
+        {"a page added",
+         [](TEstadoDoEditor& e) { (void)AdicionarNovaPagina(e, TSnapshot::Guardar); }},
+    };
+    for (const Case& c : cases) {
+        Paginas({{"texto0001", "shape0001", "image0001"}, {"texto0001"}, {"shape0001"}});
+        c.editar(estado);
+        testing_leitura::EsperarLeiturasComoAVarredura(c.edicao);
+    }
 }
 
 // Every key numbers its page with five digits, so a page past 99999 would

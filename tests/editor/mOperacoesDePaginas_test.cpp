@@ -4,9 +4,11 @@
 #include "core/presentation/mComposicao.h"
 #include "platform/paths.h"
 #include "tests/common/imagecompare.h"
+#include "tests/common/leituraporvarredura.h"
 #include "tests/editor/editordeteste.h"
 
 #include <QImage>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -120,6 +122,41 @@ TEST_F(OperacoesDePaginas, DeletingPagesRenumbersTheLaterOnesAndNeverEmptiesTheP
     EXPECT_EQ(Modelo.Documento.ListaDePropriedades, antes);
     EXPECT_EQ(Titulos(), QStringList{"Error"});
     EXPECT_EQ(RemoverObjSlide(estado, TSnapshot::Guardar, 1, 3), "") << "past the last page";
+}
+
+// Reads by page and name keep finding what a scan of the table finds after
+// every page operation (the lines themselves are checked by the tests
+// around).
+TEST_F(OperacoesDePaginas, ReadsFindWhatAScanFindsAfterEveryPageOperation) {
+    struct Case {
+        const char* operacao;
+        std::function<void(TEstadoDoEditor&)> operar;
+    } cases[] = {
+        {"pages deleted",
+         [](TEstadoDoEditor& e) { (void)RemoverObjSlide(e, TSnapshot::Guardar, 1, 2); }},
+        {"pages reordered",
+         [](TEstadoDoEditor& e) {
+             (void)ReordenarPaginas(e, {3, 0, 2, 1});
+         }},
+        {"a page copied over others",
+         [](TEstadoDoEditor& e) {
+             Modelo.Vista.PaginaAtual = 0;
+             (void)DuplicarObjetoSlide(e, TSnapshot::Guardar, TVinculo::Vinculado, 1, 3, {});
+         }},
+        {"objects copied onto other pages",
+         [](TEstadoDoEditor& e) {
+             Modelo.Vista.PaginaAtual = 1;
+             e.ListaDeObjetosSelecionados = {"texto0002"};
+             (void)DuplicarObjetoSel(e, TSnapshot::Guardar, TVinculo::Vinculado, 0, 3, {});
+         }},
+    };
+    QStringList objetos;
+    for (int p = 0; p < 4; ++p) objetos << Linha(p, TipoTexto, p + 1) << Linha(p, TipoShape, 1);
+    for (const Case& c : cases) {
+        AbrirProjeto(4, objetos);
+        c.operar(estado);
+        testing_leitura::EsperarLeiturasComoAVarredura(c.operacao);
+    }
 }
 
 TEST_F(OperacoesDePaginas, ReorderedPagesKeepTheirObjectsThroughSaveAndLoad) {
