@@ -40,6 +40,7 @@ tempo_do_lua() {
 
 rodar bench_projectfile "$repeticoes"
 rodar bench_page "$repeticoes"
+rodar bench_large_project "$repeticoes"
 rodar bench_script "$repeticoes"
 # One pass over every routine at three sizes takes about four minutes, and
 # the growth line is the worst of 171 ratios: three passes (TRANSICOES
@@ -82,6 +83,16 @@ for nome, o_que, alvo in (("BM_PrepararPaginaDeTextos", "text page", 32),
     r = b["x_memcpy"]
     linha(f"{o_que} 1024x768, x one 1080p memcpy ({ms(b):.1f} ms)", f"{r:.1f}x", f"<= {alvo}x",
           r <= alvo)
+
+grande = medianas("bench_large_project")
+def crescimento(nome, pequeno, maior):
+    return (ms(grande[f"{nome}/{maior}/manual_time"]) /
+            ms(grande[f"{nome}/{pequeno}/manual_time"]))
+for nome, o_que, pequeno, maior, alvo in (
+        ("BM_MostrarPaginaDeShapes", "page shown, 20,000 over 2,000 shapes", 2000, 20000, 6),
+        ("BM_MostrarPrimeiraPagina", "first page shown, 10,000 over 100 pages", 100, 10000, 3)):
+    r = crescimento(nome, pequeno, maior)
+    linha(o_que, f"{r:.2f}x", f"<= {alvo}x", r <= alvo)
 
 script = medianas("bench_script")
 if lua_ms:

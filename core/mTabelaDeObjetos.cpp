@@ -2,45 +2,47 @@
 
 #include <QChar>
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace {
 
-// The key folded code point by code point, as a comparison ignoring case
-// folds both sides, so that two keys equal ignoring case fold to one text.
-QString Dobrada(QStringView chave) {
-    QString dobrada(chave.size(), Qt::Uninitialized);
-    char16_t* saida = reinterpret_cast<char16_t*>(dobrada.data());
-    for (qsizetype i = 0; i < chave.size(); ++i) {
-        const char16_t c = chave[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < chave.size() && chave[i + 1].isLowSurrogate()) {
-            const char32_t dobrado =
-                QChar::toCaseFolded(QChar::surrogateToUcs4(c, chave[i + 1].unicode()));
-            saida[i] = QChar::highSurrogate(dobrado);
-            saida[++i] = QChar::lowSurrogate(dobrado);
-        } else if (c < 0x80) {
-            saida[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-        } else {
-            saida[i] = char16_t(QChar::toCaseFolded(char32_t(c)));
-        }
-    }
-    return dobrada;
-}
-
-// The folded key of a line; nothing for a line without "=", which no key
-// finds.
-std::optional<QString> ChaveDaLinha(const QString& linha) {
+// A line's key, the text before its first "="; nothing for a line without
+// one, which no key finds.
+std::optional<QStringView> ChaveDaLinha(const QString& linha) {
     const qsizetype igual = linha.indexOf(u'=');
     if (igual < 0) return std::nullopt;
-    return Dobrada(QStringView(linha).left(igual));
+    return QStringView(linha).left(igual);
 }
 
-bool MesmaChave(const QString& a, const QString& b) {
-    const qsizetype igualEmA = a.indexOf(u'='), igualEmB = b.indexOf(u'=');
-    if (igualEmA < 0 || igualEmB < 0) return igualEmA == igualEmB;
-    return QStringView(a).left(igualEmA).compare(QStringView(b).left(igualEmB),
-                                                 Qt::CaseInsensitive) == 0;
+// The key folded code point by code point, as a comparison ignoring case
+// folds both sides, so that keys equal ignoring case hash alike.
+uint32_t HashDaChave(QStringView chave) {
+    uint32_t hash = 2166136261u;
+    const auto misturar = [&hash](char16_t c) { hash = (hash ^ c) * 16777619u; };
+    for (qsizetype i = 0; i < chave.size(); ++i) {
+        const char16_t c = chave[i].unicode();
+        if (c < 0x80) {
+            misturar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < chave.size() &&
+                   chave[i + 1].isLowSurrogate()) {
+            const char32_t dobrado =
+                QChar::toCaseFolded(QChar::surrogateToUcs4(c, chave[++i].unicode()));
+            misturar(QChar::highSurrogate(dobrado));
+            misturar(QChar::lowSurrogate(dobrado));
+        } else {
+            misturar(char16_t(QChar::toCaseFolded(char32_t(c))));
+        }
+    }
+    return hash;
+}
+
+bool MesmaChave(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool MesmaChave(const std::optional<QStringView>& a, const std::optional<QStringView>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return MesmaChave(*a, *b);
 }
 
 }  // namespace
@@ -61,8 +63,17 @@ qsizetype TTabelaDeObjetos::LinhaDaChave(const QString& chave) const {
             if (linhas_[i].startsWith(inicio, Qt::CaseInsensitive)) return i;
         return -1;
     }
-    const auto achada = indice_.constFind(Dobrada(chave));
-    return achada == indice_.cend() ? -1 : achada->Primeira;
+    if (entradas_.isEmpty()) return -1;
+    const uint32_t hash = HashDaChave(chave);
+    const qsizetype mascara = entradas_.size() - 1;
+    qsizetype achada = -1;
+    for (qsizetype i = hash & mascara;; i = (i + 1) & mascara) {
+        const TEntrada& entrada = entradas_[i];
+        if (entrada.Linha == Vazia) return achada;
+        if (entrada.Linha < 0 || entrada.Hash != hash) continue;
+        if (achada >= 0 && entrada.Linha > achada) continue;
+        if (MesmaChave(ChaveDaLinha(linhas_[entrada.Linha]), chave)) achada = entrada.Linha;
+    }
 }
 
 void TTabelaDeObjetos::append(const QString& linha) {
@@ -91,7 +102,7 @@ void TTabelaDeObjetos::removeAt(qsizetype linha) {
 
 void TTabelaDeObjetos::replace(qsizetype linha, const QString& texto) {
     // Fields written back under the same key leave the index as it is.
-    const bool mesmaChave = MesmaChave(linhas_[linha], texto);
+    const bool mesmaChave = MesmaChave(ChaveDaLinha(linhas_[linha]), ChaveDaLinha(texto));
     if (!mesmaChave) Esquecer(linha);
     linhas_.replace(linha, texto);
     if (!mesmaChave) Registrar(linha);
@@ -99,12 +110,14 @@ void TTabelaDeObjetos::replace(qsizetype linha, const QString& texto) {
 
 void TTabelaDeObjetos::clear() {
     linhas_.clear();
-    indice_.clear();
+    entradas_.clear();
+    ocupadas_ = 0;
 }
 
 void TTabelaDeObjetos::swap(TTabelaDeObjetos& outra) noexcept {
     linhas_.swap(outra.linhas_);
-    indice_.swap(outra.indice_);
+    entradas_.swap(outra.entradas_);
+    std::swap(ocupadas_, outra.ocupadas_);
 }
 
 void TTabelaDeObjetos::swap(QStringList& linhas) {
@@ -113,38 +126,55 @@ void TTabelaDeObjetos::swap(QStringList& linhas) {
 }
 
 void TTabelaDeObjetos::Indexar() {
-    indice_.clear();
-    indice_.reserve(linhas_.size());
+    qsizetype capacidade = 16;
+    while (capacidade < 2 * (linhas_.size() + 1)) capacidade *= 2;
+    entradas_ = QList<TEntrada>(capacidade);
+    ocupadas_ = 0;
     for (qsizetype i = 0; i < linhas_.size(); ++i) Registrar(i);
 }
 
 void TTabelaDeObjetos::Registrar(qsizetype linha) {
-    std::optional<QString> chave = ChaveDaLinha(linhas_[linha]);
+    const std::optional<QStringView> chave = ChaveDaLinha(linhas_[linha]);
     if (!chave) return;
-    TLinhasDaChave& daChave = indice_[std::move(*chave)];
-    if (daChave.Quantidade++ == 0 || linha < daChave.Primeira) daChave.Primeira = linha;
+    if (2 * (ocupadas_ + 1) > entradas_.size()) Redimensionar();
+    Inserir(HashDaChave(*chave), int(linha));
 }
 
 void TTabelaDeObjetos::Esquecer(qsizetype linha) {
-    const std::optional<QString> chave = ChaveDaLinha(linhas_[linha]);
+    const std::optional<QStringView> chave = ChaveDaLinha(linhas_[linha]);
     if (!chave) return;
-    const auto daChave = indice_.find(*chave);
-    if (daChave == indice_.end()) return;
-    if (--daChave->Quantidade == 0)
-        indice_.erase(daChave);
-    else if (daChave->Primeira == linha)
-        daChave->Primeira = SeguinteDaChave(*chave, linha);
+    const qsizetype mascara = entradas_.size() - 1;
+    for (qsizetype i = HashDaChave(*chave) & mascara; entradas_[i].Linha != Vazia;
+         i = (i + 1) & mascara) {
+        if (entradas_[i].Linha != linha) continue;
+        entradas_[i].Linha = Retirada;
+        return;
+    }
 }
 
 void TTabelaDeObjetos::Deslocar(qsizetype aPartirDe, qsizetype deslocamento) {
-    for (TLinhasDaChave& daChave : indice_)
-        if (daChave.Primeira >= aPartirDe) daChave.Primeira += deslocamento;
+    for (TEntrada& entrada : entradas_)
+        if (entrada.Linha >= aPartirDe) entrada.Linha += int(deslocamento);
 }
 
-// The next line after the given one with the same folded key; only asked
-// while the key has another line, so there is one.
-qsizetype TTabelaDeObjetos::SeguinteDaChave(const QString& chave, qsizetype linha) const {
-    for (qsizetype i = linha + 1; i < linhas_.size(); ++i)
-        if (ChaveDaLinha(linhas_[i]) == chave) return i;
-    return linha;
+void TTabelaDeObjetos::Inserir(uint32_t hash, int linha) {
+    const qsizetype mascara = entradas_.size() - 1;
+    qsizetype i = hash & mascara;
+    while (entradas_[i].Linha >= 0) i = (i + 1) & mascara;
+    if (entradas_[i].Linha == Vazia) ++ocupadas_;
+    entradas_[i] = {hash, linha};
+}
+
+// Room for as many lines again as are indexed; retired entries are left
+// behind.
+void TTabelaDeObjetos::Redimensionar() {
+    const qsizetype vivas =
+        std::count_if(entradas_.cbegin(), entradas_.cend(),
+                      [](const TEntrada& entrada) { return entrada.Linha >= 0; });
+    qsizetype capacidade = 16;
+    while (capacidade < 4 * (vivas + 1)) capacidade *= 2;
+    const QList<TEntrada> anteriores = std::exchange(entradas_, QList<TEntrada>(capacidade));
+    ocupadas_ = 0;
+    for (const TEntrada& entrada : anteriores)
+        if (entrada.Linha >= 0) Inserir(entrada.Hash, entrada.Linha);
 }

@@ -12,9 +12,10 @@
 // The index is built when the whole table is replaced and kept up to date
 // by every change of a line; copies share it with the lines.
 
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 class TTabelaDeObjetos {
 public:
@@ -59,19 +60,23 @@ public:
     }
 
 private:
-    // The lines of one key: the first of them and how many there are.
-    struct TLinhasDaChave {
-        qsizetype Primeira = 0;
-        qsizetype Quantidade = 0;
+    // One line in the index: the hash of its folded key and its place. The
+    // index is an open-addressed table at most half full, so a search
+    // always meets an empty entry.
+    struct TEntrada {
+        uint32_t Hash = 0;
+        int Linha = Vazia;
     };
+    static constexpr int Vazia = -1, Retirada = -2;
 
     void Indexar();
     void Registrar(qsizetype linha);
     void Esquecer(qsizetype linha);
     void Deslocar(qsizetype aPartirDe, qsizetype deslocamento);
-    qsizetype SeguinteDaChave(const QString& chave, qsizetype linha) const;
+    void Inserir(uint32_t hash, int linha);
+    void Redimensionar();
 
     QStringList linhas_;
-    // Keys folded to one case, as the comparison ignoring case folds them.
-    QHash<QString, TLinhasDaChave> indice_;
+    QList<TEntrada> entradas_;
+    qsizetype ocupadas_ = 0;  // entries in use or retired
 };
