@@ -2,10 +2,13 @@
 
 #include "platform/rtl.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -76,33 +79,114 @@ QStringList FamiliasDeFontes() {
     return familias;
 }
 
-QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo) {
-    struct Estilo {
-        bool negrito, italico, sublinhado;
-    };
-    static const Estilo Estilos[] = {
-        {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
-        {true, true, false},   {true, false, true},  {true, true, true},
-    };
-    const Estilo& e = Estilos[estilo >= 0 && estilo <= 6 ? estilo : 0];
-    QFont fonte(familia);
-    fonte.setPixelSize(std::max(1, rtl::mulDiv(tamanhoPt, 96, 72)));
+namespace {
+
+struct TEstiloDaFonte {
+    bool negrito, italico, sublinhado;
+};
+constexpr TEstiloDaFonte EstilosDaFonte[] = {
+    {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+    {true, true, false},   {true, false, true},  {true, true, true},
+};
+
+int CodigoDoEstilo(int estilo) { return estilo >= 0 && estilo <= 6 ? estilo : 0; }
+
+struct TDescricaoDaFonte {
+    QString Familia;
+    int TamanhoPt;
+    int Estilo;
+    bool operator==(const TDescricaoDaFonte&) const = default;
+};
+
+size_t qHash(const TDescricaoDaFonte& d, size_t semente = 0) {
+    return qHashMulti(semente, d.Familia, d.TamanhoPt, d.Estilo);
+}
+
+QFont NovaFonte(const TDescricaoDaFonte& descricao) {
+    const TEstiloDaFonte& e = EstilosDaFonte[descricao.Estilo];
+    QFont fonte(descricao.Familia);
+    fonte.setPixelSize(std::max(1, rtl::mulDiv(descricao.TamanhoPt, 96, 72)));
     fonte.setBold(e.negrito);
     fonte.setItalic(e.italico);
     fonte.setUnderline(e.sublinhado);
     return fonte;
 }
 
+// A font made once, with the widths of the lines measured in it: the font
+// keeps the face Qt found for it (its copies share it), and a line measured
+// again is not laid out again.
+class TFonteFeita {
+public:
+    explicit TFonteFeita(const QFont& fonte) : fonte_(fonte), medida_(fonte) {}
+    const QFont& Fonte() const { return fonte_; }
+    int Altura() const { return medida_.height(); }
+    int Largura(const QString& linha) {
+        const auto medida = larguras_.constFind(linha);
+        if (medida != larguras_.cend()) return *medida;
+        if (larguras_.size() >= LinhasGuardadas) larguras_.clear();
+        return *larguras_.insert(linha, medida_.horizontalAdvance(linha));
+    }
+
+private:
+    static constexpr qsizetype LinhasGuardadas = 256;
+    QFont fonte_;
+    QFontMetrics medida_;
+    QHash<QString, int> larguras_;
+};
+
+// A page turn measures and draws its texts again in the same few fonts, so
+// each description is resolved once. Few descriptions are in use at a
+// time: a full cache starts over rather than keeping score. Fonts installed
+// or removed start it over too, and it is emptied before the application
+// ends, while Qt's own font cache still stands.
+class TFontesFeitas {
+public:
+    static TFontesFeitas& Instancia();
+    TFonteFeita& Fonte(const QString& familia, int tamanhoPt, int estilo) {
+        if (!ligada_) Ligar();
+        const TDescricaoDaFonte descricao{familia, tamanhoPt, CodigoDoEstilo(estilo)};
+        const auto feita = fontes_.find(descricao);
+        if (feita != fontes_.end()) return *feita;
+        if (fontes_.size() >= FontesGuardadas) fontes_.clear();
+        return *fontes_.insert(descricao, TFonteFeita(NovaFonte(descricao)));
+    }
+
+private:
+    static constexpr qsizetype FontesGuardadas = 64;
+    void Ligar() {
+        ligada_ = true;
+        qAddPostRoutine([] {
+            Instancia().fontes_.clear();
+            Instancia().ligada_ = false;
+        });
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app,
+                             [] { Instancia().fontes_.clear(); });
+    }
+    QHash<TDescricaoDaFonte, TFonteFeita> fontes_;
+    bool ligada_ = false;
+};
+
+TFontesFeitas& TFontesFeitas::Instancia() {
+    static TFontesFeitas fontes;
+    return fontes;
+}
+
+}  // namespace
+
+QFont CriarFonte(const QString& familia, int tamanhoPt, int estilo) {
+    return TFontesFeitas::Instancia().Fonte(familia, tamanhoPt, estilo).Fonte();
+}
+
 void MedirTexto(const QString& texto, const QString& nomeDaFonte, int tamanho, int estilo,
                 int& largura, int& altura) {
-    const QFontMetrics medida(CriarFonte(nomeDaFonte, tamanho, estilo));
+    TFonteFeita& fonte = TFontesFeitas::Instancia().Fonte(nomeDaFonte, tamanho, estilo);
     QString semLf = texto;
     semLf.remove(u'\n');
     const QStringList linhas = semLf.split(u'\r');
     largura = 0;
-    for (const QString& linha : linhas)
-        largura = std::max(largura, medida.horizontalAdvance(linha));
-    altura = int(linhas.size()) * medida.height();
+    for (const QString& linha : linhas) largura = std::max(largura, fonte.Largura(linha));
+    altura = int(linhas.size()) * fonte.Altura();
 }
 
 void DesenharTextoGirado(QPainter& canvas, const QString& texto, int x, int y, int angulo,

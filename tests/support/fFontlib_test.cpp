@@ -54,6 +54,48 @@ TEST(MedirTexto, StyleCodesPickTheirFonts) {
     EXPECT_EQ(italico, QFontMetrics(f).horizontalAdvance(t));
 }
 
+// Fonts and measures are kept per description; what they give must stay
+// what a font made afresh gives, the first time and every time after,
+// also once more descriptions were used than are kept.
+TEST(MedirTexto, KeptFontsMeasureAsAFreshFont) {
+    struct Caso {
+        const char* familia;
+        int tamanho, estilo, pixels;
+        bool negrito, italico, sublinhado;
+        QString texto;
+    } casos[] = {
+        {"Arial", 32, 1, 43, true, false, false, "Página 1"},
+        {"Times New Roman", 12, 4, 16, true, true, false, "linha\rlinha mais longa"},
+        {"Tahoma", 8, 0, 11, false, false, false, "Dica"},
+        {"Courier New", 10, 6, 13, true, true, true, "abc\r\nde"},
+        {"Arial", 32, 9, 43, false, false, false, "fora da tabela"},
+    };
+    const auto conferir = [](const Caso& c) {
+        QFont fresca(c.familia);
+        fresca.setPixelSize(c.pixels);
+        fresca.setBold(c.negrito);
+        fresca.setItalic(c.italico);
+        fresca.setUnderline(c.sublinhado);
+        const QFontMetrics m(fresca);
+        QString semLf = c.texto;
+        semLf.remove(u'\n');
+        int esperada = 0;
+        for (const QString& linha : semLf.split(u'\r'))
+            esperada = std::max(esperada, m.horizontalAdvance(linha));
+        int largura = -1, altura = -1;
+        MedirTexto(c.texto, c.familia, c.tamanho, c.estilo, largura, altura);
+        EXPECT_EQ(largura, esperada) << c.familia << " " << c.tamanho;
+        EXPECT_EQ(altura, int(semLf.split(u'\r').size()) * m.height()) << c.familia;
+        EXPECT_EQ(CriarFonte(c.familia, c.tamanho, c.estilo), fresca) << c.familia;
+    };
+    for (int vez = 0; vez < 2; ++vez)
+        for (const Caso& c : casos) conferir(c);
+    int largura, altura;
+    for (int tamanho = 1; tamanho <= 200; ++tamanho)
+        MedirTexto("outra", "DejaVu Sans", tamanho, 0, largura, altura);
+    for (const Caso& c : casos) conferir(c);
+}
+
 namespace {
 
 struct Tela {
