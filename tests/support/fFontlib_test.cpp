@@ -96,6 +96,24 @@ TEST(MedirTexto, KeptFontsMeasureAsAFreshFont) {
     for (const Caso& c : casos) conferir(c);
 }
 
+// A face installed after a font was made is the one the next font of that
+// description is drawn with, and what the next measure uses.
+TEST(CriarFonte, FacesInstalledLaterAreTaken) {
+    if (!QFileInfo::exists("/usr/share/wine/fonts/tahoma.ttf")) GTEST_SKIP() << "no Tahoma";
+    InstalarSubstitutosDeFontes();
+    QFontDatabase::removeAllApplicationFonts();
+    const QString amostra = QStringLiteral("Texto de prova");
+    int antes = 0, depois = 0, altura = 0;
+    MedirTexto(amostra, "Tahoma", 30, 0, antes, altura);
+    ASSERT_NE(QFontInfo(CriarFonte("Tahoma", 30, 0)).family(), "Tahoma");
+    RegistrarFacesDeTahoma();
+    const QFont fonte = CriarFonte("Tahoma", 30, 0);
+    EXPECT_EQ(QFontInfo(fonte).family(), "Tahoma");
+    MedirTexto(amostra, "Tahoma", 30, 0, depois, altura);
+    EXPECT_EQ(depois, QFontMetrics(fonte).horizontalAdvance(amostra));
+    EXPECT_NE(depois, antes);
+}
+
 namespace {
 
 struct Tela {
