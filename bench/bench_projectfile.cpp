@@ -23,7 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -186,7 +186,9 @@ BENCHMARK(BM_SalvarProjeto)->Apply(Tamanhos)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     platform::keepFreedMemoryForReuse();
-    QCoreApplication app(argc, argv);
+    // The global objects make the cursors, which are pixmaps.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 

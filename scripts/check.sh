@@ -71,15 +71,16 @@ programas=()
 for programa in $(ls -dS $pasta/tests/tests_*); do
   [ -f "$programa" ] && [ -x "$programa" ] || continue
   programas+=("$(basename "$programa")")
-  opcoes=$ASAN_OPTIONS
+  # Full stacks: the system's libraries have no frame pointers, so the
+  # quick walk stops in the first of them, and what it leaves of a leak's
+  # stack depends on the debugging symbols the machine has; the entries of
+  # tests/lsan.supp name frames further up.
+  opcoes=$ASAN_OPTIONS:fast_unwind_on_malloc=0
   # The web engine's own code frees some objects through a base of another
   # size; only its test programs skip that one check, which the engine's
   # uninstrumented frames alone trigger.
   case $programa in
     *_web) opcoes="$opcoes:new_delete_type_mismatch=0" ;;
-    # Its videos leave what Qt leaks of a video window, known only by a
-    # full stack (tests/lsan.supp).
-    */tests_platform) opcoes="$opcoes:fast_unwind_on_malloc=0" ;;
   esac
   rodar "$(basename "$programa")" env ASAN_OPTIONS="$opcoes" "$programa" --gtest_brief=1
 done
