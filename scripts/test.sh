@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, builds everything, runs every test headless and
+# then each benchmark once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phases.sh
@@ -11,4 +12,7 @@ bash scripts/build.sh
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 phase test
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE bench
+# Each benchmark once, briefly: it still starts and runs to its end.
+phase bench
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -L bench
