@@ -1,10 +1,10 @@
 #include "platform/ansi.h"
 
 #include "tests/common/filebytes.h"
+#include "tests/common/nodescriptors.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -225,13 +225,13 @@ TEST_F(AnsiFiles, FailuresAreReportedAndLeaveNothingBehind) {
 }
 
 TEST_F(AnsiFiles, FailedWriteKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    ASSERT_TRUE(QDir(dir.path()).mkdir("ro"));
-    putBytes(at("ro/f.txt"), "old\r\n");
-    QFile::setPermissions(at("ro"), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_FALSE(ansi::writeTextFile(at("ro/f.txt"), {"new"}));
-    QFile::setPermissions(at("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(fileBytes(at("ro/f.txt")), std::string("old\r\n"));
+    putBytes(at("f.txt"), "old\r\n");
+    {
+        const testing_fakes::NoFreeDescriptors noneLeft;
+        EXPECT_FALSE(ansi::writeTextFile(at("f.txt"), {"new"}));
+    }
+    EXPECT_EQ(fileBytes(at("f.txt")), std::string("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f.txt"});
 }
 
 TEST_F(AnsiFiles, WindowsMadePathsReachTheFileOnDisk) {

@@ -68,14 +68,12 @@ TEST_F(DurableFileTest, WithoutACommitNothingChanges) {
     EXPECT_EQ(entries(), QStringList{"a.txt"});
 }
 
+// A file where the folder should be takes no file, whoever asks.
 TEST_F(DurableFileTest, AFolderThatTakesNoFileIsAFailure) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     putBytes(path("a.txt"), "old");
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_FALSE(platform::writeFile(path("a.txt"), "new"));
-    ASSERT_TRUE(
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_FALSE(platform::writeFile(path("a.txt/b.txt"), "new"));
     EXPECT_EQ(fileBytes(path("a.txt")), "old");
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
 }
 
 // A program keeps its run bit, a link stays a link to the file it names.

@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using platform::SystemFolder;
 
@@ -29,6 +33,23 @@ TEST(SystemFolders, StandWhereTheDesktopKeepsThemWithTheirCaseAndAClosingSlash) 
         if (c.made) {
             EXPECT_TRUE(QFileInfo(c.expected).isDir()) << c.expected.toStdString();
         }
+    }
+}
+
+// The test programs leave the account's own home alone: what Qt and the
+// programs write there (settings, the file dialog's history) goes to a
+// home of the run's own.
+TEST(SystemFolders, TheTestsWriteOutsideTheAccountsHome) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const QString accountHome = QDir(QString::fromLocal8Bit(account->pw_dir)).canonicalPath();
+    EXPECT_NE(QDir(QDir::homePath()).canonicalPath(), accountHome);
+    for (const auto location :
+         {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
+          QStandardPaths::GenericCacheLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        EXPECT_TRUE(folder.startsWith(QDir::homePath() + "/")) << folder.toStdString();
+        EXPECT_FALSE(folder.startsWith(accountHome + "/")) << folder.toStdString();
     }
 }
 
