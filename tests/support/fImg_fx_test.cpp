@@ -198,18 +198,20 @@ TEST_F(MotorDeTransicao, InstantShowsTheOldPictureForOneIntervalThenEnds) {
     EXPECT_TRUE(ImagesMatch(controle.Imagem, nova));
 }
 
-TEST_F(MotorDeTransicao, RoutineNotBuiltYetPutsTheNewPictureUpAtOnce) {
+// Every routine from 1 to 171 is built, so every number up to 342 plays
+// one; a number past them plays the instant change: one frame of the old
+// picture, then the new one when the run is asked to draw it.
+TEST_F(MotorDeTransicao, ANumberWithoutARoutinePlaysTheInstantChange) {
     const TTabelaDeTransicoes& tabela = RotinasDeTransicao();
-    int vazio = 0;
-    for (int i = 0; i < NumeroDeRotinasDeTransicao && vazio == 0; ++i)
-        if (!tabela[i]) vazio = i + 1;
-    if (vazio == 0) GTEST_SKIP() << "every routine is built";
-    for (int numero : {vazio, vazio + 171}) {
+    for (int efeito = 1; efeito <= NumeroDeRotinasDeTransicao; ++efeito)
+        EXPECT_TRUE(tabela[efeito - 1]) << efeito;
+    for (int numero : {343, 344, 1000}) {
         quadros.clear();
         controle.Imagem = antiga;
-        Executar(numero, 2);
+        Executar(numero, 5, true);
         ASSERT_EQ(quadros.size(), 1u) << numero;
-        EXPECT_TRUE(ImagesMatch(quadros[0], nova)) << numero;
+        EXPECT_TRUE(ImagesMatch(quadros[0], antiga)) << numero;
+        EXPECT_TRUE(ImagesMatch(controle.Imagem, nova)) << numero;
     }
 }
 

@@ -122,7 +122,7 @@ protected:
 
     // The editor's folder with stand-ins of what publishing carries.
     void PrepararPrograma() {
-        for (const QString& player : {"quillor", "quillor.run"}) {
+        for (const char* player : {"quillor", "quillor.run"}) {
             EscreverArquivo(programa + player, PlayerFalso);
             Executavel(programa + player);
         }
@@ -814,7 +814,7 @@ TEST_F(PublicacaoComORuntime, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
 // one without either carries neither.
 TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
     const QByteArray playerDeFlash = QByteArray("player de flash") + QByteArray(4, '\0');
-    for (const QString& player : {"quillorf", "quillorf.run"}) {
+    for (const char* player : {"quillorf", "quillorf.run"}) {
         EscreverArquivo(programa + player, playerDeFlash);
         Executavel(programa + player);
     }

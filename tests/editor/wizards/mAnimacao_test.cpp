@@ -96,9 +96,11 @@ TEST_F(Animacao, PageLinesKeepTheirFieldsAndTheProgressCountsToTheWhole) {
     ASSERT_EQ(paginas, 13);
     for (int k = 0; k < paginas; ++k) {
         const QString chave = ChaveDoObjeto(k, "slide") + u'=';
-        for (const QString& linha : Modelo.Documento.ListaDePropriedades)
-            if (linha.startsWith(chave, Qt::CaseInsensitive))
+        for (const QString& linha : Modelo.Documento.ListaDePropriedades) {
+            if (linha.startsWith(chave, Qt::CaseInsensitive)) {
                 EXPECT_EQ(linha.count(u'|'), paginaInicial.count(u'|')) << k;
+            }
+        }
     }
     ASSERT_EQ(ouvidos.size(), paginas);
     for (int k = 0; k < paginas; ++k) EXPECT_EQ(ouvidos[k], qMakePair(k + 1, paginas)) << k;
