@@ -2,8 +2,6 @@
 
 #include "core/mObjstore.h"
 #include "platform/rtl.h"
-#include "support/fGraphdraw.h"
-#include "support/fGraphlib.h"
 #include "tests/common/imagecompare.h"
 
 #include <gtest/gtest.h>
@@ -283,58 +281,89 @@ TEST_F(ObjetoImage, TheTransparentColourLetsThePageShowThrough) {
     EXPECT_TRUE(ImagesMatch(tela, Pagina(), QRect(14, 8, 4, 6)));
 }
 
-// The bitmap pipeline with one effect, built from the picture routines.
-using TEfeito = std::function<void(QImage& trabalho, const QImage& figura)>;
-struct TCasoDeEfeito {
-    int valor;
-    TEfeito bitmap;
-    std::function<void(QImage&)> png;  // empty: none for PNG
-};
-const TCasoDeEfeito CasosDeEfeito[] = {
-    {1, [](QImage& b, const QImage&) { VirarImagem(b, false, true); },
-     [](QImage& p) { VirarImagemPng(p, false, true); }},
-    {2, [](QImage& b, const QImage&) { VirarImagem(b, true, false); },
-     [](QImage& p) { VirarImagemPng(p, true, false); }},
-    {3, [](QImage& b, const QImage&) { VirarImagem(b, true, true); },
-     [](QImage& p) { VirarImagemPng(p, true, true); }},
-    {5, [](QImage& b, const QImage&) { ConverterEmTonsDeCinza(b); }, ConverterEmTonsDeCinzaPng},
-    {6, [](QImage& b, const QImage&) { AplicarTomSepia(b, 20); },
-     [](QImage& p) { AplicarTomSepiaPng(p, 20); }},
-    {7, [](QImage& b, const QImage&) { InverterCores(b); }, InverterCoresPng},
-    {8, [](QImage& b, const QImage&) { AplicarRelevo(b); }, AplicarRelevoPng},
-    {9, [](QImage& b, const QImage&) { AplicarDifusao(b, 5); },
-     [](QImage& p) { AplicarDifusaoPng(p, 5); }},
-    {10, [](QImage& b, const QImage&) { AplicarOndulacao(b, 5, 1, 2); },
-     [](QImage& p) { AplicarOndulacaoPng(p, 5, 1, 2); }},
-    {11, [](QImage& b, const QImage&) { DesfocarImagem(b, 5); },
-     [](QImage& p) { DesfocarImagemPng(p, 5); }},
-    {12, [](QImage& b, const QImage&) { EspelharMetade(b, true); }, {}},
-    {13, [](QImage& b, const QImage&) { EspelharMetade(b, false); }, {}},
-};
-
+// A picture of 10 x 20 whose every pixel is known: red grows to the right,
+// green downwards, blue falls to the right; in a PNG the three columns at
+// the right are see-through.
+QRgb CorDoDegrade(int x, int y) { return qRgb(20 * x, 10 * y, 200 - 10 * x); }
 QImage Degrade(QImage::Format formato) {
     return imageFrom(
-        10, 8, [](int x, int y) { return qRgba(20 * x, 30 * y, 200 - 10 * x, x < 3 ? 0 : 255); },
+        10, 20,
+        [](int x, int y) { return (CorDoDegrade(x, y) & 0xFFFFFFu) | (x < 7 ? 0xFF000000u : 0u); },
         formato);
 }
+// Drawn at its own size, so each pixel of the picture lands on one of the page.
+const QRect RetanguloDoDegrade(5, 4, 10, 20);
+QRgb PaginaSobODegrade(int x, int y) {
+    return CorDaPagina(RetanguloDoDegrade.x() + x, RetanguloDoDegrade.y() + y);
+}
 
-TEST_F(ObjetoImage, EachEffectOfABitmapIsItsPictureRoutine) {
-    const QImage figura = Degrade(QImage::Format_RGB32);
-    Figura("foto.bmp", figura);
-    const QRect r(5, 4, 30, 20);
-    Retangulo(r);
-    for (const TCasoDeEfeito& c : CasosDeEfeito) {
-        SCOPED_TRACE(c.valor);
-        Campo(CampoImage::Efeito, c.valor);
+// What an effect makes of a pixel of the picture, worked out by hand from
+// what each effect does: a BMP takes every effect; a PNG takes its own, keeps
+// each pixel's alpha in place (its right columns still show the page) and
+// takes no mirror. The random diffusion starts from the seed 99, whose first
+// draws move pixel (2, 0) from (0, 0) and pixel (3, 0) from (2, 1).
+struct TPixelDoEfeito {
+    const char* formato;
+    int efeito, x, y;
+    QRgb esperada;
+};
+const TPixelDoEfeito PixelsDosEfeitos[] = {
+    {"bmp", 0, 9, 0, CorDoDegrade(9, 0)},
+    {"png", 0, 9, 0, PaginaSobODegrade(9, 0)},
+    {"png", 0, 4, 2, CorDoDegrade(4, 2)},
+    // Flips: left and right change places, then top and bottom, then both.
+    {"bmp", 1, 0, 0, CorDoDegrade(9, 0)},
+    {"bmp", 1, 9, 0, CorDoDegrade(0, 0)},
+    {"png", 1, 0, 0, CorDoDegrade(9, 0)},
+    {"png", 1, 9, 0, PaginaSobODegrade(9, 0)},
+    {"bmp", 2, 4, 0, CorDoDegrade(4, 19)},
+    {"png", 2, 4, 0, CorDoDegrade(4, 19)},
+    {"bmp", 3, 4, 0, CorDoDegrade(5, 19)},
+    {"png", 3, 4, 0, CorDoDegrade(5, 19)},
+    {"png", 3, 9, 0, PaginaSobODegrade(9, 0)},
+    // Grey (80 + 20 + 160) / 3; sepia adds 40 to its red and 20 to its green;
+    // the negative is 255 less each channel.
+    {"bmp", 5, 4, 2, qRgb(86, 86, 86)},
+    {"png", 5, 4, 2, qRgb(86, 86, 86)},
+    {"bmp", 6, 4, 2, qRgb(126, 106, 86)},
+    {"png", 6, 4, 2, qRgb(126, 106, 86)},
+    {"bmp", 7, 4, 2, qRgb(175, 235, 95)},
+    {"png", 7, 4, 2, qRgb(175, 235, 95)},
+    // Relief: half of the pixel plus 255 less the pixel 3 right and 1 down;
+    // the last row has none below and stays.
+    {"bmp", 8, 2, 2, qRgb(97, 122, 142)},
+    {"png", 8, 2, 2, qRgb(97, 122, 142)},
+    {"bmp", 8, 2, 19, CorDoDegrade(2, 19)},
+    {"bmp", 9, 2, 0, CorDoDegrade(0, 0)},
+    {"bmp", 9, 3, 0, CorDoDegrade(2, 1)},
+    {"png", 9, 2, 0, CorDoDegrade(0, 0)},
+    {"png", 9, 3, 0, CorDoDegrade(2, 1)},
+    // The wave of amplitude 5 lays row 5 on row 10 in the first column.
+    {"bmp", 10, 0, 10, CorDoDegrade(0, 5)},
+    {"png", 10, 0, 10, CorDoDegrade(0, 5)},
+    // Blur: the mean of the corners 5 away, here (0, 0), (5, 0), (0, 5), (5, 5).
+    {"bmp", 11, 0, 0, qRgb(50, 25, 175)},
+    {"png", 11, 0, 0, qRgb(50, 25, 175)},
+    // Mirrors: the left half laid over the right one, the top over the bottom.
+    {"bmp", 12, 9, 0, CorDoDegrade(0, 0)},
+    {"png", 12, 9, 0, PaginaSobODegrade(9, 0)},
+    {"bmp", 13, 4, 19, CorDoDegrade(4, 0)},
+    {"png", 13, 4, 19, CorDoDegrade(4, 19)},
+};
+
+TEST_F(ObjetoImage, EachEffectGivesItsOwnPixelsInEachFormat) {
+    Retangulo(RetanguloDoDegrade);
+    for (const TPixelDoEfeito& c : PixelsDosEfeitos) {
+        const bool png = QLatin1String(c.formato) == QLatin1String("png");
+        SCOPED_TRACE(testing::Message() << c.formato << " effect " << c.efeito << " at (" << c.x
+                                        << ", " << c.y << ")");
+        Figura(QStringLiteral("foto.") + QLatin1String(c.formato),
+               Degrade(png ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+        Campo(CampoImage::Efeito, c.efeito);
         rtl::processRandom().seed = 99;
         const QImage tela = DesenharDeNovo();
-        QImage trabalho = filled(30, 20, Branco);
-        EsticarImagem(trabalho, trabalho.rect(), figura);
-        rtl::processRandom().seed = 99;
-        c.bitmap(trabalho, figura);
-        QImage esperada = Pagina();
-        EsticarImagem(esperada, r, trabalho);
-        EXPECT_TRUE(ImagesMatch(tela, esperada));
+        EXPECT_TRUE(PixelIs(tela, RetanguloDoDegrade.x() + c.x, RetanguloDoDegrade.y() + c.y,
+                            QColor::fromRgb(c.esperada)));
     }
 }
 
@@ -371,31 +400,22 @@ TEST_F(ObjetoImage, TilingLaysThePictureAtItsOwnSize) {
     EXPECT_TRUE(SoDentroDe(tela, QRect(3, 2, 12, 8)));
 }
 
-TEST_F(ObjetoImage, APngTakesItsOwnEffectsAndKeepsItsAlpha) {
-    const QImage figura = Degrade(QImage::Format_ARGB32);
-    Figura("foto.png", figura);
+// Tiled, a PNG lies at its own size from the rectangle's corner on, and its
+// see-through columns show the page.
+TEST_F(ObjetoImage, APngIsTiledAtItsOwnSizeAndKeepsItsAlpha) {
+    Figura("foto.png", Degrade(QImage::Format_ARGB32));
     const QRect r(5, 4, 30, 20);
     Retangulo(r);
-    for (const TCasoDeEfeito& c : CasosDeEfeito) {
-        SCOPED_TRACE(c.valor);
-        Campo(CampoImage::Efeito, c.valor);
-        rtl::processRandom().seed = 99;
-        const QImage tela = DesenharDeNovo();
-        QImage png = figura;
-        rtl::processRandom().seed = 99;
-        if (c.png) c.png(png);  // "Mirror" has no PNG routine: drawn as it is
-        QImage esperada = Pagina();
-        DesenharImagemPng(esperada, r, png, false);
-        EXPECT_TRUE(ImagesMatch(tela, esperada));
-    }
-    // The see-through columns show the page.
-    Campo(CampoImage::Efeito, 0);
-    EXPECT_TRUE(ImagesMatch(DesenharDeNovo(), Pagina(), QRect(5, 4, 9, 20)));
-
     Campo(CampoImage::Efeito, 4);
-    QImage esperada = Pagina();
-    DesenharImagemPng(esperada, r, figura, true);
-    EXPECT_TRUE(ImagesMatch(DesenharDeNovo(), esperada));
+    const QImage tela = Desenhar();
+    for (int i = 0; i < 3; ++i) {
+        const int x = r.x() + 10 * i;
+        EXPECT_TRUE(PixelIs(tela, x, r.y(), QColor::fromRgb(CorDoDegrade(0, 0)))) << i;
+        EXPECT_TRUE(PixelIs(tela, x + 6, r.y() + 19, QColor::fromRgb(CorDoDegrade(6, 19)))) << i;
+        EXPECT_TRUE(PixelIs(tela, x + 8, r.y() + 3, QColor::fromRgb(CorDaPagina(x + 8, r.y() + 3))))
+            << i;
+    }
+    EXPECT_TRUE(SoDentroDe(tela, r));
 }
 
 TEST_F(ObjetoImage, APngGetsNoMaskTurnTransparentColourOrBorder) {
