@@ -23,8 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <array>
