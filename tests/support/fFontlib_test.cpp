@@ -227,8 +227,9 @@ TEST(InstalarSubstitutosDeFontes, TahomaIsDrawnAsWideAsTahoma) {
         ASSERT_EQ(fonte.pixelSize(), 100);
         const double largura = QFontMetricsF(fonte).horizontalAdvance(amostra);
         // Debian's fonts-wine holds one, which the build's machines have.
-        if (comFacesProprias && QFileInfo::exists("/usr/share/wine/fonts/tahoma.ttf"))
+        if (comFacesProprias && QFileInfo::exists("/usr/share/wine/fonts/tahoma.ttf")) {
             EXPECT_EQ(QFontInfo(fonte).family(), "Tahoma");
+        }
         EXPECT_NEAR(largura / esperada, 1.0, 0.03)
             << QFontInfo(fonte).family().toStdString() << " " << largura << " " << esperada;
     }

@@ -262,8 +262,8 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
               "Name=demo\n"
               "Exec=sh -c \"exec \\\\\"\\\\${0%%.desktop}\\\\\"\" %k\n"
               "Terminal=false\n");
-    for (const QString& inicio : {"demo", "demo.desktop"})
-        EXPECT_TRUE(QFileInfo(Saida() + inicio).isExecutable()) << inicio.toStdString();
+    for (const char* inicio : {"demo", "demo.desktop"})
+        EXPECT_TRUE(QFileInfo(Saida() + inicio).isExecutable()) << inicio;
     EXPECT_TRUE(relatorio.Texto.contains(
         "En Linux, el proyecto se inicia con un doble clic en \"demo\" o en \"demo.desktop\"."))
         << relatorio.Texto.toStdString();
@@ -661,8 +661,10 @@ TEST_F(PublicacaoComORuntime, CadaInicioLimpaOQueRodadasQueSeForamDeixaram) {
     std::vector<std::unique_ptr<PastaPresa>> presas;
     for (const Caso& caso : casos) {
         PastaDeixada(caso.pasta, caso.diasSemUso);
-        if (caso.presa) presas.push_back(std::make_unique<PastaPresa>(caso.pasta));
-        if (caso.presa) ASSERT_TRUE(presas.back()->presa());
+        if (caso.presa) {
+            presas.push_back(std::make_unique<PastaPresa>(caso.pasta));
+            ASSERT_TRUE(presas.back()->presa());
+        }
     }
     ASSERT_TRUE(QFile::setPermissions(casa.path() + "/.cache",
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
