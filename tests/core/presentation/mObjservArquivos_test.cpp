@@ -187,9 +187,12 @@ TEST_F(ServicosDeArquivos, EveryFileCommandFindsItsNameByOneRule) {
         const QString linha = QString::fromUtf8(caso.linha).replace("{raiz}", raiz.path());
         SCOPED_TRACE(linha.toStdString());
         ExecutarScript({linha});
-        if (caso.caminho)
+        if (caso.caminho) {
             EXPECT_EQ(QFileInfo::exists(raiz.path() + '/' + caso.caminho), caso.existe);
-        if (caso.x) EXPECT_EQ(ObterValorDaVariavel("x"), caso.x);
+        }
+        if (caso.x) {
+            EXPECT_EQ(ObterValorDaVariavel("x"), caso.x);
+        }
     }
     EXPECT_EQ(QDir::currentPath(), raiz.path() + "/fora");
     QDir::setCurrent(atual);
