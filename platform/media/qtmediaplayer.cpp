@@ -6,9 +6,14 @@
 
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QMediaPlayer>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -17,6 +22,73 @@
 
 namespace platform {
 namespace {
+
+constexpr char BackendInterface[] = "org.qt-project.Qt.QPlatformMediaPlugin";
+
+struct InstalledBackend {
+    QString key;
+    QString file;
+};
+
+const InstalledBackend* backendNamed(const QList<InstalledBackend>& installed, const QString& key) {
+    for (const InstalledBackend& backend : installed)
+        if (backend.key == key) return &backend;
+    return nullptr;
+}
+
+// The backends installed, in the order Qt finds them: the media plugin
+// folders of the library paths in turn, their files by name, each key
+// taken by the first plugin that has it.
+QList<InstalledBackend> installedBackends() {
+    QList<InstalledBackend> installed;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QDir plugins(folder + QStringLiteral("/multimedia"));
+        for (const QString& name : plugins.entryList(QDir::Files)) {
+            const QString file = plugins.absoluteFilePath(name);
+            const QJsonObject metaData = QPluginLoader(file).metaData();
+            if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(BackendInterface))
+                continue;
+            const QJsonArray keys = metaData.value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const QJsonValue& key : keys)
+                if (!backendNamed(installed, key.toString()))
+                    installed.append({key.toString(), file});
+        }
+    }
+    return installed;
+}
+
+// Qt's media ends the program when the first audio output, player or video
+// sink finds no backend to load: none installed, none of the name that
+// QT_MEDIA_BACKEND gives, or a plugin that lacks a library of its own. The
+// backend Qt would take is loaded here first, picked as Qt picks it: the
+// named one, else the first found, passing over ffmpeg when there is
+// another. Why it does not load, or nothing.
+QString backendFailure() {
+    const QList<InstalledBackend> installed = installedBackends();
+    QString key = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    if (key.isEmpty() && !installed.isEmpty())
+        key = installed.size() > 1 && installed[0].key == QLatin1String("ffmpeg")
+                  ? installed[1].key
+                  : installed[0].key;
+    const InstalledBackend* backend = backendNamed(installed, key);
+    if (!backend) return QStringLiteral("no media backend named \"%1\" is installed").arg(key);
+    QPluginLoader plugin(backend->file);
+    return plugin.load() ? QString() : plugin.errorString();
+}
+
+// Without a backend there are no devices.
+bool backendLoads() {
+    static const bool loads = [] {
+        const QString failure = backendFailure();
+        if (!failure.isEmpty())
+            qWarning("Sounds and videos stay silent and empty: %s", qPrintable(failure));
+        return failure.isEmpty();
+    }();
+    return loads;
+}
 
 // QMediaPlayer loads and reports asynchronously; the mode is kept here so
 // the device answers at once, as the callers expect of a device they have
@@ -180,4 +252,6 @@ private:
 }  // namespace
 }  // namespace platform
 
-extern "C" platform::MediaPlayer* vexCreateMediaPlayer() { return new platform::QtMediaPlayer(); }
+extern "C" platform::MediaPlayer* vexCreateMediaPlayer() {
+    return platform::backendLoads() ? new platform::QtMediaPlayer() : nullptr;
+}
