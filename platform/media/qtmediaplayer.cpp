@@ -13,12 +13,14 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
+#include <QWidget>
 
 namespace platform {
 namespace {
@@ -90,6 +92,39 @@ bool backendLoads() {
     return loads;
 }
 
+// Where a video's pictures are shown: painted from a sink of our own, so
+// the surface is a plain widget of the display. Qt's video widget shows
+// them in a window of its own instead, which it hangs under the native
+// window of the display's top-level window. Qt makes that native window
+// again when the first web view joins the top-level window, and takes the
+// video widget's window with it while the video widget still holds it:
+// deleting the video widget then deleted that window a second time.
+class VideoSurface final : public QWidget {
+public:
+    explicit VideoSurface(QWidget* display) : QWidget(display) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            picture_ = frame;
+            update();
+        });
+    }
+    QVideoSink* sink() { return sink_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        if (!picture_.isValid()) return;
+        QVideoFrame::PaintOptions options;
+        options.aspectRatioMode = Qt::IgnoreAspectRatio;
+        picture_.paint(&painter, rect(), options);
+    }
+
+private:
+    QVideoSink* sink_ = new QVideoSink(this);
+    QVideoFrame picture_;
+};
+
 // QMediaPlayer loads and reports asynchronously; the mode is kept here so
 // the device answers at once, as the callers expect of a device they have
 // just told what to do.
@@ -145,18 +180,17 @@ public:
     void setDisplay(QWidget* surface) override {
         if (display_ == surface && (video_ || !backend_)) return;
         display_ = surface;
+        // The player lets go of the pictures' sink before it goes.
+        if (backend_) backend_->player.setVideoOutput(nullptr);
         delete video_.data();
         // Without a player yet the surface waits for it.
-        if (!backend_) return;
-        backend_->player.setVideoOutput(nullptr);
-        if (!surface) return;
-        video_ = new QVideoWidget(surface);
-        video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        if (!backend_ || !surface) return;
+        video_ = new VideoSurface(surface);
         auto* layout = surface->layout() ? surface->layout() : new QVBoxLayout(surface);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(video_);
         QMediaPlayer& player = backend_->player;
-        player.setVideoOutput(video_.data());
+        player.setVideoOutput(video_->sink());
         // A pipeline that prerolled without a picture surface now and then
         // never links the one it is given afterwards: the video stays black.
         // The open medium is loaded again onto its surface.
@@ -244,7 +278,7 @@ private:
 
     std::unique_ptr<Backend> backend_;
     QPointer<QWidget> display_;
-    QPointer<QVideoWidget> video_;
+    QPointer<VideoSurface> video_;
     Mode mode_ = Mode::Closed;
     bool ended_ = false;
 };
