@@ -11,7 +11,7 @@ namespace {
 using CreateDevice = decltype(&vexCreateMediaPlayer);
 
 // Qt's device, from the media library loaded on the first call; nullptr
-// when the library cannot be loaded.
+// when the library cannot be loaded or Qt's media has no backend.
 std::unique_ptr<MediaPlayer> qtDevice() {
     static const auto create =
         reinterpret_cast<CreateDevice>(loadModuleEntry(Module::Media, "vexCreateMediaPlayer"));
@@ -22,8 +22,8 @@ std::unique_ptr<MediaPlayer> qtDevice() {
 // under a new HOME, rebuilds its plugin registry: some 20 MB and a tenth of
 // a second, a second on a first start. The device a program gets is closed
 // and loads none of it until it first opens a file, so the window's four
-// devices of a project without sound or video never do; where the library
-// cannot be loaded it stays closed.
+// devices of a project without sound or video never do; where there is no
+// device of Qt's to be had it stays closed.
 class DeviceOnFirstOpen final : public MediaPlayer {
 public:
     bool open(const QString& path) override {

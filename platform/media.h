@@ -82,5 +82,6 @@ void setMediaPlayerFactory(MediaPlayerFactory factory);
 }  // namespace platform
 
 // The media library's one entry point, looked up by name when it is loaded:
-// a new closed device of Qt's.
+// a new closed device of Qt's, or nullptr where Qt's media has no backend
+// to load.
 extern "C" platform::MediaPlayer* vexCreateMediaPlayer();

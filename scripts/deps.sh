@@ -13,9 +13,10 @@ packages=(build-essential cmake ninja-build pkg-config ccache qt6-base-dev qt6-b
   fonts-dejavu-core fonts-liberation2 fonts-wine zlib1g-dev libjpeg-dev libgif-dev libfontconfig-dev
   libcurl4-openssl-dev timgm6mb-soundfont clang-format gifsicle libsecret-1-dev clang
   libclang-rt-14-dev llvm adwaita-icon-theme python3)
-# CI also has LibreOffice read back the rich text we write; elsewhere that
-# half of the test skips, so a developer's machine does without it.
-[ "${VEX_CI:-}" != ON ] || packages+=(libreoffice-writer-nogui)
+# CI also has LibreOffice read back the rich text we write, and Debian's
+# Chromium show the page of an exported movie; elsewhere those halves of
+# their tests skip, so a developer's machine does without them.
+[ "${VEX_CI:-}" != ON ] || packages+=(libreoffice-writer-nogui chromium)
 # A machine with a node.js of its own keeps it; npm only fetches Ruffle.
 command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()

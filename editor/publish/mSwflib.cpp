@@ -399,6 +399,28 @@ bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoD
         QStringLiteral(
             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"),
         QStringLiteral("<title>Vextrona - Presentación en Flash</title>"),
+        QStringLiteral("<script>"),
+        QStringLiteral("window.RufflePlayer = {config: {autoplay: \"on\", unmuteOverlay: "
+                       "\"hidden\", splashScreen: false}};"),
+        QStringLiteral("if (location.protocol === \"file:\") {"),
+        QStringLiteral("  const formas = {}, buscar = window.fetch.bind(window);"),
+        QStringLiteral("  window.vextronaArquivo = (nome, dados) => { formas[nome] = dados; };"),
+        QStringLiteral("  window.fetch = (pedido) => new Promise((aceitar, recusar) => {"),
+        QStringLiteral("    const url = new URL(pedido.url || pedido, document.baseURI);"),
+        QStringLiteral("    const nome = decodeURIComponent(url.pathname.split(\"/\").pop());"),
+        QStringLiteral("    const tipo = nome.endsWith(\".wasm\") ? \"application/wasm\" : "
+                       "\"application/octet-stream\";"),
+        QStringLiteral("    const script = document.createElement(\"script\");"),
+        QStringLiteral("    script.src = url.href + \".js\";"),
+        QStringLiteral("    script.onload = () => aceitar(buscar(\"data:\" + tipo + "
+                       "\";base64,\" + formas[nome]));"),
+        QStringLiteral("    script.onerror = () => recusar(new TypeError(\"Failed to fetch \" + "
+                       "url));"),
+        QStringLiteral("    document.head.appendChild(script);"),
+        QStringLiteral("  });"),
+        QStringLiteral("}"),
+        QStringLiteral("</script>"),
+        QStringLiteral("<script src=\"ruffle/ruffle.js\"></script>"),
         QStringLiteral("</head>"),
         QStringLiteral("<body>"),
         QStringLiteral("<center>"),
@@ -423,6 +445,15 @@ bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoD
         QStringLiteral("</html>"),
     };
     return ansi::writeTextFile(arquivoHtml, linhas);
+}
+
+bool GravarFormaDeScript(const QString& arquivo) {
+    QFile origem(paths::normalize(arquivo));
+    if (!origem.open(QIODevice::ReadOnly)) return false;
+    const QByteArray nome = QFileInfo(origem.fileName()).fileName().toUtf8();
+    return platform::writeFile(
+        origem.fileName() + QStringLiteral(".js"),
+        "vextronaArquivo(\"" + nome + "\", \"" + origem.readAll().toBase64() + "\");\n");
 }
 
 }  // namespace editor

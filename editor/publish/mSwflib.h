@@ -87,8 +87,15 @@ struct TFilmeSWF {
 ResultadoDaExportacao CriarFilmeSWF(const TFilmeSWF& filme);
 
 // The HTML page that embeds the movie at its size, beside it in the same
-// folder; false when it cannot be written.
+// folder; false when it cannot be written. Browsers have no Flash plug-in
+// any more: the page loads the Ruffle web player from the folder "ruffle/"
+// beside it, which plays the movie in the plug-in's place.
 bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoDoFilme,
                              QSize tamanho);
+// A page opened from the disk may load scripts but fetch no file, so the
+// page reads each file Ruffle fetches (its WebAssembly modules, the movie)
+// from the file's script form beside it: the file's name followed by ".js".
+// False when it cannot be written.
+bool GravarFormaDeScript(const QString& arquivo);
 
 }  // namespace editor

@@ -71,6 +71,11 @@ bool GravarTexto(TEstadoDaPublicacao& estado, const QString& arquivo, const QStr
     return false;
 }
 
+QString ProgramaAusente(const TEstadoDaPublicacao& estado, const QString& programa) {
+    return QStringLiteral("No se encontró el programa %1 en el directorio %2.")
+        .arg(programa, estado.Opcoes.PastaDoPrograma);
+}
+
 // What is checked before anything is gathered: what the player carries,
 // and names the start files can hold.
 QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
@@ -78,12 +83,34 @@ QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
          ArquivosDoPlayer(estado.Opcoes.Tipo, estado.Opcoes.IncluirOCXFlash)) {
         const QFileInfo origem(paths::join(estado.Opcoes.PastaDoPrograma, arquivo.Origem));
         if (arquivo.Origem.endsWith(u'/') ? !origem.isDir() : !origem.isFile())
-            return QStringLiteral("No se encontró el programa %1 en el directorio %2.")
-                .arg(arquivo.Origem, estado.Opcoes.PastaDoPrograma);
+            return ProgramaAusente(estado, arquivo.Origem);
     }
     if (ArquivoDoProjetoAtual().contains(u'"'))
         return QStringLiteral("El nombre del proyecto no puede contener comillas.");
     return {};
+}
+
+// One file of the player's, with its mode: the player, its launcher and
+// its libraries stay executable.
+void CopiarComModo(TEstadoDaPublicacao& estado, const QString& origem, const QString& copia) {
+    if (!QDir().mkpath(paths::folderOf(copia)) || !CopiarArquivo(origem, copia) ||
+        !QFile::setPermissions(copia, QFile::permissions(origem)))
+        estado.Falhas.append(copia);
+}
+
+// A file of the player, or the files of one of its folders with their
+// sub-folders, into the output folder.
+void CopiarDoPlayer(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& arquivo) {
+    const QString origem = paths::join(estado.Opcoes.PastaDoPrograma, arquivo.Origem);
+    const QString copia = estado.PastaDePublicacao + arquivo.Destino;
+    if (!arquivo.Origem.endsWith(u'/')) return CopiarComModo(estado, origem, copia);
+    const QDir pasta(origem);
+    QDirIterator partes(origem, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+    while (partes.hasNext()) {
+        const QString parte = partes.next();
+        CopiarComModo(estado, parte, copia + pasta.relativeFilePath(parte));
+    }
 }
 
 // The exports draw the pages on demand; between pages the stop button is
@@ -117,8 +144,25 @@ ResultadoDaExportacao ExportarImagens(TEstadoDaPublicacao& estado, int qualidade
     return {};
 }
 
+// Ruffle's folder beside the page, and the script forms of the files it
+// fetches for a page opened from the disk.
+void CopiarRuffle(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& ruffle,
+                  const QString& filme) {
+    CopiarDoPlayer(estado, ruffle);
+    const QDir copia(estado.PastaDePublicacao + ruffle.Destino);
+    QStringList buscados = {filme};
+    for (const QString& modulo : copia.entryList({QStringLiteral("*.wasm")}, QDir::Files))
+        buscados.append(copia.filePath(modulo));
+    for (const QString& arquivo : buscados)
+        if (!GravarFormaDeScript(arquivo)) estado.Falhas.append(arquivo + QStringLiteral(".js"));
+}
+
 ResultadoDaExportacao ExportarSWF(TEstadoDaPublicacao& estado, int qualidade) {
     const TOpcoesDaPublicacao& opcoes = estado.Opcoes;
+    const TArquivoDoPlayer ruffle{platform::flashPlayerFolderName(),
+                                  platform::flashPlayerFolderName()};
+    if (!QFileInfo(paths::join(opcoes.PastaDoPrograma, ruffle.Origem)).isDir())
+        return {ProgramaAusente(estado, ruffle.Origem)};
     TFilmeSWF filme;
     filme.Paginas = PaginasAcompanhadas(estado);
     for (int p = 0; p < filme.Paginas.Quantidade; ++p) {
@@ -139,8 +183,10 @@ ResultadoDaExportacao ExportarSWF(TEstadoDaPublicacao& estado, int qualidade) {
     estado.Etapa(EtapaDaConstrucao);
     const ResultadoDaExportacao resultado = CriarFilmeSWF(filme);
     const QString html = ArquivoDeSaida(estado, QStringLiteral(".htm"));
-    if (resultado.ok() && !GravarPaginaHTMLDoFilme(html, filme.Arquivo, filme.Area.size()))
+    if (!resultado.ok()) return resultado;
+    if (!GravarPaginaHTMLDoFilme(html, filme.Arquivo, filme.Area.size()))
         estado.Falhas.append(html);
+    CopiarRuffle(estado, ruffle, filme.Arquivo);
     return resultado;
 }
 
@@ -196,29 +242,6 @@ TRelatorioDaPublicacao ExportarPaginas(TEstadoDaPublicacao& estado) {
             return {QStringLiteral("Error"), resultado.Erro, TTipoDeMensagem::Erro};
     }
     return RelatorioDeSucesso();
-}
-
-// One file of the player's, with its mode: the player, its launcher and
-// its libraries stay executable.
-void CopiarComModo(TEstadoDaPublicacao& estado, const QString& origem, const QString& copia) {
-    if (!QDir().mkpath(paths::folderOf(copia)) || !CopiarArquivo(origem, copia) ||
-        !QFile::setPermissions(copia, QFile::permissions(origem)))
-        estado.Falhas.append(copia);
-}
-
-// A file of the player, or the files of one of its folders with their
-// sub-folders, into the output folder.
-void CopiarDoPlayer(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& arquivo) {
-    const QString origem = paths::join(estado.Opcoes.PastaDoPrograma, arquivo.Origem);
-    const QString copia = estado.PastaDePublicacao + arquivo.Destino;
-    if (!arquivo.Origem.endsWith(u'/')) return CopiarComModo(estado, origem, copia);
-    const QDir pasta(origem);
-    QDirIterator partes(origem, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-    while (partes.hasNext()) {
-        const QString parte = partes.next();
-        CopiarComModo(estado, parte, copia + pasta.relativeFilePath(parte));
-    }
 }
 
 // A start file of a CD folder, run by a double-click: executable.

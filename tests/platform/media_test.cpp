@@ -1,6 +1,8 @@
 #include "platform/media.h"
 
+#include "tests/common/eventwait.h"
 #include "tests/common/fakes.h"
+#include "tests/common/imagecompare.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
 #include <QWidget>
 
 namespace {
@@ -84,14 +85,15 @@ TEST(Media, AVideoTellsTheSizeOfItsPictures) {
     EXPECT_FALSE(device->videoSize().isValid());
 }
 
-// A short film from a test pattern with sound, made by ffmpeg.
-QString MakeFilm(const QTemporaryDir& folder, const QString& name, const QStringList& codecs) {
+// A short film with sound, made by ffmpeg from a test pattern or the
+// pictures given.
+QString MakeFilm(const QTemporaryDir& folder, const QString& name, const QStringList& codecs,
+                 const QString& pictures = QStringLiteral("testsrc=s=64x48:d=1")) {
     const QString film = folder.filePath(name);
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 QStringList{"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=s=64x48:d=1", "-f",
-                             "lavfi", "-i", "sine=d=1"} +
-                     codecs + QStringList{film});
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-loglevel", "error", "-f", "lavfi", "-i",
+                                                       pictures, "-f", "lavfi", "-i", "sine=d=1"} +
+                                               codecs + QStringList{film});
     if (!ffmpeg.waitForFinished(WaitMs) || ffmpeg.exitCode() != 0) return {};
     return film;
 }
@@ -119,10 +121,10 @@ TEST(Media, AVideoPlayedAtOnceShowsItsPictures) {
             ASSERT_TRUE(device->open(film));
             device->setDisplay(&panel);
             device->play();
-            auto* video = panel.findChild<QVideoWidget*>();
-            ASSERT_NE(video, nullptr);
+            auto* sink = panel.findChild<QVideoSink*>();
+            ASSERT_NE(sink, nullptr);
             int pictures = 0;
-            QObject::connect(video->videoSink(), &QVideoSink::videoFrameChanged, video,
+            QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
                              [&pictures](const QVideoFrame& frame) {
                                  if (frame.isValid()) ++pictures;
                              });
@@ -131,6 +133,30 @@ TEST(Media, AVideoPlayedAtOnceShowsItsPictures) {
             device->setDisplay(nullptr);
         }
     }
+}
+
+// The pictures fill the display, whatever its shape, and go with it.
+TEST(Media, AVideosPicturesFillItsDisplay) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString film = MakeFilm(folder, QStringLiteral("rojo.avi"), {"-c:v", "mjpeg"},
+                                  QStringLiteral("color=c=red:s=32x24:d=2"));
+    ASSERT_FALSE(film.isEmpty());
+    QWidget panel;
+    panel.resize(120, 40);
+    panel.show();
+    auto device = platform::createMediaPlayer();
+    ASSERT_TRUE(device->open(film));
+    device->setDisplay(&panel);
+    device->play();
+    const QColor red(255, 0, 0);
+    const auto shown = [&] { return panel.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    testing_fakes::waitInEventLoop(
+        [&] { return testing_images::PixelIs(shown(), 60, 20, red, 40); }, WaitMs);
+    EXPECT_TRUE(testing_images::AreaIs(shown(), panel.rect(), red, 40));
+
+    device->setDisplay(nullptr);
+    EXPECT_TRUE(panel.findChildren<QWidget*>().isEmpty());
 }
 
 TEST(Media, MissingFileLeavesTheDeviceClosedAndInert) {

@@ -23,7 +23,9 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -451,6 +453,45 @@ TEST_F(Inicio, WaitWindowShowsTheMessageFileOrNothingWhenItIsEmpty) {
         Executar("show", {});
         EXPECT_EQ(janelaVisivel, caso.visivel);
     }
+}
+
+// The player itself, where Qt's media finds no backend to load (here none of
+// the name asked for): a page with a sound and a video is presented silent
+// and empty to its end, and nothing is said but what the pages ask.
+TEST(SemBackendDeMidia, APageWithASoundAndAVideoIsPresentedToItsEnd) {
+    testing_fakes::TemporaryHome casa;
+    const QString dados = casa.home + "/%data%/";
+    ASSERT_TRUE(QDir().mkpath(dados));
+    ASSERT_TRUE(QFile::copy(
+        testing_fakes::caminhoDoRepositorio("resources/sample/demo__%data%/campana.wav"),
+        dados + "campana.wav"));
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=s=64x48:d=1",
+                            "-c:v", "mjpeg", dados + "filme.avi"});
+    ASSERT_TRUE(ffmpeg.waitForFinished(30000));
+    ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    const QString projeto = casa.home + "/show.vxp";
+    ASSERT_TRUE(ansi::writeTextFile(
+        projeto, {"Projeto do Vextrona", "config=2|2|96|320|240|0|1|1|0|1|0|0|1|1|Show|1||000000|",
+                  "fontes=",
+                  "00000:slide=003366|66CCFF|1||2|0|0|0|FFFFFF|0|FFFFFF|0|3|500|3|1|5|0|"
+                  "%data%\\campana.wav|0||0||0|||",
+                  "00000:video0001=%data%\\filme.avi|10|10|64|48|1|1|1|"}));
+
+    QProcess player;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QT_MEDIA_BACKEND", "ninguno");
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("VEX_DIALOGS", "auto");
+    player.setProcessEnvironment(ambiente);
+    player.start(VEX_PLAYER, {projeto});
+    ASSERT_TRUE(player.waitForFinished(60000));
+    const QString erros = QString::fromLocal8Bit(player.readAllStandardError());
+    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+    EXPECT_EQ(player.exitCode(), 0) << erros.toStdString();
+    // Each message box writes its line to standard error under VEX_DIALOGS=auto.
+    EXPECT_FALSE(erros.contains(QRegularExpression("^\\[", QRegularExpression::MultilineOption)))
+        << erros.toStdString();
 }
 
 }  // namespace

@@ -568,7 +568,7 @@ TEST_F(FilmeSWF, AFailureStopsTheMovieWithItsMessageAndWritesNothing) {
     }
 }
 
-TEST_F(FilmeSWF, TheHtmlPageEmbedsTheMovieAtItsSize) {
+TEST_F(FilmeSWF, TheHtmlPageEmbedsTheMovieAtItsSizeAndLoadsRuffle) {
     const QString html = Caminho("proyecto.htm");
     ASSERT_TRUE(GravarPaginaHTMLDoFilme(html, Caminho("proyecto.swf"), {640, 480}));
     QFile arquivo(html);
@@ -576,32 +576,63 @@ TEST_F(FilmeSWF, TheHtmlPageEmbedsTheMovieAtItsSize) {
     const QByteArray texto = arquivo.readAll();
     ASSERT_TRUE(texto.endsWith("</html>\r\n"));
     const QList<QByteArray> linhas = texto.chopped(2).split('\n');
-    ASSERT_EQ(linhas.size(), 18);
-    for (const QByteArray& linha : linhas.mid(0, 17)) EXPECT_TRUE(linha.endsWith('\r'));
+    for (const QByteArray& linha : linhas.mid(0, linhas.size() - 1))
+        EXPECT_TRUE(linha.endsWith('\r'));
     // Written in the character set it declares.
     QStringDecoder cp1252("windows-1252");
-    const auto linha = [&](int n) { return QString(cp1252(linhas[n - 1])).remove(u'\r'); };
-    EXPECT_EQ(linha(1), "<html>");
-    EXPECT_EQ(linha(3),
+    QStringList pagina;
+    for (const QByteArray& linha : linhas) pagina.append(QString(cp1252(linha)).remove(u'\r'));
+    EXPECT_EQ(pagina[0], "<html>");
+    EXPECT_EQ(pagina[2],
               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
-    EXPECT_TRUE(linha(4).contains(QString::fromUtf8("Presentación")));
-    EXPECT_TRUE(linha(4).startsWith("<title>") && linha(4).contains(" - "));
-    EXPECT_EQ(linha(8), "<object");
+    EXPECT_TRUE(pagina[3].contains(QString::fromUtf8("Presentación")));
+    EXPECT_TRUE(pagina[3].startsWith("<title>") && pagina[3].contains(" - "));
+    // Ruffle, from the folder beside the page, takes the plug-in's place; a
+    // page from the disk reads what Ruffle fetches from the script forms.
+    const qsizetype ruffle = pagina.indexOf("<script src=\"ruffle/ruffle.js\"></script>");
+    ASSERT_GT(ruffle, 3);
+    EXPECT_EQ(pagina[ruffle + 1], "</head>");
+    const QString antes = pagina.mid(4, ruffle - 4).join(u'\n');
+    EXPECT_TRUE(antes.contains("window.RufflePlayer = {config: {autoplay: \"on\""));
+    EXPECT_TRUE(antes.contains("window.vextronaArquivo = "));
+    EXPECT_TRUE(antes.contains("script.src = url.href + \".js\";"));
+    const QStringList corpo = pagina.mid(ruffle + 2);
+    ASSERT_EQ(corpo.size(), 13);
+    EXPECT_EQ(corpo[0], "<body>");
+    EXPECT_EQ(corpo[2], "<object");
     EXPECT_TRUE(
-        linha(9).startsWith(" classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\" codebase=\""));
-    EXPECT_TRUE(linha(9).contains("/pub/shockwave/cabs/flash/swflash.cab#version=7,0,0,0\" "));
-    EXPECT_TRUE(linha(9).endsWith(" width=640 height=480 align=center hspace=0 vspace=0>"));
-    EXPECT_EQ(linha(10), "  <param name=\"movie\" value=\"proyecto.swf\">");
-    EXPECT_EQ(linha(11), "  <param name=\"quality\" value=\"high\">");
-    EXPECT_EQ(linha(12), "  <param name=\"bgcolor\" value=\"#FFFFFF\">");
-    EXPECT_EQ(linha(13), "  <param name=\"scale\" value=\"noborder\">");
+        corpo[3].startsWith(" classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\" codebase=\""));
+    EXPECT_TRUE(corpo[3].contains("/pub/shockwave/cabs/flash/swflash.cab#version=7,0,0,0\" "));
+    EXPECT_TRUE(corpo[3].endsWith(" width=640 height=480 align=center hspace=0 vspace=0>"));
+    EXPECT_EQ(corpo[4], "  <param name=\"movie\" value=\"proyecto.swf\">");
+    EXPECT_EQ(corpo[5], "  <param name=\"quality\" value=\"high\">");
+    EXPECT_EQ(corpo[6], "  <param name=\"bgcolor\" value=\"#FFFFFF\">");
+    EXPECT_EQ(corpo[7], "  <param name=\"scale\" value=\"noborder\">");
     EXPECT_TRUE(
-        linha(14).startsWith("  <embed src=\"proyecto.swf\" quality=\"high\" pluginspage=\""));
-    EXPECT_TRUE(linha(14).endsWith(
+        corpo[8].startsWith("  <embed src=\"proyecto.swf\" quality=\"high\" pluginspage=\""));
+    EXPECT_TRUE(corpo[8].endsWith(
         "/go/getflashplayer\" type=\"application/x-shockwave-flash\" width=\"640\" "
         "height=\"480\" bgcolor=\"#FFFFFF\" scale=\"noborder\"> "));
-    EXPECT_EQ(linha(15), "  </embed>");
-    EXPECT_EQ(linha(18), "</html>");
+    EXPECT_EQ(corpo[9], "  </embed>");
+    EXPECT_EQ(corpo[12], "</html>");
+}
+
+// What the page fetches, as the script that hands it over whole.
+TEST_F(FilmeSWF, TheScriptFormOfAFileHandsOverItsNameAndBytes) {
+    const QString filme = Caminho("proyecto.swf");
+    QByteArray bytes;
+    for (int i = 0; i < 300; ++i) bytes += char(i * 7);
+    QFile arquivo(filme);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(bytes);
+    arquivo.close();
+    ASSERT_TRUE(GravarFormaDeScript(filme));
+    QFile forma(filme + ".js");
+    ASSERT_TRUE(forma.open(QIODevice::ReadOnly));
+    EXPECT_EQ(forma.readAll(),
+              "vextronaArquivo(\"proyecto.swf\", \"" + bytes.toBase64() + "\");\n");
+    EXPECT_FALSE(GravarFormaDeScript(Caminho("ausente.wasm")));
+    EXPECT_FALSE(QFile::exists(Caminho("ausente.wasm.js")));
 }
 
 }  // namespace

@@ -208,6 +208,7 @@ TEST_F(Publicacao, TresPaginasViramTresImagensNumeradasDoTamanhoDaPagina) {
 // clip-art's own pictures.
 TEST_F(Publicacao, OFilmeComNavegacaoLevaOsQuatroBotoesDoClipartEmCadaPagina) {
     PastasDoPrograma.PastaDeClipart = QStringLiteral(VEX_PASTA_DO_CLIPART);
+    Pasta("programa/ruffle");
     AbrirDemo(LinhasDeTresPaginas(), {});
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoSWF, false, true);
     EXPECT_TRUE(Publicado(relatorio));
@@ -229,6 +230,35 @@ TEST_F(Publicacao, OFilmeComNavegacaoLevaOsQuatroBotoesDoClipartEmCadaPagina) {
         ASSERT_TRUE(clipart.open(QIODevice::ReadOnly)) << figura;
         EXPECT_TRUE(jpegs.contains(clipart.readAll())) << figura;
     }
+}
+
+// The page beside the movie plays it with Ruffle from the editor's folder,
+// copied beside it; a page opened from the disk reads the movie and Ruffle's
+// WebAssembly modules from their script forms.
+TEST_F(Publicacao, OFilmeSaiComSuaPaginaEORuffleAoLado) {
+    Pasta("programa/ruffle");
+    EscreverArquivo(programa + "ruffle/ruffle.js", "js");
+    EscreverArquivo(programa + "ruffle/core.wasm", "wasm");
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoSWF)));
+    EXPECT_EQ(Listar(Saida()), QStringList({"demo.htm", "demo.swf", "demo.swf.js", "ruffle"}));
+    EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm", "core.wasm.js", "ruffle.js"}));
+    EXPECT_EQ(Conteudo(Saida() + "ruffle/ruffle.js"), "js");
+    EXPECT_EQ(Conteudo(Saida() + "ruffle/core.wasm.js"),
+              "vextronaArquivo(\"core.wasm\", \"" + QByteArray("wasm").toBase64() + "\");\n");
+    EXPECT_EQ(
+        Conteudo(Saida() + "demo.swf.js"),
+        "vextronaArquivo(\"demo.swf\", \"" + Conteudo(Saida() + "demo.swf").toBase64() + "\");\n");
+    const QByteArray pagina = Conteudo(Saida() + "demo.htm");
+    EXPECT_TRUE(pagina.contains("<script src=\"ruffle/ruffle.js\"></script>"));
+    EXPECT_TRUE(pagina.contains("<param name=\"movie\" value=\"demo.swf\">"));
+
+    // Without Ruffle's folder there is nothing to play the movie with.
+    QDir(programa + "ruffle").removeRecursively();
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoSWF);
+    EXPECT_FALSE(relatorio.Sucesso());
+    EXPECT_EQ(relatorio.Texto,
+              "No se encontró el programa ruffle/ en el directorio " + programa + ".");
 }
 
 TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {

@@ -1,0 +1,93 @@
+// The SWF export's page in a current web browser (Debian's chromium,
+// headless), opened from the disk and from a web server: Ruffle, beside
+// the page, plays the movie where the Flash plug-in would have.
+
+#include "editor/mArqfunc.h"
+#include "editor/publish/mAgrupar.h"
+#include "editor/publish/mPublicar.h"
+#include "editor/publish/mTransporte.h"
+#include "tests/common/imagecompare.h"
+#include "tests/editor/editordeteste.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace editor;
+
+namespace {
+
+const QColor CorDaPagina(0, 0, 200);
+
+// The browser's picture of the page after it ran for a while.
+QImage Fotografar(const QString& navegador, const QString& endereco) {
+    QTemporaryDir perfil;
+    const QString foto = perfil.filePath("foto.png");
+    QProcess processo;
+    processo.start(navegador, {"--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                               "--disable-background-networking", "--disable-component-update",
+                               "--disable-sync", "--no-sandbox", "--user-data-dir=" + perfil.path(),
+                               "--window-size=400,300", "--virtual-time-budget=15000",
+                               "--screenshot=" + foto, endereco});
+    if (!processo.waitForFinished(120000)) return {};
+    return QImage(foto).convertToFormat(QImage::Format_RGB32);
+}
+
+class PaginaDoFilme : public EditorDeTeste {};
+
+TEST_F(PaginaDoFilme, PlaysTheMovieFromTheDiskAndFromAWebServer) {
+    const QString navegador = QStandardPaths::findExecutable("chromium");
+    if (navegador.isEmpty()) GTEST_SKIP() << "Debian's chromium is not installed";
+    const QString projetos = Pasta("projetos");
+    EscreverProjeto(
+        projetos + "demo.vxp",
+        {"Projeto do Vextrona", "config=2|2|96|200|150|1|1|0|1|1|0|0|1|1|Demo|1||000000|",
+         "fontes=",
+         "00000:slide=0000C8|0000C8|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||"});
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
+    TEstadoDaPublicacao run;
+    run.Opcoes.Tipo = AplicacaoSWF;
+    run.Opcoes.PastaDoPrograma =
+        QFileInfo(QStringLiteral(VEX_RUFFLE_FOLDER "..")).absoluteFilePath();
+    run.PastaDePublicacao = ObterPastaDePublicacao(QString(), SufixoDaPastaDePublicacao,
+                                                   estado.PreferenciasDoEditor, false);
+    run.PastaDeDadosDaPublicacao = run.PastaDePublicacao + "%data%/";
+    ASSERT_TRUE(CriarPastasDePublicacao(run.PastaDePublicacao, run.PastaDeDadosDaPublicacao));
+    run.PublicacaoEmAndamento = true;
+    run.PublicacaoInterrompida = false;
+    const TRelatorioDaPublicacao relatorio = ExecutarPublicacao(run);
+    ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
+    const QString pagina = run.PastaDePublicacao + "demo.htm";
+    ASSERT_TRUE(QFileInfo(pagina).isFile());
+
+    // The movie sits centred at the top of the page, inside its margin.
+    const QPoint meioDoFilme(200, 8 + 75);
+    const QImage doDisco = Fotografar(navegador, QUrl::fromLocalFile(pagina).toString());
+    EXPECT_TRUE(testing_images::PixelIs(doDisco, meioDoFilme.x(), meioDoFilme.y(), CorDaPagina, 40))
+        << "from the disk";
+
+    QProcess servidor;
+    servidor.setProcessChannelMode(QProcess::MergedChannels);
+    servidor.start("python3", {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory",
+                               run.PastaDePublicacao});
+    QString porta;
+    const QRegularExpression anuncio("port (\\d+)");
+    for (int i = 0; i < 100 && porta.isEmpty(); ++i) {
+        servidor.waitForReadyRead(100);
+        porta = anuncio.match(QString::fromLocal8Bit(servidor.peek(4096))).captured(1);
+    }
+    ASSERT_FALSE(porta.isEmpty()) << "no web server";
+    const QImage doServidor = Fotografar(navegador, "http://127.0.0.1:" + porta + "/demo.htm");
+    servidor.kill();
+    servidor.waitForFinished();
+    EXPECT_TRUE(
+        testing_images::PixelIs(doServidor, meioDoFilme.x(), meioDoFilme.y(), CorDaPagina, 40))
+        << "from a web server";
+}
+
+}  // namespace
