@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace editor;
@@ -102,7 +103,9 @@ TEST_F(DesenhoDeBotao, ANewButtonsCaptionHasTheKindsColour) {
                 if (x == botao.width() - 1 && y == botao.height() - 1)
                     continue;  // the white corner
                 const QColor cor = botao.pixelColor(x, y);
-                azuis += cor == QColor(0, 0, 255);
+                // Nearly pure blue: the strokes' cores, however the face
+                // that draws the caption smooths its edges.
+                azuis += cor.blue() - std::max(cor.red(), cor.green()) > 200;
                 brancos += cor.red() > 200 && cor.green() > 200 && cor.blue() > 200;
             }
         EXPECT_GT(azuis, 0);
