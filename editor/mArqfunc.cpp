@@ -5,6 +5,7 @@
 #include "core/mObjpasta.h"
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
+#include "editor/mDiagnostico.h"
 #include "editor/mEdicao.h"
 #include "editor/mPaginaDeEdicao.h"
 #include "editor/publish/mExportpag.h"
@@ -219,8 +220,11 @@ QStringList LerRecentes(const QString& arquivoIni) {
 void GravarRecentes(const QString& arquivoIni, const QStringList& recentes) {
     platform::IniFile ini(arquivoIni);
     // The list of recent projects is a convenience: a failed write loses nothing.
+    bool gravou = true;
     for (int n = 0; n < ProjetosRecentes; ++n)
-        (void)ini.writeString(SecaoRecentes, QString::number(n), recentes.value(n));
+        gravou = ini.writeString(SecaoRecentes, QString::number(n), recentes.value(n)) && gravou;
+    if (!gravou)
+        qCWarning(DiagnosticoDoEditor) << "The recent projects were not written to" << arquivoIni;
 }
 
 bool EmBranco(const QString& texto) { return RemoverEspacosDosLados(texto).isEmpty(); }

@@ -128,6 +128,11 @@ bool parseInteger(const QString& text, int* value) {
 
 IniFile::IniFile(const QString& path) : path_(path) {}
 
+bool IniFile::readable() const {
+    QStringList lines;
+    return load(path_, lines);
+}
+
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
     QStringList lines;

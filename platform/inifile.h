@@ -21,6 +21,9 @@ class IniFile {
 public:
     explicit IniFile(const QString& path);  // opened through paths::resolve
     const QString& path() const { return path_; }
+    // False when the file is there but cannot be read; its keys then read
+    // as their defaults. A missing file is an empty one.
+    bool readable() const;
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;

@@ -1,5 +1,7 @@
 #include "platform/modules.h"
 
+#include "platform/logging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -39,11 +41,14 @@ QFunctionPointer loadModuleEntry(Module module, const char* entry) {
     // rather than its end at the first call.
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library.load()) {
-        qWarning("%s cannot be loaded: %s", qPrintable(library.fileName()),
-                 qPrintable(library.errorString()));
+        qCWarning(platformLog, "%s cannot be loaded: %s", qPrintable(library.fileName()),
+                  qPrintable(library.errorString()));
         return nullptr;
     }
-    return library.resolve(entry);
+    const QFunctionPointer found = library.resolve(entry);
+    if (!found)
+        qCWarning(platformLog, "%s has no entry point %s", qPrintable(library.fileName()), entry);
+    return found;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/webengine.h"
 
+#include "platform/logging.h"
 #include "platform/modules.h"
 
 #include <unistd.h>
@@ -50,9 +51,9 @@ void letHelperFindCarriedLibraries() {
 
 CreateView loadEngine() {
     if (!sandboxAllowsStart()) {
-        qWarning(
-            "The web engine does not run as root with its sandbox: set "
-            "QTWEBENGINE_DISABLE_SANDBOX=1 to run it without");
+        qCWarning(platformLog,
+                  "The web engine does not run as root with its sandbox: set "
+                  "QTWEBENGINE_DISABLE_SANDBOX=1 to run it without");
         return nullptr;
     }
     letHelperFindCarriedLibraries();

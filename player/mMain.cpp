@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/pump.h"
 #include "platform/screen.h"
+#include "player/mDiagnostico.h"
 #include "player/mInicio.h"
 #include "support/fCompresslib.h"
 #include "support/fExpfilesel.h"
@@ -201,7 +202,11 @@ void TfrmMain::RestaurarBKP(const QString& pastaDeExtracao, const QString& texto
     TDescritorDeInicio descritor;
     const bool lido = LerDescritorDeInicio(arquivoDoDescritor, descritor);
     QFile::remove(arquivoDoDescritor);
-    if (!lido || !CopiarArquivo(pastaDeDados + descritor.ArquivoDoProjeto, pastaDeExtracao)) return;
+    if (!lido || !CopiarArquivo(pastaDeDados + descritor.ArquivoDoProjeto, pastaDeExtracao)) {
+        qCWarning(DiagnosticoDoPlayer) << "The published project's start descriptor"
+                                       << arquivoDoDescritor << "or its project cannot be read";
+        return;
+    }
     if (!VerificarMarcaDoDescritor(descritor)) {
         ExibirErro(QStringLiteral("Proyecto ejecutable inválido."));
         return;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, runs every test headless and
 # then each benchmark once.
+# VEX_JOBS caps the compile jobs and the tests run at once (all cores unless
+# set), for a machine shared with others.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phases.sh
@@ -12,7 +14,7 @@ bash scripts/build.sh
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 phase test
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE bench
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${VEX_JOBS:-$(nproc)}" --timeout 600 -LE bench
 # Each benchmark once, briefly: it still starts and runs to its end.
 phase bench
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -L bench
+ctest --output-on-failure --parallel "${VEX_JOBS:-$(nproc)}" --timeout 600 -L bench

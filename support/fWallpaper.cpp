@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "platform/sysfolders.h"
 #include "platform/wallpaper.h"
+#include "support/fDiagnostico.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,8 +20,9 @@ const QString ChaveDaAreaDeTrabalho = QStringLiteral("Control Panel\\Desktop");
 void GravarValor(const QString& nome, const QString& texto) {
     platform::RegistryValue valor;
     valor.text = texto;
-    (void)platform::writeRegistryValue(platform::RegistryRoot::CurrentUser, ChaveDaAreaDeTrabalho,
-                                       nome, valor);
+    if (platform::writeRegistryValue(platform::RegistryRoot::CurrentUser, ChaveDaAreaDeTrabalho,
+                                     nome, valor) != platform::RegistryOk)
+        qCWarning(DiagnosticoDoSuporte) << "The desktop setting" << nome << "was not written";
 }
 
 QString LerValor(const QString& nome) {

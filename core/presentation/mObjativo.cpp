@@ -7,6 +7,7 @@
 #include "core/kinds/mObjprog.h"
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
+#include "core/mDiagnostico.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/presentation/mObjserv.h"
@@ -53,12 +54,17 @@ QString NovoArquivoDeAcao(const QString& pasta) {
 void ExecutarArquivoDeAcao(const QString& arquivo) {
     Apresentacao.NavegacaoSolicitada = false;
     QStringList linhas;
-    if (!CarregarArquivoDeScript(arquivo, linhas)) return;
+    if (!CarregarArquivoDeScript(arquivo, linhas)) {
+        qCInfo(DiagnosticoDoNucleo) << "The action file" << arquivo << "cannot be read";
+        return;
+    }
     try {
         ExpandirChamadasProgExec(linhas);
         ExecutarScript(linhas);
     } catch (...) {
-        // An action reports nothing: the rest of it is dropped.
+        // An action reports nothing to the user: the rest of it is dropped.
+        qCWarning(DiagnosticoDoNucleo)
+            << "The action" << arquivo << "ended early:" << TextoDaExcecaoAtual();
     }
 }
 
@@ -69,7 +75,7 @@ QString GravarArquivoDeAcao(const QString& nome, const QString& texto, bool cria
     // The writers report nothing and give the path they meant either way; a
     // failed write leaves any earlier file whole, since it is replaced only
     // once the new one is wholly written.
-    static_cast<void>(ansi::writeText(caminho, texto + QStringLiteral("\r\n")));
+    AnotarSeNaoGravou(ansi::writeText(caminho, texto + QStringLiteral("\r\n")), caminho);
     return caminho;
 }
 
@@ -79,7 +85,9 @@ QString InserirLinhaNoArquivoDeAcao(const QString& nome, const QString& linha, i
     if (TextoEmBranco(nome)) {
         caminho = NovoArquivoDeAcao(pasta);
         // Without the new file there is nothing to add the line to.
-        if (!ansi::writeTextFile(caminho, {})) return caminho;
+        const bool criou = ansi::writeTextFile(caminho, {});
+        AnotarSeNaoGravou(criou, caminho);
+        if (!criou) return caminho;
     } else {
         caminho = CaminhoDoArquivoDeAcao(pasta, nome);
     }
@@ -90,7 +98,7 @@ QString InserirLinhaNoArquivoDeAcao(const QString& nome, const QString& linha, i
     else
         linhas.insert(indice, linha);
     // As in GravarArquivoDeAcao: the file stays as it was when this fails.
-    static_cast<void>(ansi::writeTextFile(caminho, linhas));
+    AnotarSeNaoGravou(ansi::writeTextFile(caminho, linhas), caminho);
     return caminho;
 }
 
@@ -100,7 +108,9 @@ QString CopiarArquivoParaPastaDeDados(const QString& origem, const QString& sufi
     if (fonte.isEmpty() || !ArquivoExiste(fonte)) return fonte;
     const QString destino =
         GerarNomeDeArquivoUnico(PrefixoDoProjeto() + sufixo, extensao, PastaDosArquivosDoEditor());
-    return CopiarArquivo(fonte, destino) ? destino : fonte;
+    if (CopiarArquivo(fonte, destino)) return destino;
+    qCWarning(DiagnosticoDoNucleo) << "The copy of" << fonte << "to" << destino << "failed";
+    return fonte;
 }
 
 // Hit testing

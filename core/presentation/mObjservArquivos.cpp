@@ -1,5 +1,6 @@
 #include "core/presentation/mObjservArquivos.h"
 
+#include "core/mDiagnostico.h"
 #include "core/mObjdef.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
@@ -42,7 +43,7 @@ void SalvarVariaveis(const QString& arquivo, const QStringList& escalares,
     const QString caminho = ResolverArquivoDoScript(arquivo, ObterPastaDoProjeto());
     const QStringList linhas =
         QStringList{SeparadorDasVariaveis} + escalares + QStringList{SeparadorDosVetores} + vetores;
-    (void)ansi::writeTextFile(caminho, linhas);
+    AnotarSeNaoGravou(ansi::writeTextFile(caminho, linhas), caminho);
 }
 
 void CarregarVariaveis(const QString& arquivo, QStringList& escalares, QStringList& vetores) {
@@ -85,7 +86,7 @@ void GravarLinhaNoArquivo(const QString& arquivo, const QString& texto, int linh
     const QString caminho = ResolverArquivoDoScript(arquivo, PastaDeDados());
     QStringList linhas;
     if (!Existe(caminho)) {
-        (void)ansi::writeTextFile(caminho, {texto});
+        AnotarSeNaoGravou(ansi::writeTextFile(caminho, {texto}), caminho);
         return;
     }
     if (!ansi::readTextFile(caminho, linhas)) return;
@@ -97,7 +98,7 @@ void GravarLinhaNoArquivo(const QString& arquivo, const QString& texto, int linh
         linhas[linha - 1] = texto;
     else
         return;
-    (void)ansi::writeTextFile(caminho, linhas);
+    AnotarSeNaoGravou(ansi::writeTextFile(caminho, linhas), caminho);
 }
 
 void InserirOuExcluirLinhaDoArquivo(const QString& arquivo, int linha, int modo) {
@@ -105,7 +106,7 @@ void InserirOuExcluirLinhaDoArquivo(const QString& arquivo, int linha, int modo)
     const QString branco = QStringLiteral(" ");
     QStringList linhas;
     if (!Existe(caminho)) {
-        (void)ansi::writeTextFile(caminho, {branco});
+        AnotarSeNaoGravou(ansi::writeTextFile(caminho, {branco}), caminho);
         return;
     }
     if (!ansi::readTextFile(caminho, linhas) || linha < 1 || linha > linhas.size()) return;
@@ -113,7 +114,7 @@ void InserirOuExcluirLinhaDoArquivo(const QString& arquivo, int linha, int modo)
         linhas.removeAt(linha - 1);
     else
         linhas.insert(linha - 1, branco);
-    (void)ansi::writeTextFile(caminho, linhas);
+    AnotarSeNaoGravou(ansi::writeTextFile(caminho, linhas), caminho);
 }
 
 void ImprimirArquivoTexto(const QString& arquivo, const QString& titulo) {
@@ -148,7 +149,8 @@ QString NomeDoArquivoDat(const QString& arquivo) {
 
 void GravarValorNoArquivoDat(const QString& arquivo, const QString& secao, const QString& chave,
                              const QString& valor) {
-    (void)platform::IniFile(ArquivoDat(arquivo)).writeString(secao, chave, valor);
+    const QString caminho = ArquivoDat(arquivo);
+    AnotarSeNaoGravou(platform::IniFile(caminho).writeString(secao, chave, valor), caminho);
 }
 
 void LerValorDoArquivoDat(const QString& arquivo, const QString& secao, const QString& chave,
@@ -166,11 +168,13 @@ int ContarChavesDoArquivoDat(const QString& arquivo, const QString& secao) {
 }
 
 void ExcluirSecaoDoArquivoDat(const QString& arquivo, const QString& secao) {
-    (void)platform::IniFile(ArquivoDat(arquivo)).eraseSection(secao);
+    const QString caminho = ArquivoDat(arquivo);
+    AnotarSeNaoGravou(platform::IniFile(caminho).eraseSection(secao), caminho);
 }
 
 void ExcluirChaveDoArquivoDat(const QString& arquivo, const QString& secao, const QString& chave) {
-    (void)platform::IniFile(ArquivoDat(arquivo)).deleteKey(secao, chave);
+    const QString caminho = ArquivoDat(arquivo);
+    AnotarSeNaoGravou(platform::IniFile(caminho).deleteKey(secao, chave), caminho);
 }
 
 // Scrambling
@@ -180,5 +184,5 @@ void CriptografarArquivoTexto(const QString& arquivo, int direcao) {
     QStringList linhas;
     if (!LerLinhas(arquivo, caminho, linhas)) return;
     EmbaralharLista(linhas, direcao, 1);
-    (void)ansi::writeTextFile(caminho, linhas);
+    AnotarSeNaoGravou(ansi::writeTextFile(caminho, linhas), caminho);
 }

@@ -2,6 +2,7 @@
 
 #include "core/kinds/mObjcontroles.h"
 #include "core/kinds/mObjgif.h"
+#include "core/mDiagnostico.h"
 #include "core/mObjdef.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
@@ -173,9 +174,11 @@ void ExecutarComandoDoListBox(const QString& nome, const QString& texto, int num
             if (ansi::readTextFile(arquivo(), linhas)) DefinirItens(*lista, linhas);
             return;
         }
-        case ListaSalvar:
-            (void)ansi::writeTextFile(arquivo(), Itens(*lista));
+        case ListaSalvar: {
+            const QString caminho = arquivo();
+            AnotarSeNaoGravou(ansi::writeTextFile(caminho, Itens(*lista)), caminho);
             return;
+        }
         case ListaSelecionar:
             if (numero >= 0 && numero <= quantidade) SelecionarSomente(*lista, numero - 1);
             return;

@@ -1,5 +1,6 @@
 #include "core/presentation/mObjservObjetos.h"
 
+#include "core/mDiagnostico.h"
 #include "core/mObjdef.h"
 #include "core/mObjstore.h"
 #include "core/script/mPlaycmd.h"
@@ -135,8 +136,9 @@ void SalvarImagemDaPagina(const QString& arquivo) {
     const QString base =
         arquivo.left(arquivo.size() - info.suffix().size() - (info.suffix().isEmpty() ? 0 : 1));
     const QImage copia = Modelo.Vista.ImagemDaPagina.copy();
-    if (extensao == QLatin1String("jpg") || extensao == QLatin1String("jpeg"))
-        (void)platform::writeImage(base + QStringLiteral(".jpg"), copia, "JPG", 100);
-    else
-        (void)platform::writeImage(base + QStringLiteral(".bmp"), copia, "BMP");
+    const bool jpeg = extensao == QLatin1String("jpg") || extensao == QLatin1String("jpeg");
+    const QString destino = base + (jpeg ? QStringLiteral(".jpg") : QStringLiteral(".bmp"));
+    const bool gravou = jpeg ? platform::writeImage(destino, copia, "JPG", 100)
+                             : platform::writeImage(destino, copia, "BMP");
+    AnotarSeNaoGravou(gravou, destino);
 }

@@ -1,5 +1,6 @@
 #include "core/script/mPlaycmd.h"
 
+#include "core/mDiagnostico.h"
 #include "core/mObjstore.h"
 #include "core/script/mPlaycmdtab.h"
 #include "core/script/mPlayexpr.h"
@@ -813,7 +814,10 @@ bool ExecutarArquivoDeScript(const QString& caminho) {
         ExecutarScript(linhas);
         return true;
     } catch (...) {
-        // The interpreter reports nothing: the rest of the action is dropped.
+        // The interpreter reports nothing to the user: the rest of the action
+        // is dropped.
+        qCWarning(DiagnosticoDoNucleo)
+            << "The script" << caminho << "ended early:" << TextoDaExcecaoAtual();
         return false;
     }
 }

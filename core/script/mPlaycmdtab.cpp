@@ -1,5 +1,6 @@
 #include "core/script/mPlaycmdtab.h"
 
+#include "core/mDiagnostico.h"
 #include "core/script/mPlaycmd.h"
 #include "core/script/mPlayexpr.h"
 #include "core/script/mPlayfunc.h"
@@ -276,6 +277,8 @@ bool ExecutarComando(const QString& linha) {
         trabalho(argumentos);
     } catch (...) {
         // One-argument commands may fail quietly; the script goes on.
+        qCWarning(DiagnosticoDoNucleo)
+            << "The command" << nome << "failed:" << TextoDaExcecaoAtual();
     }
     return avaliou;
 }
@@ -299,6 +302,8 @@ bool AvaliarFuncaoInterna(const QString& chamada, QString& valor) {
         try {
             resultado = trabalho(argumentos);
         } catch (...) {
+            qCWarning(DiagnosticoDoNucleo)
+                << "The function" << nome << "gave no value:" << TextoDaExcecaoAtual();
             resultado.clear();
         }
     }

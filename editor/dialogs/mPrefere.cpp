@@ -1,6 +1,7 @@
 #include "editor/dialogs/mPrefere.h"
 
 #include "core/mObjpasta.h"
+#include "editor/mDiagnostico.h"
 #include "platform/inifile.h"
 #include "platform/launcher.h"
 #include "platform/modal.h"
@@ -100,17 +101,17 @@ void LerChave(const platform::IniFile& ini, const TChaveDoIni& chave, T& prefere
 }
 
 // A preference that cannot be written keeps its default at the next start;
-// nothing of the project depends on it.
-void GravarChave(platform::IniFile& ini, const TChaveDoIni& chave, const T& preferencias) {
+// nothing of the project depends on it. False when it was not written.
+bool GravarChave(platform::IniFile& ini, const TChaveDoIni& chave, const T& preferencias) {
     const QString nome = QLatin1String(chave.Chave);
-    std::visit(
+    return std::visit(
         TPorTipo{
             [&](quint8 T::*campo) {
-                (void)ini.writeInteger(chave.Secao, nome, preferencias.*campo);
+                return ini.writeInteger(chave.Secao, nome, preferencias.*campo);
             },
-            [&](bool T::*campo) { (void)ini.writeBool(chave.Secao, nome, preferencias.*campo); },
+            [&](bool T::*campo) { return ini.writeBool(chave.Secao, nome, preferencias.*campo); },
             [&](const TCampoTexto& texto) {
-                (void)ini.writeString(chave.Secao, nome, preferencias.*texto.Campo);
+                return ini.writeString(chave.Secao, nome, preferencias.*texto.Campo);
             },
         },
         chave.Campo);
@@ -179,6 +180,8 @@ void DefinirPreferenciasPadrao(TEstrutPreferencias& preferencias) { preferencias
 void CarregarPreferencias(const QString& arquivoIni, TEstrutPreferencias& preferencias) {
     DefinirPreferenciasPadrao(preferencias);
     const platform::IniFile ini(arquivoIni);
+    if (!ini.readable())
+        qCWarning(DiagnosticoDoEditor) << "The preferences cannot be read from" << arquivoIni;
     for (const TChaveDoIni& chave : ChavesDoIni) LerChave(ini, chave, preferencias);
     const QString deixadaNoArquivo =
         ini.readString(SecaoPublicar, QLatin1String(NomeDaSenhaDeUpload), QString());
@@ -190,12 +193,16 @@ void CarregarPreferencias(const QString& arquivoIni, TEstrutPreferencias& prefer
 
 void SalvarPreferencias(const QString& arquivoIni, const TEstrutPreferencias& preferencias) {
     platform::IniFile ini(arquivoIni);
-    for (const TChaveDoIni& chave : ChavesDoIni) GravarChave(ini, chave, preferencias);
+    bool gravou = true;
+    for (const TChaveDoIni& chave : ChavesDoIni)
+        gravou = GravarChave(ini, chave, preferencias) && gravou;
+    if (!gravou)
+        qCWarning(DiagnosticoDoEditor) << "The preferences were not written to" << arquivoIni;
     const QString nome = QLatin1String(NomeDaSenhaDeUpload);
-    if (preferencias.Upload_Pwd.isEmpty())
-        platform::secretStore().remove(nome);
-    else
-        platform::secretStore().store(nome, preferencias.Upload_Pwd);
+    const bool guardou = preferencias.Upload_Pwd.isEmpty()
+                             ? platform::secretStore().remove(nome)
+                             : platform::secretStore().store(nome, preferencias.Upload_Pwd);
+    if (!guardou) qCWarning(DiagnosticoDoEditor) << "The keyring did not take the upload password";
     // Only an older file kept the password here; none to delete is the usual case.
     (void)ini.deleteKey(SecaoPublicar, nome);
 }

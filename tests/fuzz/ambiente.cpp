@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,6 +51,9 @@ TAmbienteDoFuzz& Ambiente() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (QDir(QStringLiteral("/dev/shm")).isReadable()) qputenv("TMPDIR", "/dev/shm");
         qInstallMessageHandler(SoFatais);
+        // The failures the programs log are what the inputs are made of;
+        // not even composing their lines is worth the time.
+        QLoggingCategory::setFilterRules(QStringLiteral("vex.*=false"));
         return new QApplication(argc, argv);
     }();
     static TAmbienteDoFuzz ambiente;

@@ -88,6 +88,15 @@ TEST_F(Ini, ReadsIgnoringCaseAndTrimmingBlanksOnly) {
         EXPECT_EQ(ini.readString(c.section, c.key, "padrao"), c.value) << c.section << "/" << c.key;
 }
 
+TEST_F(Ini, AFileThatIsThereButCannotBeReadIsNotReadable) {
+    EXPECT_TRUE(IniFile(path).readable());
+    EXPECT_TRUE(IniFile(dir.filePath("falta.ini")).readable());
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("pasta.ini")));
+    const IniFile pasta(dir.filePath("pasta.ini"));
+    EXPECT_FALSE(pasta.readable());
+    EXPECT_EQ(pasta.readString("Preferencias", "MostrarDicas", "d"), "d");
+}
+
 TEST_F(Ini, ListsSectionsKeysValuesAndRawLines) {
     const IniFile ini(path);
     EXPECT_EQ(ini.readSections(),

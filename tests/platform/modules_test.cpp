@@ -1,5 +1,7 @@
 #include "platform/modules.h"
 
+#include "tests/common/logcapture.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -47,6 +49,18 @@ TEST(Modulos, TheBuildsMediaAndNetworkModulesLoadWithTheirEntryPoints) {
         EXPECT_NE(platform::loadModuleEntry(modulo, entrada), nullptr);
         EXPECT_EQ(platform::loadModuleEntry(modulo, "vexNoSuchEntry"), nullptr);
     }
+}
+
+// A program goes on without the module's feature, so the user hears
+// nothing: the developer finds why in the platform's log.
+TEST(Modulos, AMissingEntryPointIsLoggedWithTheLibraryAndTheEntrysNames) {
+    testing_fakes::LogCapture registro;
+    EXPECT_EQ(platform::loadModuleEntry(Module::Network, "vexNoSuchEntry"), nullptr);
+    const QStringList avisos = registro.warnings("vex.platform");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains("vexNoSuchEntry")) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains(platform::moduleFileName(Module::Network)))
+        << avisos[0].toStdString();
 }
 
 }  // namespace

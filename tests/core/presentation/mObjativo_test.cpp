@@ -16,6 +16,7 @@
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
 #include "tests/common/imagecompare.h"
+#include "tests/common/logcapture.h"
 #include "tests/common/mediafake.h"
 #include "tests/core/presentation/janeladeteste.h"
 #include "tests/core/presentation/projetodeteste.h"
@@ -391,13 +392,21 @@ TEST_F(ObjetosAtivos, AnActionFileRunsWithItsProgExecCallsInlined) {
     EXPECT_EQ(ObterValorDaVariavel("fim"), "1");
 }
 
-TEST_F(ObjetosAtivos, AMissingFileOrAFailingScriptEndsTheActionQuietly) {
+// The user hears nothing; the core's log says which action and why.
+TEST_F(ObjetosAtivos, AMissingFileOrAFailingScriptEndsTheActionQuietlyAndIsLogged) {
     DefinirPaginas({{Slide()}});
+    testing_fakes::LogCapture registro;
     Apresentacao.NavegacaoSolicitada = true;
     ExecutarArquivoDeAcao(pasta.filePath("no_existe.vxs"));
     EXPECT_FALSE(Apresentacao.NavegacaoSolicitada);
+    ASSERT_EQ(registro.messages("vex.core").size(), 1);
+    EXPECT_TRUE(registro.messages("vex.core")[0].contains("no_existe.vxs"));
     ExecutarArquivoDeAcao(Script("rota.vxs", "a = 1\r\nIf (a == 1)\r\nb = 2\r\n"));
     EXPECT_EQ(ObterValorDaVariavel("a"), "1");
+    const QStringList avisos = registro.warnings("vex.core");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains("rota.vxs")) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains("EndIf")) << avisos[0].toStdString();
 }
 
 // The editor's writers

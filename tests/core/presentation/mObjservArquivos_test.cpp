@@ -6,7 +6,9 @@
 #include "core/presentation/mObjservComandos.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
+#include "tests/common/diskfull.h"
 #include "tests/common/fakes.h"
+#include "tests/common/logcapture.h"
 #include "tests/common/printerfake.h"
 #include "tests/core/presentation/projetodeteste.h"
 
@@ -125,6 +127,34 @@ TEST_F(ServicosDeArquivos, DataFilesAlwaysEndInDatInTheDataFolder) {
     ExcluirSecaoDoArquivoDat("notas", "Alumnos");
     EXPECT_EQ(ContarChavesDoArquivoDat("notas", "Alumnos"), 0);
     EXPECT_EQ(NomeDoArquivoDat("c.d/notas"), "c.d/notas.dat");
+}
+
+// A script goes on and the user hears nothing; the core's log names the
+// file, which keeps what it held.
+TEST_F(ServicosDeArquivos, AWriteThatFailsLeavesTheFileWholeAndIsLogged) {
+    struct Caso {
+        const char* comando;
+        const char* arquivo;
+        std::function<void()> gravar;
+    };
+    const Caso casos[] = {
+        {"FileWrite", "f.txt", [] { GravarLinhaNoArquivo("f.txt", "una línea más", 0); }},
+        {"DBFileWriteValue", "notas.dat",
+         [] { GravarValorNoArquivoDat("notas", "Alumnos", "Beto", "7"); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.comando);
+        ASSERT_TRUE(ansi::writeTextFile(Dados(caso.arquivo), {"[Alumnos]", "Ana=10"}));
+        testing_fakes::LogCapture registro;
+        {
+            const testing_fakes::DiskFull cheio(8);
+            caso.gravar();
+        }
+        EXPECT_EQ(Linhas(caso.arquivo), QStringList({"[Alumnos]", "Ana=10"}));
+        const QStringList avisos = registro.warnings("vex.core");
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos[0].contains(caso.arquivo)) << avisos[0].toStdString();
+    }
 }
 
 TEST_F(ServicosDeArquivos, ScramblingTwiceGivesTheFileBack) {

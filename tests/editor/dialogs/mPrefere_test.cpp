@@ -3,11 +3,13 @@
 #include "platform/inifile.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
+#include "tests/common/logcapture.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +46,10 @@ protected:
 };
 
 TEST_F(Preferencias, WithoutAnIniFileEveryPreferenceHasItsDefault) {
+    testing_fakes::LogCapture registro;
     const TEstrutPreferencias p = Lidas();
+    // A first start is no failure.
+    EXPECT_EQ(registro.messages("vex.editor"), QStringList());
     EXPECT_EQ(p, TEstrutPreferencias{});
     EXPECT_TRUE(p.SalvarMiniaturaProjeto);
     EXPECT_TRUE(p.MinimizarAoExecutar);
@@ -137,9 +142,34 @@ TEST_F(Preferencias, AFailingSecretStoreCostsThePasswordOnly) {
     EXPECT_EQ(p.Upload_User, "autor");
     EXPECT_TRUE(p.Upload_Pwd.isEmpty());
     p.Upload_Pwd = "nueva";
+    testing_fakes::LogCapture registro;
     SalvarPreferencias(ini, p);
     EXPECT_FALSE(Conteudo().contains("nueva"));
     EXPECT_EQ(Lidas().Upload_User, "autor");
+    // The user is not told; the editor's log is, without the password.
+    const QStringList avisos = registro.warnings("vex.editor");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains("upload password")) << avisos[0].toStdString();
+    EXPECT_FALSE(avisos[0].contains("nueva"));
+}
+
+TEST_F(Preferencias, AFileThatCannotBeReadGivesTheDefaultsAndIsLogged) {
+    ASSERT_TRUE(QDir().mkdir(ini));  // there, and no file to read
+    testing_fakes::LogCapture registro;
+    EXPECT_TRUE(Lidas().MostrarDicas);
+    const QStringList avisos = registro.warnings("vex.editor");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(ini)) << avisos[0].toStdString();
+}
+
+TEST_F(Preferencias, PreferencesThatCannotBeWrittenAreLoggedOnce) {
+    testing_fakes::LogCapture registro;
+    const QString semPasta = casa.home + "/no/existe/vextrona.ini";
+    SalvarPreferencias(semPasta, TEstrutPreferencias());
+    EXPECT_FALSE(QFile::exists(semPasta));
+    const QStringList avisos = registro.warnings("vex.editor");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(semPasta)) << avisos[0].toStdString();
 }
 
 TEST_F(Preferencias, OtherSectionsSurviveASaveByteForByte) {

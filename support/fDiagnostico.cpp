@@ -1,0 +1,3 @@
+#include "support/fDiagnostico.h"
+
+Q_LOGGING_CATEGORY(DiagnosticoDoSuporte, "vex.support", QtInfoMsg)
