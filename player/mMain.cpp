@@ -54,9 +54,10 @@ struct TFalhaDaExtracao {
     int Resultado;
     const char* Mensagem;
 };
+constexpr char ExecutavelDanificado[] = "El archivo ejecutable está dañado.";
 constexpr TFalhaDaExtracao FalhasDaExtracao[] = {
-    {ResultadoDoPacote::FalhaNasEntradas, "El archivo ejecutable está dañado."},
-    {ResultadoDoPacote::ArquivoInvalido, "El archivo ejecutable está dañado."},
+    {ResultadoDoPacote::FalhaNasEntradas, ExecutavelDanificado},
+    {ResultadoDoPacote::ArquivoInvalido, ExecutavelDanificado},
     {ResultadoDoPacote::PastaInacessivel, SemPrivilegio},
 };
 
@@ -203,8 +204,11 @@ void TfrmMain::RestaurarBKP(const QString& pastaDeExtracao, const QString& texto
     const bool lido = LerDescritorDeInicio(arquivoDoDescritor, descritor);
     QFile::remove(arquivoDoDescritor);
     if (!lido || !CopiarArquivo(pastaDeDados + descritor.ArquivoDoProjeto, pastaDeExtracao)) {
+        // A program whose archive holds no start or no project it names is
+        // damaged: the recipient is told so rather than left with nothing.
         qCWarning(DiagnosticoDoPlayer) << "The published project's start descriptor"
                                        << arquivoDoDescritor << "or its project cannot be read";
+        ExibirErro(QString::fromUtf8(ExecutavelDanificado));
         return;
     }
     if (!VerificarMarcaDoDescritor(descritor)) {

@@ -337,6 +337,7 @@ TEST_F(Inicio, PublishedProjectIsExtractedPresentedFromTheExecutablesFolderAndRe
     EXPECT_EQ(QDir::currentPath(), pastaAnterior);
 }
 
+// A descriptor that names no project of the archive is a damaged program.
 TEST_F(Inicio, DescriptorIsReadWithEitherLineEndAndNamesOnlyAFileInsideTheFolder) {
     struct Caso {
         QString linha1;
@@ -354,10 +355,16 @@ TEST_F(Inicio, DescriptorIsReadWithEitherLineEndAndNamesOnlyAFileInsideTheFolder
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha1.toStdString());
         apresentacao.reset();
+        mensagens.clear();
+        host.asked.clear();
         Publicar("show", {"Demo", caso.linha1, MarcaDoDescritorDeInicio}, caso.fimDeLinha);
         Executar("show", {});
-        EXPECT_TRUE(host.asked.isEmpty());
         ASSERT_EQ(apresentacao.has_value(), caso.apresenta);
+        const QStringList esperadas =
+            caso.apresenta ? QStringList() : QStringList{"El archivo ejecutable está dañado."};
+        QStringList vistas;
+        for (const auto& pergunta : host.asked) vistas << pergunta.text;
+        EXPECT_EQ(vistas, esperadas);
         if (caso.apresenta) {
             EXPECT_EQ(QFileInfo(apresentacao->projeto.ArquivoDoProjeto).path(),
                       temporaria + "/" + apresentacao->pastasDeExtracao[0]);
