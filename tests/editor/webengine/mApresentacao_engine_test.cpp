@@ -111,22 +111,24 @@ protected:
         return Mostra(janela, Cores[Modelo.Vista.PaginaAtual]);
     }
 
-    // Runs the preview, giving it each key once the page on show is ready
-    // and Esc after the last; a page that is not ready in time is told and
-    // the preview left all the same.
+    // Runs the preview, giving it each key once the page it turned to is on
+    // show and ready, and Esc after the last; a page that is not ready in
+    // time is told and the preview left all the same.
     void Apresentar(const QList<Qt::Key>& teclas) {
         QList<Qt::Key> restantes = teclas;
         restantes.append(Qt::Key_Escape);
         QElapsedTimer espera;
         espera.start();
         QTimer roteiro;
+        int paginaDaTecla = -1;  // every key but Esc turns the page
         QObject::connect(&roteiro, &QTimer::timeout, [&] {
             QWidget* janela = JanelaDaApresentacao();
             if (!janela || restantes.isEmpty()) return;
-            const bool pronta = PaginaPronta(*janela);
+            const bool pronta = Modelo.Vista.PaginaAtual != paginaDaTecla && PaginaPronta(*janela);
             if (!pronta && espera.elapsed() < EsperaMs) return;
             EXPECT_TRUE(pronta) << "page " << Modelo.Vista.PaginaAtual + 1 << " did not come up";
             paginasDeixadas.append(Modelo.Vista.PaginaAtual);
+            paginaDaTecla = Modelo.Vista.PaginaAtual;
             QTest::keyClick(janela, restantes.takeFirst());
             espera.restart();
         });
