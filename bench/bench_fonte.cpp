@@ -3,11 +3,11 @@
 // one of 40 lines: the cost should grow with the lines, the font being
 // found once for all of them.
 
+#include "bench/janelas.h"
 #include "support/fFontlib.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QString>
 #include <QStringList>
 
@@ -31,11 +31,5 @@ void BM_MedirTexto(benchmark::State& state) {
 BENCHMARK(BM_MedirTexto)->Arg(1)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstalarSubstitutosDeFontes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutarBenchmarksDeJanelas(argc, argv, InstalarSubstitutosDeFontes);
 }

@@ -17,6 +17,7 @@
 //   putting it up. The turn as a user sees it on an X screen, display
 //   included, is bench/tela.sh's.
 
+#include "bench/janelas.h"
 #include "core/mObjprop.h"
 #include "core/presentation/mObjserv.h"
 #include "core/presentation/mPlaymain.h"
@@ -26,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -229,11 +229,4 @@ BENCHMARK(BM_PaginaEmRepouso)->UseManualTime()->Iterations(3)->Unit(benchmark::k
 BENCHMARK(BM_RepinturaNua)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViradaDePagina)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ExecutarBenchmarksDeJanelas(argc, argv); }

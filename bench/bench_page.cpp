@@ -7,6 +7,7 @@
 // circular gradient, and the same with four JPEG pictures, six shapes and a
 // stretched wallpaper.
 
+#include "bench/janelas.h"
 #include "core/kinds/mObjimage.h"
 #include "core/kinds/mObjshape.h"
 #include "core/kinds/mObjslide.h"
@@ -172,11 +173,4 @@ void BM_PrepararPaginaMista(benchmark::State& state) {
 BENCHMARK(BM_PrepararPaginaDeTextos)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepararPaginaMista)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ExecutarBenchmarksDeJanelas(argc, argv); }
