@@ -43,8 +43,18 @@ rodar() {
   while [ "$(jobs -rp | wc -l)" -ge "$nucleos" ]; do sleep 1; done
   (
     set +e
-    "$@" >"$pasta/logs/$nome.log" 2>&1
-    echo $? >"$pasta/logs/$nome.rc"
+    local log=$pasta/logs/$nome.log
+    "$@" >"$log" 2>&1
+    local rc=$?
+    # The leak checker's own tracer now and then crashes while a program
+    # with many threads (the web engine's) exits; that run found nothing,
+    # so it is run once more rather than failed.
+    if [ $rc -ne 0 ] && grep -q '^Tracer caught signal' "$log"; then
+      mv "$log" "$log.tracer"
+      "$@" >"$log" 2>&1
+      rc=$?
+    fi
+    echo $rc >"$pasta/logs/$nome.rc"
   ) &
 }
 # Waits for them all; prints one line for each and the log's end for each

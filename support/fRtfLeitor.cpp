@@ -759,7 +759,11 @@ void TLeitorRtf::LerGrupos() {
 // mark's number), as a printed page shows them below the text.
 void TLeitorRtf::LerPartesAdiadas() {
     lendoPartesAdiadas_ = true;
-    const TEstado documento = pilha_.first();
+    // A field left open in the text (one met outside every group) is
+    // over by now: the parts open none of their own.
+    TEstado documento = pilha_.first();
+    documento.Campo = -1;
+    campos_.clear();
     for (const TParteAdiada& parte : std::as_const(partesAdiadas_)) {
         TerminarParagrafoComTexto();  // the text's last one, then each part's
         pilha_ = {documento, parte.Estado};

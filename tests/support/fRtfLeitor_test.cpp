@@ -250,6 +250,11 @@ TEST(FRtfLeitor, KeepsTheTextOfFramesHeadersFootersFootnotesAndComments) {
         {"{\\rtf1 a{\\field{\\*\\fldinst X}{\\fldrslt b{\\footnote c}}}d}",
          "abd\xe2\x80\xa9"
          "c"},
+        // A field met outside every group is never closed; the notes stand.
+        {"{\\rtf1 a}{\\footnote b}{\\footnote c}\\field{\\*\\fldinst X}",
+         "a\xe2\x80\xa9"
+         "b\xe2\x80\xa9"
+         "c"},
     };
     for (const Caso& caso : casos) {
         const auto documento = Ler(caso.rtf);
