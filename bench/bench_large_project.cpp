@@ -1,7 +1,8 @@
 // How the presentation's cost grows with the size of a project, a large
 // case beside a small one: a page of 2,000 and of 20,000 shapes shown, and
 // a project of 100 and of 10,000 pages of a few objects each, its first
-// page shown and a step to a page near its end. "Shown" is what the player
+// page shown and a step to a page near its end; and one small shape drawn
+// on a small and on a large page. "Shown" is what the player
 // does with a project it has loaded: the window made ready, its first tick
 // (the page read and composed, the working pictures reserved, the messages
 // pumped) and the picture painted. Each iteration loads the project again
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 using namespace projeto_de_teste;
 
@@ -199,6 +201,20 @@ void BM_PassoDePagina(benchmark::State& state) {
     }
 }
 
+// One small filled shape, of a few figures in turn, drawn on a page of each
+// size: what it costs is its own box's, whatever the page's size.
+void BM_DesenharShapePequeno(benchmark::State& state) {
+    constexpr int Figuras[] = {2, 3, 4, 5, 18, 22};
+    QImage tela(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
+    tela.fill(Qt::white);
+    size_t vez = 0;
+    for (auto _ : state) {
+        const int figura = Figuras[vez++ % std::size(Figuras)];
+        DesenharForma(tela, {1, qRgb(0, 0, 0), qRgb(0, 0, 255)}, {figura, 100, 100, 18, 16});
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(BM_MostrarPaginaDeShapes)
     ->Arg(ShapesDaPagina[0])
     ->Arg(ShapesDaPagina[1])
@@ -214,6 +230,10 @@ BENCHMARK(BM_PassoDePagina)
     ->Arg(PaginasDoProjeto[1])
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesenharShapePequeno)
+    ->Args({320, 240})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 
 // The folder named by --escrever=, removed from the arguments; empty
 // without it.

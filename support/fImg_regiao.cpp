@@ -62,15 +62,22 @@ void Descobrir(uint64_t& palavra, uint64_t bits) { palavra &= ~bits; }
 }  // namespace
 
 TComplexRegion::TComplexRegion(int largura, int altura)
+    : TComplexRegion(largura, altura, QRect(0, 0, std::max(largura, 0), std::max(altura, 0))) {}
+
+TComplexRegion::TComplexRegion(int largura, int altura, const QRect& caixa)
     : largura_(std::max(largura, 0)),
       altura_(std::max(altura, 0)),
-      palavras_((largura_ + BitsPorPalavra - 1) / BitsPorPalavra),
-      trechos_(size_t(altura_)),
-      cobertura_(MascaraReaproveitada(size_t(palavras_) * size_t(altura_))),
-      esquerda_(largura_),
-      topo_(altura_),
-      direita_(0),
-      base_(0) {}
+      esquerdaDaCaixa_(std::clamp(caixa.left(), 0, largura_)),
+      topoDaCaixa_(std::clamp(caixa.top(), 0, altura_)),
+      direitaDaCaixa_(std::clamp(caixa.left() + caixa.width(), esquerdaDaCaixa_, largura_)),
+      baseDaCaixa_(std::clamp(caixa.top() + caixa.height(), topoDaCaixa_, altura_)),
+      palavras_((direitaDaCaixa_ - esquerdaDaCaixa_ + BitsPorPalavra - 1) / BitsPorPalavra),
+      trechos_(size_t(baseDaCaixa_ - topoDaCaixa_)),
+      cobertura_(MascaraReaproveitada(size_t(palavras_) * size_t(baseDaCaixa_ - topoDaCaixa_))),
+      esquerda_(direitaDaCaixa_),
+      topo_(baseDaCaixa_),
+      direita_(esquerdaDaCaixa_),
+      base_(topoDaCaixa_) {}
 
 TComplexRegion::~TComplexRegion() {
     if (cobertura_.capacity() > MascaraGuardada().capacity())
@@ -80,14 +87,14 @@ TComplexRegion::~TComplexRegion() {
 void TComplexRegion::Clear() {
     naMascara_ = false;
     std::fill(trechos_.begin(), trechos_.end(), TTrecho{});
-    esquerda_ = largura_;
-    topo_ = altura_;
-    direita_ = 0;
-    base_ = 0;
+    esquerda_ = direitaDaCaixa_;
+    topo_ = baseDaCaixa_;
+    direita_ = esquerdaDaCaixa_;
+    base_ = topoDaCaixa_;
 }
 
 bool TComplexRegion::JuntarAoTrecho(int y, int x0, int x1) {
-    TTrecho& trecho = trechos_[size_t(y)];
+    TTrecho& trecho = Trecho(y);
     if (trecho.Ate <= trecho.De) {
         trecho = {x0, x1};
         return true;
@@ -101,8 +108,10 @@ bool TComplexRegion::JuntarAoTrecho(int y, int x0, int x1) {
 void TComplexRegion::PassarParaAMascara() {
     std::fill(cobertura_.begin(), cobertura_.end(), uint64_t(0));
     for (int y = topo_; y < base_; ++y) {
-        const TTrecho& trecho = trechos_[size_t(y)];
-        if (trecho.Ate > trecho.De) NosBits(Mascara(y), BitsDe(trecho.De, trecho.Ate), Cobrir);
+        const TTrecho& trecho = Trecho(y);
+        if (trecho.Ate > trecho.De)
+            NosBits(Mascara(y), BitsDe(trecho.De - esquerdaDaCaixa_, trecho.Ate - esquerdaDaCaixa_),
+                    Cobrir);
     }
     naMascara_ = true;
 }
@@ -112,9 +121,9 @@ void TComplexRegion::Marcar(int y, int x0, int x1, TCombinacao combinacao) {
         AddRect(x0, y, x1, y + 1);
         return;
     }
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, largura_);
-    if (x1 <= x0 || y < 0 || y >= altura_) return;
+    x0 = std::max(x0, esquerdaDaCaixa_);
+    x1 = std::min(x1, direitaDaCaixa_);
+    if (x1 <= x0 || !TemALinha(y)) return;
     // Bounds only ever grow: they are where covered pixels may be.
     esquerda_ = std::min(esquerda_, x0);
     direita_ = std::max(direita_, x1);
@@ -123,21 +132,21 @@ void TComplexRegion::Marcar(int y, int x0, int x1, TCombinacao combinacao) {
     if (!naMascara_) {
         // Changed over, an empty row is covered by the run; any other needs
         // the mask.
-        const TTrecho& trecho = trechos_[size_t(y)];
+        const TTrecho& trecho = Trecho(y);
         if (trecho.Ate <= trecho.De) {
             JuntarAoTrecho(y, x0, x1);
             return;
         }
         PassarParaAMascara();
     }
-    NosBits(Mascara(y), BitsDe(x0, x1), Trocar);
+    NosBits(Mascara(y), BitsDe(x0 - esquerdaDaCaixa_, x1 - esquerdaDaCaixa_), Trocar);
 }
 
 void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
-    left = std::max(left, 0);
-    right = std::min(right, largura_);
-    top = std::max(top, 0);
-    bottom = std::min(bottom, altura_);
+    left = std::max(left, esquerdaDaCaixa_);
+    right = std::min(right, direitaDaCaixa_);
+    top = std::max(top, topoDaCaixa_);
+    bottom = std::min(bottom, baseDaCaixa_);
     if (right <= left || bottom <= top) return;
     // Clipped and bounded once: column bands are many short rows.
     esquerda_ = std::min(esquerda_, left);
@@ -150,7 +159,7 @@ void TComplexRegion::AddRect(int left, int top, int right, int bottom) {
         else
             PassarParaAMascara();
     }
-    const TBits bits = BitsDe(left, right);
+    const TBits bits = BitsDe(left - esquerdaDaCaixa_, right - esquerdaDaCaixa_);
     for (int y = top; y < bottom; ++y) NosBits(Mascara(y), bits, Cobrir);
 }
 
@@ -166,7 +175,7 @@ void TComplexRegion::AddPolygon(std::span<const QPoint> pontos, TCombinacao comb
     const auto [menor, maior] = std::minmax_element(
         pontos.begin(), pontos.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
     std::vector<std::pair<double, int>> cortes;
-    for (int y = std::max(menor->y(), 0); y < std::min(maior->y(), altura_); ++y) {
+    for (int y = std::max(menor->y(), topoDaCaixa_); y < std::min(maior->y(), baseDaCaixa_); ++y) {
         // Sampled at the pixel centre, which never meets a vertex.
         const double centro = y + 0.5;
         cortes.clear();
@@ -198,7 +207,7 @@ void TComplexRegion::AddEllipse(int left, int top, int right, int bottom, TCombi
     if (right <= left || bottom <= top) return;
     const double cx = (left + double(right)) / 2, cy = (top + double(bottom)) / 2;
     const double rx = (right - double(left)) / 2, ry = (bottom - double(top)) / 2;
-    for (int y = std::max(top, 0); y < std::min(bottom, altura_); ++y) {
+    for (int y = std::max(top, topoDaCaixa_); y < std::min(bottom, baseDaCaixa_); ++y) {
         const double dy = (y + 0.5 - cy) / ry;
         if (dy * dy >= 1) continue;
         const double meiaLargura = rx * std::sqrt(1 - dy * dy);
@@ -210,8 +219,8 @@ void TComplexRegion::AddEllipse(int left, int top, int right, int bottom, TCombi
 void TComplexRegion::Intersect(const TComplexRegion& outra) {
     if (!naMascara_ && !outra.naMascara_) {
         for (int y = topo_; y < base_; ++y) {
-            TTrecho& trecho = trechos_[size_t(y)];
-            const TTrecho dela = y < outra.altura_ ? outra.trechos_[size_t(y)] : TTrecho{};
+            TTrecho& trecho = Trecho(y);
+            const TTrecho dela = outra.TemALinha(y) ? outra.Trecho(y) : TTrecho{};
             trecho = {std::max(trecho.De, dela.De), std::min(trecho.Ate, dela.Ate)};
         }
     } else {
@@ -226,11 +235,21 @@ void TComplexRegion::Intersect(const TComplexRegion& outra) {
 
 void TComplexRegion::IntersectarLinha(int y, const TComplexRegion& outra) {
     uint64_t* linha = Mascara(y);
-    if (y >= outra.altura_) {
+    if (!outra.TemALinha(y)) {
         std::fill(linha, linha + palavras_, uint64_t(0));
         return;
     }
-    if (outra.naMascara_) {
+    if (!outra.naMascara_) {
+        // The other's run in this mask's bits.
+        const TTrecho dela = outra.Trecho(y);
+        const int bits = direitaDaCaixa_ - esquerdaDaCaixa_;
+        const int de = std::clamp(dela.De - esquerdaDaCaixa_, 0, bits);
+        const int ate = std::clamp(dela.Ate - esquerdaDaCaixa_, de, bits);
+        if (de > 0) NosBits(linha, BitsDe(0, de), Descobrir);
+        if (ate < bits) NosBits(linha, BitsDe(ate, bits), Descobrir);
+        return;
+    }
+    if (outra.esquerdaDaCaixa_ == esquerdaDaCaixa_) {
         // Past the other's width its words, had it more, cover nothing.
         const int comuns = std::min(palavras_, outra.palavras_);
         const uint64_t* dela = outra.Mascara(y);
@@ -238,17 +257,17 @@ void TComplexRegion::IntersectarLinha(int y, const TComplexRegion& outra) {
         std::fill(linha + comuns, linha + palavras_, uint64_t(0));
         return;
     }
-    const TTrecho dela = outra.trechos_[size_t(y)];
-    const int de = std::clamp(dela.De, 0, largura_);
-    const int ate = std::clamp(dela.Ate, de, largura_);
-    if (de > 0) NosBits(linha, BitsDe(0, de), Descobrir);
-    if (ate < largura_) NosBits(linha, BitsDe(ate, largura_), Descobrir);
+    // Masks whose bits start at other columns meet pixel by pixel.
+    for (int x = esquerda_; x < direita_; ++x)
+        if (!outra.Covers(x, y))
+            NosBits(linha, BitsDe(x - esquerdaDaCaixa_, x - esquerdaDaCaixa_ + 1), Descobrir);
 }
 
 bool TComplexRegion::Covers(int x, int y) const {
-    if (x < 0 || y < 0 || x >= largura_ || y >= altura_) return false;
-    if (!naMascara_) return x >= trechos_[size_t(y)].De && x < trechos_[size_t(y)].Ate;
-    return ((Mascara(y)[x / BitsPorPalavra] >> (x % BitsPorPalavra)) & 1) != 0;
+    if (!NaCaixa(x, y)) return false;
+    if (!naMascara_) return x >= Trecho(y).De && x < Trecho(y).Ate;
+    const int bit = x - esquerdaDaCaixa_;
+    return ((Mascara(y)[bit / BitsPorPalavra] >> (bit % BitsPorPalavra)) & 1) != 0;
 }
 
 namespace {
@@ -272,7 +291,7 @@ void TComplexRegion::CopyThrough(QImage& exibicao, const QImage& destino) const 
     const int base = std::min({base_, exibicao.height(), destino.height()});
     if (!naMascara_) {
         for (int y = topo_; y < base; ++y) {
-            const TTrecho& trecho = trechos_[size_t(y)];
+            const TTrecho& trecho = Trecho(y);
             const int ate = std::min(trecho.Ate, direita);
             if (ate <= trecho.De) continue;
             std::memcpy(reinterpret_cast<QRgb*>(exibicao.scanLine(y)) + trecho.De,
@@ -282,13 +301,16 @@ void TComplexRegion::CopyThrough(QImage& exibicao, const QImage& destino) const 
         return;
     }
     for (int y = topo_; y < base; ++y) {
+        // In the mask's bits, which start at the box's left edge.
         const uint64_t* mascara = Mascara(y);
-        QRgb* saida = reinterpret_cast<QRgb*>(exibicao.scanLine(y));
-        const QRgb* nova = reinterpret_cast<const QRgb*>(destino.constScanLine(y));
-        int x = esquerda_;
-        while (x < direita) {
-            const int inicio = ProximoBit(mascara, x, direita, true);
-            x = ProximoBit(mascara, inicio, direita, false);
+        QRgb* saida = reinterpret_cast<QRgb*>(exibicao.scanLine(y)) + esquerdaDaCaixa_;
+        const QRgb* nova =
+            reinterpret_cast<const QRgb*>(destino.constScanLine(y)) + esquerdaDaCaixa_;
+        const int fim = direita - esquerdaDaCaixa_;
+        int x = esquerda_ - esquerdaDaCaixa_;
+        while (x < fim) {
+            const int inicio = ProximoBit(mascara, x, fim, true);
+            x = ProximoBit(mascara, inicio, fim, false);
             // Ragged edges make many short runs, cheaper copied here than by a call.
             if (x - inicio <= 8)
                 for (int i = inicio; i < x; ++i) saida[i] = nova[i];

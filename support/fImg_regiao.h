@@ -1,13 +1,14 @@
 #pragma once
 // Clip regions of the transitions, as a coverage mask of one bit per pixel of
-// the page: hundreds or thousands of overlapping bars, blocks and polygons
-// are cheap to add, and the new picture is then copied wherever the mask is
-// covered.
+// the page (or of the box a region is made for): hundreds or thousands of
+// overlapping bars, blocks and polygons are cheap to add, and the new picture
+// is then copied wherever the mask is covered.
 // Until a row needs more than one run of covered pixels, as no row of a
 // single convex shape does, the region keeps each row's run instead.
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +21,11 @@ class TComplexRegion {
 public:
     // A region of a page of largura x altura pixels that covers nothing.
     TComplexRegion(int largura, int altura);
+    // The same, for a region that covers pixels of the box only: what is
+    // added outside it is dropped as what lies outside the page is. Its rows
+    // and mask are the box's, so that a small shape on a large page costs
+    // what its box does.
+    TComplexRegion(int largura, int altura, const QRect& caixa);
     TComplexRegion(const TComplexRegion&) = default;
     TComplexRegion(TComplexRegion&&) = default;
     TComplexRegion& operator=(const TComplexRegion&) = default;
@@ -60,7 +66,7 @@ private:
         int De = 0, Ate = 0;
     };
 
-    // The pixels [x0, x1) of row y, clipped to the page.
+    // The pixels [x0, x1) of row y, clipped to the box.
     void Marcar(int y, int x0, int x1, TCombinacao combinacao);
     // Whether [x0, x1) makes one run with row y's, which it then becomes.
     bool JuntarAoTrecho(int y, int x0, int x1);
@@ -68,14 +74,27 @@ private:
     void IntersectarLinha(int y, const TComplexRegion& outra);
     // Puts the rows' runs into the mask, which holds the region from then on.
     void PassarParaAMascara();
-    // The words of row y's bits, pixel x at bit x % 64 of word x / 64.
-    uint64_t* Mascara(int y) { return cobertura_.data() + size_t(y) * size_t(palavras_); }
+    bool NaCaixa(int x, int y) const {
+        return x >= esquerdaDaCaixa_ && x < direitaDaCaixa_ && TemALinha(y);
+    }
+    bool TemALinha(int y) const { return y >= topoDaCaixa_ && y < baseDaCaixa_; }
+    // The run of row y, a row of the box.
+    TTrecho& Trecho(int y) { return trechos_[size_t(y - topoDaCaixa_)]; }
+    const TTrecho& Trecho(int y) const { return trechos_[size_t(y - topoDaCaixa_)]; }
+    // The words of the bits of row y, a row of the box: pixel x at bit b % 64
+    // of word b / 64, b = x - esquerdaDaCaixa_.
+    uint64_t* Mascara(int y) {
+        return cobertura_.data() + size_t(y - topoDaCaixa_) * size_t(palavras_);
+    }
     const uint64_t* Mascara(int y) const {
-        return cobertura_.data() + size_t(y) * size_t(palavras_);
+        return cobertura_.data() + size_t(y - topoDaCaixa_) * size_t(palavras_);
     }
 
     int largura_;
     int altura_;
+    // The part of the page the region can cover: [esquerda, direita) x
+    // [topo, base).
+    int esquerdaDaCaixa_, topoDaCaixa_, direitaDaCaixa_, baseDaCaixa_;
     int palavras_;  // the words of a row of the mask
     // The region is in the mask once some row needed it, else in the runs.
     bool naMascara_ = false;

@@ -70,8 +70,11 @@ void Pintar(QImage& tela, QRgb cor, const TRetangulo& caixa, const TComplexRegio
     }
 }
 
+// Made for the shape's own box, so that its cost is the box's, not the page's.
 TComplexRegion RegiaoArredondada(const QImage& tela, const TRetanguloArredondado& forma) {
-    TComplexRegion regiao(tela.width(), tela.height());
+    TComplexRegion regiao(tela.width(), tela.height(),
+                          QRect(QPoint(forma.Esquerda, forma.Topo),
+                                QSize(forma.Direita - forma.Esquerda, forma.Base - forma.Topo)));
     AdicionarRetanguloArredondado(regiao, forma);
     return regiao;
 }
@@ -250,7 +253,7 @@ void Poligono(QImage& tela, const TCanetaEPincel& caneta, const TCaixa& c,
     const QList<QPoint> escalados = Escalar(pontos, c);
     if (!c.SemPreenchimento && caneta.CorDoPincel) {
         const QRect limites = QPolygon(escalados).boundingRect();
-        TComplexRegion regiao(tela.width(), tela.height());
+        TComplexRegion regiao(tela.width(), tela.height(), limites);
         regiao.AddPolygon(escalados);
         Pintar(tela, *caneta.CorDoPincel,
                {limites.left(), limites.top(), limites.right(), limites.bottom()}, regiao);

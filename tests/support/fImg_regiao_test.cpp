@@ -39,6 +39,10 @@ QImage ComRetangulos(int W, int H, const std::vector<QRect>& retangulos) {
     return imagem;
 }
 
+QImage ComRegiao(int W, int H, const QRegion& regiao) {
+    return ComRetangulos(W, H, std::vector<QRect>(regiao.begin(), regiao.end()));
+}
+
 TEST(TComplexRegion, EmptyClearedAndInvertedRectanglesCoverNothing) {
     TComplexRegion regiao(20, 10);
     EXPECT_TRUE(AreaIs(Pintar(regiao), {}, Preto));
@@ -147,6 +151,56 @@ TEST(TComplexRegion, IntersectHoldsForRunsAndMasksAlike) {
                         for (int x = 0; x < paginaA.width(); ++x)
                             diferentes += a.Covers(x, y) != comum.contains(QPoint(x, y));
                     EXPECT_EQ(diferentes, 0) << paginaA.width() << " & " << paginaB.width();
+                }
+}
+
+TEST(TComplexRegion, ARegionMadeForABoxCoversWhatItIsGivenInsideTheBoxOnly) {
+    // Rectangles, rectangles changed over and intersections with a region of
+    // the whole page and with one of another box, in runs (one rectangle) and
+    // in the mask (several), against Qt's own region arithmetic.
+    constexpr int W = 150, H = 40;
+    const QRect pagina(0, 0, W, H);
+    rtl::RandomGenerator sorteio{31};
+    const auto sortear = [&](int quantos, TComplexRegion& regiao, QRegion& esperada) {
+        for (int i = 0; i < quantos; ++i) {
+            const QRect r(sorteio.below(W + 10) - 10, sorteio.below(H + 10) - 10,
+                          1 + sorteio.below(W / 2), 1 + sorteio.below(H / 2));
+            const QPoint cantos[] = {r.topLeft(),
+                                     {r.left() + r.width(), r.top()},
+                                     {r.left() + r.width(), r.top() + r.height()},
+                                     {r.left(), r.top() + r.height()}};
+            if (i % 2 == 0) {
+                regiao.AddRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+                esperada += r;
+            } else {
+                regiao.AddPolygon(cantos, TCombinacao::OuExclusivo);
+                esperada ^= r;
+            }
+        }
+    };
+    const QRect caixas[] = {QRect(70, 5, 40, 20), QRect(0, 0, 90, 30), QRect(130, -5, 40, 60),
+                            QRect(-20, 10, 30, 100), QRect(60, 10, 0, 10)};
+    const QRect outras[] = {pagina, QRect(75, 0, 70, 18)};
+    for (const QRect& caixa : caixas)
+        for (const QRect& outraCaixa : outras)
+            for (int quantos : {1, 7})
+                for (int vez = 0; vez < 4; ++vez) {
+                    SCOPED_TRACE(testing::Message() << caixa.x() << "," << caixa.y() << " & "
+                                                    << outraCaixa.x() << " x" << quantos);
+                    TComplexRegion regiao(W, H, caixa), outra(W, H, outraCaixa);
+                    QRegion esperada, daOutra;
+                    sortear(quantos, regiao, esperada);
+                    esperada &= caixa & pagina;
+                    EXPECT_TRUE(ImagesMatch(Pintar(regiao), ComRegiao(W, H, esperada)));
+                    sortear(quantos, outra, daOutra);
+                    regiao.Intersect(outra);
+                    esperada &= daOutra & outraCaixa;
+                    EXPECT_TRUE(ImagesMatch(Pintar(regiao), ComRegiao(W, H, esperada)));
+                    int diferentes = 0;
+                    for (int y = -1; y <= H; ++y)
+                        for (int x = -1; x <= W; ++x)
+                            diferentes += regiao.Covers(x, y) != esperada.contains(QPoint(x, y));
+                    EXPECT_EQ(diferentes, 0);
                 }
 }
 

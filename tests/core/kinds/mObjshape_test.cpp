@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 
 using testing_images::AreaIs;
 using testing_images::filled;
@@ -323,3 +326,81 @@ TEST(DesenharTabela, OneColumnAndOneRowIsAPlainRectangle) {
 }
 
 }  // namespace
+
+TEST(DesenharForma, ASmallFigureOnALargePageHasItsPixelsWhereverItLies) {
+    // A rectangle and a cross (a figure whose rows need more than one run),
+    // 20 x 20 with pen 1, the brush inside the pen. The rectangle's pen takes
+    // its last pixels inside; the cross's runs along its points, the last of
+    // which lie 20 pixels on, and its arms are 7 pixels thick (35 and 65
+    // percent of 20).
+    const auto retangulo = [](QPainter& p, QPoint o) {
+        p.fillRect(QRect(o, QSize(20, 20)), Caneta);
+        p.fillRect(QRect(o + QPoint(1, 1), QSize(18, 18)), Pincel);
+    };
+    const auto cruz = [](QPainter& p, QPoint o) {
+        p.fillRect(QRect(o + QPoint(7, 0), QSize(7, 21)), Caneta);
+        p.fillRect(QRect(o + QPoint(0, 7), QSize(21, 7)), Caneta);
+        p.fillRect(QRect(o + QPoint(8, 1), QSize(5, 19)), Pincel);
+        p.fillRect(QRect(o + QPoint(1, 8), QSize(19, 5)), Pincel);
+    };
+    const struct {
+        int figura;
+        void (*esperada)(QPainter&, QPoint);
+    } figuras[] = {{2, retangulo}, {18, cruz}};
+    constexpr int W = 1500, H = 1100;
+    // Inside, across a 64-pixel boundary, and cut by each edge of the page.
+    const QPoint posicoes[] = {{1000, 700}, {1015, 300}, {1490, 1090}, {-8, -5}};
+    for (const auto& [figura, esperada] : figuras)
+        for (const QPoint posicao : posicoes) {
+            SCOPED_TRACE(testing::Message()
+                         << figura << " at " << posicao.x() << "," << posicao.y());
+            QImage tela = filled(W, H, Branco);
+            DesenharForma(tela, {1, Caneta.rgb(), Pincel.rgb()},
+                          {figura, posicao.x(), posicao.y(), 20, 20});
+            QImage esperado = filled(W, H, Branco);
+            QPainter pintor(&esperado);
+            esperada(pintor, posicao);
+            pintor.end();
+            EXPECT_TRUE(ImagesMatch(tela, esperado));
+        }
+}
+
+TEST(DesenharForma, AStarOnALargePageIsFilledInsideItsPointsWhereverItLies) {
+    // Rows of a star cross it more than once. The star's points in percent
+    // of its 40 x 40 box; pixels whose centres lie more than two pixels from
+    // its edges are the brush inside and the page outside.
+    const QPointF pontas[] = {{50, 0},  {59, 27}, {86, 14},  {73, 41}, {100, 50}, {73, 59},
+                              {86, 86}, {59, 73}, {50, 100}, {41, 73}, {14, 86},  {27, 59},
+                              {0, 50},  {27, 41}, {14, 14},  {41, 27}};
+    constexpr int Lado = 40, W = 1500, H = 1100;
+    const auto distanciaDaBorda = [](const QPolygonF& p, QPointF c) {
+        double menor = 1e9;
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            const QPointF a = p[i], b = p[(i + 1) % p.size()], ab = b - a;
+            const double t =
+                std::clamp(QPointF::dotProduct(c - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+            const QPointF d = c - (a + t * ab);
+            menor = std::min(menor, std::hypot(d.x(), d.y()));
+        }
+        return menor;
+    };
+    for (const QPoint posicao : {QPoint(1000, 700), QPoint(1010, 300), QPoint(1480, 1080)}) {
+        SCOPED_TRACE(testing::Message() << posicao.x() << "," << posicao.y());
+        QPolygonF estrela;
+        for (const QPointF& p : pontas) estrela << QPointF(posicao) + p * (Lado / 100.0);
+        QImage tela = filled(W, H, Branco);
+        DesenharForma(tela, {1, Caneta.rgb(), Pincel.rgb()},
+                      {22, posicao.x(), posicao.y(), Lado, Lado});
+        int dentro = 0, errados = 0;
+        for (int y = posicao.y() - 3; y < std::min(posicao.y() + Lado + 3, H); ++y)
+            for (int x = posicao.x() - 3; x < std::min(posicao.x() + Lado + 3, W); ++x) {
+                const QPointF centro(x + 0.5, y + 0.5);
+                if (distanciaDaBorda(estrela, centro) <= 2) continue;
+                const bool noInterior = estrela.containsPoint(centro, Qt::WindingFill);
+                dentro += noInterior;
+                errados += tela.pixel(x, y) != (noInterior ? Pincel : Branco).rgb();
+            }
+        EXPECT_GT(dentro, 50);
+        EXPECT_EQ(errados, 0);
+    }
+}
