@@ -10,6 +10,7 @@
 // frees it at shut-down; a new or loaded project resets the parts it owns
 // through its own routines.
 
+#include "core/mPagina.h"
 #include "core/mTabelaDeObjetos.h"
 
 #include <QCursor>
@@ -53,12 +54,6 @@ inline constexpr std::array<const char*, QuantidadeDeTipos> NomesDosTiposDeObjet
     "slide", "texto", "memo", "rtf",  "edit", "shape",   "image",  "video", "link",
     "flash", "label", "pan",  "list", "prog", "browser", "button", "gif",   "viewer",
 };
-
-// The page's own object is named after its kind, alone.
-inline const QString NomeDaPagina = QStringLiteral("slide");
-inline bool EhAPagina(const QString& nome) {
-    return nome.compare(NomeDaPagina, Qt::CaseInsensitive) == 0;
-}
 
 // Edges as the system stores them: right and bottom are left + width and
 // top + height (not QRect's last pixel).

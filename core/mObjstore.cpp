@@ -129,14 +129,7 @@ std::optional<TCamposDoObjeto> LerObjeto(int pagina, const QString& nome) {
 std::optional<QString> LerCampoDoObjeto(int pagina, const QString& nome, int indice) {
     const int linha = LinhaNaPagina(pagina, nome);
     if (linha < 0) return std::nullopt;
-    const QString& texto = Modelo.Documento.ListaDePropriedades[linha];
-    QStringView resto = QStringView(texto).mid(texto.indexOf(u'=') + 1);
-    for (int i = 0; i < indice; ++i) {
-        const qsizetype barra = resto.indexOf(u'|');
-        if (barra < 0) return QString();
-        resto = resto.mid(barra + 1);
-    }
-    return resto.left(resto.indexOf(u'|')).toString();
+    return CampoDaLinha(Modelo.Documento.ListaDePropriedades[linha], indice).toString();
 }
 
 bool GravarObjeto(int pagina, const QString& nome, const TCamposDoObjeto& campos) {

@@ -1,5 +1,8 @@
 #include "core/mTabelaDeObjetos.h"
 
+#include "core/mPagina.h"
+#include "support/fStrlib.h"
+
 #include <QChar>
 #include <QStringView>
 #include <algorithm>
@@ -40,6 +43,15 @@ uint32_t HashDaChave(QStringView chave) {
 
 bool MesmaChave(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// A page's own line ("00003:slide=...") whose transition is set.
+bool PaginaComTransicao(const QString& linha) {
+    const std::optional<QStringView> chave = ChaveDaLinha(linha);
+    if (!chave) return false;
+    const qsizetype doisPontos = chave->indexOf(u':');
+    if (doisPontos < 0 || !MesmaChave(chave->sliced(doisPontos + 1), NomeDaPagina)) return false;
+    return ConverterTextoEmInteiro(CampoDaLinha(linha, CampoSlide::Transicao).toString()) > 0;
+}
+
 bool MesmaChave(const std::optional<QStringView>& a, const std::optional<QStringView>& b) {
     if (!a || !b) return a.has_value() == b.has_value();
     return MesmaChave(*a, *b);
@@ -79,6 +91,7 @@ qsizetype TTabelaDeObjetos::LinhaDaChave(const QString& chave) const {
 void TTabelaDeObjetos::append(const QString& linha) {
     linhas_.append(linha);
     Registrar(linhas_.size() - 1);
+    Contar(linha, 1);
 }
 
 TTabelaDeObjetos& TTabelaDeObjetos::operator+=(const QStringList& linhas) {
@@ -92,10 +105,12 @@ void TTabelaDeObjetos::insert(qsizetype linha, const QString& texto) {
     Deslocar(linha, 1);
     linhas_.insert(linha, texto);
     Registrar(linha);
+    Contar(texto, 1);
 }
 
 void TTabelaDeObjetos::removeAt(qsizetype linha) {
     Esquecer(linha);
+    Contar(linhas_[linha], -1);
     linhas_.removeAt(linha);
     Deslocar(linha + 1, -1);
 }
@@ -104,7 +119,9 @@ void TTabelaDeObjetos::replace(qsizetype linha, const QString& texto) {
     // Fields written back under the same key leave the index as it is.
     const bool mesmaChave = MesmaChave(ChaveDaLinha(linhas_[linha]), ChaveDaLinha(texto));
     if (!mesmaChave) Esquecer(linha);
+    Contar(linhas_[linha], -1);
     linhas_.replace(linha, texto);
+    Contar(texto, 1);
     if (!mesmaChave) Registrar(linha);
 }
 
@@ -112,12 +129,14 @@ void TTabelaDeObjetos::clear() {
     linhas_.clear();
     entradas_.clear();
     ocupadas_ = 0;
+    paginasComTransicao_ = 0;
 }
 
 void TTabelaDeObjetos::swap(TTabelaDeObjetos& outra) noexcept {
     linhas_.swap(outra.linhas_);
     entradas_.swap(outra.entradas_);
     std::swap(ocupadas_, outra.ocupadas_);
+    std::swap(paginasComTransicao_, outra.paginasComTransicao_);
 }
 
 void TTabelaDeObjetos::swap(QStringList& linhas) {
@@ -130,7 +149,15 @@ void TTabelaDeObjetos::Indexar() {
     while (capacidade < 2 * (linhas_.size() + 1)) capacidade *= 2;
     entradas_ = QList<TEntrada>(capacidade);
     ocupadas_ = 0;
-    for (qsizetype i = 0; i < linhas_.size(); ++i) Registrar(i);
+    paginasComTransicao_ = 0;
+    for (qsizetype i = 0; i < linhas_.size(); ++i) {
+        Registrar(i);
+        Contar(linhas_[i], 1);
+    }
+}
+
+void TTabelaDeObjetos::Contar(const QString& linha, int sinal) {
+    if (PaginaComTransicao(linha)) paginasComTransicao_ += sinal;
 }
 
 void TTabelaDeObjetos::Registrar(qsizetype linha) {
@@ -177,4 +204,14 @@ void TTabelaDeObjetos::Redimensionar() {
     ocupadas_ = 0;
     for (const TEntrada& entrada : anteriores)
         if (entrada.Linha >= 0) Inserir(entrada.Hash, entrada.Linha);
+}
+
+QStringView CampoDaLinha(const QString& linha, int indice) {
+    QStringView resto = QStringView(linha).mid(linha.indexOf(u'=') + 1);
+    for (int i = 0; i < indice; ++i) {
+        const qsizetype barra = resto.indexOf(u'|');
+        if (barra < 0) return {};
+        resto = resto.mid(barra + 1);
+    }
+    return resto.left(resto.indexOf(u'|'));
 }

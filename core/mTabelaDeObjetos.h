@@ -10,7 +10,8 @@
 // as a scan from the top finds it.
 //
 // The index is built when the whole table is replaced and kept up to date
-// by every change of a line; copies share it with the lines.
+// by every change of a line; copies share it with the lines. So is the count
+// of the page lines that turn with a transition.
 
 #include <QList>
 #include <QString>
@@ -41,6 +42,11 @@ public:
     // The first line that begins with the key and "=" (ignoring case); -1
     // when none does.
     qsizetype LinhaDaChave(const QString& chave) const;
+    // The page lines ("slide") whose transition field is above 0, so that
+    // whether the project has a transition is known without reading every
+    // page. A page line that no page reads (one held twice, or of a page
+    // past the last) counts too.
+    qsizetype PaginasComTransicao() const { return paginasComTransicao_; }
 
     void append(const QString& linha);
     TTabelaDeObjetos& operator+=(const QStringList& linhas);
@@ -70,6 +76,9 @@ private:
     static constexpr int Vazia = -1, Retirada = -2;
 
     void Indexar();
+    // Takes the line into the count of pages with a transition (sinal 1) or
+    // out of it (sinal -1).
+    void Contar(const QString& linha, int sinal);
     void Registrar(qsizetype linha);
     void Esquecer(qsizetype linha);
     void Deslocar(qsizetype aPartirDe, qsizetype deslocamento);
@@ -79,4 +88,9 @@ private:
     QStringList linhas_;
     QList<TEntrada> entradas_;
     qsizetype ocupadas_ = 0;  // entries in use or retired
+    qsizetype paginasComTransicao_ = 0;
 };
+
+// Field `indice` of a line: the text after its "=" between the indice-th
+// "|" and the next; empty past its last field.
+QStringView CampoDaLinha(const QString& linha, int indice);

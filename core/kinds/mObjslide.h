@@ -6,38 +6,12 @@
 // Both drawing routines paint into the picture they are given, from the
 // fields they are given.
 
+#include "core/mPagina.h"
+
 #include <QImage>
 #include <QString>
 
 class TCamposDoObjeto;
-
-// Fields of the page object: 0 to 10 the background reads, 11 to 25 the
-// page loop.
-namespace CampoSlide {
-enum : int {
-    CorInicial = 0,
-    CorFinal = 1,
-    EstiloDoGradiente = 2,
-    PapelDeParede = 3,
-    EstiloDoPapel = 4,
-    Inverter = 5,
-    Efeito = 6,
-    Transparente = 7,
-    CorTransparente = 8,
-    MarcaDAgua = 9,
-    CorDaMarcaDAgua = 10,
-    Transicao = 11,
-    Velocidade = 12,
-    Duracao = 13,
-    Navegacao = 14,
-    CursorPrincipal = 15,
-    CursorHiperenlace = 16,
-    SinalDeAvanco = 17,
-    PrimeiroCanal = 18,  // file, then mode, for each of the three channels
-    AcaoAoEntrar = 24,
-    AcaoAoSair = 25,
-};
-}
 
 // Left, top, width and height of every windowed kind.
 namespace CampoJanelado {

@@ -1,12 +1,8 @@
 #include "core/presentation/mImagensDeTrabalho.h"
 
-#include "core/kinds/mObjslide.h"
 #include "core/mObjdef.h"
-#include "core/mObjstore.h"
 #include "support/fImg_fx.h"
-#include "support/fStrlib.h"
 
-#include <optional>
 #include <utility>
 
 void TImagensDeTrabalho::Reservar(QSize pagina, QSize controle) {
@@ -24,12 +20,7 @@ void TImagensDeTrabalho::ComporNaSeguinte(QImage& pagina) {
 }
 
 bool ProjetoTemTransicao() {
-    // Only the one field is read of every page, so that a large project
+    // Counted by the table as its lines change, so that a large project
     // starts as soon as a small one.
-    for (int pagina = 0; pagina < Modelo.Documento.ListaDePaginas.size(); ++pagina) {
-        const std::optional<QString> transicao =
-            LerCampoDoObjeto(pagina, NomeDaPagina, CampoSlide::Transicao);
-        if (transicao && ConverterTextoEmInteiro(*transicao) > 0) return true;
-    }
-    return false;
+    return Modelo.Documento.ListaDePropriedades.PaginasComTransicao() > 0;
 }

@@ -146,4 +146,72 @@ TEST_F(TabelaDeObjetos, ReadsFindWhatAScanFindsAfterTheStoreWritesAndAfterALoad)
         {"00000:slide=q|", "00000:texto0001=r|", "00001:slide=s|", "00001:Texto0001=t|"}, "a load");
 }
 
+// A page's line with its transition field (field 11) as given.
+QString Pagina(const char* chave, const char* transicao) {
+    return QString::fromLatin1(chave) + u'=' + QString(11, u'|') + QLatin1String(transicao) + u'|';
+}
+
+TEST_F(TabelaDeObjetos, ThePagesWithATransitionAreCountedThroughEveryChange) {
+    // Page 0 turns with routine 5 and page 1 with none; a text line with the
+    // same field set is no page, and a page line cut short has no transition.
+    const QStringList linhas = {Pagina("00000:Slide", "5"), "00000:texto0001=b|",
+                                Pagina("00001:slide", "0"), Pagina("00001:texto0002", "7"),
+                                "00002:slide=a|b|"};
+    struct Case {
+        const char* mudanca;
+        std::function<void(TTabelaDeObjetos&)> mudar;
+        qsizetype esperadas;
+    } cases[] = {
+        {"nothing", [](TTabelaDeObjetos&) {}, 1},
+        {"a page with one appended",
+         [](TTabelaDeObjetos& t) { t.append(Pagina("00003:slide", "2")); }, 2},
+        {"one put first", [](TTabelaDeObjetos& t) { t.insert(0, Pagina("00004:SLIDE", "130")); },
+         2},
+        {"pages added at the end",
+         [](TTabelaDeObjetos& t) {
+             t += QStringList{Pagina("00003:slide", "1"), Pagina("00004:slide", "")};
+         },
+         2},
+        {"the page with one removed", [](TTabelaDeObjetos& t) { t.removeAt(0); }, 0},
+        {"its transition taken off",
+         [](TTabelaDeObjetos& t) { t.replace(0, Pagina("00000:Slide", "0")); }, 0},
+        {"a transition given to a page",
+         [](TTabelaDeObjetos& t) { t.replace(2, Pagina("00001:slide", "3")); }, 2},
+        {"a page line made a text line",
+         [](TTabelaDeObjetos& t) { t.replace(0, Pagina("00000:texto0003", "5")); }, 0},
+        {"a table put in its place",
+         [](TTabelaDeObjetos& t) {
+             t = QStringList{Pagina("00000:slide", "4"), Pagina("00001:slide", "9")};
+         },
+         2},
+        {"lines taken in exchange",
+         [](TTabelaDeObjetos& t) {
+             QStringList outras{"00000:slide=x|"};
+             t.swap(outras);
+         },
+         0},
+        {"an exchange with another table",
+         [](TTabelaDeObjetos& t) {
+             TTabelaDeObjetos outra(QStringList{Pagina("00000:slide", "8"),
+                                                Pagina("00001:slide", "8"),
+                                                Pagina("00002:slide", "8")});
+             t.swap(outra);
+         },
+         3},
+        {"a changed copy put back",
+         [](TTabelaDeObjetos& t) {
+             TTabelaDeObjetos copia = t;
+             copia.append(Pagina("00003:slide", "6"));
+             t = copia;
+         },
+         2},
+        {"everything cleared", [](TTabelaDeObjetos& t) { t.clear(); }, 0},
+    };
+    for (const Case& c : cases) {
+        Tabela() = linhas;
+        c.mudar(Tabela());
+        EXPECT_EQ(Tabela().PaginasComTransicao(), c.esperadas) << c.mudanca;
+    }
+}
+
 }  // namespace
