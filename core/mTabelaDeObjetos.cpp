@@ -43,13 +43,17 @@ uint32_t HashDaChave(QStringView chave) {
 
 bool MesmaChave(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// A page's own line ("00003:slide=...") whose transition is set.
-bool PaginaComTransicao(const QString& linha) {
-    const std::optional<QStringView> chave = ChaveDaLinha(linha);
-    if (!chave) return false;
-    const qsizetype doisPontos = chave->indexOf(u':');
-    if (doisPontos < 0 || !MesmaChave(chave->sliced(doisPontos + 1), NomeDaPagina)) return false;
-    return ConverterTextoEmInteiro(CampoDaLinha(linha, CampoSlide::Transicao).toString()) > 0;
+// Whether a key is a page's own ("00003:slide"): told by its end, as every
+// line of a load asks.
+bool ChaveDePagina(const std::optional<QStringView>& chave) {
+    static const QString FimDaChave = u':' + NomeDaPagina;
+    return chave && chave->endsWith(FimDaChave, Qt::CaseInsensitive);
+}
+
+// A page's own line, of that key, whose transition is set.
+bool PaginaComTransicao(const QString& linha, const std::optional<QStringView>& chave) {
+    return ChaveDePagina(chave) &&
+           ConverterTextoEmInteiro(CampoDaLinha(linha, CampoSlide::Transicao).toString()) > 0;
 }
 
 bool MesmaChave(const std::optional<QStringView>& a, const std::optional<QStringView>& b) {
@@ -117,11 +121,14 @@ void TTabelaDeObjetos::removeAt(qsizetype linha) {
 
 void TTabelaDeObjetos::replace(qsizetype linha, const QString& texto) {
     // Fields written back under the same key leave the index as it is.
-    const bool mesmaChave = MesmaChave(ChaveDaLinha(linhas_[linha]), ChaveDaLinha(texto));
+    const std::optional<QStringView> nova = ChaveDaLinha(texto);
+    const bool mesmaChave = MesmaChave(ChaveDaLinha(linhas_[linha]), nova);
+    // Fields written back to a line other than a page's change no count.
+    const bool contaMuda = !mesmaChave || ChaveDePagina(nova);
     if (!mesmaChave) Esquecer(linha);
-    Contar(linhas_[linha], -1);
+    if (contaMuda) Contar(linhas_[linha], -1);
     linhas_.replace(linha, texto);
-    Contar(texto, 1);
+    if (contaMuda) Contar(texto, 1);
     if (!mesmaChave) Registrar(linha);
 }
 
@@ -151,20 +158,25 @@ void TTabelaDeObjetos::Indexar() {
     ocupadas_ = 0;
     paginasComTransicao_ = 0;
     for (qsizetype i = 0; i < linhas_.size(); ++i) {
-        Registrar(i);
-        Contar(linhas_[i], 1);
+        const std::optional<QStringView> chave = ChaveDaLinha(linhas_[i]);
+        if (!chave) continue;
+        Registrar(i, *chave);
+        paginasComTransicao_ += PaginaComTransicao(linhas_[i], chave);
     }
 }
 
 void TTabelaDeObjetos::Contar(const QString& linha, int sinal) {
-    if (PaginaComTransicao(linha)) paginasComTransicao_ += sinal;
+    if (PaginaComTransicao(linha, ChaveDaLinha(linha))) paginasComTransicao_ += sinal;
 }
 
 void TTabelaDeObjetos::Registrar(qsizetype linha) {
     const std::optional<QStringView> chave = ChaveDaLinha(linhas_[linha]);
-    if (!chave) return;
+    if (chave) Registrar(linha, *chave);
+}
+
+void TTabelaDeObjetos::Registrar(qsizetype linha, QStringView chave) {
     if (2 * (ocupadas_ + 1) > entradas_.size()) Redimensionar();
-    Inserir(HashDaChave(*chave), int(linha));
+    Inserir(HashDaChave(chave), int(linha));
 }
 
 void TTabelaDeObjetos::Esquecer(qsizetype linha) {

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 
 class TTabelaDeObjetos {
@@ -80,6 +81,7 @@ private:
     // out of it (sinal -1).
     void Contar(const QString& linha, int sinal);
     void Registrar(qsizetype linha);
+    void Registrar(qsizetype linha, QStringView chave);
     void Esquecer(qsizetype linha);
     void Deslocar(qsizetype aPartirDe, qsizetype deslocamento);
     void Inserir(uint32_t hash, int linha);
