@@ -40,6 +40,7 @@ TEST(FrenteDoPrograma, OnADisplayTheDamagedFileShowsAWindowThatWaitsForTheUser) 
     QProcess front;
     front.setProcessEnvironment(Environment(server.display(), false));
     front.start(VEX_LAUNCHER, {});
+    ASSERT_TRUE(front.waitForStarted());
     const auto windows = [&] {
         QProcess list;
         list.start("xwininfo", {"-root", "-tree", "-display", server.display()});
