@@ -63,7 +63,7 @@ void GuardarEstadoParaDesfazer();
 // modified flag.
 void RegistrarAlteracao(TEstadoDoEditor& estado);
 // Swaps the project with the snapshot, so a second call redoes, and clears
-// the selection.
+// the selection. A swap that changes the project marks it modified.
 void DesfazerAlteracao(TEstadoDoEditor& estado);
 
 }  // namespace editor

@@ -450,6 +450,10 @@ void TfrmMain::ExibirNomeDoProjetoNaJanela() {
     QCoreApplication::setApplicationName(legenda);
     paineis_[1]->setText(
         TextoDoTamanhoDaPagina(Modelo.Vista.LarguraDaPagina, Modelo.Vista.AlturaDaPagina));
+    // Every command that opens or saves a project ends here, and a hidden
+    // recent item's Alt+digit does nothing: the items follow the list now,
+    // not only when the File menu opens.
+    itmArquivoClick();
 }
 
 void TfrmMain::ExibirHint(const QString& dica) { paineis_[0]->setText(u' ' + dica); }
@@ -611,6 +615,7 @@ void TfrmMain::itmApagarListaClick() {
                        QStringLiteral("¿Usted quiere borrar la Lista de Archivos Recientes?"),
                        TTipoDeMensagem::PerguntaSimNao) == TRespostaDaMensagem::Sim)
         LimparProjetosRecentes(estado_.ArquivoIni);
+    ExibirNomeDoProjetoNaJanela();
 }
 
 void TfrmMain::ReabrirProjetoRecente(int entrada) {
@@ -727,7 +732,14 @@ void TfrmMain::itmGuiaUsuarioClick() {
 
 void TfrmMain::itmHomepageEmpresaClick() { AbrirPaginaDoProduto(); }
 
-void TfrmMain::itmSuporteTecnicoClick() { EscreverAoSuporte(); }
+void TfrmMain::itmSuporteTecnicoClick() {
+    if (EscreverAoSuporte()) return;
+    ExibirMensagem(QStringLiteral("Atención"),
+                   QStringLiteral("No se pudo escribir al soporte técnico %1: no hay un programa "
+                                  "de correo electrónico que envíe el mensaje.")
+                       .arg(QString::fromUtf8(CorreioDoSuporte)),
+                   TTipoDeMensagem::Aviso);
+}
 
 void TfrmMain::itmSobreClick() { ExibirSplash(TModoDoSplash::Sobre); }
 

@@ -28,7 +28,7 @@ public:
     ~TfrmMain() override;
 
     // The caption: the product name and the project file's name; the page
-    // size in the status bar.
+    // size in the status bar; the recent items of the File menu.
     void ExibirNomeDoProjetoNaJanela() override;
     // Shows the buttons whose screen-width threshold the screen exceeds.
     void AjustarBotoesNaSpeedBar();
@@ -44,8 +44,8 @@ public:
     // Refuses while the save question is cancelled (or its save failed);
     // otherwise shuts the editor's state down.
     bool FormCloseQuery();
-    // Opening the File menu: the recent items of the entries whose files
-    // still exist.
+    // Opening the File menu, and each caption refresh: the recent items of
+    // the entries whose files still exist.
     void itmArquivoClick();
     // The files dropped on the desktop become objects of the page.
     void VexDragDropDropped(const QStringList& arquivos);

@@ -37,15 +37,19 @@ bool sameFile(int fd, const QByteArray& path) {
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// A work file's name: "." and its target's name (the pattern given), a tag
+// of eight hex digits and "~".
+QRegularExpression workFilesOf(const QString& targetPattern) {
+    return QRegularExpression(QStringLiteral("^\\.%1\\.[0-9a-f]{8}~$").arg(targetPattern));
+}
+
 // The writer holds a lock on its work file for as long as it writes, so the
 // work file whose lock can be taken has no writer: one killed, or stopped
 // for good, before it could remove it. A file another writer still locks is
 // left alone, and so is one a sweeper took the name of meanwhile.
-void removeStaleWorkFiles(const QString& target, const QByteArray& own) {
-    const QFileInfo info(target);
-    const QRegularExpression workName(
-        QStringLiteral("^\\.%1\\.[0-9a-f]{8}~$").arg(QRegularExpression::escape(info.fileName())));
-    const QDir folder(info.absolutePath());
+void removeUnlockedWorkFiles(const QString& folderPath, const QRegularExpression& workName,
+                             const QByteArray& own) {
+    const QDir folder(folderPath);
     const QStringList names =
         folder.entryList({QStringLiteral(".*~")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
@@ -103,7 +107,9 @@ bool DurableFile::open(OpenMode mode) {
         setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    removeStaleWorkFiles(target_, work_);
+    const QFileInfo target(target_);
+    removeUnlockedWorkFiles(target.absolutePath(),
+                            workFilesOf(QRegularExpression::escape(target.fileName())), work_);
     struct stat old {};
     if (::stat(QFile::encodeName(target_).constData(), &old) == 0)
         (void)::fchmod(fd_, old.st_mode & 07777);
@@ -170,6 +176,10 @@ void DurableFile::cancel() {
     fd_ = -1;
     (void)::unlink(work_.constData());
     QIODevice::close();
+}
+
+void removeStaleWorkFiles(const QString& folder) {
+    removeUnlockedWorkFiles(paths::resolve(folder), workFilesOf(QStringLiteral(".+")), {});
 }
 
 bool writeImage(const QString& path, const QImage& image, const char* format, int quality) {

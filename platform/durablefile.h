@@ -56,6 +56,12 @@ private:
     bool failed_ = false;
 };
 
+// Removes the work files in the folder (through paths::resolve) that their
+// writers left when they were killed before a commit, of whatever target; a
+// writer still at work keeps its own. A write removes those of its own
+// target by itself.
+void removeStaleWorkFiles(const QString& folder);
+
 // The whole file in one call.
 [[nodiscard]] bool writeFile(const QString& path, QByteArrayView bytes);
 // A picture in the given format (and quality, -1 the format's default).

@@ -72,6 +72,8 @@ public:
         return succeeded(error);
     }
 
+    bool persistent() const override { return true; }
+
 private:
     static bool succeeded(GError* error) {
         if (!error) return true;

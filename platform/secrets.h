@@ -21,6 +21,9 @@ public:
     // False when the store could not be asked; a name kept nowhere is no
     // failure.
     virtual bool remove(const QString& name) = 0;
+    // Whether what it keeps is still there at the next run: a keyring's is,
+    // memory's is not.
+    virtual bool persistent() const = 0;
 };
 
 // Keeps secrets for as long as the object lives: the stand-in when no
@@ -30,6 +33,7 @@ public:
     bool store(const QString& name, const QString& secret) override;
     std::optional<QString> lookup(const QString& name) override;
     bool remove(const QString& name) override;
+    bool persistent() const override { return false; }
 
 private:
     QHash<QString, QString> secrets_;

@@ -41,6 +41,9 @@ bool downloadToFile(const QString& url, const QString& target, const TransferLim
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
+    // A download killed half-way leaves a work file as large as what had
+    // arrived, whatever its name; the next download into the folder ends it.
+    removeStaleWorkFiles(QFileInfo(paths::resolve(target)).absolutePath());
     DurableFile file(target);
     if (!file.open()) return false;
     Download download{&file, limits.maxBytes};

@@ -57,6 +57,7 @@ CreateView loadEngine() {
         return nullptr;
     }
     letHelperFindCarriedLibraries();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", quietEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
     handlerBeforeLoading = qInstallMessageHandler(withoutPluginWarning);
     const QFunctionPointer entry = loadModuleEntry(Module::WebEngine, "vexCreateWebEngineView");
     qInstallMessageHandler(handlerBeforeLoading);
@@ -69,6 +70,13 @@ WebEngineView* createWebEngineView(QWidget* parent, const WebEngineOptions& opti
     if (installed) return installed(parent, options);
     static const CreateView create = loadEngine();
     return create ? create(parent, options) : nullptr;
+}
+
+QByteArray quietEngineFlags(const QByteArray& flags) {
+    for (const char* logging :
+         {"--enable-logging", "--disable-logging", "--log-level", "--v=", "--vmodule"})
+        if (flags.contains(logging)) return flags;
+    return (flags.isEmpty() ? QByteArray() : flags + ' ') + "--disable-logging --log-level=3";
 }
 
 QString webEngineLibraryFileName() { return moduleFileName(Module::WebEngine); }

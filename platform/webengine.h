@@ -9,6 +9,7 @@
 // Every request the view's pages make passes the control's gate first.
 // Tests install a factory of fakes (tests/common/webenginefake.h).
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QString>
 #include <QUrl>
@@ -80,6 +81,11 @@ using WebEngineFactory = std::function<WebEngineView*(QWidget*, const WebEngineO
 // Installs the factory createWebEngineView uses; an empty one restores the
 // engine.
 void setWebEngineFactory(WebEngineFactory factory);
+
+// The engine's own flags with its logging silenced: the engine and its
+// helper processes write to standard error at every start, past Qt's
+// logging rules. Flags that set its logging themselves stay as they are.
+QByteArray quietEngineFlags(const QByteArray& flags);
 
 // The engine library's file name, and the copy a program in the folder
 // loads: the one beside it when it is there (a published player carries

@@ -173,6 +173,28 @@ bool ArquivoExiste(const QString& caminho) {
     return !caminho.isEmpty() && QFileInfo(paths::resolve(caminho)).isFile();
 }
 
+// The upload password goes to the keyring, never into the ini file. An
+// older file kept it there in clear text; that copy is deleted only once the
+// keyring holds the password (or none is wanted any more), so a save with no
+// keyring to take it does not lose it.
+void GuardarSenhaDeUpload(platform::IniFile& ini, const QString& senha) {
+    platform::SecretStore& chaveiro = platform::secretStore();
+    const QString nome = QLatin1String(NomeDaSenhaDeUpload);
+    if (senha.isEmpty()) {
+        if (!chaveiro.remove(nome))
+            qCWarning(DiagnosticoDoEditor) << "The keyring did not forget the upload password";
+    } else if (!chaveiro.store(nome, senha)) {
+        qCWarning(DiagnosticoDoEditor) << "The keyring did not take the upload password";
+        return;
+    } else if (!chaveiro.persistent()) {
+        qCWarning(DiagnosticoDoEditor)
+            << "No keyring answers: the upload password is kept for this run only";
+        return;
+    }
+    // None to delete is the usual case.
+    (void)ini.deleteKey(SecaoPublicar, nome);
+}
+
 }  // namespace
 
 void DefinirPreferenciasPadrao(TEstrutPreferencias& preferencias) { preferencias = {}; }
@@ -198,13 +220,7 @@ void SalvarPreferencias(const QString& arquivoIni, const TEstrutPreferencias& pr
         gravou = GravarChave(ini, chave, preferencias) && gravou;
     if (!gravou)
         qCWarning(DiagnosticoDoEditor) << "The preferences were not written to" << arquivoIni;
-    const QString nome = QLatin1String(NomeDaSenhaDeUpload);
-    const bool guardou = preferencias.Upload_Pwd.isEmpty()
-                             ? platform::secretStore().remove(nome)
-                             : platform::secretStore().store(nome, preferencias.Upload_Pwd);
-    if (!guardou) qCWarning(DiagnosticoDoEditor) << "The keyring did not take the upload password";
-    // Only an older file kept the password here; none to delete is the usual case.
-    (void)ini.deleteKey(SecaoPublicar, nome);
+    GuardarSenhaDeUpload(ini, preferencias.Upload_Pwd);
 }
 
 void AbrirArquivoComAplicativo(int modo, const QString& aplicativo, const QString& arquivo) {

@@ -11,6 +11,7 @@
 // always did.
 
 #include "platform/filesizelimit.h"
+#include "player/launcher/messagebox.h"
 #include "player/launcher/runtimecache.h"
 #include "player/launcher/runtimepack.h"
 
@@ -61,8 +62,13 @@ std::string temporaryFolder() {
     return temporary && *temporary ? temporary : "/tmp";
 }
 
+// The failure the user is told of once the start has let go of everything
+// it held (the start lock, the private folder), so that a message left on
+// the screen keeps no other start waiting.
+const char* failure = nullptr;
+
 int fail(const char* message) {
-    std::fprintf(stderr, "%s\n", message);
+    failure = message;
     return 1;
 }
 
@@ -105,10 +111,8 @@ int runPlayer(const std::string& program, const char* published, const std::stri
     return status;
 }
 
-}  // namespace
-
-int main() {
-    platform::failWritesPastFileSizeLimit();
+// The whole start but for the message of a failure.
+int start() {
     char published[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", published, sizeof published - 1);
     if (length <= 0) return fail("El archivo ejecutable no se puede leer.");
@@ -150,4 +154,17 @@ int main() {
     if (program.empty() && !endingRequested()) return fail(unpackFailure(writeError));
     if (status < 0) return fail("El programa no se puede iniciar.");
     return endLike(status);
+}
+
+}  // namespace
+
+int main() {
+    platform::failWritesPastFileSizeLimit();
+    const int status = start();
+    if (failure) {
+        // Whoever ends the program while the message shows ends it at once.
+        handleEndingSignals(SIG_DFL);
+        messagebox::show("Error", failure);
+    }
+    return status;
 }

@@ -82,6 +82,7 @@ public:
     bool store(const QString& name, const QString& secret) override;
     std::optional<QString> lookup(const QString& name) override;
     bool remove(const QString& name) override;
+    bool persistent() const override { return true; }  // it stands for a keyring
     bool failing = false;
 };
 
@@ -98,13 +99,13 @@ public:
     bool openWithDesktop(const QString& file) override;
     bool openAddress(const QString& address) override {
         opened.append(address);
-        return true;
+        return desktopOpens;
     }
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
     QStringList opened;
     QList<Start> started;
-    bool desktopOpens = true;  // false: the desktop has nothing to open a file with
+    bool desktopOpens = true;  // false: the desktop has nothing to open a file or address with
 };
 
 // Shows each dialog for real and lets the test drive it (clicks, keys)

@@ -126,6 +126,44 @@ TEST_F(JanelaPrincipal, UndoRightAfterASaveTakesBackTheLastEdit) {
     EXPECT_EQ(Modelo.Documento.ListaDePaginas, antes);
 }
 
+// An undo after a save takes the project away from its file: closing asks,
+// and Yes saves what the page shows.
+TEST_F(JanelaPrincipal, AnUndoAfterASaveIsAskedForAndSavedAtClosing) {
+    const QString arquivo = Abrir();
+    TfrmMain janela(estado);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClick(&janela, Qt::Key_Space);
+    ASSERT_EQ(Modelo.Vista.ObjetoSelecionado, "image0001");
+    QTest::keyClick(&janela, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(&janela, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Conteudo(arquivo).contains("image0001"));
+    QTest::keyClick(&janela, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(Modelo.Documento.ListaDePaginas.value(0).contains("image0001;"));
+    EXPECT_TRUE(estado.ProjetoModificado);
+    caixas.asked.clear();
+    Responder(int(TRespostaDaMensagem::Sim));
+    EXPECT_TRUE(janela.close());
+    ASSERT_EQ(caixas.asked.size(), 1);
+    EXPECT_EQ(caixas.asked[0].text, "El archivo actual fue modificado. ¿Usted quiere salvarlo?");
+    EXPECT_TRUE(Conteudo(arquivo).contains("\n00000:image0001="))
+        << Conteudo(arquivo).toStdString();
+}
+
+// An undo that changes nothing, right after opening, leaves the project as
+// its file has it: closing does not ask.
+TEST_F(JanelaPrincipal, AnUndoRightAfterOpeningLeavesTheProjectUnmodified) {
+    Abrir();
+    TfrmMain janela(estado);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClick(&janela, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(estado.ProjetoModificado);
+    caixas.asked.clear();
+    EXPECT_TRUE(janela.close());
+    EXPECT_TRUE(caixas.asked.isEmpty());
+}
+
 TEST_F(JanelaPrincipal, FindingShowsTheObjectFoundOnItsPage) {
     const QString arquivo = Pasta("Proyectos") + "Busca.vxp";
     QStringList texto = PropriedadesPadraoDoTipo(TipoTexto).split(u'|');

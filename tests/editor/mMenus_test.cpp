@@ -1,5 +1,6 @@
 #include "editor/mMenus.h"
 
+#include "editor/mAjuda.h"
 #include "platform/inifile.h"
 #include "tests/editor/janeladeteste.h"
 
@@ -203,21 +204,40 @@ TEST_F(Menus, AButtonShowsItsItemsHintInTheFirstPanel) {
               " Termina el programa y advierte para ahorrar proyectos modificados.");
 }
 
-TEST_F(Menus, OpeningTheFileMenuShowsTheRecentProjectsThatStillExist) {
+TEST_F(Menus, TheRecentItemsShowTheRecentProjectsThatStillExist) {
     const QString pasta = Pasta("Proyectos");
     const QString existe = pasta + "Sol & Luna.vxp";
     EscreverProjeto(existe, LinhasDoProjeto());
     AdicionarProjetoRecente(estado.ArquivoIni, existe);
     AdicionarProjetoRecente(estado.ArquivoIni, pasta + "borrado.vxp");
     AbrirJanela();
-    EXPECT_FALSE(Acao("itmRecent0")->isVisible());
-    emit janela->findChild<QMenu*>("itmArquivo")->aboutToShow();
-    // The deleted entry is gone; an "&" of a name shows as itself.
+    // Shown from the start, before the File menu ever opened; the deleted
+    // entry is gone; an "&" of a name shows as itself.
     EXPECT_EQ(Acao("itmRecent0")->text(), "&0  Sol && Luna.vxp");
     EXPECT_TRUE(Acao("itmRecent0")->isVisible());
     EXPECT_FALSE(Acao("itmRecent1")->isVisible());
-    Acao("itmRecent0")->trigger();
-    EXPECT_EQ(janela->windowTitle(), "Vextrona - sol & luna.vxp");
+    // A file deleted meanwhile goes when the menu opens.
+    ASSERT_TRUE(QFile::remove(existe));
+    emit janela->findChild<QMenu*>("itmArquivo")->aboutToShow();
+    EXPECT_FALSE(Acao("itmRecent0")->isVisible());
+}
+
+// Alt+digit reopens its recent project right after the start, and a project
+// saved meanwhile takes its place at once.
+TEST_F(Menus, AltAndADigitReopenARecentProjectBeforeTheFileMenuOpened) {
+    const QString pasta = Pasta("Proyectos");
+    for (const char* nome : {"uno.vxp", "dos.vxp"}) {
+        EscreverProjeto(pasta + nome, LinhasDoProjeto());
+        AdicionarProjetoRecente(estado.ArquivoIni, pasta + nome);
+    }
+    AbrirJanela();
+    QTest::keyClick(janela.get(), Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(janela->windowTitle(), "Vextrona - uno.vxp");
+    EscolherArquivo(pasta + "tres.vxp");
+    QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(janela->windowTitle(), "Vextrona - tres.vxp");
+    QTest::keyClick(janela.get(), Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(janela->windowTitle(), "Vextrona - uno.vxp");
 }
 
 TEST_F(Menus, EveryInsertionAsksToSaveANewProjectFirstButTheGridToggleNever) {
@@ -286,17 +306,28 @@ TEST_F(Menus, HelpOpensTheLocalGuideAndWritesToSupport) {
     EXPECT_TRUE(lancador.opened[1].startsWith("mailto:"));
 }
 
-TEST_F(Menus, HelpWithoutABrowserSaysSo) {
+TEST_F(Menus, HelpWithoutAProgramToOpenItSaysSo) {
     testing_fakes::FakeLauncher lancador;
     lancador.desktopOpens = false;
     AbrirJanela();
-    caixas.asked.clear();
-    Acao("itmGuiaUsuario")->trigger();
-    ASSERT_EQ(caixas.asked.size(), 1);
-    EXPECT_EQ(caixas.asked[0].title, "Atención");
-    EXPECT_TRUE(caixas.asked[0].text.contains("ayuda/vextrona.html"))
-        << caixas.asked[0].text.toStdString();
-    EXPECT_TRUE(caixas.asked[0].text.contains("navegador")) << caixas.asked[0].text.toStdString();
+    struct Caso {
+        const char* item;
+        QStringList palavras;  // of the message
+    };
+    const Caso casos[] = {
+        {"itmGuiaUsuario", {"ayuda/vextrona.html", "navegador"}},
+        {"itmSuporteTecnico", {QString::fromUtf8(CorreioDoSuporte), "correo electrónico"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.item);
+        caixas.asked.clear();
+        Acao(caso.item)->trigger();
+        ASSERT_EQ(caixas.asked.size(), 1);
+        EXPECT_EQ(caixas.asked[0].title, "Atención");
+        for (const QString& palavra : caso.palavras)
+            EXPECT_TRUE(caixas.asked[0].text.contains(palavra))
+                << caixas.asked[0].text.toStdString();
+    }
 }
 
 }  // namespace

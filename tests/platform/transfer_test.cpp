@@ -1,5 +1,6 @@
 #include "platform/transfer.h"
 
+#include "platform/durablefile.h"
 #include "platform/mail.h"
 #include "tests/common/localserver.h"
 #include "tests/common/smtpfake.h"
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing_fakes::LocalConnection;
 using testing_fakes::LocalServer;
@@ -67,6 +71,43 @@ TEST(Transfers, ADownloadKeepsOnlyACompleteSuccessfulBody) {
         EXPECT_EQ(Read(target), c.downloaded ? QByteArray("hola\r\n") : QByteArray());
     }
     EXPECT_FALSE(platform::downloadToFile("file:///etc/hostname", folder.filePath("t")));
+}
+
+// A download killed half-way leaves its work file; the next download into
+// the folder, whatever its name, removes it, and leaves the work file of a
+// download still going, and the folder's other files, alone.
+TEST(Transfers, TheNextDownloadRemovesTheWorkFileOfAKilledOne) {
+    LocalServer server(Answer);
+    QTemporaryDir folder;
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        auto* file = new platform::DurableFile(folder.filePath("grande.zip"));
+        _exit(file->open() && file->write(QByteArray(50'000, 'x')) == 50'000 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const auto entries = [&] {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList left = entries();
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_TRUE(left[0].startsWith(".grande.zip.")) << left[0].toStdString();
+    platform::DurableFile going(folder.filePath("otro.zip"));
+    ASSERT_TRUE(going.open());
+    ASSERT_TRUE(platform::writeFile(folder.filePath(".notas.txt~"), "del usuario"));
+    const QStringList before = entries();
+
+    ASSERT_TRUE(platform::downloadToFile(
+        QStringLiteral("http://127.0.0.1:%1/ok").arg(server.port()), folder.filePath("hola.txt")));
+    QStringList after = entries();
+    EXPECT_FALSE(after.contains(left[0])) << after.join(' ').toStdString();
+    after.removeOne("hola.txt");
+    QStringList expected = before;
+    expected.removeOne(left[0]);
+    EXPECT_EQ(after, expected);
+    going.cancel();
 }
 
 // A server that takes the request and never answers: the caller's stop

@@ -23,4 +23,20 @@ TEST(BibliotecaDoMotor, APublishedPlayerLoadsTheCopyBesideIt) {
     EXPECT_EQ(platform::webEngineLibraryFor(pasta.path()), pasta.filePath(nome));
 }
 
+TEST(BibliotecaDoMotor, TheEnginesOwnLoggingIsSilencedUnlessTheUserSetsIt) {
+    struct Caso {
+        QByteArray doUsuario, doMotor;
+    };
+    const Caso casos[] = {
+        {"", "--disable-logging --log-level=3"},
+        {"--no-sandbox", "--no-sandbox --disable-logging --log-level=3"},
+        {"--enable-logging --v=1", "--enable-logging --v=1"},
+        {"--log-level=0", "--log-level=0"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.doUsuario.toStdString());
+        EXPECT_EQ(platform::quietEngineFlags(caso.doUsuario), caso.doMotor);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/dialogs/mPrefere.h"
 
 #include "platform/inifile.h"
+#include "platform/secrets.h"
 #include "tests/common/fakes.h"
 #include "tests/common/homefake.h"
 #include "tests/common/logcapture.h"
@@ -132,6 +133,36 @@ TEST_F(Preferencias, AClearTextPasswordOfAnOlderFileMovesToTheSecretStore) {
     EXPECT_FALSE(Conteudo().contains("Upload_Pwd"));
     EXPECT_FALSE(Conteudo().contains("vieja"));
     EXPECT_EQ(Lidas().Upload_Pwd, "vieja");
+}
+
+// Without a keyring to take it, the clear-text password of an older file
+// stays where it is, and the editor's log says why.
+TEST_F(Preferencias, AClearTextPasswordStaysInTheFileUntilAKeyringHoldsIt) {
+    platform::MemorySecretStore memoria;  // what the programs use when no keyring answers
+    struct Caso {
+        const char* chaveiro;
+        std::function<void()> preparar;
+    };
+    const Caso casos[] = {
+        {"failing", [&] { segredos.failing = true; }},
+        {"none", [&] { platform::setSecretStore(&memoria); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.chaveiro);
+        caso.preparar();
+        Escrever("[Publicar Projeto]\r\nUpload_User=autor\r\nUpload_Pwd=vieja\r\n");
+        TEstrutPreferencias p = Lidas();
+        ASSERT_EQ(p.Upload_Pwd, "vieja");
+        testing_fakes::LogCapture registro;
+        SalvarPreferencias(ini, p);
+        EXPECT_TRUE(Conteudo().contains("Upload_Pwd=vieja\r\n")) << Conteudo().toStdString();
+        const QStringList avisos = registro.warnings("vex.editor");
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos[0].contains("upload password")) << avisos[0].toStdString();
+        EXPECT_FALSE(avisos[0].contains("vieja"));
+        platform::setSecretStore(&segredos);
+        segredos.failing = false;
+    }
 }
 
 TEST_F(Preferencias, AFailingSecretStoreCostsThePasswordOnly) {
