@@ -1014,11 +1014,15 @@ void TLeitorRtf::FecharGrupo() {
         return;
     }
     if (pilha_.size() <= 1) return;  // a stray '}' closes nothing
-    // Copied: ending a field or a paragraph can read a part put off.
-    const TEstado pai = pilha_[pilha_.size() - 2];
-    if (Atual().Campo != pai.Campo) TerminarCampo();
-    if (Atual().Parte != pai.Parte) partesAdiadas_[Atual().Parte].Fim = Posicao();
-    if (Atual().ParagrafoProprio && !pai.ParagrafoProprio) TerminarParagrafoComTexto();
+    // Taken now: ending a field or a paragraph can read a part put off.
+    const TEstado& pai = pilha_[pilha_.size() - 2];
+    const int campoDoPai = pai.Campo, parteDoPai = pai.Parte;
+    const bool proprioDoPai = pai.ParagrafoProprio;
+    const Destino destinoDoPai = pai.DestinoAtual;
+    if (Atual().Campo != campoDoPai) TerminarCampo();
+    if (Atual().Parte != parteDoPai && Atual().Parte >= 0)
+        partesAdiadas_[Atual().Parte].Fim = Posicao();
+    if (Atual().ParagrafoProprio && !proprioDoPai) TerminarParagrafoComTexto();
     switch (Atual().DestinoAtual) {
         case Destino::Fontes:
             TerminarFonte();
@@ -1030,17 +1034,17 @@ void TLeitorRtf::FecharGrupo() {
             }
             break;
         case Destino::Imagem:
-            if (pai.DestinoAtual != Destino::Imagem) TerminarImagem(Posicao());
+            if (destinoDoPai != Destino::Imagem) TerminarImagem(Posicao());
             break;
         case Destino::Pn:
-            if (pai.DestinoAtual != Destino::Pn) TerminarNumeracao();
+            if (destinoDoPai != Destino::Pn) TerminarNumeracao();
             break;
         case Destino::Lista:
-            if (pai.DestinoAtual == Destino::Listas)
+            if (destinoDoPai == Destino::Listas)
                 indicesDasListas_.insert(listas_.last().Id, int(listas_.size() - 1));
             break;
         case Destino::Sobreposicao:
-            if (pai.DestinoAtual == Destino::Sobreposicoes)
+            if (destinoDoPai == Destino::Sobreposicoes)
                 sobreposicoes_.insert(sobreposicaoEmLeitura_, idDaSobreposicao_);
             break;
         default:
