@@ -98,21 +98,52 @@ struct TEstado {
     TCaractere Car;
     TParagrafo Par;
     int Uc = 1;
-    qsizetype Inicio = 0;           // where the group's '{' stands
-    int Campo = -1;                 // the field the group belongs to, an index into the open ones
-    int Parte = -1;                 // the part read after the text the group belongs to
-    bool ParagrafoProprio = false;  // the group's text ends its paragraph
+    qsizetype Inicio = 0;            // where the group's '{' stands
+    int Campo = -1;                  // the field the group belongs to, an index into the open ones
+    int Parte = -1;                  // the part read apart that the group belongs to
+    bool ParagrafoProprio = false;   // the group's text ends its paragraph
+    bool CabecalhoOuRodape = false;  // a header's or a footer's: page numbers show nothing
 };
 
-// A footnote, a footer or a comment: the document has no place for it
-// beside the text, so it is read after the text. Where its group's content
-// starts and ends, the state it opened with and the number of the last
-// footnote mark before it, which a footnote's own mark shows.
+enum class TTipoDeParte {
+    Nota,
+    NotaFinal,
+    Comentario,
+    Rodape,
+    Cabecalho,
+    Marco,  // a frame anchored after some text of its paragraph
+};
+
+// The variants of a header or a footer, by the pages they stand on.
+enum TVariante { Todas, Esquerda, Direita, Primeira, QuantidadeDeVariantes };
+
+// A part the text has no place for where it stands, read apart: notes,
+// comments and footers after the text, one header before it, a frame
+// after its paragraph. Where its group's content starts and ends, the
+// state it opened with and, for a note, the mark it shows.
 struct TParteAdiada {
+    TTipoDeParte Tipo = TTipoDeParte::Nota;
     qsizetype Inicio = 0;
     qsizetype Fim = -1;  // -1: the document ends before the group closes
     TEstado Estado;
-    int Numero = 0;
+    QString Marca;
+    bool Omitida = false;  // a header's or a footer's variant that no first page shows
+};
+
+enum class TFormatoDaMarca {
+    Arabe,
+    LetraMinuscula,
+    LetraMaiuscula,
+    RomanoMinusculo,
+    RomanoMaiusculo,
+    Simbolo
+};
+
+// Footnotes and endnotes number apart, each in its own format.
+struct TSerieDeNotas {
+    TFormatoDaMarca Formato = TFormatoDaMarca::Arabe;
+    int Inicio = 1;
+    int Marcadas = 0;
 };
 
 struct TFonte {
@@ -220,8 +251,10 @@ enum class Acao {
     InstrucoesDaForma,
     TextoDaForma,
     ResultadoDaForma,
-    Adiar,
+    Nota,
+    Comentario,
     Cabecalho,
+    Rodape,
     Campo,
     InstrucaoDoCampo,
     ResultadoDoCampo,
@@ -236,6 +269,12 @@ enum class Acao {
     FontePadrao,
     Uc,
     U,
+    Secao,
+    PaginaDeTitulo,
+    FormatoDasNotas,
+    FormatoDasNotasFinais,
+    InicioDasNotas,
+    InicioDasNotasFinais,
     // font table
     Fonte,
     ConjuntoDaFonte,
@@ -316,6 +355,7 @@ const TabelaDePalavras& Palavras() {
     using A = Acao;
     using U = QTextCharFormat::UnderlineStyle;
     using L = QTextListFormat::Style;
+    using M = TFormatoDaMarca;
     static const TabelaDePalavras tabela = {
         {"fonttbl", {A::Fontes}},
         {"colortbl", {A::Cores}},
@@ -336,22 +376,22 @@ const TabelaDePalavras& Palavras() {
         {"shpinst", {A::InstrucoesDaForma}},
         {"shptxt", {A::TextoDaForma}},
         {"shprslt", {A::ResultadoDaForma}},
-        {"footnote", {A::Adiar}},
-        {"footer", {A::Adiar}},
-        {"footerl", {A::Adiar}},
-        {"footerr", {A::Adiar}},
-        {"footerf", {A::Adiar}},
-        {"annotation", {A::Adiar}},
+        {"footnote", {A::Nota}},
+        {"header", {A::Cabecalho, Todas}},
+        {"headerl", {A::Cabecalho, Esquerda}},
+        {"headerr", {A::Cabecalho, Direita}},
+        {"headerf", {A::Cabecalho, Primeira}},
+        {"footer", {A::Rodape, Todas}},
+        {"footerl", {A::Rodape, Esquerda}},
+        {"footerr", {A::Rodape, Direita}},
+        {"footerf", {A::Rodape, Primeira}},
+        {"annotation", {A::Comentario}},
         {"field", {A::Campo}},
         {"fldinst", {A::InstrucaoDoCampo}},
         {"fldrslt", {A::ResultadoDoCampo}},
         // Destinations whose text is not part of the document.
         {"stylesheet", {A::Ignorar}},
         {"info", {A::Ignorar}},
-        {"header", {A::Cabecalho}},
-        {"headerl", {A::Cabecalho}},
-        {"headerr", {A::Cabecalho}},
-        {"headerf", {A::Cabecalho}},
         {"atnid", {A::Ignorar}},
         {"atnauthor", {A::Ignorar}},
         {"pntext", {A::Ignorar}},
@@ -383,6 +423,36 @@ const TabelaDePalavras& Palavras() {
         {"deff", {A::FontePadrao}},
         {"uc", {A::Uc}},
         {"u", {A::U}},
+        {"sectd", {A::Secao}},
+        {"titlepg", {A::PaginaDeTitulo}},
+        {"ftnnar", {A::FormatoDasNotas, int(M::Arabe)}},
+        {"ftnnalc", {A::FormatoDasNotas, int(M::LetraMinuscula)}},
+        {"ftnnauc", {A::FormatoDasNotas, int(M::LetraMaiuscula)}},
+        {"ftnnrlc", {A::FormatoDasNotas, int(M::RomanoMinusculo)}},
+        {"ftnnruc", {A::FormatoDasNotas, int(M::RomanoMaiusculo)}},
+        {"ftnnchi", {A::FormatoDasNotas, int(M::Simbolo)}},
+        {"sftnnar", {A::FormatoDasNotas, int(M::Arabe)}},
+        {"sftnnalc", {A::FormatoDasNotas, int(M::LetraMinuscula)}},
+        {"sftnnauc", {A::FormatoDasNotas, int(M::LetraMaiuscula)}},
+        {"sftnnrlc", {A::FormatoDasNotas, int(M::RomanoMinusculo)}},
+        {"sftnnruc", {A::FormatoDasNotas, int(M::RomanoMaiusculo)}},
+        {"sftnnchi", {A::FormatoDasNotas, int(M::Simbolo)}},
+        {"aftnnar", {A::FormatoDasNotasFinais, int(M::Arabe)}},
+        {"aftnnalc", {A::FormatoDasNotasFinais, int(M::LetraMinuscula)}},
+        {"aftnnauc", {A::FormatoDasNotasFinais, int(M::LetraMaiuscula)}},
+        {"aftnnrlc", {A::FormatoDasNotasFinais, int(M::RomanoMinusculo)}},
+        {"aftnnruc", {A::FormatoDasNotasFinais, int(M::RomanoMaiusculo)}},
+        {"aftnnchi", {A::FormatoDasNotasFinais, int(M::Simbolo)}},
+        {"saftnnar", {A::FormatoDasNotasFinais, int(M::Arabe)}},
+        {"saftnnalc", {A::FormatoDasNotasFinais, int(M::LetraMinuscula)}},
+        {"saftnnauc", {A::FormatoDasNotasFinais, int(M::LetraMaiuscula)}},
+        {"saftnnrlc", {A::FormatoDasNotasFinais, int(M::RomanoMinusculo)}},
+        {"saftnnruc", {A::FormatoDasNotasFinais, int(M::RomanoMaiusculo)}},
+        {"saftnnchi", {A::FormatoDasNotasFinais, int(M::Simbolo)}},
+        {"ftnstart", {A::InicioDasNotas}},
+        {"sftnstart", {A::InicioDasNotas}},
+        {"aftnstart", {A::InicioDasNotasFinais}},
+        {"saftnstart", {A::InicioDasNotasFinais}},
         {"f", {A::Fonte}},
         {"fcharset", {A::ConjuntoDaFonte}},
         {"cpg", {A::PaginaDaFonte}},
@@ -585,6 +655,54 @@ QString DestinoDoEnlace(const QString& instrucao) {
     return destino;
 }
 
+// Whether a field shows a page's number or a count of pages, which a
+// header or a footer repeats on every page: a page control has no pages.
+bool NumeraPaginas(const QString& instrucao) {
+    QStringView resto = QStringView(instrucao).trimmed();
+    const QStringView nome = TirarPalavra(resto);
+    for (const char16_t* campo : {u"PAGE", u"NUMPAGES", u"SECTIONPAGES"})
+        if (nome.compare(QStringView(campo), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QString Romano(int numero) {
+    static const std::pair<int, const char*> algarismos[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+        {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    QString texto;
+    for (const auto& [valor, algarismo] : algarismos)
+        for (; numero >= valor; numero -= valor) texto += QLatin1String(algarismo);
+    return texto;
+}
+
+// A note's mark: letters and symbols run through their set, then double
+// (a ... z, aa ... zz); past a few rounds, and past what Roman numerals
+// write, the number itself.
+QString MarcaDaNota(int numero, TFormatoDaMarca formato) {
+    constexpr int Voltas = 4;
+    constexpr int RomanoMaximo = 3999;
+    auto repetida = [&](QStringView conjunto) {
+        const int voltas = (numero - 1) / int(conjunto.size()) + 1;
+        if (voltas > Voltas) return QString::number(numero);
+        return QString(conjunto[(numero - 1) % conjunto.size()]).repeated(voltas);
+    };
+    if (numero <= 0) return QString::number(numero);
+    switch (formato) {
+        case TFormatoDaMarca::LetraMinuscula:
+            return repetida(u"abcdefghijklmnopqrstuvwxyz");
+        case TFormatoDaMarca::LetraMaiuscula:
+            return repetida(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        case TFormatoDaMarca::RomanoMinusculo:
+            return numero > RomanoMaximo ? QString::number(numero) : Romano(numero);
+        case TFormatoDaMarca::RomanoMaiusculo:
+            return numero > RomanoMaximo ? QString::number(numero) : Romano(numero).toUpper();
+        case TFormatoDaMarca::Simbolo:
+            return repetida(u"*\u2020\u2021\u00a7");
+        default:
+            return QString::number(numero);
+    }
+}
+
 // A packed device-independent bitmap (info header, colours, bits) made
 // into a BMP file, which Qt reads.
 QImage ImagemDeDib(const QByteArray& dib) {
@@ -636,6 +754,9 @@ public:
 private:
     void LerGrupos();
     void LerPartesAdiadas();
+    void LerParte(int indice);
+    void LerMarcosAdiados(bool mesmoAbertos);
+    void MostrarCabecalho();
     TEstado& Atual() { return pilha_.last(); }
     qsizetype Posicao() const { return p_ - dados_.constData(); }
 
@@ -658,9 +779,13 @@ private:
     void DecodificarBytes();
     void Despejar();
     void AcertarFormato();
-    void NovoParagrafo();
+    void AntesDoTexto();
+    void Formatar(const TCaractere& car);
+    void EscreverMarcaPendente();
+    void EscreverMarca(const QString& marca);
     void TerminarParagrafo();
     void TerminarParagrafoComTexto();
+    bool ParagrafoVazio() const;
     void AbrirBlocoPendente();
     void AplicarParagrafo(const TParagrafo& par);
     // Where the list of a paragraph is kept (nullptr: in no list), with
@@ -673,7 +798,11 @@ private:
     void TerminarImagem(qsizetype fimDoGrupo);
     void TerminarNumeracao();
     void TerminarCampo();
-    void AdiarParte(TEstado& estado);
+    int AdiarParte(TTipoDeParte tipo, const QString& marca = {});
+    void AdiarNota();
+    void AdiarVariante(TTipoDeParte tipo, int variante);
+    void AdiarMarco();
+    bool SegueAPalavra(std::string_view nome) const;
     TImagem& Imagem() { return imagem_; }
 
     QByteArray dados_;
@@ -706,10 +835,19 @@ private:
     int ultimaNumeracao_ = -1;
     TImagem imagem_;
     QList<TCampo> campos_;  // the fields open, the innermost last
-    int notasMarcadas_ = 0;
+    TSerieDeNotas notas_, notasFinais_;
+    bool temMarcaPendente_ = false;  // a note's mark read, the note not yet: which kind is it?
+    TCaractere carDaMarca_;
     QList<TParteAdiada> partesAdiadas_;
+    QList<int> marcosAdiados_;  // frames that follow the paragraph being read
+    int variantes_[2][QuantidadeDeVariantes] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};
+    bool variantesPendentes_ = false;  // a section's headers or footers met, its text not yet
+    bool paginaDeTitulo_ = false;      // the section's first page has a header of its own
+    int lendoParte_ = 0;               // how many parts read apart are being read
+    bool lendoMarcos_ = false;
+    bool parteSemTexto_ = false;       // the part being read has shown nothing yet
     bool lendoPartesAdiadas_ = false;  // the text is read; what was put off follows it
-    int numeroDaNota_ = 0;             // the mark the part being read shows
+    QString marcaDaNota_;              // the mark the part being read shows
     bool textoDaForma_ = false;        // the shape being read showed its text box
     TDecodificadores decodificadores_;
 
@@ -727,6 +865,12 @@ private:
 void TLeitorRtf::Ler() {
     pilha_.append(TEstado());
     LerGrupos();
+    EscreverMarcaPendente();
+    MostrarCabecalho();
+    if (!marcosAdiados_.isEmpty()) {
+        TerminarParagrafoComTexto();
+        LerMarcosAdiados(true);
+    }
     LerPartesAdiadas();
     Despejar();
     if (!blocoPendente_) AplicarParagrafo(Atual().Par);
@@ -755,26 +899,100 @@ void TLeitorRtf::LerGrupos() {
 }
 
 // Footers, footnotes and comments follow the text, in the order they
-// came, each from a paragraph of its own (a footnote's starts with its
-// mark's number), as a printed page shows them below the text.
+// came, each from a paragraph of its own (a note's starts with its mark),
+// as a printed page shows them below the text; endnotes close the
+// document, as they close a printed one.
 void TLeitorRtf::LerPartesAdiadas() {
     lendoPartesAdiadas_ = true;
     // A field left open in the text (one met outside every group) is
     // over by now: the parts open none of their own.
-    TEstado documento = pilha_.first();
-    documento.Campo = -1;
     campos_.clear();
-    for (const TParteAdiada& parte : std::as_const(partesAdiadas_)) {
-        TerminarParagrafoComTexto();  // the text's last one, then each part's
-        pilha_ = {documento, parte.Estado};
-        gruposAlemDoLimite_ = pular_ = 0;
-        proximaOpcional_ = false;
-        p_ = dados_.constData() + parte.Inicio;
-        fim_ = dados_.constData() + (parte.Fim < 0 ? dados_.size() : parte.Fim);
-        numeroDaNota_ = parte.Numero;
-        LerGrupos();
+    for (const bool finais : {false, true}) {
+        // Frames in the notes add parts as they are read.
+        for (qsizetype i = 0; i < partesAdiadas_.size(); ++i) {
+            const TParteAdiada& parte = partesAdiadas_[i];
+            const bool depoisDoTexto =
+                parte.Tipo != TTipoDeParte::Cabecalho && parte.Tipo != TTipoDeParte::Marco;
+            if (!depoisDoTexto || parte.Omitida ||
+                (parte.Tipo == TTipoDeParte::NotaFinal) != finais)
+                continue;
+            LerParte(int(i));
+            LerMarcosAdiados(true);
+        }
     }
     pilha_.resize(1);
+}
+
+// Reads a part put off, at the cursor, from a paragraph of its own, and
+// goes on reading where it was.
+void TLeitorRtf::LerParte(int indice) {
+    const TParteAdiada& parte = partesAdiadas_[indice];
+    TEstado documento = pilha_.first();
+    documento.Campo = documento.Parte = -1;
+    // Swapped, not copied, so that what refers into the stack stays valid.
+    QList<TEstado> pilha = std::exchange(pilha_, {documento, parte.Estado});
+    const char* const p = std::exchange(p_, dados_.constData() + parte.Inicio);
+    const char* const fim =
+        std::exchange(fim_, dados_.constData() + (parte.Fim < 0 ? dados_.size() : parte.Fim));
+    const int gruposAlemDoLimite = std::exchange(gruposAlemDoLimite_, 0);
+    const int pular = std::exchange(pular_, 0);
+    const bool proximaOpcional = std::exchange(proximaOpcional_, false);
+    const bool textoDaForma = textoDaForma_;
+    const qsizetype campos = campos_.size();
+    const QString marcaDaNota = std::exchange(marcaDaNota_, parte.Marca);
+    ++lendoParte_;
+    TerminarParagrafoComTexto();
+    const bool parteSemTexto = std::exchange(parteSemTexto_, true);
+    LerGrupos();
+    TerminarParagrafoComTexto();
+    parteSemTexto_ = parteSemTexto;
+    --lendoParte_;
+    marcaDaNota_ = marcaDaNota;
+    campos_.resize(campos);  // a part cut short leaves its fields open
+    textoDaForma_ = textoDaForma;
+    proximaOpcional_ = proximaOpcional;
+    pular_ = pular;
+    gruposAlemDoLimite_ = gruposAlemDoLimite;
+    fim_ = fim;
+    p_ = p;
+    pilha_ = std::move(pilha);
+}
+
+// The frames anchored in the paragraph just ended, each from a paragraph
+// of its own. A frame inside one of them follows it; the frames of a
+// document cut short are read as far as it goes.
+void TLeitorRtf::LerMarcosAdiados(bool mesmoAbertos) {
+    if (lendoMarcos_) return;
+    lendoMarcos_ = true;
+    while (!marcosAdiados_.isEmpty() &&
+           (mesmoAbertos || partesAdiadas_[marcosAdiados_.first()].Fim >= 0))
+        LerParte(marcosAdiados_.takeFirst());
+    lendoMarcos_ = false;
+}
+
+// A page control has no pages: of a section's headers it shows the one a
+// reader meets first, on the section's first page, before its text. That
+// is the title page's when the section has one, else a right-hand page's
+// (the first page is odd), else the one of every page. Of the footers it
+// keeps the same page's, for after the text.
+void TLeitorRtf::MostrarCabecalho() {
+    if (!variantesPendentes_ || lendoParte_ > 0) return;
+    variantesPendentes_ = false;
+    int cabecalho = -1;
+    for (int(&variantes)[QuantidadeDeVariantes] : variantes_) {
+        const int daPrimeiraPagina = paginaDeTitulo_           ? variantes[Primeira]
+                                     : variantes[Direita] >= 0 ? variantes[Direita]
+                                                               : variantes[Todas];
+        for (int& variante : variantes) {
+            if (variante >= 0 && variante != daPrimeiraPagina)
+                partesAdiadas_[variante].Omitida = true;
+            variante = -1;
+        }
+        if (daPrimeiraPagina >= 0 &&
+            partesAdiadas_[daPrimeiraPagina].Tipo == TTipoDeParte::Cabecalho)
+            cabecalho = daPrimeiraPagina;
+    }
+    if (cabecalho >= 0) LerParte(cabecalho);
 }
 
 void TLeitorRtf::AbrirGrupo() {
@@ -796,11 +1014,15 @@ void TLeitorRtf::FecharGrupo() {
         return;
     }
     if (pilha_.size() <= 1) return;  // a stray '}' closes nothing
+    // Taken now: ending a field or a paragraph can read a part put off.
     const TEstado& pai = pilha_[pilha_.size() - 2];
-    if (Atual().Campo != pai.Campo) TerminarCampo();
-    if (Atual().Parte != pai.Parte && !lendoPartesAdiadas_)
+    const int campoDoPai = pai.Campo, parteDoPai = pai.Parte;
+    const bool proprioDoPai = pai.ParagrafoProprio;
+    const Destino destinoDoPai = pai.DestinoAtual;
+    if (Atual().Campo != campoDoPai) TerminarCampo();
+    if (Atual().Parte != parteDoPai && Atual().Parte >= 0)
         partesAdiadas_[Atual().Parte].Fim = Posicao();
-    if (Atual().ParagrafoProprio && !pai.ParagrafoProprio) TerminarParagrafoComTexto();
+    if (Atual().ParagrafoProprio && !proprioDoPai) TerminarParagrafoComTexto();
     switch (Atual().DestinoAtual) {
         case Destino::Fontes:
             TerminarFonte();
@@ -812,18 +1034,17 @@ void TLeitorRtf::FecharGrupo() {
             }
             break;
         case Destino::Imagem:
-            if (pilha_[pilha_.size() - 2].DestinoAtual != Destino::Imagem)
-                TerminarImagem(Posicao());
+            if (destinoDoPai != Destino::Imagem) TerminarImagem(Posicao());
             break;
         case Destino::Pn:
-            if (pilha_[pilha_.size() - 2].DestinoAtual != Destino::Pn) TerminarNumeracao();
+            if (destinoDoPai != Destino::Pn) TerminarNumeracao();
             break;
         case Destino::Lista:
-            if (pilha_[pilha_.size() - 2].DestinoAtual == Destino::Listas)
+            if (destinoDoPai == Destino::Listas)
                 indicesDasListas_.insert(listas_.last().Id, int(listas_.size() - 1));
             break;
         case Destino::Sobreposicao:
-            if (pilha_[pilha_.size() - 2].DestinoAtual == Destino::Sobreposicoes)
+            if (destinoDoPai == Destino::Sobreposicoes)
                 sobreposicoes_.insert(sobreposicaoEmLeitura_, idDaSobreposicao_);
             break;
         default:
@@ -1035,21 +1256,32 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             estado.DestinoAtual = anterior == Destino::Texto ? Destino::Forma : Destino::Ignorar;
             break;
         case Acao::TextoDaForma:
-            // A text box (a word processor's frame) shows its paragraphs
-            // where the shape stands.
-            estado.DestinoAtual = anterior == Destino::Forma ? Destino::Texto : Destino::Ignorar;
-            if (anterior == Destino::Forma) textoDaForma_ = true;
+            if (anterior != Destino::Forma) {
+                estado.DestinoAtual = Destino::Ignorar;
+                break;
+            }
+            textoDaForma_ = true;
+            estado.DestinoAtual = Destino::Texto;
+            AdiarMarco();
             break;
         case Acao::ResultadoDaForma:
             // What a reader that knows no shapes shows: the text box again.
             if (textoDaForma_) estado.DestinoAtual = Destino::Ignorar;
             break;
-        case Acao::Adiar:
-            AdiarParte(estado);
+        case Acao::Nota:
+            AdiarNota();
+            break;
+        case Acao::Comentario:
+            if (lendoPartesAdiadas_)
+                estado.DestinoAtual = Destino::Ignorar;
+            else
+                AdiarParte(TTipoDeParte::Comentario);
             break;
         case Acao::Cabecalho:
-            // In place, where writers put it: before the text.
-            estado.ParagrafoProprio = true;
+            AdiarVariante(TTipoDeParte::Cabecalho, palavra.Valor);
+            break;
+        case Acao::Rodape:
+            AdiarVariante(TTipoDeParte::Rodape, palavra.Valor);
             break;
         case Acao::Campo:
             if (anterior != Destino::Texto) {
@@ -1065,9 +1297,11 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             break;
         case Acao::ResultadoDoCampo:
             if (anterior == Destino::Campo) {
-                estado.DestinoAtual = Destino::Texto;
-                campos_[estado.Campo].TemResultado = true;
-                estado.Car.Enlace = DestinoDoEnlace(campos_[estado.Campo].Instrucao);
+                TCampo& campo = campos_[estado.Campo];
+                campo.TemResultado = true;
+                const bool semPaginas = estado.CabecalhoOuRodape && NumeraPaginas(campo.Instrucao);
+                estado.DestinoAtual = semPaginas ? Destino::Ignorar : Destino::Texto;
+                estado.Car.Enlace = DestinoDoEnlace(campo.Instrucao);
             }
             break;
         case Acao::Passar:
@@ -1103,6 +1337,24 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
             break;
         case Acao::Uc:
             estado.Uc = qBound(0, valor, 16);
+            break;
+        case Acao::Secao:
+            if (estado.DestinoAtual == Destino::Texto) paginaDeTitulo_ = false;
+            break;
+        case Acao::PaginaDeTitulo:
+            if (estado.DestinoAtual == Destino::Texto) paginaDeTitulo_ = ligado;
+            break;
+        case Acao::FormatoDasNotas:
+        case Acao::FormatoDasNotasFinais:
+            if (estado.DestinoAtual == Destino::Texto)
+                (palavra.Trabalho == Acao::FormatoDasNotas ? notas_ : notasFinais_).Formato =
+                    TFormatoDaMarca(palavra.Valor);
+            break;
+        case Acao::InicioDasNotas:
+        case Acao::InicioDasNotasFinais:
+            if (estado.DestinoAtual == Destino::Texto)
+                (palavra.Trabalho == Acao::InicioDasNotas ? notas_ : notasFinais_).Inicio =
+                    qBound(0, valor, 32767);
             break;
         case Acao::U:
             pular_ = 0;
@@ -1195,10 +1447,18 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
             AcrescentarCaractere(char16_t(palavra.Valor));
             break;
         case Acao::MarcaDeNota:
-            // An automatic footnote mark shows the footnote's number.
-            if (estado.DestinoAtual == Destino::Texto && !car.Oculto)
-                AcrescentarAoTexto(
-                    QString::number(lendoPartesAdiadas_ ? numeroDaNota_ : ++notasMarcadas_));
+            // An automatic mark shows its note's number: in the note, the
+            // note's own; in the text, the next of the kind of the note that
+            // follows it, which is not known yet.
+            if (estado.DestinoAtual != Destino::Texto || car.Oculto) break;
+            if (lendoPartesAdiadas_) {
+                AcrescentarAoTexto(marcaDaNota_);
+            } else {
+                const TCaractere marca = car;
+                EscreverMarcaPendente();
+                carDaMarca_ = marca;
+                temMarcaPendente_ = true;
+            }
             break;
         case Acao::NumeroMarcador:
             numeracaoEmLeitura_.Estilo = QTextListFormat::ListDisc;
@@ -1463,13 +1723,26 @@ void TLeitorRtf::AcrescentarAoTexto(QStringView texto) {
     textoPendente_ += texto;
 }
 
+void TLeitorRtf::AcertarFormato() {
+    AntesDoTexto();
+    Formatar(Atual().Car);
+}
+
+// What stands before the first text of a section or after a note's mark
+// goes in before the text does.
+void TLeitorRtf::AntesDoTexto() {
+    MostrarCabecalho();
+    EscreverMarcaPendente();
+    parteSemTexto_ = false;
+}
+
 // Text waits until its format changes; then all of it goes into the
 // document at once, which keeps large documents quick to read.
-void TLeitorRtf::AcertarFormato() {
+void TLeitorRtf::Formatar(const TCaractere& car) {
     AbrirBlocoPendente();
-    if (!temCarPendente_ || !(carPendente_ == Atual().Car)) {
+    if (!temCarPendente_ || !(carPendente_ == car)) {
         Despejar();
-        carPendente_ = Atual().Car;
+        carPendente_ = car;
         temCarPendente_ = true;
     }
     if (celulaPendente_) {
@@ -1528,19 +1801,44 @@ QTextCharFormat TLeitorRtf::FormatoDoCaractere(const TCaractere& car) {
     return f;
 }
 
+// A mark that no note followed at once is a footnote's.
+void TLeitorRtf::EscreverMarcaPendente() {
+    if (!temMarcaPendente_) return;
+    ++notas_.Marcadas;
+    EscreverMarca(MarcaDaNota(notas_.Inicio + notas_.Marcadas - 1, notas_.Formato));
+}
+
+void TLeitorRtf::EscreverMarca(const QString& marca) {
+    temMarcaPendente_ = false;
+    MostrarCabecalho();
+    parteSemTexto_ = false;
+    Formatar(carDaMarca_);
+    DecodificarBytes();
+    textoPendente_ += marca;
+}
+
 void TLeitorRtf::TerminarParagrafo() {
+    MostrarCabecalho();
+    EscreverMarcaPendente();
+    // A part's first text starts its first paragraph: a footer of only a
+    // page number, or a frame that opens on an empty line, adds no empty one.
+    if (lendoParte_ > 0 && parteSemTexto_) return;
     Despejar();
     AbrirBlocoPendente();
     celulaPendente_ = false;
     AplicarParagrafo(Atual().Par);
     blocoPendente_ = true;
+    LerMarcosAdiados(false);
 }
 
 // Ends the paragraph being read unless nothing is in it yet.
 void TLeitorRtf::TerminarParagrafoComTexto() {
-    const bool vazio = blocoPendente_ || (textoPendente_.isEmpty() && bytesPendentes_.isEmpty() &&
-                                          cursor_.block().length() <= 1);
-    if (!vazio) TerminarParagrafo();
+    if (!ParagrafoVazio()) TerminarParagrafo();
+}
+
+bool TLeitorRtf::ParagrafoVazio() const {
+    return blocoPendente_ || (!temMarcaPendente_ && textoPendente_.isEmpty() &&
+                              bytesPendentes_.isEmpty() && cursor_.block().length() <= 1);
 }
 
 // The paragraph that a \par starts is made only when something follows,
@@ -1638,19 +1936,75 @@ void TLeitorRtf::TerminarCampo() {
     if (!texto.isEmpty()) AcrescentarAoTexto(texto);
 }
 
-// A part read once the text is: the group is passed over now and its
-// place kept. One inside another stays left out.
-void TLeitorRtf::AdiarParte(TEstado& estado) {
-    const bool guardar = !lendoPartesAdiadas_ && estado.DestinoAtual == Destino::Texto &&
-                         partesAdiadas_.size() < PartesAdiadasMaximas;
-    if (guardar) {
-        TParteAdiada parte{Posicao(), -1, estado, notasMarcadas_};
-        parte.Estado.Campo = -1;  // no field is open when the part is read
-        parte.Estado.ParagrafoProprio = true;
-        parte.Estado.Parte = estado.Parte = int(partesAdiadas_.size());
-        partesAdiadas_.append(parte);
-    }
+// A part read apart: the group is passed over now and its place kept.
+// Gives the part's index, -1 when it is left out.
+int TLeitorRtf::AdiarParte(TTipoDeParte tipo, const QString& marca) {
+    TEstado& estado = Atual();
+    const bool guardar =
+        estado.DestinoAtual == Destino::Texto && partesAdiadas_.size() < PartesAdiadasMaximas;
     estado.DestinoAtual = Destino::Ignorar;
+    if (!guardar) return -1;
+    TParteAdiada parte{tipo, Posicao(), -1, estado, marca};
+    parte.Estado.DestinoAtual = Destino::Texto;
+    parte.Estado.Campo = -1;  // no field is open when the part is read
+    parte.Estado.ParagrafoProprio = true;
+    parte.Estado.CabecalhoOuRodape =
+        tipo == TTipoDeParte::Cabecalho || tipo == TTipoDeParte::Rodape;
+    parte.Estado.Parte = estado.Parte = int(partesAdiadas_.size());
+    partesAdiadas_.append(parte);
+    return estado.Parte;
+}
+
+// A note follows the text with the mark that was left waiting for it,
+// numbered among the notes of its kind. One inside another stays left out.
+void TLeitorRtf::AdiarNota() {
+    if (lendoPartesAdiadas_) {
+        Atual().DestinoAtual = Destino::Ignorar;
+        return;
+    }
+    const bool final = SegueAPalavra("ftnalt");
+    TSerieDeNotas& serie = final ? notasFinais_ : notas_;
+    if (temMarcaPendente_) ++serie.Marcadas;
+    const QString marca = MarcaDaNota(serie.Inicio + serie.Marcadas - 1, serie.Formato);
+    if (temMarcaPendente_) EscreverMarca(marca);
+    AdiarParte(final ? TTipoDeParte::NotaFinal : TTipoDeParte::Nota, marca);
+}
+
+// A header or a footer waits until the section's text shows which of its
+// variants a first page has; one inside another part stays left out.
+void TLeitorRtf::AdiarVariante(TTipoDeParte tipo, int variante) {
+    if (lendoParte_ > 0) {
+        Atual().DestinoAtual = Destino::Ignorar;
+        return;
+    }
+    int& lugar = variantes_[tipo == TTipoDeParte::Rodape][variante];
+    if (lugar >= 0) partesAdiadas_[lugar].Omitida = true;  // a section's later one replaces it
+    lugar = AdiarParte(tipo);
+    if (lugar >= 0) variantesPendentes_ = true;
+}
+
+// A frame (a shape's text box) anchored before any text of its paragraph
+// shows in its place, from a paragraph of its own; anchored after some,
+// it follows the paragraph, so that the sentence it stands in reads on
+// and a table row stays one row.
+void TLeitorRtf::AdiarMarco() {
+    if (ParagrafoVazio()) {
+        Atual().ParagrafoProprio = true;
+        return;
+    }
+    const int marco = AdiarParte(TTipoDeParte::Marco);
+    if (marco >= 0) marcosAdiados_.append(marco);
+}
+
+// Whether the next control word is this one.
+bool TLeitorRtf::SegueAPalavra(std::string_view nome) const {
+    const char* q = p_;
+    while (q < fim_ && std::isspace(uchar(*q))) ++q;
+    if (fim_ - q <= qsizetype(nome.size()) || *q != '\\' ||
+        std::string_view(q + 1, nome.size()) != nome)
+        return false;
+    q += 1 + nome.size();
+    return q == fim_ || !std::isalpha(uchar(*q));
 }
 
 void TLeitorRtf::TerminarImagem(qsizetype fimDoGrupo) {

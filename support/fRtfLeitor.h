@@ -11,15 +11,19 @@
 // shown; metafiles and device-dependent bitmaps as a grey placeholder of
 // their size), an \object through its \result (nothing embedded is ever run),
 // a field through its \fldrslt (a MACROBUTTON without one through the text it
-// shows; a HYPERLINK's result as a link to its target), all capitals, the
-// text box of a shape (a word processor's frame) in its place, headers in
-// theirs, and tables as their cell texts, a tab between cells and a
-// paragraph a row. What has no place beside the text follows it, each from
-// a paragraph of its own: footers, footnotes (an automatic mark shows the
-// note's number, in the text and before the note) and comments. A font
-// that names no \fcharset is ANSI; a list level of no number
-// (\levelnfc255) numbers nothing. Everything else is skipped: no word of
-// the text is.
+// shows; a HYPERLINK's result as a link to its target), all capitals, and
+// tables as their cell texts, a tab between cells and a paragraph a row.
+// What has no place inside a paragraph stands in paragraphs of its own: the
+// text box of a shape (a word processor's frame) in its place when it opens
+// its paragraph, else after that paragraph; of a section's header variants
+// the one its first page shows, before the text; after the text, the same
+// page's footer, footnotes and comments, then endnotes. Footnotes and
+// endnotes number apart, each in the format the document gives them (an
+// automatic mark shows the note's mark, in the text and before the note).
+// A header's or footer's page number shows nothing. A font that names no
+// \fcharset is ANSI; a list level of no number (\levelnfc255) numbers
+// nothing. Everything else is skipped: no word of the text is, but the
+// header and footer variants no first page shows.
 //
 // The reader trusts nothing of its input: groups nested deeper than
 // ProfundidadeMaximaRtf are skipped whole, a picture larger than

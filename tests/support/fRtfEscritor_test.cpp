@@ -102,11 +102,11 @@ QTextCharFormat FormatoEm(QTextDocument& documento, int posicao) {
 
 // RTF that LibreOffice, pandoc, Pygments and AbiWord wrote (dados/rtf/README.md
 // says how), each beside the text it holds: LibreOffice's own reading of it
-// as text, and the notes that reading leaves out; the frames, header and
-// footnote of the "marco" documents, which that reading leaves out too, are
-// written by hand from their source.
-const char* const DocumentosDeOutros[] = {"libreoffice", "pandoc", "pygments", "marco-libreoffice",
-                                          "marco-abiword"};
+// as text, and the notes that reading leaves out; the frames, headers and
+// notes of the "marco" and "frase" documents, which that reading leaves out
+// too, are written by hand from their source.
+const char* const DocumentosDeOutros[] = {
+    "libreoffice", "pandoc", "pygments", "marco-libreoffice", "marco-abiword", "frase-libreoffice"};
 
 QString NoCorpus(const QString& arquivo) {
     return testing_fakes::caminhoDoRepositorio(QStringLiteral("tests/support/dados/rtf/") +

@@ -218,7 +218,8 @@ TEST(FRtfLeitor, KeepsTheTextOfFramesHeadersFootersFootnotesAndComments) {
          "Dentro.\xe2\x80\xa9"
          "Fin."},
         // The result of a shape repeats its text box for readers of no shapes.
-        {"{\\rtf1{\\shp{\\*\\shpinst{\\shptxt Caja}}{\\shprslt Caja}} fin}", "Caja fin"},
+        {"{\\rtf1{\\shp{\\*\\shpinst{\\shptxt Caja}}{\\shprslt Caja}} fin}",
+         "Caja\xe2\x80\xa9 fin"},
         {"{\\rtf1{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv x}}}{\\shprslt resultado}}}", "resultado"},
         {"{\\rtf1 cuerpo{\\footnote nota}}", "cuerpo\xe2\x80\xa9nota"},
         // Headers stand where writers put them, before the text; footers follow it.
@@ -260,6 +261,114 @@ TEST(FRtfLeitor, KeepsTheTextOfFramesHeadersFootersFootnotesAndComments) {
         const auto documento = Ler(caso.rtf);
         EXPECT_EQ(documento->toRawText(), Q(caso.texto)) << caso.rtf;
     }
+}
+
+namespace {
+
+// The paragraphs of each small document, written by hand.
+struct TCasoDeParagrafos {
+    QByteArray rtf;
+    QStringList paragrafos;
+};
+
+// Compared as one text, a pilcrow between paragraphs, so that a failure reads.
+void EsperarParagrafos(std::initializer_list<TCasoDeParagrafos> casos) {
+    for (const TCasoDeParagrafos& caso : casos)
+        EXPECT_EQ(Paragrafos(*Ler(caso.rtf)).join(u'\u00b6').toStdString(),
+                  caso.paragrafos.join(u'\u00b6').toStdString())
+            << caso.rtf.toStdString();
+}
+
+// How LibreOffice writes a frame anchored to a character: a shape in a
+// SHAPE field's result, its text box ending its one paragraph.
+QByteArray Marco(const char* texto) {
+    return QByteArray(
+               "{\\field{\\*\\fldinst SHAPE }{\\fldrslt{\\shp{\\*\\shpinst\\shpleft3685"
+               "{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard\\plain \\loch\\ltrpar{\\loch ") +
+           texto + "}\\par}}}}}";
+}
+
+}  // namespace
+
+TEST(FRtfLeitor, AFrameInsideASentenceFollowsItsParagraph) {
+    EsperarParagrafos({
+        {"{\\rtf1\\pard Una frase con un marco aqu\\u237\\'ed" + Marco("marco dentro") +
+             " y sigue la frase.\\par Otra.\\par}",
+         {"Una frase con un marco aquí y sigue la frase.", "marco dentro", "Otra."}},
+        // In a table cell: the row stays one row, the frame follows it.
+        {"{\\rtf1\\trowd\\cellx4819\\cellx9638\\pard\\intbl{\\loch celda uno}{\\loch " +
+             Marco("marco celda") +
+             " fin}\\cell\\pard\\intbl celda dos\\cell\\row\\pard Final.\\par}",
+         {"celda uno fin\tcelda dos", "marco celda", "Final."}},
+        {"{\\rtf1 uno" + Marco("A") + " dos" + Marco("B") + " tres\\par}",
+         {"uno dos tres", "A", "B"}},
+        // Anchored before any text of its paragraph: in its place, apart.
+        {"{\\rtf1 Antes.\\par" + Marco("marco") + "Junto.\\par}", {"Antes.", "marco", "Junto."}},
+        // AbiWord's text box opens with an empty line, which adds none.
+        {"{\\rtf1 Junto{\\shp{\\*\\shpinst{\\shptxt\\par\\pard Dentro.}}} al marco.\\par Fin.}",
+         {"Junto al marco.", "Dentro.", "Fin."}},
+        {"{\\rtf1 a{\\shp{\\*\\shpinst{\\shptxt b{\\shp{\\*\\shpinst{\\shptxt c}}}d}}}e}",
+         {"ae", "bd", "c"}},
+        {"{\\rtf1 a{\\super\\chftn}{\\*\\footnote\\chftn nota{\\shp{\\*\\shpinst{\\shptxt m}}} "
+         "sigue}b}",
+         {"a1b", "1nota sigue", "m"}},
+        {"{\\rtf1 a{\\shp{\\*\\shpinst{\\shptxt b", {"a", "b"}},  // cut short
+    });
+}
+
+TEST(FRtfLeitor, FootnotesAndEndnotesNumberApartEachWithItsOwnMark) {
+    EsperarParagrafos({
+        // As LibreOffice writes them: the mark, then its note.
+        {"{\\rtf1\\ftnnar\\aftnnrlc\\pard Una nota al pie{{\\super \\loch \\chftn{\\*\\footnote "
+         "\\chftn\\pard\\plain{\\loch \\tab Al pie.}}}} y una final{{\\super \\loch \\chftn"
+         "{\\*\\footnote\\ftnalt \\chftn\\pard\\plain{\\loch \\tab Final.}}}}.\\par Otra"
+         "{{\\super \\chftn{\\*\\footnote \\chftn Segunda.}}}.\\par}",
+         {"Una nota al pie1 y una finali.", "Otra2.", "1\tAl pie.", "2Segunda.", "i\tFinal."}},
+        // No format given: both count from 1 in figures.
+        {"{\\rtf1 a{\\super\\chftn}{\\footnote\\ftnalt\\chftn A} b{\\super\\chftn}"
+         "{\\footnote\\chftn B}}",
+         {"a1 b1", "1B", "1A"}},
+        {"{\\rtf1\\ftnnalc\\ftnstart27 a\\chftn{\\footnote\\chftn A}}", {"aaa", "aaA"}},
+        {"{\\rtf1\\sectd\\sftnnruc\\ftnstart14 a\\chftn{\\footnote\\chftn A}}", {"aXIV", "XIVA"}},
+        {"{\\rtf1\\ftnnchi\\ftnstart2 a\\chftn{\\footnote\\chftn A}}",
+         {"a\xe2\x80\xa0",
+          "\xe2\x80\xa0"
+          "A"}},
+        {"{\\rtf1\\aftnnauc\\aftnstart3 a\\chftn{\\footnote \\ftnalt\\chftn A}}", {"aC", "CA"}},
+        {"{\\rtf1 a{\\super\\chftn} b}", {"a1 b"}},  // a mark of no note
+    });
+}
+
+TEST(FRtfLeitor, ShowsTheFirstPagesHeaderAndFooterAndNoPageNumbers) {
+    EsperarParagrafos({
+        // LibreOffice's footer of only a page number adds nothing.
+        {"{\\rtf1\\sectd{\\header\\pard\\plain{\\loch Cabecera}\\par}{\\footer\\pard\\plain{"
+         "{\\field{\\*\\fldinst  PAGE }{\\fldrslt 1}}}\\par}\\pard Cuerpo.\\par}",
+         {"Cabecera", "Cuerpo."}},
+        {"{\\rtf1{\\footer P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}} de "
+         "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 9}}.\\par}Cuerpo.}",
+         {"Cuerpo.", "Página  de ."}},
+        {"{\\rtf1 P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}.}", {"Página 3."}},
+        // As Word writes a section with a title page and facing pages.
+        {"{\\rtf1\\sectd\\titlepg{\\headerl Izquierda\\par}{\\headerr Derecha\\par}{\\headerf "
+         "Primera\\par}{\\footerl pie izquierdo\\par}{\\footerr pie derecho\\par}{\\footerf pie "
+         "primero\\par}\\pard Cuerpo.\\par}",
+         {"Primera", "Cuerpo.", "pie primero"}},
+        {"{\\rtf1\\facingp\\sectd{\\headerl Izquierda\\par}{\\headerr Derecha\\par}{\\footerl "
+         "pie izquierdo\\par}{\\footerr pie derecho\\par}\\pard Cuerpo.\\par}",
+         {"Derecha", "Cuerpo.", "pie derecho"}},
+        {"{\\rtf1\\facingp{\\headerl Izquierda\\par}{\\header Todas\\par}Cuerpo.}",
+         {"Todas", "Cuerpo."}},
+        // As LibreOffice writes a first page of its own: the title page
+        // flag after the header of every page; that page has no footer.
+        {"{\\rtf1\\sectd{\\header Todas\\par}{\\footer pie\\par}\\titlepg\\titlepg{\\headerf "
+         "Primera\\par}\\pard Cuerpo.\\par}",
+         {"Primera", "Cuerpo."}},
+        // Each section shows its own; \sectd ends the title page of the one before.
+        {"{\\rtf1\\sectd\\titlepg{\\headerf P1\\par}{\\header A\\par}uno\\sect\\sectd{\\header "
+         "B\\par}{\\headerf P2\\par}dos}",
+         {"P1", "uno", "B", "dos"}},
+    });
 }
 
 TEST(FRtfLeitor, KeepsTheTargetsOfLinksAndShowsCapitalsAsCapitals) {
