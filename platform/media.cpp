@@ -10,25 +10,25 @@ namespace {
 
 using CreateDevice = decltype(&vexCreateMediaPlayer);
 
-// Qt's device, from the media library loaded on the first call; nullptr
-// when the library cannot be loaded or Qt's media has no backend.
-std::unique_ptr<MediaPlayer> qtDevice() {
+// The real device, from the media library loaded on the first call;
+// nullptr when the library cannot be loaded or has no backend.
+std::unique_ptr<MediaPlayer> realDevice() {
     static const auto create =
         reinterpret_cast<CreateDevice>(loadModuleEntry(Module::Media, "vexCreateMediaPlayer"));
     return std::unique_ptr<MediaPlayer>(create ? create() : nullptr);
 }
 
-// Qt's media library loads GStreamer, which starts its device monitor and,
+// The media library loads GStreamer, which starts its device monitor and,
 // under a new HOME, rebuilds its plugin registry: some 20 MB and a tenth of
 // a second, a second on a first start. The device a program gets is closed
 // and loads none of it until it first opens a file, so the window's four
 // devices of a project without sound or video never do; where there is no
-// device of Qt's to be had it stays closed.
+// real device to be had it stays closed.
 class DeviceOnFirstOpen final : public MediaPlayer {
 public:
     bool open(const QString& path) override {
         if (!device_) {
-            device_ = qtDevice();
+            device_ = realDevice();
             if (!device_) return false;
             device_->setDisplay(display_);
             device_->setEndHandler([this] { reportEnd(); });

@@ -6,9 +6,9 @@
 // a file that cannot be played leaves the device closed, and operations on
 // a closed device do nothing.
 //
-// The devices are Qt's, in a library of their own that is loaded when a
-// device first opens a file (platform/media.cpp says why). Tests install a
-// factory of fakes (tests/common/mediafake.h).
+// The devices are GStreamer's, in a library of their own that is loaded
+// when a device first opens a file (platform/media.cpp says why). Tests
+// install a factory of fakes (tests/common/mediafake.h).
 
 #include <QSize>
 #include <QString>
@@ -82,6 +82,6 @@ void setMediaPlayerFactory(MediaPlayerFactory factory);
 }  // namespace platform
 
 // The media library's one entry point, looked up by name when it is loaded:
-// a new closed device of Qt's, or nullptr where Qt's media has no backend
-// to load.
+// a new closed device, or nullptr where GStreamer or Qt's media (which
+// takes the pictures) has no backend to load.
 extern "C" platform::MediaPlayer* vexCreateMediaPlayer();

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-dev-tools
   libgl-dev qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev qt6-image-formats-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  gstreamer1.0-libav libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth ffmpeg
+  gstreamer1.0-libav libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libgtest-dev
+  libgmock-dev libbenchmark-dev xvfb xauth ffmpeg
   fonts-dejavu-core fonts-liberation2 fonts-wine zlib1g-dev libjpeg-dev libgif-dev libfontconfig-dev
   libcurl4-openssl-dev timgm6mb-soundfont clang-format gifsicle libsecret-1-dev clang
   libclang-rt-14-dev llvm adwaita-icon-theme python3)

@@ -13,6 +13,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -157,6 +158,60 @@ TEST(Media, AVideosPicturesFillItsDisplay) {
 
     device->setDisplay(nullptr);
     EXPECT_TRUE(panel.findChildren<QWidget*>().isEmpty());
+}
+
+// The window opens and plays its sounds and its video at each page and
+// closes them at the next, however quickly the pages turn, while GStreamer
+// builds each medium on threads of its own. Hundreds of quick turns, each
+// leaving the media at another moment of their building (some devices let
+// go of with them), all go through, and the devices still play after.
+TEST(Media, HundredsOfQuickPageTurnsWithSoundsAndAVideo) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString film =
+        MakeFilm(folder, QStringLiteral("filme.avi"), {"-c:v", "mjpeg", "-c:a", "pcm_s16le"});
+    ASSERT_FALSE(film.isEmpty());
+    const QString sounds[] = {SampleSound(QStringLiteral("campana.wav")),
+                              SampleSound(QStringLiteral("musica.mp3")), film};
+    QWidget panel;
+    panel.resize(64, 48);
+    panel.show();
+    constexpr int Channels = 3;
+    std::unique_ptr<platform::MediaPlayer> channels[Channels];
+    auto video = platform::createMediaPlayer();
+    video->setDisplay(&panel);
+
+    constexpr int Turns = 200;
+    for (int turn = 0; turn < Turns; ++turn) {
+        auto& channel = channels[turn % Channels];
+        if (!channel || turn % 7 == 0) channel = platform::createMediaPlayer();
+        ASSERT_TRUE(channel->open(sounds[turn % 3])) << "turn " << turn;
+        channel->play();
+        EXPECT_EQ(channel->mode(), Mode::Playing) << "turn " << turn;
+        if (turn % 2 == 0) {
+            ASSERT_TRUE(video->open(film)) << "turn " << turn;
+            video->play();
+        }
+        if (turn % 5 == 0) channels[(turn + 1) % Channels].reset();
+        if (turn % 3 == 0) video->close();
+        QTest::qWait(turn % 4);
+    }
+    for (auto& channel : channels) channel.reset();
+
+    ASSERT_TRUE(video->open(film));
+    video->play();
+    auto* sink = panel.findChild<QVideoSink*>();
+    ASSERT_NE(sink, nullptr);
+    int pictures = 0;
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
+                     [&pictures](const QVideoFrame& frame) {
+                         if (frame.isValid()) ++pictures;
+                     });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures >= 3; }, WaitMs));
+    auto sound = platform::createMediaPlayer();
+    ASSERT_TRUE(sound->open(sounds[0]));
+    sound->play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sound->atEnd(); }, WaitMs));
 }
 
 TEST(Media, MissingFileLeavesTheDeviceClosedAndInert) {
