@@ -5,6 +5,7 @@
 #include "core/mObjstore.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fStrlib.h"
 
 #include <QFileInfo>
@@ -15,7 +16,7 @@ QStringList ItensDaLista(const QString& campo) {
     ExpandirMacros(texto, true);
     QStringList itens;
     if (!texto.isEmpty() && QFileInfo(paths::resolve(texto)).isFile()) {
-        if (!ansi::readTextFile(texto, itens)) itens.clear();
+        if (!ansi::readTextFile(texto, itens, ArquivoDeControleMaximoBytes)) itens.clear();
         return itens;
     }
     SepararTexto(texto, QStringLiteral(";"), itens);

@@ -10,6 +10,7 @@
 #include "platform/ansi.h"
 #include "platform/flash.h"
 #include "support/VexRichEdit.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fStrlib.h"
 
 #include <QLineEdit>
@@ -91,7 +92,7 @@ bool SalvarOuCarregarMemo(const QString& nome, const QString& caminho, int opera
     if (QPlainTextEdit* memo = Memo(nome)) {
         if (operacao == MemoSalvar) return ansi::writeTextFile(caminho, LinhasDoMemo(*memo));
         QStringList linhas;
-        if (!ansi::readTextFile(caminho, linhas)) return false;
+        if (!ansi::readTextFile(caminho, linhas, ArquivoDeControleMaximoBytes)) return false;
         memo->setPlainText(linhas.join(QLatin1Char('\n')));
         return true;
     }
@@ -171,7 +172,8 @@ void ExecutarComandoDoListBox(const QString& nome, const QString& texto, int num
             return;
         case ListaCarregar: {
             QStringList linhas;
-            if (ansi::readTextFile(arquivo(), linhas)) DefinirItens(*lista, linhas);
+            if (ansi::readTextFile(arquivo(), linhas, ArquivoDeControleMaximoBytes))
+                DefinirItens(*lista, linhas);
             return;
         }
         case ListaSalvar: {
