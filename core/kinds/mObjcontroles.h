@@ -14,6 +14,7 @@
 
 class TCamposDoObjeto;
 class QFrame;
+class QListWidget;
 
 // The controls of one kind on the current page, in creation order, with
 // their visibility string: one "0" or "1" per control, as its object's
@@ -66,3 +67,14 @@ void ColorirControle(QWidget& controle, const QColor& fundo, const QColor* texto
 // 0 none, 1 horizontal, 2 vertical, 3 both.
 void DefinirBarrasDeEnrolado(class QAbstractScrollArea& area, int barras);
 void DefinirContorno(QFrame& quadro, bool contorno);
+
+// The items of a page's list. A sorted list (its Ordenar field) keeps them
+// in the order a Spanish reader looks for them in, letter case and accents
+// aside and ñ after n, whatever adds them, and whatever the machine's
+// locale.
+void OrdenarLista(QListWidget& lista, bool ordenar);
+// Replaces the items.
+void DefinirItensDaLista(QListWidget& lista, const QStringList& itens);
+// Before the item of the row (count() appends), or in its place in a
+// sorted list.
+void InserirItemNaLista(QListWidget& lista, int linha, const QString& item);

@@ -29,13 +29,13 @@ void CriarObjetoList(QWidget& janela, const QString& nome, const TCamposDoObjeto
     using namespace CampoList;
     auto* lista = new QListWidget(&janela);
     PrepararControle(*lista, nome);
-    lista->addItems(ItensDaLista(campos.Campo(Itens)));
+    DefinirItensDaLista(*lista, ItensDaLista(campos.Campo(Itens)));
     lista->setGeometry(LimitesDoObjeto(campos));
     lista->setFont(FonteDosCampos(campos, Fonte));
     const QColor corDaFonte = campos.Cor(CorDaFonte);
     ColorirControle(*lista, campos.Cor(CorDaLista), &corDaFonte);
     DefinirContorno(*lista, campos.Inteiro(Contorno) == 1);
-    if (campos.Inteiro(Ordenar) != 0) lista->sortItems();
+    OrdenarLista(*lista, campos.Inteiro(Ordenar) != 0);
     lista->setSelectionMode(campos.Inteiro(MultiSelecao) != 0 ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);
     listas.Adicionar(lista, campos.Campo(Visivel));
