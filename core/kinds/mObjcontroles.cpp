@@ -41,9 +41,18 @@ QStringList LinhasDoTexto(const QString& texto) {
 
 }  // namespace
 
-void TControlesDoTipo::Adicionar(QWidget* controle, const QString& campoVisivel) {
+void TControlesDoTipo::Adicionar(QWidget* controle, const QString& objeto,
+                                 const QString& campoVisivel) {
     Controles.append(controle);
+    Objetos.append(objeto);
     Visibilidades += campoVisivel;
+}
+
+void TControlesDoTipo::RelerVisibilidades(
+    const std::function<QString(const QString& objeto)>& campoVisivel) {
+    Visibilidades.clear();
+    for (const QString& objeto : Objetos)
+        Visibilidades += QLatin1Char(campoVisivel(objeto) == QLatin1String("1") ? '1' : '0');
 }
 
 void TControlesDoTipo::Exibir(const QString& entradaDaPagina) {
@@ -57,6 +66,7 @@ void TControlesDoTipo::Exibir(const QString& entradaDaPagina) {
 void TControlesDoTipo::Excluir() {
     for (int i = int(Controles.size()) - 1; i >= 0; --i) delete Controles[i].data();
     Controles.clear();
+    Objetos.clear();
     Visibilidades.clear();
 }
 
@@ -74,6 +84,12 @@ void TControlesDaPagina::Excluir() {
 
 void TControlesDaPagina::Exibir(const QString& entradaDaPagina) {
     for (TControlesDoTipo* tipo : {&Memo, &Rtf, &Edit, &List, &Gif}) tipo->Exibir(entradaDaPagina);
+}
+
+void TControlesDaPagina::RelerVisibilidades(
+    const std::function<QString(const QString& objeto)>& campoVisivel) {
+    for (TControlesDoTipo* tipo : {&Memo, &Rtf, &Edit, &List, &Gif})
+        tipo->RelerVisibilidades(campoVisivel);
 }
 
 QString TControlesDaPagina::TextoDoControle(const QString& nome) const {

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 class TCamposDoObjeto;
@@ -24,12 +25,16 @@ struct TControlesDoTipo {
     QString Palavra;  // the kind word looked for in the page's entry
     QString Visibilidades;
     QList<QPointer<QWidget>> Controles;
+    QStringList Objetos;  // the object of each control
 
-    void Adicionar(QWidget* controle, const QString& campoVisivel);
+    void Adicionar(QWidget* controle, const QString& objeto, const QString& campoVisivel);
     // When the page's entry names the kind, each control takes the next
     // character of the string as its visibility; one beyond its end stays
     // hidden.
     void Exibir(const QString& entradaDaPagina);
+    // The string made again from each object's Visible field as it is now
+    // ("1" shown, anything else hidden), which a script may have changed.
+    void RelerVisibilidades(const std::function<QString(const QString& objeto)>& campoVisivel);
     // Frees the controls, from the last to the first, and empties the string.
     void Excluir();
     QWidget* Controle(const QString& nome) const;
@@ -50,6 +55,7 @@ struct TControlesDaPagina {
     void Excluir();
     // The memo, rtf, edit, list and gif controls take their visibility.
     void Exibir(const QString& entradaDaPagina);
+    void RelerVisibilidades(const std::function<QString(const QString& objeto)>& campoVisivel);
     // The typed text of a memo, edit or list object's control (memo lines
     // and list items joined by CR LF), and putting one back.
     QString TextoDoControle(const QString& nome) const;

@@ -38,7 +38,7 @@ void CriarObjetoList(QWidget& janela, const QString& nome, const TCamposDoObjeto
     OrdenarLista(*lista, campos.Inteiro(Ordenar) != 0);
     lista->setSelectionMode(campos.Inteiro(MultiSelecao) != 0 ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);
-    listas.Adicionar(lista, campos.Campo(Visivel));
+    listas.Adicionar(lista, nome, campos.Campo(Visivel));
     QObject::connect(lista, &QListWidget::itemClicked, lista,
                      [nome, aoCliquear] { aoCliquear(nome); });
 }

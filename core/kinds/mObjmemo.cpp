@@ -35,5 +35,5 @@ void CriarObjetoMemo(QWidget& janela, const QString& nome, const TCamposDoObjeto
     QStringList linhas;
     if (ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes))
         memo->setPlainText(linhas.join(QLatin1Char('\n')));
-    memos.Adicionar(memo, campos.Campo(Visivel));
+    memos.Adicionar(memo, nome, campos.Campo(Visivel));
 }
