@@ -1,6 +1,7 @@
 #include "platform/ansi.h"
 
 #include "platform/paths.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -90,10 +91,18 @@ qsizetype mostBytes(QStringView text, QLatin1String lineEnd) {
     return text.size() * std::max<qsizetype>(1, lineEnd.size());
 }
 
-bool readBytes(const QString& path, QByteArray& bytes) {
+bool readBytes(const QString& path, QByteArray& bytes, qsizetype maxBytes) {
     QFile file(paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    bytes = file.readAll();
+    if (!platform::openRegularFile(file)) return false;
+    if (maxBytes == Unbounded) {
+        bytes = file.readAll();
+    } else {
+        // One byte past the most tells a file that grew after its size was
+        // read from one that fits.
+        if (file.size() > maxBytes) return false;
+        bytes = file.read(maxBytes + 1);
+        if (bytes.size() > maxBytes) return false;
+    }
     return file.error() == QFileDevice::NoError;
 }
 
@@ -140,17 +149,17 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-bool readText(const QString& path, QString& text) {
+bool readText(const QString& path, QString& text, qsizetype maxBytes) {
     text.clear();
     QByteArray bytes;
-    if (!readBytes(path, bytes)) return false;
+    if (!readBytes(path, bytes, maxBytes)) return false;
     text = decode(bytes);
     return true;
 }
 
-bool readTextFile(const QString& path, QStringList& lines) {
+bool readTextFile(const QString& path, QStringList& lines, qsizetype maxBytes) {
     QString text;
-    const bool ok = readText(path, text);
+    const bool ok = readText(path, text, maxBytes);
     lines = splitLines(text);
     return ok;
 }
@@ -160,7 +169,7 @@ LineReader::LineReader(const QString& path, qsizetype pieceBytes)
       bytes_(pieceBytes, Qt::Uninitialized),
       text_(pieceBytes, Qt::Uninitialized) {
     // The pieces are as large as wanted already: a buffer would only copy them.
-    failed_ = !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    failed_ = !platform::openRegularFile(file_, QIODevice::Unbuffered);
     atEnd_ = failed_;
 }
 

@@ -34,9 +34,14 @@ QStringList splitLines(const QString& text);
 // it keeps.
 QList<QStringView> lineViews(QStringView text);
 
-// Reading gives false (and an empty result) when the file cannot be read.
-[[nodiscard]] bool readTextFile(const QString& path, QStringList& lines);
-[[nodiscard]] bool readText(const QString& path, QString& text);  // whole, line ends as stored
+// Reading gives false (and an empty result) when the file cannot be read,
+// when it is no regular file (a FIFO, a device, a folder: see
+// platform/regularfile.h) and when it holds more than maxBytes.
+inline constexpr qsizetype Unbounded = -1;
+[[nodiscard]] bool readTextFile(const QString& path, QStringList& lines,
+                                qsizetype maxBytes = Unbounded);
+// Whole, line ends as stored.
+[[nodiscard]] bool readText(const QString& path, QString& text, qsizetype maxBytes = Unbounded);
 
 // A text file read line by line, a piece of the file at a time: however
 // large the file, what is held of it is a piece and the line being read.
@@ -53,7 +58,7 @@ public:
     // The next line without its line end, as a view that holds until the
     // next call. False after the last line, and once reading has failed.
     [[nodiscard]] bool next(QStringView& line);
-    // True when the file could not be opened or read.
+    // True when the file could not be opened (or is no regular file) or read.
     [[nodiscard]] bool failed() const { return failed_; }
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/ansi.h"
 #include "platform/durablefile.h"
 #include "platform/paths.h"
+#include "platform/regularfile.h"
 #include "support/VexRichControle.h"
 #include "support/fRtfEscritor.h"
 #include "support/fRtfFormato.h"
@@ -598,7 +599,7 @@ void JustificarParagrafos(TControleDeTextoRico& controle) {
 
 bool TRichEditStrings::LoadFromFile(const QString& caminho) {
     QFile arquivo(paths::resolve(caminho));
-    if (!arquivo.open(QIODevice::ReadOnly)) return false;
+    if (!platform::openRegularFile(arquivo) || arquivo.size() > DocumentoMaximoRtf) return false;
     JustificarParagrafos(dono_);
     const std::optional<TStreamFormat> anterior = FormatOverride;
     if (const auto formato = FormatoDaExtensao(caminho)) FormatOverride = formato;

@@ -144,7 +144,10 @@ public:
     // The format follows the file's extension: "txt" plain, "rtf" rich, any
     // other what PlainText says. A rich load of data that are no RTF loads
     // them as plain text. Loading first justifies the control's paragraphs
-    // and turns word wrap on. False when the file cannot be read or written.
+    // and turns word wrap on. False when the file cannot be read or written;
+    // a file to load must be a regular file of at most DocumentoMaximoRtf
+    // bytes (support/fRtfLeitor.h), so a FIFO, a device or a file too large
+    // for a control leaves the control as it was.
     bool LoadFromFile(const QString& caminho);
     bool SaveToFile(const QString& caminho);
     bool LoadFromStream(QIODevice& origem);

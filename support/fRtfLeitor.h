@@ -32,6 +32,8 @@
 // damaged document loads as far as it can be read; nothing in it can make
 // the reader crash or hang.
 
+#include "support/fArquivoDeControle.h"
+
 #include <QByteArray>
 
 class QTextCursor;
@@ -39,7 +41,7 @@ class QTextDocument;
 
 inline constexpr int ProfundidadeMaximaRtf = 256;
 inline constexpr qsizetype ImagemMaximaRtf = qsizetype(32) << 20;
-inline constexpr qsizetype DocumentoMaximoRtf = qsizetype(256) << 20;
+inline constexpr qsizetype DocumentoMaximoRtf = ArquivoDeControleMaximoBytes;
 
 enum class OpcoesDeLeituraRtf {
     Tudo,

@@ -3,6 +3,7 @@
 #include "core/mObjstore.h"
 
 #include <QAbstractScrollArea>
+#include <QCollator>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,26 @@ namespace {
 
 const QString QuebraDeLinha = QStringLiteral("\r\n");
 
+// Qt's collation is ICU's, which carries its own tables for Spanish, so
+// the order holds under any LANG, the C locale included.
+bool VemAntes(const QString& a, const QString& b) {
+    static const QCollator ordem = [] {
+        QCollator espanhol(QLocale(QLocale::Spanish));
+        espanhol.setCaseSensitivity(Qt::CaseInsensitive);
+        return espanhol;
+    }();
+    return ordem.compare(a, b) < 0;
+}
+
+// The list box sorts and places its items through their comparison.
+class TItemDaLista : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& outro) const override {
+        return VemAntes(text(), outro.text());
+    }
+};
+
 QStringList LinhasDoTexto(const QString& texto) {
     QString normalizado = texto;
     normalizado.replace(QuebraDeLinha, QStringLiteral("\n"));
@@ -20,9 +41,18 @@ QStringList LinhasDoTexto(const QString& texto) {
 
 }  // namespace
 
-void TControlesDoTipo::Adicionar(QWidget* controle, const QString& campoVisivel) {
+void TControlesDoTipo::Adicionar(QWidget* controle, const QString& objeto,
+                                 const QString& campoVisivel) {
     Controles.append(controle);
+    Objetos.append(objeto);
     Visibilidades += campoVisivel;
+}
+
+void TControlesDoTipo::RelerVisibilidades(
+    const std::function<QString(const QString& objeto)>& campoVisivel) {
+    Visibilidades.clear();
+    for (const QString& objeto : Objetos)
+        Visibilidades += QLatin1Char(campoVisivel(objeto) == QLatin1String("1") ? '1' : '0');
 }
 
 void TControlesDoTipo::Exibir(const QString& entradaDaPagina) {
@@ -36,6 +66,7 @@ void TControlesDoTipo::Exibir(const QString& entradaDaPagina) {
 void TControlesDoTipo::Excluir() {
     for (int i = int(Controles.size()) - 1; i >= 0; --i) delete Controles[i].data();
     Controles.clear();
+    Objetos.clear();
     Visibilidades.clear();
 }
 
@@ -53,6 +84,12 @@ void TControlesDaPagina::Excluir() {
 
 void TControlesDaPagina::Exibir(const QString& entradaDaPagina) {
     for (TControlesDoTipo* tipo : {&Memo, &Rtf, &Edit, &List, &Gif}) tipo->Exibir(entradaDaPagina);
+}
+
+void TControlesDaPagina::RelerVisibilidades(
+    const std::function<QString(const QString& objeto)>& campoVisivel) {
+    for (TControlesDoTipo* tipo : {&Memo, &Rtf, &Edit, &List, &Gif})
+        tipo->RelerVisibilidades(campoVisivel);
 }
 
 QString TControlesDaPagina::TextoDoControle(const QString& nome) const {
@@ -74,8 +111,7 @@ void TControlesDaPagina::DefinirTextoDoControle(const QString& nome, const QStri
     } else if (auto* edit = qobject_cast<QLineEdit*>(Edit.Controle(nome))) {
         edit->setText(texto);
     } else if (auto* lista = qobject_cast<QListWidget*>(List.Controle(nome))) {
-        lista->clear();
-        if (!texto.isEmpty()) lista->addItems(LinhasDoTexto(texto));
+        DefinirItensDaLista(*lista, texto.isEmpty() ? QStringList() : LinhasDoTexto(texto));
     }
 }
 
@@ -112,4 +148,22 @@ void DefinirBarrasDeEnrolado(QAbstractScrollArea& area, int barras) {
 
 void DefinirContorno(QFrame& quadro, bool contorno) {
     quadro.setFrameStyle(contorno ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+void OrdenarLista(QListWidget& lista, bool ordenar) {
+    lista.setSortingEnabled(ordenar);
+    if (ordenar) lista.sortItems();
+}
+
+void DefinirItensDaLista(QListWidget& lista, const QStringList& itens) {
+    // Sorted once when all are in, not placed one by one.
+    const bool ordenada = lista.isSortingEnabled();
+    lista.setSortingEnabled(false);
+    lista.clear();
+    for (const QString& item : itens) lista.addItem(new TItemDaLista(item));
+    OrdenarLista(lista, ordenada);
+}
+
+void InserirItemNaLista(QListWidget& lista, int linha, const QString& item) {
+    lista.insertItem(linha, new TItemDaLista(item));
 }

@@ -40,5 +40,5 @@ void CriarObjetoEdit(QWidget& janela, const QString& nome, const TCamposDoObjeto
     ImporCaixa(*edit, campos.Inteiro(Caracteres));
     edit->setText(valor);
     edit->setReadOnly(campos.Inteiro(SomenteLeitura) != 0);
-    edits.Adicionar(edit, campos.Campo(Visivel));
+    edits.Adicionar(edit, nome, campos.Campo(Visivel));
 }

@@ -32,7 +32,7 @@ void CriarObjetoFlash(QWidget& janela, const TEntradaDaFila& e, TControlesDoTipo
     flash->setQuality(e.Inteiro(AltaQualidade));
     flash->setVisible(visivel);
     if (visivel && e.Inteiro(AutoReproducao) != 0) flash->play();
-    controles.Adicionar(flash, QString());
+    controles.Adicionar(flash, e.Nome, QString());
 }
 
 }  // namespace

@@ -62,5 +62,5 @@ void CriarObjetoGif(QWidget& janela, const QString& nome, const TCamposDoObjeto&
                             .Repetir = campos.Inteiro(Repetir) != 0,
                             .Azulejar = campos.Inteiro(Azulejado) == 1,
                             .Velocidade = campos.Inteiro(Velocidade)});
-    gifs.Adicionar(gif, campos.Campo(Visivel));
+    gifs.Adicionar(gif, nome, campos.Campo(Visivel));
 }

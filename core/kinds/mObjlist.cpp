@@ -5,6 +5,7 @@
 #include "core/mObjstore.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fStrlib.h"
 
 #include <QFileInfo>
@@ -15,7 +16,7 @@ QStringList ItensDaLista(const QString& campo) {
     ExpandirMacros(texto, true);
     QStringList itens;
     if (!texto.isEmpty() && QFileInfo(paths::resolve(texto)).isFile()) {
-        if (!ansi::readTextFile(texto, itens)) itens.clear();
+        if (!ansi::readTextFile(texto, itens, ArquivoDeControleMaximoBytes)) itens.clear();
         return itens;
     }
     SepararTexto(texto, QStringLiteral(";"), itens);
@@ -28,16 +29,16 @@ void CriarObjetoList(QWidget& janela, const QString& nome, const TCamposDoObjeto
     using namespace CampoList;
     auto* lista = new QListWidget(&janela);
     PrepararControle(*lista, nome);
-    lista->addItems(ItensDaLista(campos.Campo(Itens)));
+    DefinirItensDaLista(*lista, ItensDaLista(campos.Campo(Itens)));
     lista->setGeometry(LimitesDoObjeto(campos));
     lista->setFont(FonteDosCampos(campos, Fonte));
     const QColor corDaFonte = campos.Cor(CorDaFonte);
     ColorirControle(*lista, campos.Cor(CorDaLista), &corDaFonte);
     DefinirContorno(*lista, campos.Inteiro(Contorno) == 1);
-    if (campos.Inteiro(Ordenar) != 0) lista->sortItems();
+    OrdenarLista(*lista, campos.Inteiro(Ordenar) != 0);
     lista->setSelectionMode(campos.Inteiro(MultiSelecao) != 0 ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);
-    listas.Adicionar(lista, campos.Campo(Visivel));
+    listas.Adicionar(lista, nome, campos.Campo(Visivel));
     QObject::connect(lista, &QListWidget::itemClicked, lista,
                      [nome, aoCliquear] { aoCliquear(nome); });
 }

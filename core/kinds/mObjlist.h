@@ -25,7 +25,8 @@ enum : int {
 }
 
 // The items of an Itens field: trimmed and expanded, the lines of the file
-// it names when there is one, else the text split at ";".
+// it names when there is one (none when it is larger than a page control
+// takes, support/fArquivoDeControle.h), else the text split at ";".
 QStringList ItensDaLista(const QString& campo);
 
 // A click on any item calls aoCliquear with the object's name.

@@ -4,6 +4,7 @@
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjstore.h"
 #include "platform/ansi.h"
+#include "support/fArquivoDeControle.h"
 
 #include <QPlainTextEdit>
 #include <QTextOption>
@@ -32,6 +33,7 @@ void CriarObjetoMemo(QWidget& janela, const QString& nome, const TCamposDoObjeto
     QString arquivo = campos.Campo(Arquivo);
     ExpandirMacros(arquivo, true);
     QStringList linhas;
-    if (ansi::readTextFile(arquivo, linhas)) memo->setPlainText(linhas.join(QLatin1Char('\n')));
-    memos.Adicionar(memo, campos.Campo(Visivel));
+    if (ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes))
+        memo->setPlainText(linhas.join(QLatin1Char('\n')));
+    memos.Adicionar(memo, nome, campos.Campo(Visivel));
 }

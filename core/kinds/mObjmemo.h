@@ -24,6 +24,8 @@ enum : int {
 }
 
 // Creates the hidden control of the memo object whose fields are in
-// CamposDoObjetoAtual. An unreadable file gives an empty memo.
+// CamposDoObjetoAtual. A file that cannot be read, is no regular file or
+// is larger than a page control takes (support/fArquivoDeControle.h) gives
+// an empty memo.
 void CriarObjetoMemo(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
                      TControlesDoTipo& memos);

@@ -23,7 +23,7 @@ void CriarObjetoPan(QWidget& janela, const TEntradaDaFila& e, TControlesDoTipo& 
     ColorirControle(*pan, QColor(RgbDaCor(ConverterTextoEmCor(e.Campo(Cor)))));
     DefinirContorno(*pan, e.Inteiro(Contorno) > 0);
     pan->setVisible(e.Inteiro(Visivel) != 0);
-    controles.Adicionar(pan, QString());
+    controles.Adicionar(pan, e.Nome, QString());
 }
 
 }  // namespace

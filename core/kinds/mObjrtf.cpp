@@ -34,7 +34,7 @@ void CriarObjetoRtf(QWidget& janela, const QString& nome, const TCamposDoObjeto&
     QString arquivo = campos.Campo(Arquivo);
     ExpandirMacros(arquivo, true);
     if (!rtf->Lines().LoadFromFile(paths::resolve(arquivo))) rtf->Clear();
-    rtfs.Adicionar(rtf, campos.Campo(Visivel));
+    rtfs.Adicionar(rtf, nome, campos.Campo(Visivel));
 }
 
 void RedesenharRtfsTransparentes(const TControlesDoTipo& rtfs) {

@@ -25,6 +25,8 @@ enum : int {
 // object's name.
 inline constexpr char PrefixoRtfTransparente[] = "t_";
 
+// A file that cannot be read, is no regular file or is larger than a page
+// control takes (support/fArquivoDeControle.h) gives an empty control.
 void CriarObjetoRtf(QWidget& janela, const QString& nome, const TCamposDoObjeto& campos,
                     TControlesDoTipo& rtfs);
 

@@ -19,7 +19,7 @@ void CriarObjetoViewer(QWidget& janela, const TEntradaDaFila& e, TControlesDoTip
     viewer->setGeometry(AjustarEsquerdaNaTela(e.Inteiro(1)), AjustarTopoNaTela(e.Inteiro(2)),
                         e.Inteiro(3), e.Inteiro(4));
     viewer->setVisible(e.Inteiro(CampoViewer::Visivel) != 0);
-    controles.Adicionar(viewer, QString());
+    controles.Adicionar(viewer, e.Nome, QString());
 }
 
 }  // namespace

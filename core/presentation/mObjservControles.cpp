@@ -10,6 +10,7 @@
 #include "platform/ansi.h"
 #include "platform/flash.h"
 #include "support/VexRichEdit.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fStrlib.h"
 
 #include <QLineEdit>
@@ -68,11 +69,6 @@ QStringList Itens(const QListWidget& lista) {
     return itens;
 }
 
-void DefinirItens(QListWidget& lista, const QStringList& itens) {
-    lista.clear();
-    lista.addItems(itens);
-}
-
 void SelecionarSomente(QListWidget& lista, int linha) {
     lista.clearSelection();
     lista.setCurrentRow(linha);
@@ -91,7 +87,7 @@ bool SalvarOuCarregarMemo(const QString& nome, const QString& caminho, int opera
     if (QPlainTextEdit* memo = Memo(nome)) {
         if (operacao == MemoSalvar) return ansi::writeTextFile(caminho, LinhasDoMemo(*memo));
         QStringList linhas;
-        if (!ansi::readTextFile(caminho, linhas)) return false;
+        if (!ansi::readTextFile(caminho, linhas, ArquivoDeControleMaximoBytes)) return false;
         memo->setPlainText(linhas.join(QLatin1Char('\n')));
         return true;
     }
@@ -126,7 +122,7 @@ void DefinirTextoDoControle(const QString& nome, const QString& texto) {
     else if (TVexRichEdit* rtf = Rtf(nome))
         rtf->Lines().SetText(texto);
     else if (QListWidget* lista = Lista(nome))
-        DefinirItens(*lista, linhas);
+        DefinirItensDaLista(*lista, linhas);
     else if (auto* edit = Controle<QLineEdit>(&TControlesDaPagina::Edit, nome))
         edit->setText(texto);
 }
@@ -159,9 +155,9 @@ void ExecutarComandoDoListBox(const QString& nome, const QString& texto, int num
             return;
         case ListaInserir:
             if (numero == 0)
-                lista->addItem(texto);
+                InserirItemNaLista(*lista, quantidade, texto);
             else if (numero >= 1 && numero <= quantidade + 1)
-                lista->insertItem(numero - 1, texto);
+                InserirItemNaLista(*lista, numero - 1, texto);
             return;
         case ListaExcluir:
             if (noIntervalo) delete lista->takeItem(numero - 1);
@@ -171,7 +167,8 @@ void ExecutarComandoDoListBox(const QString& nome, const QString& texto, int num
             return;
         case ListaCarregar: {
             QStringList linhas;
-            if (ansi::readTextFile(arquivo(), linhas)) DefinirItens(*lista, linhas);
+            if (ansi::readTextFile(arquivo(), linhas, ArquivoDeControleMaximoBytes))
+                DefinirItensDaLista(*lista, linhas);
             return;
         }
         case ListaSalvar: {
@@ -187,13 +184,13 @@ void ExecutarComandoDoListBox(const QString& nome, const QString& texto, int num
             PopularListaComDrives(&itens);
             for (QString& item : itens) item = Caixa(item, numero);
             PopularListaComPastas(texto, numero, &itens);
-            DefinirItens(*lista, itens);
+            DefinirItensDaLista(*lista, itens);
             return;
         }
         case ListaArquivos: {
             QStringList itens;
             PopularListaComArquivos(texto, numero, false, &itens);
-            DefinirItens(*lista, itens);
+            DefinirItensDaLista(*lista, itens);
             return;
         }
         case ListaExcluirSelecionados:

@@ -630,9 +630,16 @@ void TfrmPlayMain::ImprimirPagina(int modo) {
 void TfrmPlayMain::AtualizarPagina() {
     static const QString TodosMenosVideo = QStringLiteral(
         "texto,memo,rtf,edit,shape,image,link,flash,label,pan,list,browser,button,gif,viewer");
-    // Only painted: the page's controls stay the ones already made.
+    // Only painted: the page's controls stay the ones already made, with
+    // their typed texts, and take the visibility a script may have given
+    // their objects since.
     MontarPaginaAtual(TodosMenosVideo);
     Img1->Exibir(Modelo.Vista.ImagemDaPagina);
+    const int pagina = Modelo.Vista.PaginaAtual;
+    Controles.RelerVisibilidades([pagina](const QString& objeto) {
+        return LerCampoDoObjeto(pagina, objeto, IndiceDoCampoVisivel(objeto)).value_or(QString());
+    });
+    Controles.Exibir(Modelo.Documento.ListaDePaginas.value(pagina));
     RedesenharRtfsTransparentes(Controles.Rtf);
     ObjetoAtivo.DicaVisivel = false;
     ObjetoAtivo.DestaqueVisivel = false;

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fExpfilesel.h"
 #include "support/fFontlib.h"
 #include "support/fIOlib.h"
@@ -327,13 +328,15 @@ void TfrmMemoEdt::CarregarMemo() {
     const QString arquivo = paths::resolve(Expandido(s.TextoOuArquivo));
     if (s.MemoNovo || !QFileInfo(arquivo).exists()) return;
     QStringList linhas;
-    if (QFileInfo(arquivo).isFile() && ansi::readTextFile(arquivo, linhas)) {
+    const bool grandeDemais = ArquivoGrandeDemaisParaControle(arquivo);
+    if (!grandeDemais && ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes)) {
         Memo1->setPlainText(linhas.join(u'\n'));
         return;
     }
     // Saving an empty text over a file that could not be read would lose
     // it: the file is shown read-only.
-    Erro(QStringLiteral("Error al abrir el archivo especificado."));
+    Erro(grandeDemais ? AvisoDeArquivoGrandeDemais()
+                      : QStringLiteral("Error al abrir el archivo especificado."));
     Memo1->setReadOnly(true);
     tbtSalvar->setEnabled(false);
 }

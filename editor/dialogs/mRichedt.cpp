@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "support/VexRichEdit.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fExpfilesel.h"
 #include "support/fFontlib.h"
 #include "support/fMsgdlg.h"
@@ -457,15 +458,17 @@ void TfrmRichEdt::FormShow() {
             ExpandirMacros(defs_.Arquivo, !Roteiro());
             arquivoAtual_ = defs_.Arquivo;
             if (ArquivoExiste(defs_.Arquivo)) {
+                const bool grandeDemais = ArquivoGrandeDemaisParaControle(defs_.Arquivo);
                 carregando_ = true;
-                const bool carregou = RTFEd->Lines().LoadFromFile(paths::resolve(defs_.Arquivo));
+                const bool carregou =
+                    !grandeDemais && RTFEd->Lines().LoadFromFile(paths::resolve(defs_.Arquivo));
                 carregando_ = false;
                 if (!carregou) {
                     // The caller keeps its file; a save makes a new one
                     // rather than overwrite a file that was never read.
                     arquivoAtual_.clear();
                     RTFEd->Clear();
-                    Erro(ErroAoAbrir);
+                    Erro(grandeDemais ? AvisoDeArquivoGrandeDemais() : ErroAoAbrir);
                 }
             }
         }

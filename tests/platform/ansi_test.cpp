@@ -2,6 +2,7 @@
 
 #include "tests/common/filebytes.h"
 #include "tests/common/nodescriptors.h"
+#include "tests/common/specialfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,39 @@ TEST_F(AnsiFiles, FailuresAreReportedAndLeaveNothingBehind) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     EXPECT_FALSE(ansi::writeText(at("sub"), "x"));
     EXPECT_TRUE(QFileInfo(at("sub")).isDir());
+}
+
+// A project may name any path: what is no regular file is never read (a
+// FIFO would hold the reader for good, a device never ends), and a bound
+// refuses a file past it whole.
+TEST_F(AnsiFiles, OnlyRegularFilesAreReadAndABoundRefusesALargerOne) {
+    constexpr qsizetype Bound = 64 * 1024;
+    const testing_fakes::SpecialFiles files(Bound);
+    for (const auto& [what, path] : files.refused()) {
+        SCOPED_TRACE(what);
+        QString text = "stale";
+        EXPECT_FALSE(ansi::readText(path, text, Bound));
+        EXPECT_TRUE(text.isEmpty());
+        QStringList lines = {"stale"};
+        EXPECT_FALSE(ansi::readTextFile(path, lines, Bound));
+        EXPECT_TRUE(lines.isEmpty());
+    }
+    for (const QString& path : {QStringLiteral("/dev/zero"), files.fifo()}) {
+        QString text = "stale";
+        EXPECT_FALSE(ansi::readText(path, text)) << path.toStdString();
+        EXPECT_TRUE(text.isEmpty()) << path.toStdString();
+        ansi::LineReader reader(path);
+        QStringView line;
+        EXPECT_FALSE(reader.next(line)) << path.toStdString();
+        EXPECT_TRUE(reader.failed()) << path.toStdString();
+    }
+    QString text;
+    EXPECT_TRUE(ansi::readText(files.sparse(), text));  // unbounded
+    EXPECT_EQ(text.size(), Bound + 1);
+    QStringList lines;
+    EXPECT_TRUE(ansi::readTextFile(files.plain(), lines, Bound));
+    EXPECT_EQ(lines, QStringList({"uno", "dos"}));
+    EXPECT_EQ(readLines(files.plain()), QStringList({"uno", "dos"}));
 }
 
 TEST_F(AnsiFiles, FailedWriteKeepsTheOldFile) {

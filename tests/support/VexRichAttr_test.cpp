@@ -2,6 +2,8 @@
 
 #include "support/VexRichEdit.h"
 #include "support/fRtfFormato.h"
+#include "support/fRtfLeitor.h"
+#include "tests/common/specialfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,19 @@ TEST_F(RichAttrTest, LoadingAndSavingFollowTheFilesExtension) {
     EXPECT_EQ(Conteudo(txt), "uno\r\nd\xf3s");
     EXPECT_TRUE(Conteudo(rich).startsWith("{\\rtf1"));
     EXPECT_FALSE(controle.Lines().SaveToFile(pasta.filePath("no/existe/c.rtf")));
+}
+
+// A project may name any path as its document: a FIFO, a device or a file
+// larger than a control takes leaves the control as it was.
+TEST_F(RichAttrTest, LoadingRefusesWhatIsNoRegularFileOrIsTooLarge) {
+    const testing_fakes::SpecialFiles arquivos(DocumentoMaximoRtf);
+    for (const auto& [oque, caminho] : arquivos.refused()) {
+        controle.Lines().SetText("antes");
+        EXPECT_FALSE(controle.Lines().LoadFromFile(caminho)) << oque;
+        EXPECT_EQ(controle.toPlainText(), "antes") << oque;
+    }
+    ASSERT_TRUE(controle.Lines().LoadFromFile(arquivos.plain()));
+    EXPECT_EQ(controle.toPlainText(), "uno\ndos\n");
 }
 
 TEST_F(RichAttrTest, StreamOptions) {

@@ -65,7 +65,8 @@ TEST_F(ControlesDaPagina, EachControlTakesItsCharacterOfTheVisibilityString) {
         for (int i = 0; i < caso.controles; ++i) {
             auto* controle = new QWidget(&janela);
             controle->hide();
-            tipo.Adicionar(controle, caso.visibilidades.mid(i, 1));
+            tipo.Adicionar(controle, QStringLiteral("memo%1").arg(i + 1),
+                           caso.visibilidades.mid(i, 1));
         }
         tipo.Exibir(QStringLiteral("slide;memo0001;"));
         QString visto;
@@ -82,7 +83,7 @@ TEST_F(ControlesDaPagina, APageWithoutTheKindWordShowsNothing) {
     TControlesDoTipo tipo{QStringLiteral("edit")};
     auto* controle = new QWidget(&janela);
     controle->hide();
-    tipo.Adicionar(controle, "1");
+    tipo.Adicionar(controle, "edit0001", "1");
     tipo.Exibir(QStringLiteral("slide;memo0001;"));
     EXPECT_FALSE(controle->isVisibleTo(&janela));
 }

@@ -7,7 +7,10 @@
 #include "platform/flash.h"
 #include "platform/keys.h"
 #include "support/VexPanImage.h"
+#include "support/VexRichEdit.h"
+#include "support/fArquivoDeControle.h"
 #include "tests/common/imagecompare.h"
+#include "tests/common/specialfiles.h"
 #include "tests/common/webenginefake.h"
 #include "tests/core/presentation/janeladeteste.h"
 #include "tests/core/presentation/projetodeteste.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +95,49 @@ TEST_F(ControlesDaJanela, ATransparentDocumentIsDrawnOverThePagePicture) {
         const QImage imagem = janela->grab().toImage();
         EXPECT_TRUE(testing_images::PixelIs(imagem, 150, 90, esperada, 8))
             << transparente.toStdString();
+        janela.reset();
+    }
+}
+
+// A stranger's project may name any path as a control's file: the page
+// shows, with the control empty, whatever the path is.
+TEST_F(ControlesDaJanela, AFileThatNeverEndsOrIsTooLargeLeavesItsControlEmpty) {
+    const testing_fakes::SpecialFiles arquivos(ArquivoDeControleMaximoBytes);
+    struct Caso {
+        const char* oque;
+        QString caminho;
+        QString texto;  // of the memo and the document
+    };
+    QList<Caso> casos;
+    for (const auto& [oque, caminho] : arquivos.refused()) casos.append({oque, caminho, ""});
+    casos.append({"a text file", arquivos.plain(), "uno\ndos"});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.oque);
+        DefinirPaginas({{Slide(),
+                         {"memo0001", {{0, caso.caminho}, {15, "1"}}},
+                         {"rtf0001", {{0, caso.caminho}, {11, "1"}}}}},
+                       400, 300);
+        Preparar();
+        auto* memo = qobject_cast<QPlainTextEdit*>(Controle("memo0001"));
+        auto* rtf = dynamic_cast<TVexRichEdit*>(Controle("rtf0001"));
+        ASSERT_TRUE(memo && rtf);
+        EXPECT_TRUE(memo->isVisibleTo(janela.get()));
+        EXPECT_EQ(memo->toPlainText(), caso.texto);
+        EXPECT_EQ(rtf->toPlainText().trimmed(), caso.texto);
+        janela.reset();
+    }
+}
+
+// The same holds for a list whose items come from a file.
+TEST_F(ControlesDaJanela, AListsFileLargerThanAControlTakesGivesNoItems) {
+    const testing_fakes::SpecialFiles arquivos(ArquivoDeControleMaximoBytes);
+    const std::pair<QString, int> casos[] = {{arquivos.sparse(), 0}, {arquivos.plain(), 2}};
+    for (const auto& [caminho, itens] : casos) {
+        DefinirPaginas({{Slide(), {"list0001", {{0, caminho}, {13, "1"}}}}}, 400, 300);
+        Preparar();
+        auto* lista = qobject_cast<QListWidget*>(Controle("list0001"));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->count(), itens) << caminho.toStdString();
         janela.reset();
     }
 }

@@ -10,6 +10,7 @@
 #include "tests/common/fakes.h"
 #include "tests/common/logcapture.h"
 #include "tests/common/printerfake.h"
+#include "tests/common/specialfiles.h"
 #include "tests/core/presentation/projetodeteste.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,29 @@ TEST_F(ServicosDeArquivos, EveryFileCommandFindsItsNameByOneRule) {
     }
     EXPECT_EQ(QDir::currentPath(), raiz.path() + "/fora");
     QDir::setCurrent(atual);
+    FinalizarInterpretador();
+    RedefinirInterpretador();
+}
+
+// A script may name any path: a FIFO or a device reads as a file that
+// cannot be read, without holding the script.
+TEST_F(ServicosDeArquivos, AFifoOrADeviceReadsAsAFileThatCannotBeRead) {
+    const testing_fakes::SpecialFiles arquivos(16);
+    const std::pair<QString, const char*> casos[] = {
+        {QStringLiteral("/dev/zero"), ""},
+        {arquivos.fifo(), ""},
+        {arquivos.plain(), "dos"},
+    };
+    RedefinirInterpretador();
+    IniciarInterpretador();
+    LigarComandosDosServicos();
+    for (const auto& [caminho, linha] : casos) {
+        SCOPED_TRACE(caminho.toStdString());
+        ExecutarScript({QStringLiteral("x = FileRead(\"%1\", 2)").arg(caminho),
+                        QStringLiteral("n = FileLen(\"%1\")").arg(caminho)});
+        EXPECT_EQ(ObterValorDaVariavel("x"), linha);
+        EXPECT_EQ(ObterValorDaVariavel("n"), *linha ? "2" : "0");
+    }
     FinalizarInterpretador();
     RedefinirInterpretador();
 }

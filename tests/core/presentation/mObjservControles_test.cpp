@@ -67,6 +67,39 @@ TEST_F(ServicosDeControles, ListCommandsChangeTheItemsByPositionFromOne) {
     }
 }
 
+// A sorted list reads as a Spanish reader expects, letter case and accents
+// aside and ñ after n, and stays so whatever a script
+// adds, loads or changes.
+TEST_F(ServicosDeControles, ASortedListIsInAlphabeticalOrderAndStaysSo) {
+    Modelo.Documento.PropriedadesDoProjeto.PastaDeDados = pasta.path() + "/";
+    DefinirPaginas(
+        {{Slide(),
+          {"list0001", {{0, "pera;Manzana;banana;Uva;éxito;Ñandú;zapote"}, {11, "1"}, {13, "1"}}},
+          {"list0002", {{0, "pera;Manzana;banana"}, {13, "1"}}}}},
+        400, 300);
+    Abrir();
+    janela->Apresentar();
+    const auto itens = [&](const char* lista) {
+        ExecutarScript({QStringLiteral("v = ObjGetValue(\"%1\")").arg(lista)});
+        return Valor("v").split("\r\n", Qt::SkipEmptyParts).join(", ").toStdString();
+    };
+    EXPECT_EQ(itens("list0001"), "banana, éxito, Manzana, Ñandú, pera, Uva, zapote");
+    ExecutarScript({"ListBoxAddItem(\"list0001\", \"cereza\", 0)",
+                    "ListBoxAddItem(\"list0001\", \"Almendra\", 3)"});
+    EXPECT_EQ(itens("list0001"),
+              "Almendra, banana, cereza, éxito, Manzana, Ñandú, pera, Uva, zapote");
+    ExecutarScript(
+        {"t = ListBoxGetItem(\"list0001\", 1)", "ListBoxSetItem(\"list0001\", \"nube\", 1)"});
+    EXPECT_EQ(Valor("t"), "Almendra");
+    EXPECT_EQ(itens("list0001"), "banana, cereza, éxito, Manzana, nube, Ñandú, pera, Uva, zapote");
+    ASSERT_TRUE(ansi::writeTextFile(pasta.filePath("frutas.txt"), {"ñame", "Oliva", "nuez"}));
+    ExecutarScript({"ListBoxLoad(\"list0001\", \"frutas.txt\")"});
+    EXPECT_EQ(itens("list0001"), "nuez, ñame, Oliva");
+    // A list that is not sorted keeps the order it is given.
+    ExecutarScript({"ListBoxAddItem(\"list0002\", \"Almendra\", 0)"});
+    EXPECT_EQ(itens("list0002"), "pera, Manzana, banana, Almendra");
+}
+
 TEST_F(ServicosDeControles, ListQueriesSelectWhatTheyFind) {
     Preparar();
     ExecutarScript({"n = ListBoxLen(\"list0001\")", "t = ListBoxGetItem(\"list0001\", 3)",

@@ -158,6 +158,31 @@ TEST_F(ComandosDaJanela, RefreshRedrawsThePageAndKeepsItsControls) {
     EXPECT_EQ(memos(), antes);
 }
 
+// A control shown or hidden by a script shows so once the page is redrawn,
+// and keeps what the viewer typed into it.
+TEST_F(ComandosDaJanela, RefreshShowsAndHidesTheControlsAsAScriptLeftTheirObjects) {
+    Apresentar({{Slide(),
+                 {"memo0001", {{3, "50"}, {4, "50"}, {15, "1"}}},
+                 {"edit0001", {{1, "100"}, {3, "50"}, {4, "20"}, {14, "0"}}},
+                 {"list0001", {{0, "a;b"}, {1, "100"}, {2, "60"}, {13, "1"}}}}});
+    const auto visiveis = [&] {
+        QString vistos;
+        for (const char* nome : {"memo0001", "edit0001", "list0001"})
+            vistos += janela->findChild<QWidget*>(nome)->isVisibleTo(janela.get()) ? '1' : '0';
+        return vistos.toStdString();
+    };
+    ASSERT_EQ(visiveis(), "101");
+    janela->findChild<QPlainTextEdit*>("memo0001")->setPlainText("escrito");
+    Executar(
+        {"ObjHide(\"memo0001\", 0)", "ObjShow(\"edit0001\", 0)", "ObjInvert(\"list0001\", 0)"});
+    EXPECT_EQ(visiveis(), "101");  // until the page is drawn again
+    Executar({"Refresh()"});
+    EXPECT_EQ(visiveis(), "010");
+    Executar({"ObjInvert(\"memo0001\", 1)", "ObjInvert(\"list0001\", 1)", "Refresh()"});
+    EXPECT_EQ(visiveis(), "111");
+    EXPECT_EQ(janela->findChild<QPlainTextEdit*>("memo0001")->toPlainText(), "escrito");
+}
+
 TEST_F(ComandosDaJanela, ObjRedrawDrawsOnePaintedObjectOnTheShownPicture) {
     Apresentar({{Slide(), Quadrado("00FF00")}});
     QImage& tela = janela->Img1->Controle.Imagem;

@@ -4,7 +4,9 @@
 #include "core/kinds/mObjtexto.h"
 #include "core/mObjcampos.h"
 #include "core/mObjpasta.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fFontlib.h"
+#include "tests/common/specialfiles.h"
 #include "tests/editor/editordeteste.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +290,37 @@ TEST_F(EditorDeTexto, AMemoFileThatCannotBeReadOpensReadOnly) {
     ASSERT_EQ(caixas.asked.size(), 1);
     EXPECT_EQ(caixas.asked[0].text, "Error al abrir el archivo especificado.");
     EXPECT_TRUE(QFileInfo(pasta).isDir());
+}
+
+// What a page's memo would refuse the editor refuses too, saying why, and
+// never writes over it.
+TEST_F(EditorDeTexto, AMemoFileThatIsNoTextFileOrIsTooLargeOpensReadOnlyAndSaysSo) {
+    Abrir();
+    const testing_fakes::SpecialFiles arquivos(ArquivoDeControleMaximoBytes);
+    const QString grande =
+        "El archivo especificado es demasiado grande para una página: "
+        "se admiten archivos de hasta 8 MB.";
+    const std::pair<QString, QString> casos[] = {
+        {arquivos.sparse(), grande},
+        {arquivos.fifo(), "Error al abrir el archivo especificado."},
+        {"/dev/zero", "Error al abrir el archivo especificado."},
+    };
+    for (const auto& [arquivo, mensagem] : casos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        TCamposDoObjeto campos = *LerObjeto(0, "memo0001");
+        campos.Definir(CampoMemo::Arquivo, arquivo);
+        ASSERT_TRUE(GravarObjeto(0, "memo0001", campos));
+        caixas.asked.clear();
+        EXPECT_FALSE(Editar("memo0001", [&](TfrmMemoEdt& form) {
+            EXPECT_TRUE(form.Memo1->isReadOnly());
+            EXPECT_FALSE(form.tbtSalvar->isEnabled());
+            EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+            Teclar(form, Qt::Key_Escape);
+        }));
+        ASSERT_EQ(caixas.asked.size(), 1);
+        EXPECT_EQ(caixas.asked[0].text, mensagem);
+    }
+    EXPECT_EQ(QFileInfo(arquivos.sparse()).size(), ArquivoDeControleMaximoBytes + 1);
 }
 
 TEST_F(EditorDeTexto, SymbolsAndVariablesGoInAtTheCaret) {

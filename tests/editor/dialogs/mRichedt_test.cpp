@@ -4,6 +4,8 @@
 #include "editor/mInserir.h"
 #include "platform/paths.h"
 #include "support/VexRichEdit.h"
+#include "support/fArquivoDeControle.h"
+#include "tests/common/specialfiles.h"
 #include "tests/editor/editordeteste.h"
 
 #include <QClipboard>
@@ -252,6 +254,31 @@ TEST_F(EditorRtf, AFailedLoadKeepsTheFileNameAndNeverWritesOverTheFile) {
         &caixas);
     EXPECT_TRUE(EditarPropriedadeNoEditorRtf(estado, 4, valor, "button0001"));
     EXPECT_EQ(valor, Dados() + "demo_scr00001.vxs");
+}
+
+// A document larger than a page control takes is not opened, and the
+// author is told why; a FIFO, no file to open, does not hold the editor.
+TEST_F(EditorRtf, ADocumentTooLargeForAPageIsNotOpenedAndTheAuthorIsTold) {
+    const testing_fakes::SpecialFiles arquivos(ArquivoDeControleMaximoBytes);
+    const QString grande =
+        "El archivo especificado es demasiado grande para una página: "
+        "se admiten archivos de hasta 8 MB.";
+    const std::pair<QString, QStringList> casos[] = {
+        {arquivos.sparse(), {grande}},
+        {arquivos.fifo(), {}},
+    };
+    for (const auto& [arquivo, mensagens] : casos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        caixas.asked.clear();
+        Exibir(arquivo, TModoDoEditorRtf::MemoRtf, [](TfrmRichEdt& form) {
+            EXPECT_TRUE(form.RTFEd->toPlainText().isEmpty());
+            form.close();
+        });
+        QStringList textos;
+        for (const auto& caixa : caixas.asked) textos.append(caixa.text);
+        EXPECT_EQ(textos, mensagens);
+    }
+    EXPECT_EQ(QFileInfo(arquivos.sparse()).size(), ArquivoDeControleMaximoBytes + 1);
 }
 
 TEST_F(EditorRtf, ThePropertyGridOpensTheWindowForFileAndActionFields) {
