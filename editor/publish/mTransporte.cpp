@@ -144,17 +144,26 @@ ResultadoDaExportacao ExportarImagens(TEstadoDaPublicacao& estado, int qualidade
     return {};
 }
 
-// Ruffle's folder beside the page, and the script forms of the files it
-// fetches for a page opened from the disk.
+// Ruffle's folder beside the page, where its WebAssembly module travels in
+// its script form only, as does the movie: the page reads both from there,
+// from the disk as from a web server.
 void CopiarRuffle(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& ruffle,
                   const QString& filme) {
-    CopiarDoPlayer(estado, ruffle);
-    const QDir copia(estado.PastaDePublicacao + ruffle.Destino);
-    QStringList buscados = {filme};
-    for (const QString& modulo : copia.entryList({QStringLiteral("*.wasm")}, QDir::Files))
-        buscados.append(copia.filePath(modulo));
-    for (const QString& arquivo : buscados)
-        if (!GravarFormaDeScript(arquivo)) estado.Falhas.append(arquivo + QStringLiteral(".js"));
+    const QString copia = estado.PastaDePublicacao + ruffle.Destino;
+    const auto gravarForma = [&estado](const QString& arquivo, const QString& pasta) {
+        if (!GravarFormaDeScript(arquivo, pasta))
+            estado.Falhas.append(
+                paths::join(pasta, paths::fileName(arquivo) + QStringLiteral(".js")));
+    };
+    if (!QDir().mkpath(copia)) estado.Falhas.append(copia);
+    const QDir origem(paths::join(estado.Opcoes.PastaDoPrograma, ruffle.Origem));
+    for (const QFileInfo& arquivo : origem.entryInfoList(QDir::Files, QDir::Name)) {
+        if (arquivo.suffix() == QLatin1String("wasm"))
+            gravarForma(arquivo.filePath(), copia);
+        else
+            CopiarComModo(estado, arquivo.filePath(), copia + arquivo.fileName());
+    }
+    gravarForma(filme, estado.PastaDePublicacao);
 }
 
 ResultadoDaExportacao ExportarSWF(TEstadoDaPublicacao& estado, int qualidade) {

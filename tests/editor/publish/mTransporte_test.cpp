@@ -9,6 +9,7 @@
 #include "platform/webengine.h"
 #include "tests/common/eventwait.h"
 #include "tests/editor/editordeteste.h"
+#include "tests/editor/publish/formadescript.h"
 #include "tests/editor/publish/leitorswf.h"
 #include "tests/editor/publish/paginasdeteste.h"
 
@@ -233,8 +234,9 @@ TEST_F(Publicacao, OFilmeComNavegacaoLevaOsQuatroBotoesDoClipartEmCadaPagina) {
 }
 
 // The page beside the movie plays it with Ruffle from the editor's folder,
-// copied beside it; a page opened from the disk reads the movie and Ruffle's
-// WebAssembly modules from their script forms.
+// copied beside it, where the WebAssembly module travels in its script
+// form only: the page reads the module and the movie from their script
+// forms, from the disk as from a web server.
 TEST_F(Publicacao, OFilmeSaiComSuaPaginaEORuffleAoLado) {
     Pasta("programa/ruffle");
     EscreverArquivo(programa + "ruffle/ruffle.js", "js");
@@ -242,13 +244,21 @@ TEST_F(Publicacao, OFilmeSaiComSuaPaginaEORuffleAoLado) {
     AbrirDemo(LinhasDeTresPaginas(), {});
     ASSERT_TRUE(Publicado(Publicar(AplicacaoSWF)));
     EXPECT_EQ(Listar(Saida()), QStringList({"demo.htm", "demo.swf", "demo.swf.js", "ruffle"}));
-    EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm", "core.wasm.js", "ruffle.js"}));
+    EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm.js", "ruffle.js"}));
     EXPECT_EQ(Conteudo(Saida() + "ruffle/ruffle.js"), "js");
-    EXPECT_EQ(Conteudo(Saida() + "ruffle/core.wasm.js"),
-              "vextronaArquivo(\"core.wasm\", \"" + QByteArray("wasm").toBase64() + "\");\n");
-    EXPECT_EQ(
-        Conteudo(Saida() + "demo.swf.js"),
-        "vextronaArquivo(\"demo.swf\", \"" + Conteudo(Saida() + "demo.swf").toBase64() + "\");\n");
+    struct Forma {
+        QString arquivo, nome;
+        QByteArray bytes;
+    };
+    const Forma formas[] = {{"ruffle/core.wasm.js", "core.wasm", "wasm"},
+                            {"demo.swf.js", "demo.swf", Conteudo(Saida() + "demo.swf")}};
+    for (const Forma& forma : formas) {
+        const std::optional<forma_de_script::Arquivo> lido =
+            forma_de_script::Ler(Conteudo(Saida() + forma.arquivo));
+        ASSERT_TRUE(lido) << forma.arquivo.toStdString();
+        EXPECT_EQ(lido->nome, forma.nome);
+        EXPECT_EQ(lido->bytes, forma.bytes);
+    }
     const QByteArray pagina = Conteudo(Saida() + "demo.htm");
     EXPECT_TRUE(pagina.contains("<script src=\"ruffle/ruffle.js\"></script>"));
     EXPECT_TRUE(pagina.contains("<param name=\"movie\" value=\"demo.swf\">"));
