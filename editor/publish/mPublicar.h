@@ -91,6 +91,7 @@ protected:
 
 private:
     void CriarControles();
+    void MudarDeAba(int passo);
     TOpcoesDaPublicacao LerOpcoes() const;
     void GuardarPreferencias();
     void FormCloseQuery();

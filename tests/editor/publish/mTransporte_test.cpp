@@ -22,11 +22,14 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -1078,6 +1081,61 @@ TEST_F(Publicacao, ODialogoPublicaOTipoEscolhidoEGuardaAsPreferencias) {
     CarregarPreferencias(estado.ArquivoIni, guardadas);
     EXPECT_TRUE(guardadas.UsarPastaComoPadrao);
     EXPECT_EQ(guardadas.PastaDePublicacao, Saida());
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab go through every tab, the three hidden ones
+// too, from whatever control has the focus, and the keys work on the page
+// they open: the focus is on its first control that takes it, and each
+// caption's marked letter takes the focus to its control.
+TEST_F(Publicacao, CtrlTabAbreTodasAsAbasESeusControlesFuncionam) {
+    PastasDoPrograma.PastaDoPrograma = programa;
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    DialogoDirigido dialogo(caixas, [&](TfrmPublicar& form) {
+        form.cbxTipoApl->setCurrentIndex(form.cbxTipoApl->findData(int(AplicacaoSWF)));
+        form.cbxTipoApl->setFocus();
+        QTabWidget* abas = form.pgcPublicar;
+        const auto tecla = [&](Qt::Key chave, Qt::KeyboardModifiers modificadores) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClick(foco, chave, modificadores);
+        };
+        struct Passo {
+            Qt::KeyboardModifiers modificadores;
+            int aba;
+            QWidget* foco;  // none when the type leaves every control of the page off
+        };
+        const Passo passos[] = {
+            {Qt::ControlModifier, 1, form.cbxIncluirFontes},
+            {Qt::ControlModifier, 2, nullptr},
+            {Qt::ControlModifier, 3, form.chkAddBotoesNaveg},
+            {Qt::ControlModifier, 4, nullptr},
+            {Qt::ControlModifier, 0, form.edtPasta},
+            {Qt::ControlModifier | Qt::ShiftModifier, 4, nullptr},
+            {Qt::ControlModifier | Qt::ShiftModifier, 3, form.chkAddBotoesNaveg},
+        };
+        for (const Passo& passo : passos) {
+            SCOPED_TRACE(passo.aba);
+            tecla(Qt::Key_Tab, passo.modificadores);
+            EXPECT_EQ(abas->currentIndex(), passo.aba);
+            EXPECT_TRUE(abas->currentWidget()->isVisible());
+            if (passo.foco) EXPECT_EQ(QApplication::focusWidget(), passo.foco);
+        }
+        // On the Flash page: the check box, then the frame rate by its letter.
+        tecla(Qt::Key_Space, Qt::NoModifier);
+        EXPECT_TRUE(form.chkAddBotoesNaveg->isChecked());
+        tecla(Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(form.updnFrameRate->hasFocus());
+        tecla(Qt::Key_Up, Qt::NoModifier);
+        EXPECT_EQ(form.updnFrameRate->value(), 21);
+        // No caption shows its mark: each marked one has a control to go to.
+        for (const QLabel* rotulo : form.findChildren<QLabel*>()) {
+            const QString marcado = QString(rotulo->text()).remove(QLatin1String("&&"));
+            if (marcado.contains(u'&'))
+                EXPECT_NE(rotulo->buddy(), nullptr) << rotulo->text().toStdString();
+        }
+        QTest::mouseClick(form.bbtCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ExibirPublicarProjeto(estado));
 }
 
 TEST_F(Publicacao, PararNoMeioTerminaSemMensagemEFechaODialogo) {
