@@ -253,23 +253,16 @@ TRelatorioDaPublicacao ExportarPaginas(TEstadoDaPublicacao& estado) {
     return RelatorioDeSucesso();
 }
 
-// A start file of a CD folder, run by a double-click: executable.
-void GravarArquivoDeInicio(TEstadoDaPublicacao& estado, const QString& arquivo,
-                           const QByteArray& texto) {
-    if (!platform::writeFile(arquivo, texto) ||
+// The start file of a CD folder, run by a double-click: executable.
+void GravarArquivoDeInicio(TEstadoDaPublicacao& estado, const QString& player,
+                           const QString& projeto) {
+    const QString nome = NomeDoArquivoDeInicio(estado.PastaDePublicacao, NomeDoProjetoAtual());
+    const QString arquivo = estado.PastaDePublicacao + nome;
+    estado.ArquivoDeInicio = nome;
+    if (!platform::writeFile(arquivo, TextoDoArquivoDeInicio(player, projeto)) ||
         !QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::ExeOwner |
                                             QFile::ExeGroup | QFile::ExeOther))
         estado.Falhas.append(arquivo);
-}
-
-void GravarArquivosDeInicio(TEstadoDaPublicacao& estado, const QString& player,
-                            const QString& projeto) {
-    const QString nome = NomeDoArquivoDeInicio(estado.PastaDePublicacao, NomeDoProjetoAtual());
-    estado.ArquivoDeInicio = nome;
-    GravarArquivoDeInicio(estado, estado.PastaDePublicacao + nome,
-                          TextoDoArquivoDeInicio(player, projeto));
-    GravarArquivoDeInicio(estado, estado.PastaDePublicacao + nome + QStringLiteral(".desktop"),
-                          TextoDaEntradaDeDesktop(nome));
 }
 
 // The player copy and the start files beside the gathered projects.
@@ -288,7 +281,7 @@ void PrepararAplicacao(TEstadoDaPublicacao& estado) {
     if (tipo == AplicacaoCD) {
         GravarTexto(estado, estado.PastaDePublicacao + QStringLiteral("execute.bat"),
                     TextoDoExecuteBat(player, projeto));
-        GravarArquivosDeInicio(estado, player, projeto);
+        GravarArquivoDeInicio(estado, player, projeto);
     }
     if (!TipoCompactado(tipo)) return;
     const QString descritor =
@@ -326,7 +319,7 @@ TRelatorioDaPublicacao FinalizarAplicacao(TEstadoDaPublicacao& estado) {
     if (!estado.ArquivoDeInicio.isEmpty())
         relatorio.Texto += QStringLiteral(
                                "\r\rEn Linux, el proyecto se inicia con un doble clic en "
-                               "\"%1\" o en \"%1.desktop\".")
+                               "\"%1\" (Ejecutar, si el administrador de archivos lo pregunta).")
                                .arg(estado.ArquivoDeInicio);
     if (TipoCompactado(estado.Opcoes.Tipo)) {
         if (!estado.Falhas.isEmpty() || !CompactarAplicacao(estado)) {
@@ -432,22 +425,6 @@ QByteArray TextoDoArquivoDeInicio(const QString& player, const QString& arquivoD
                "# Presents the project with the player beside this file.\n"
                "cd \"$(dirname \"$0\")\" && exec ./%1 '%2'\n")
         .arg(player, citado)
-        .toUtf8();
-}
-
-QByteArray TextoDaEntradaDeDesktop(const QString& nome) {
-    // The entry runs the start file of its own name without ".desktop", which
-    // it finds from its own place (%k): it holds no path, so the folder can
-    // be moved. "%%" and "\\" stand for "%" and "\" in the entry's values.
-    QString titulo = nome;
-    titulo.replace(u'\\', QStringLiteral("\\\\"));
-    return QStringLiteral(
-               "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=%1\n"
-               "Exec=sh -c \"exec \\\\\"\\\\${0%%.desktop}\\\\\"\" %k\n"
-               "Terminal=false\n")
-        .arg(titulo)
         .toUtf8();
 }
 

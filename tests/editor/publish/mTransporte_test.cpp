@@ -279,7 +279,7 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
     ASSERT_TRUE(Publicado(relatorio));
     EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
-    QStringList saida = {"%data%",      "autorun.inf", "demo",    "demo.desktop", "demo.vxp",
+    QStringList saida = {"%data%",      "autorun.inf", "demo",    "demo.vxp",
                          "execute.bat", "lib",         "qt.conf", "quillor"};
     saida.sort();
     EXPECT_EQ(Listar(Saida()), saida);
@@ -299,16 +299,11 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
               "#!/bin/sh\n"
               "# Presents the project with the player beside this file.\n"
               "cd \"$(dirname \"$0\")\" && exec ./quillor 'demo.vxp'\n");
-    EXPECT_EQ(Conteudo(Saida() + "demo.desktop"),
-              "[Desktop Entry]\n"
-              "Type=Application\n"
-              "Name=demo\n"
-              "Exec=sh -c \"exec \\\\\"\\\\${0%%.desktop}\\\\\"\" %k\n"
-              "Terminal=false\n");
-    for (const char* inicio : {"demo", "demo.desktop"})
-        EXPECT_TRUE(QFileInfo(Saida() + inicio).isExecutable()) << inicio;
-    EXPECT_TRUE(relatorio.Texto.contains(
-        "En Linux, el proyecto se inicia con un doble clic en \"demo\" o en \"demo.desktop\"."))
+    EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
+    EXPECT_TRUE(
+        relatorio.Texto.contains("En Linux, el proyecto se inicia con un doble clic en "
+                                 "\"demo\" (Ejecutar, si el administrador de archivos lo "
+                                 "pregunta)."))
         << relatorio.Texto.toStdString();
     QStringList salvo;
     ASSERT_TRUE(ansi::readTextFile(Saida() + "demo.vxp", salvo));
@@ -876,17 +871,16 @@ TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
     };
     const QString filme = "00000:flash0001=%data%\\filme.swf|10|10|60|50|1|0|1|0|";
     const QString pagina = "00000:browser0001=%data%\\pagina.htm|10|10|60|50|C0C0C0|1|3|1|1|1|1|";
-    const QStringList comMotor = {"%data%",   "autorun.inf", "demo",     "demo.desktop",
-                                  "demo.vxp", "execute.bat", biblioteca, "libexec",
-                                  "lib",      "qt.conf",     "quillorf", "ruffle"};
+    const QStringList comMotor = {"%data%",      "autorun.inf", "demo",    "demo.vxp",
+                                  "execute.bat", biblioteca,    "libexec", "lib",
+                                  "qt.conf",     "quillorf",    "ruffle"};
     const Caso casos[] = {
         {filme, AplicacaoCD, comMotor, playerDeFlash},
         {pagina, AplicacaoCD, comMotor, playerDeFlash},
         {filme, AplicacaoExecutavel, {"autorun.inf", "demo"}, playerDeFlash},
         {QString(),
          AplicacaoCD,
-         {"%data%", "autorun.inf", "demo", "demo.desktop", "demo.vxp", "execute.bat", "lib",
-          "qt.conf", "quillor"},
+         {"%data%", "autorun.inf", "demo", "demo.vxp", "execute.bat", "lib", "qt.conf", "quillor"},
          PlayerFalso},
         {QString(), AplicacaoExecutavel, {"autorun.inf", "demo"}, PlayerFalso},
     };
