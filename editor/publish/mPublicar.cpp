@@ -110,10 +110,13 @@ QString ObterPastaDePublicacao(const QString& escolhida, const QString& sufixo,
 bool CriarPastasDePublicacao(const QString& pasta, const QString& pastaDeDados) {
     const QString nome = paths::changeExtension(
         paths::fileName(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto), QString());
+    const QString trabalho = PastaDeTrabalhoDaPublicacao(pasta);
     bool ok = PastaDePublicacaoValida(pasta, nome);
     if (ok) {
-        if (QFileInfo::exists(pasta)) ExcluirPasta(pasta);
-        ok = !QFileInfo::exists(pasta) && QDir().mkdir(pasta) && QDir().mkdir(pastaDeDados);
+        // What a run that could not end left behind.
+        if (QFileInfo::exists(trabalho)) ExcluirPasta(trabalho);
+        ok = !QFileInfo::exists(trabalho) && QDir().mkdir(trabalho) &&
+             QDir().mkdir(trabalho + pastaDeDados.mid(pasta.size()));
     }
     if (!ok)
         ExibirMensagem(QStringLiteral("Error"),

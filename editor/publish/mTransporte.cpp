@@ -57,8 +57,43 @@ TRelatorioDaPublicacao RelatorioDeFalha(const QString& detalhe = {}) {
     return {QStringLiteral("Error"), texto, TTipoDeMensagem::Erro};
 }
 
+// At most a few files, so the message fits a small screen.
+// A hidden folder beside the output folder, named after it.
+QString PastaAoLado(const QString& pasta, const QString& sufixo) {
+    const QFileInfo saida(QDir::cleanPath(pasta));
+    return paths::join(saida.path(), u'.' + saida.fileName() + sufixo);
+}
+
+// The finished output takes the output folder's place, and the earlier
+// output goes only once it has: on a failure the folder stays as it was.
+bool PorNoLugar(const QString& trabalho, const QString& pasta) {
+    const QString saida = QDir::cleanPath(pasta);
+    const QString antiga = PastaAoLado(pasta, QStringLiteral(".antiga"));
+    ExcluirPasta(antiga);
+    const bool havia = QFileInfo::exists(saida);
+    if (havia && !QDir().rename(saida, antiga)) return false;
+    if (!QDir().rename(QDir::cleanPath(trabalho), saida)) {
+        if (havia) QDir().rename(antiga, saida);
+        return false;
+    }
+    if (havia) ExcluirPasta(antiga);
+    return true;
+}
+
 QString ListaDeArquivos(const QString& titulo, const QStringList& arquivos) {
-    return titulo + u'\r' + arquivos.join(u'\r');
+    constexpr int Listados = 8;
+    QString lista = titulo + u'\r' + arquivos.mid(0, Listados).join(u'\r');
+    if (arquivos.size() > Listados)
+        lista += QStringLiteral("\r(y %1 más)").arg(arquivos.size() - Listados);
+    return lista;
+}
+
+// The run stops at the first file it cannot write; what it wrote goes.
+TRelatorioDaPublicacao RelatorioDaFalhaDeGravacao(const TEstadoDaPublicacao& estado) {
+    return RelatorioDeFalha(
+        QStringLiteral("No se pudo escribir:\r%1\r\r¿Hay espacio libre en el disco? El directorio "
+                       "de publicación quedó como estaba.")
+            .arg(estado.Falhas.first()));
 }
 
 QString ArquivoDoProjetoAtual() {
@@ -93,7 +128,12 @@ QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
 // One file of the player's, with its mode: the player, its launcher and
 // its libraries stay executable.
 void CopiarComModo(TEstadoDaPublicacao& estado, const QString& origem, const QString& copia) {
-    if (!QDir().mkpath(paths::folderOf(copia)) || !CopiarArquivo(origem, copia) ||
+    if (estado.Falhou()) return;
+    if (!QDir().mkpath(paths::folderOf(copia))) {
+        estado.Falhas.append(copia);
+        return;
+    }
+    if (CopiarParaAPublicacao(estado, origem, copia) &&
         !QFile::setPermissions(copia, QFile::permissions(origem)))
         estado.Falhas.append(copia);
 }
@@ -107,7 +147,7 @@ void CopiarDoPlayer(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& arquivo
     const QDir pasta(origem);
     QDirIterator partes(origem, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
                         QDirIterator::Subdirectories);
-    while (partes.hasNext()) {
+    while (partes.hasNext() && !estado.Falhou()) {
         const QString parte = partes.next();
         CopiarComModo(estado, parte, copia + pasta.relativeFilePath(parte));
     }
@@ -131,7 +171,7 @@ QString ArquivoDeSaida(const TEstadoDaPublicacao& estado, const QString& extensa
 
 ResultadoDaExportacao ExportarImagens(TEstadoDaPublicacao& estado, int qualidade) {
     const int paginas = int(Modelo.Documento.ListaDePaginas.size());
-    for (int p = 0; p < paginas; ++p) {
+    for (int p = 0; p < paginas && !estado.Falhou(); ++p) {
         if (estado.Interrompida()) return {};
         Modelo.Vista.PaginaAtual = p;
         const QString arquivo =
@@ -308,11 +348,6 @@ bool CompactarAplicacao(TEstadoDaPublicacao& estado) {
     return true;
 }
 
-// Removes the output folder only when it is one publishing made.
-void ExcluirPastaDePublicacao(const QString& pasta) {
-    if (PastaDePublicacaoValida(pasta, NomeDoProjetoAtual())) ExcluirPasta(pasta);
-}
-
 // The report gives the size of the published file as it was written.
 TRelatorioDaPublicacao FinalizarAplicacao(TEstadoDaPublicacao& estado) {
     TRelatorioDaPublicacao relatorio = RelatorioDeSucesso();
@@ -322,10 +357,7 @@ TRelatorioDaPublicacao FinalizarAplicacao(TEstadoDaPublicacao& estado) {
                                "\"%1\" (Ejecutar, si el administrador de archivos lo pregunta).")
                                .arg(estado.ArquivoDeInicio);
     if (TipoCompactado(estado.Opcoes.Tipo)) {
-        if (!estado.Falhas.isEmpty() || !CompactarAplicacao(estado)) {
-            ExcluirPastaDePublicacao(estado.PastaDePublicacao);
-            return RelatorioDeFalha();
-        }
+        if (!CompactarAplicacao(estado)) return RelatorioDeFalha();
         const QString publicado =
             estado.PastaDePublicacao + NomeDoAplicativo(estado.Opcoes.Tipo, NomeDoProjetoAtual());
         relatorio.Texto += QStringLiteral("\r\rEste proyecto ocupará %1 kb de espacio en el disco.")
@@ -351,19 +383,19 @@ TRelatorioDaPublicacao Publicar(TEstadoDaPublicacao& estado) {
         const QString erro = VerificarAplicacao(estado);
         if (!erro.isEmpty()) return {QStringLiteral("Error"), erro, TTipoDeMensagem::Erro};
         if (!AgruparProjetos(estado)) return {};
+        if (estado.Falhou()) return RelatorioDaFalhaDeGravacao(estado);
         // A gathered project may have asked for the Flash-enabled player.
         const QString faltando = VerificarAplicacao(estado);
         if (!faltando.isEmpty()) return {QStringLiteral("Error"), faltando, TTipoDeMensagem::Erro};
         PrepararAplicacao(estado);
         if (estado.Interrompida()) return {};
+        if (estado.Falhou()) return RelatorioDaFalhaDeGravacao(estado);
         relatorio = FinalizarAplicacao(estado);
     }
     if (estado.Interrompida()) return {};
     estado.Etapa(EtapaDaLimpeza);
     if (tipo != AplicacaoCD) ExcluirPasta(estado.PastaDeDadosDaPublicacao);
-    if (relatorio.Sucesso() && !estado.Falhas.isEmpty())
-        relatorio = RelatorioDeFalha(
-            ListaDeArquivos(QStringLiteral("No se pudieron escribir:"), estado.Falhas));
+    if (relatorio.Sucesso() && estado.Falhou()) relatorio = RelatorioDaFalhaDeGravacao(estado);
     if (relatorio.Sucesso() && !estado.ArquivosDeFora.isEmpty())
         relatorio.Texto += QStringLiteral("\r\r") +
                            ListaDeArquivos(QStringLiteral("Archivos de fuera del proyecto "
@@ -444,7 +476,16 @@ bool PastaDePublicacaoValida(const QString& pasta, const QString& projeto) {
            paths::fileName(canonico) == projeto + QLatin1String(SufixoDaPastaDePublicacao);
 }
 
+QString PastaDeTrabalhoDaPublicacao(const QString& pasta) {
+    return PastaAoLado(pasta, QStringLiteral(".nova")) + u'/';
+}
+
 TRelatorioDaPublicacao ExecutarPublicacao(TEstadoDaPublicacao& estado) {
+    const QString saida = estado.PastaDePublicacao;
+    const QString dados = estado.PastaDeDadosDaPublicacao;
+    const QString trabalho = PastaDeTrabalhoDaPublicacao(saida);
+    estado.PastaDePublicacao = trabalho;
+    estado.PastaDeDadosDaPublicacao = trabalho + dados.mid(saida.size());
     TRelatorioDaPublicacao relatorio;
     try {
         const TAmbienteDoProjeto ambiente;
@@ -452,6 +493,13 @@ TRelatorioDaPublicacao ExecutarPublicacao(TEstadoDaPublicacao& estado) {
     } catch (const std::exception& erro) {
         relatorio = RelatorioDeFalha(QString::fromLocal8Bit(erro.what()));
     }
+    estado.PastaDePublicacao = saida;
+    estado.PastaDeDadosDaPublicacao = dados;
+    const bool completa = relatorio.Sucesso() && !estado.PublicacaoInterrompida;
+    if (!completa || !PorNoLugar(trabalho, saida)) ExcluirPasta(trabalho);
+    if (completa && QFileInfo::exists(trabalho))
+        relatorio = RelatorioDeFalha(QStringLiteral("Error al crear el directorio especificado."));
+    relatorio.Texto.replace(trabalho, saida);
     estado.Etapa(QString());
     return relatorio;
 }

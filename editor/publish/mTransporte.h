@@ -71,10 +71,17 @@ struct TRelatorioDaPublicacao {
     bool Sucesso() const { return Tipo != TTipoDeMensagem::Erro; }
 };
 
-// The whole run over the open project, into estado's output folders (which
-// exist). The environment is restored however it ends, an error raised
-// inside an export included. Shows the report, unless the run was stopped;
-// true when it ran to its end.
+// Where a run writes before its output takes the output folder's place: a
+// hidden folder beside it.
+QString PastaDeTrabalhoDaPublicacao(const QString& pasta);
+
+// The whole run over the open project, for estado's output folders. It
+// writes into the work folder (which exists, with its data folder, see
+// CriarPastasDePublicacao), which takes the output folder's place once the
+// run has ended well: a run that fails or is stopped leaves the output
+// folder as it was, an earlier publication included. The environment is
+// restored however it ends, an error raised inside an export included.
+// Shows the report, unless the run was stopped; true when it ran to its end.
 bool IniciarProcessoTransporte(TEstadoDaPublicacao& estado);
 
 // The run without its report; what the report would say. Stopped runs

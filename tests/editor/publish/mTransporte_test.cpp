@@ -7,6 +7,7 @@
 #include "platform/modules.h"
 #include "platform/paths.h"
 #include "platform/webengine.h"
+#include "tests/common/diskfull.h"
 #include "tests/common/eventwait.h"
 #include "tests/editor/editordeteste.h"
 #include "tests/editor/publish/formadescript.h"
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -363,12 +365,14 @@ TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayer
     EXPECT_TRUE(bytes.startsWith(PlayerFalso));
     QByteArray projetoSalvo;
     for (const QString& linha : LinhasDeTresPaginas()) projetoSalvo += linha.toLatin1() + "\r\n";
-    const QString dados = Saida() + "%data%/";
+    // The run wrote them in the folder beside the output that took its place.
+    const QString escrita = PastaDeTrabalhoDaPublicacao(Saida());
+    const QString dados = escrita + "%data%/";
     const QByteArray esperado = PacoteEsperado({
         {dados + "a.txt", "texto de prueba"},
         {dados + "b.txt", "b"},
         {dados + "v.dat", ""},
-        {Saida() + "demo.vxp", projetoSalvo},
+        {escrita + "demo.vxp", projetoSalvo},
         {dados + "startvxp.txt",
          "Prueba\r\ndemo.vxp\r\n" + QByteArray(MarcaDoDescritorDeInicio) + "\r\n"},
     });
@@ -995,6 +999,55 @@ TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
         EXPECT_FALSE(relatorio.Sucesso());
         EXPECT_TRUE(Listar(run.PastaDeDadosDaPublicacao).isEmpty());
     }
+}
+
+// Every file under the folder, by its path there, with its bytes.
+QMap<QString, QByteArray> Arvore(const QString& pasta) {
+    QMap<QString, QByteArray> arvore;
+    QDirIterator arquivos(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        QFile arquivo(arquivos.next());
+        arvore.insert(QDir(pasta).relativeFilePath(arquivo.fileName()),
+                      arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : "?");
+    }
+    return arvore;
+}
+
+// A CD folder published onto a full disk: the run stops at the first file
+// the disk refuses, with one message that names it and fits a small
+// screen, and the earlier publication in the output folder stays as it
+// was, with nothing of the failed run beside it.
+TEST_F(Publicacao, NumDiscoCheioUmaMensagemEAPastaDeSaidaComoEstava) {
+    for (int i = 0; i < 50; ++i)
+        EscreverArquivo(programa + QStringLiteral("runtime/base/lib/lib%1.so").arg(i),
+                        QByteArray(4096, char('a' + i % 26)));
+    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "um"}});
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoCD)));
+    const QMap<QString, QByteArray> anterior = Arvore(Saida());
+    ASSERT_TRUE(anterior.contains("lib/lib49.so"));
+    const QStringList aoLado = Listar(projetos);
+
+    caixas.asked.clear();
+    int alturaDaCaixa = 0;
+    caixas.inspect = [&](QDialog& caixa) { alturaDaCaixa = caixa.height(); };
+    run.Falhas.clear();
+    ASSERT_TRUE(CriarPastasDePublicacao(run.PastaDePublicacao, run.PastaDeDadosDaPublicacao));
+    {
+        const testing_fakes::DiskFull cheio(1024);
+        run.PublicacaoInterrompida = false;
+        EXPECT_TRUE(IniciarProcessoTransporte(run));
+    }
+    caixas.inspect = nullptr;
+    EXPECT_EQ(Titulos(), QStringList({"Error"}));
+    ASSERT_EQ(caixas.asked.size(), 1);
+    const QString texto = caixas.asked.first().text;
+    EXPECT_TRUE(texto.contains("No se pudo escribir:\n" + Saida())) << texto.toStdString();
+    EXPECT_EQ(texto.count(u'\n'), 5) << texto.toStdString();
+    // Its OK button stays on a screen 768 pixels high.
+    EXPECT_GT(alturaDaCaixa, 0);
+    EXPECT_LT(alturaDaCaixa, 600);
+    EXPECT_EQ(Arvore(Saida()), anterior);
+    EXPECT_EQ(Listar(projetos), aoLado);
 }
 
 TEST_F(Publicacao, SoUmaPastaDeSaidaDePublicacaoPodeSerApagada) {
