@@ -1,6 +1,7 @@
 #include "editor/publish/mTransporte.h"
 
 #include "core/mDescritor.h"
+#include "core/mObjcampos.h"
 #include "editor/dialogs/mPrefere.h"
 #include "editor/publish/mPublicar.h"
 #include "platform/modal.h"
@@ -9,6 +10,7 @@
 #include "platform/webengine.h"
 #include "tests/common/diskfull.h"
 #include "tests/common/eventwait.h"
+#include "tests/common/swfwriter.h"
 #include "tests/editor/editordeteste.h"
 #include "tests/editor/publish/formadescript.h"
 #include "tests/editor/publish/leitorswf.h"
@@ -851,6 +853,66 @@ TEST_F(PublicacaoComORuntime, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
     player.terminate();
     ASSERT_TRUE(player.waitForFinished(60000));
     EXPECT_TRUE(tocam) << QString::fromLocal8Bit(player.readAllStandardError()).toStdString();
+}
+
+// The processes whose program is the given file.
+QList<qint64> ProcessosDe(const QString& programa) {
+    QList<qint64> processos;
+    for (const QString& numero : QDir("/proc").entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = numero.toLongLong(&ok);
+        if (ok && QFileInfo("/proc/" + numero + "/exe").symLinkTarget() == programa)
+            processos.append(pid);
+    }
+    return processos;
+}
+
+// A CD folder whose page shows a Flash movie starts the web engine it
+// carries on a desktop without Qt, in a language whose locale it does not
+// carry: the engine finds the resources it needs without its developer
+// tools and falls back to a locale it has, and the player goes on showing
+// the page.
+TEST_F(PublicacaoComORuntime, UmaPastaDeCDComFlashOndeNaoHaQtIniciaOMotorQueLeva) {
+    const QString motivo = SemDesktopSemOProduto();
+    if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    const ServidorX servidor;
+    ASSERT_FALSE(servidor.display().isEmpty());
+    QStringList filme = PropriedadesPadraoDoTipo(TipoFlash).split(u'|');
+    filme[0] = "%data%\\filme.swf";
+    AbrirDemo({"Projeto do Vextrona", "config=2|2|96|80|70|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+               "fontes=",
+               "00000:slide=FF0000|FF0000|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|60000|3|1|5|0||1||0||0|||",
+               "00000:flash0001=" + filme.join(u'|')},
+              {{"filme.swf", testing_swf::MovieWithRectangle({80, 70}, Qt::blue,
+                                                             QRect(0, 0, 80, 70), Qt::blue)}});
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoCD)));
+    const PublicacaoLevada levada(Saida(), servidor);
+    ASSERT_TRUE(levada.movida);
+    const QString& levado = levada.pasta;
+    ASSERT_FALSE(QFileInfo::exists(levado + "resources/qtwebengine_devtools_resources.pak"));
+    ASSERT_FALSE(QFileInfo::exists(levado + "translations/qtwebengine_locales/de.pak"));
+    QProcessEnvironment ambiente = levada.ambiente;
+    ambiente.insert("LANG", "de_DE.UTF-8");
+    QProcess player;
+    player.setProcessEnvironment(ambiente);
+    player.setWorkingDirectory(levado);
+    player.start(
+        "unshare",
+        {"-m", "sh", testing_fakes::caminhoDoRepositorio("tests/editor/publish/dados/escondido.sh"),
+         QDir::cleanPath(programa + ".."), levado + "quillorf", "demo.vxp"});
+    ASSERT_TRUE(player.waitForStarted());
+    const QString motor = levado + "libexec/QtWebEngineProcess";
+    const bool iniciado = QTest::qWaitFor(
+        [&] { return !ProcessosDe(motor).isEmpty() || player.state() == QProcess::NotRunning; },
+        60000);
+    // The page is still up a while after the engine started.
+    QTest::qWait(2000);
+    const bool continua = player.state() == QProcess::Running;
+    if (continua) player.kill();
+    player.waitForFinished(60000);
+    const QString erros = QString::fromLocal8Bit(player.readAllStandardError());
+    EXPECT_TRUE(iniciado && continua) << erros.toStdString();
+    EXPECT_FALSE(erros.contains("not found")) << erros.toStdString();
 }
 
 // A project with a Flash movie or a web page is published with the
