@@ -39,7 +39,27 @@ add_custom_command(
 
 # The web engine, for projects with web pages or Flash movies: its library,
 # what that loads beyond the base, its helper process (with settings of its
-# own: it looks for them beside itself) and its resources.
+# own: it looks for them beside itself) and the resources it loads. Its
+# developer tools' resources are left out: only an inspector opens them,
+# which the players never do, and the engine starts without them. Of its
+# locales it carries the programs' language and the one it falls back to
+# for any other; a desktop in another language gets the engine's few texts
+# of its own (a form's warnings, say) in English.
+set(web_engine_data ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_DATA})
+set(web_engine_locales ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtwebengine_locales)
+file(GLOB web_engine_resources RELATIVE ${web_engine_data}/resources
+     ${web_engine_data}/resources/*)
+list(FILTER web_engine_resources EXCLUDE REGEX "devtools")
+set(carried_locales en-US es es-419)
+set(web_engine_copies)
+foreach(resource IN LISTS web_engine_resources)
+  list(APPEND web_engine_copies --copy ${web_engine_data}/resources/${resource}
+       resources/${resource})
+endforeach()
+foreach(locale IN LISTS carried_locales)
+  list(APPEND web_engine_copies --copy ${web_engine_locales}/${locale}.pak
+       translations/qtwebengine_locales/${locale}.pak)
+endforeach()
 add_custom_command(
   OUTPUT ${VEX_RUNTIME_FOLDER}/web/libexec/QtWebEngineProcess
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/runtime.py ${VEX_RUNTIME_FOLDER}/web
@@ -47,9 +67,7 @@ add_custom_command(
           --program ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}/QtWebEngineProcess
           --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}/QtWebEngineProcess
                  libexec/QtWebEngineProcess
-          --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_DATA}/resources resources
-          --copy ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtwebengine_locales
-                 translations/qtwebengine_locales
+          ${web_engine_copies}
           --without ${VEX_RUNTIME_FOLDER}/base/lib --qt-conf libexec/qt.conf ..
   DEPENDS vex_platform_web ${VEX_RUNTIME_FOLDER}/base/qt.conf ${PROJECT_SOURCE_DIR}/cmake/runtime.py
           ${PROJECT_SOURCE_DIR}/cmake/recipient.txt
@@ -67,6 +85,7 @@ add_custom_command(
   VERBATIM)
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/bin/quillorf.run
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${VEX_RUNTIME_FOLDER}/flash/ruffle
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/bin/ruffle
           ${VEX_RUNTIME_FOLDER}/flash/ruffle
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vex_platform_web> ${VEX_RUNTIME_FOLDER}/flash/

@@ -79,22 +79,23 @@ QString ArquivoDestino(const QString& destino, const QString& origem) {
     return paths::resolve(alvo);
 }
 
-bool LerBloco(QFile& entrada, QByteArray& bloco) {
+bool LerBloco(QFile& entrada, QByteArray& bloco, TFalhaDaCopia falha) {
     for (;;) {
         bloco = entrada.read(TamanhoDoBloco);
         if (entrada.error() == QFileDevice::NoError) return true;
         entrada.unsetError();
-        if (!Repetir(ErroLeitura)) return false;
+        if (falha == TFalhaDaCopia::Desistir || !Repetir(ErroLeitura)) return false;
     }
 }
 
 // A block the disk refused is written again from its start on "retry",
 // so no byte is written twice.
-bool GravarBloco(platform::DurableFile& saida, const QByteArray& bloco) {
+bool GravarBloco(platform::DurableFile& saida, const QByteArray& bloco, TFalhaDaCopia falha) {
     const qint64 inicio = saida.pos();
     for (;;) {
         if (saida.write(bloco) == bloco.size()) return true;
-        if (!Repetir(ErroGravacao) || !saida.resumeAt(inicio)) return false;
+        if (falha == TFalhaDaCopia::Desistir || !Repetir(ErroGravacao) || !saida.resumeAt(inicio))
+            return false;
     }
 }
 
@@ -191,7 +192,7 @@ bool LerValorDoRegistro(platform::RegistryRoot raiz, const QString& chave, const
 
 // --- files and folders ----------------------------------------------------------
 
-bool CopiarArquivo(const QString& origem, const QString& destino) {
+bool CopiarArquivo(const QString& origem, const QString& destino, TFalhaDaCopia falha) {
     const QString fonte = paths::resolve(origem);
     if (!QFileInfo(fonte).isFile()) return false;
     platform::BusyCursor ampulheta;
@@ -207,7 +208,7 @@ bool CopiarArquivo(const QString& origem, const QString& destino) {
     QByteArray bloco;
     do {
         platform::processMessages();
-        if (!LerBloco(entrada, bloco) || !GravarBloco(saida, bloco)) return false;
+        if (!LerBloco(entrada, bloco, falha) || !GravarBloco(saida, bloco, falha)) return false;
     } while (!bloco.isEmpty());
     return saida.commit();
 }

@@ -39,8 +39,13 @@ void FinalizarPastasDoSistema();
                                       QString* erro = nullptr);
 
 // Files and folders. A target ending in "/", "\" or ":" is a folder: the file
-// keeps its name there. The target is replaced only by a complete copy.
-[[nodiscard]] bool CopiarArquivo(const QString& origem, const QString& destino);
+// keeps its name there. The target is replaced only by a complete copy. A
+// block that cannot be read or written is tried again while the user says
+// so, unless the caller gives up at once (a run of many copies that reports
+// its failure once).
+enum class TFalhaDaCopia { Perguntar, Desistir };
+[[nodiscard]] bool CopiarArquivo(const QString& origem, const QString& destino,
+                                 TFalhaDaCopia falha = TFalhaDaCopia::Perguntar);
 // Deletes the folder and everything in it, never following symbolic links
 // and never deleting "/", the home folder or a folder holding it.
 void ExcluirPasta(const QString& pasta);

@@ -99,7 +99,7 @@ bool CopiarArquivoDaFonte(TEstadoDaPublicacao& estado, const QString& chave, con
         QDir::isAbsolutePath(valor.text) ? valor.text : paths::join(PastaDeFontes, valor.text));
     const QString destino = paths::join(pasta, paths::fileName(origem));
     if (ArquivoExiste(paths::resolve(destino)) || !ArquivoExiste(origem)) return true;
-    if (!CopiarArquivo(origem, destino)) return false;
+    if (!CopiarArquivo(origem, destino, TFalhaDaCopia::Desistir)) return false;
     Acrescentar(estado.ArquivosDaPublicacao, destino);
     return true;
 }
@@ -128,6 +128,14 @@ void TEstadoDaPublicacao::Etapa(const QString& texto) const {
 
 void TEstadoDaPublicacao::Progresso(int posicao, int maximo) const {
     if (Avisos.Progresso) Avisos.Progresso(posicao, maximo);
+}
+
+bool CopiarParaAPublicacao(TEstadoDaPublicacao& estado, const QString& origem,
+                           const QString& destino) {
+    if (estado.Falhou()) return false;
+    if (CopiarArquivo(origem, destino, TFalhaDaCopia::Desistir)) return true;
+    estado.Falhas.append(destino);
+    return false;
 }
 
 bool TEstadoDaPublicacao::Interrompida() const {
@@ -170,7 +178,7 @@ QStringList ComandosComArquivo(bool incluirArqExe) {
 
 bool AgruparProjetos(TEstadoDaPublicacao& estado) {
     estado.Etapa(QStringLiteral("Organizando la estructura del proyecto..."));
-    while (!estado.FilaDeProjetosAPublicar.isEmpty()) {
+    while (!estado.FilaDeProjetosAPublicar.isEmpty() && !estado.Falhou()) {
         if (estado.Interrompida()) return false;
         const QString entrada = paths::resolve(estado.FilaDeProjetosAPublicar.takeFirst());
         const QString chave = ChaveDoProjeto(entrada);
@@ -185,6 +193,7 @@ bool AgruparProjetos(TEstadoDaPublicacao& estado) {
             (aberto ? estado.PastaDePublicacao : estado.PastaDeDadosDaPublicacao) +
             paths::fileName(entrada);
         if (!AgruparArqsDoProjeto(estado, entrada)) return false;
+        if (estado.Falhou()) break;
         if (!SalvarProjeto(destino, paths::folderOf(entrada))) {
             estado.Falhas.append(destino);
             continue;
@@ -204,14 +213,12 @@ bool AgruparArqsDoProjeto(TEstadoDaPublicacao& estado, const QString& arquivoDoP
             .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     estado.Progresso(0, int(arquivos.size()));
     QStringList copiados;
-    for (int i = 0; i < arquivos.size(); ++i) {
+    for (int i = 0; i < arquivos.size() && !estado.Falhou(); ++i) {
         if (estado.Interrompida()) return false;
         const QString destino = estado.PastaDeDadosDaPublicacao + arquivos[i];
-        if (CopiarArquivo(estado.PastaDeDadosDeOrigem + arquivos[i], destino)) {
+        if (CopiarParaAPublicacao(estado, estado.PastaDeDadosDeOrigem + arquivos[i], destino)) {
             Acrescentar(estado.ArquivosDaPublicacao, destino);
             copiados.append(destino);
-        } else {
-            estado.Falhas.append(destino);
         }
         estado.Progresso(i + 1, int(arquivos.size()));
     }
@@ -270,10 +277,7 @@ QString CheckRefDoComando(TEstadoDaPublicacao& estado, const QString& linha,
     const QString copia = estado.PastaDeDadosDaPublicacao + nome;
     if (!ArquivoExiste(paths::resolve(copia))) {
         if (projeto) estado.FilaDeProjetosAPublicar.append(arquivo);
-        if (!CopiarArquivo(arquivo, copia)) {
-            estado.Falhas.append(copia);
-            return linha;
-        }
+        if (!CopiarParaAPublicacao(estado, arquivo, copia)) return linha;
         // A queued project joins the archive once it is saved. The only
         // project reached again without a copy here is the open one, whose
         // saved file travels under this name already.
@@ -297,10 +301,7 @@ void CopiarParaPastaPublicacao(TEstadoDaPublicacao& estado, const QString& texto
         Modelo.Documento.PropriedadesDoProjeto.PastaDoProjeto, paths::normalize(relativo)));
     const QString destino = estado.PastaDePublicacao + paths::fileName(origem);
     if (!ArquivoExiste(origem) || ArquivoExiste(paths::resolve(destino))) return;
-    if (!CopiarArquivo(origem, destino)) {
-        estado.Falhas.append(destino);
-        return;
-    }
+    if (!CopiarParaAPublicacao(estado, origem, destino)) return;
     const QString lista = estado.PastaDePublicacao + NomeDoProjetoAtual() + QStringLiteral(".lst");
     QStringList linhas;
     if (!ansi::readTextFile(lista, linhas)) linhas.clear();

@@ -95,7 +95,15 @@ struct TEstadoDaPublicacao {
     // Pumps pending messages (so the stop button can be pressed) and tells
     // whether the run was stopped.
     bool Interrompida() const;
+    // A file could not be written: the run writes nothing more and fails.
+    bool Falhou() const { return !Falhas.isEmpty(); }
 };
+
+// A copy the run makes, which gives up at once where the disk refuses (a
+// full disk would ask about every file of the run) and counts as the run's
+// failure; once the run failed it copies nothing more.
+bool CopiarParaAPublicacao(TEstadoDaPublicacao& estado, const QString& origem,
+                           const QString& destino);
 
 // The open project's name: its file name without extension.
 QString NomeDoProjetoAtual();

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -73,6 +74,11 @@ QGroupBox* Controle<QGroupBox>(QWidget* dono, const char* nome, QRect area, cons
     return grupo;
 }
 
+// A control's caption, whose marked letter takes the focus to the control.
+void Rotulo(QWidget* dono, const char* nome, QRect area, const char* legenda, QWidget* controle) {
+    Controle<QLabel>(dono, nome, area, legenda)->setBuddy(controle);
+}
+
 QSpinBox* Numero(QWidget* dono, const char* nome, QRect area, int minimo, int maximo, int valor) {
     auto* numero = Controle<QSpinBox>(dono, nome, area);
     numero->setRange(minimo, maximo);
@@ -104,10 +110,13 @@ QString ObterPastaDePublicacao(const QString& escolhida, const QString& sufixo,
 bool CriarPastasDePublicacao(const QString& pasta, const QString& pastaDeDados) {
     const QString nome = paths::changeExtension(
         paths::fileName(Modelo.Documento.PropriedadesDoProjeto.ArquivoDoProjeto), QString());
+    const QString trabalho = PastaDeTrabalhoDaPublicacao(pasta);
     bool ok = PastaDePublicacaoValida(pasta, nome);
     if (ok) {
-        if (QFileInfo::exists(pasta)) ExcluirPasta(pasta);
-        ok = !QFileInfo::exists(pasta) && QDir().mkdir(pasta) && QDir().mkdir(pastaDeDados);
+        // What a run that could not end left behind.
+        if (QFileInfo::exists(trabalho)) ExcluirPasta(trabalho);
+        ok = !QFileInfo::exists(trabalho) && QDir().mkdir(trabalho) &&
+             QDir().mkdir(trabalho + pastaDeDados.mid(pasta.size()));
     }
     if (!ok)
         ExibirMensagem(QStringLiteral("Error"),
@@ -200,26 +209,29 @@ void TfrmPublicar::CriarControles() {
     auto* grupoFlash = Controle<QGroupBox>(flash, "gbxFlash", {8, 8, 417, 120}, " Flash ");
     chkAddBotoesNaveg = Controle<QCheckBox>(grupoFlash, "chkAddBotoesNaveg", {10, 22, 397, 21},
                                             "Agregar botones de &navegación");
-    Controle<QLabel>(grupoFlash, "lblQualidade", {10, 52, 200, 16}, "Cali&dad del cuadros (%)");
     updnQualidade = Numero(grupoFlash, "updnQualidade", {220, 50, 80, 21}, 1, 100, 100);
-    Controle<QLabel>(grupoFlash, "lblFrameRate", {10, 82, 200, 16}, "Cuadros por segundo (&fps)");
+    Rotulo(grupoFlash, "lblQualidade", {10, 52, 200, 16}, "Cali&dad del cuadros (%)",
+           updnQualidade);
     updnFrameRate = Numero(grupoFlash, "updnFrameRate", {220, 80, 80, 21}, 1, 120, 20);
+    Rotulo(grupoFlash, "lblFrameRate", {10, 82, 200, 16}, "Cuadros por segundo (&fps)",
+           updnFrameRate);
 
     auto* grupoGif = Controle<QGroupBox>(gifVideo, "gbxGif", {8, 8, 417, 80}, " GIF ");
     chkRepetirGIF =
         Controle<QCheckBox>(grupoGif, "chkRepetirGIF", {10, 22, 397, 21}, "&Repetir la animación");
     chkRepetirGIF->setChecked(true);
-    Controle<QLabel>(grupoGif, "lblDuracaoQuadro_GIF", {10, 52, 200, 16},
-                     "&Duración de los cuadros (ms)");
     updnDuracaoQuadro_GIF =
         Numero(grupoGif, "updnDuracaoQuadro_GIF", {220, 50, 80, 21}, 1, 30000, 1000);
+    Rotulo(grupoGif, "lblDuracaoQuadro_GIF", {10, 52, 200, 16}, "&Duración de los cuadros (ms)",
+           updnDuracaoQuadro_GIF);
     auto* grupoVideo = Controle<QGroupBox>(gifVideo, "gbxVideo", {8, 96, 417, 140}, " Video ");
     chkDefSomAVI = Controle<QCheckBox>(grupoVideo, "chkDefSomAVI", {10, 22, 397, 21},
                                        "Agr&egar archivo de música (formato WAV)");
     edtDefSomAVI = Controle<QLineEdit>(grupoVideo, "edtDefSomAVI", {26, 46, 354, 21});
     sbtDefSomAVI = Controle<QToolButton>(grupoVideo, "sbtDefSomAVI", {384, 46, 23, 21}, "...");
-    Controle<QLabel>(grupoVideo, "lblFormatoCores", {10, 78, 200, 16}, "&Formato de colores");
     cbxFormatoCores = Controle<QComboBox>(grupoVideo, "cbxFormatoCores", {220, 76, 187, 21});
+    Rotulo(grupoVideo, "lblFormatoCores", {10, 78, 200, 16}, "&Formato de colores",
+           cbxFormatoCores);
     cbxFormatoCores->addItems({QStringLiteral("4 bit (16 colores)"),
                                QStringLiteral("8 bit (256 colores)"),
                                QStringLiteral("32 bit (colores verdaderos)")});
@@ -238,6 +250,16 @@ void TfrmPublicar::CriarControles() {
     bbtCancel->setFont(FonteDosDialogos(11, true));
     new TAparenciaDosBotoes(*this, {bbtOk}, {bbtCancel});
 
+    // Ctrl+Tab and Ctrl+Shift+Tab go through every tab, the hidden ones
+    // too, whatever control has the focus (the type list would take the
+    // keys for a search of its own).
+    const std::pair<QKeySequence, int> passos[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}};
+    for (const auto& [tecla, passo] : passos)
+        connect(new QShortcut(tecla, this), &QShortcut::activated, this,
+                [this, passo = passo] { MudarDeAba(passo); });
     connect(cbxTipoApl, &QComboBox::currentIndexChanged, this, [this] { cbxTipoAplClick(); });
     for (QCheckBox* caixa : {chkInformarURL, chkUpload, chkDefSomAVI})
         connect(caixa, &QCheckBox::toggled, this, [this, caixa](bool marcada) {
@@ -250,6 +272,23 @@ void TfrmPublicar::CriarControles() {
     connect(sbtDefSomAVI, &QToolButton::clicked, this, [this] { sbtDefSomAVIClick(); });
     connect(bbtOk, &QPushButton::clicked, this, [this] { bbtOkClick(); });
     connect(bbtCancel, &QPushButton::clicked, this, [this] { bbtCancelClick(); });
+}
+
+// The next tab's page is shown, with the focus on its first control that
+// takes it, so the keys work there as on a tab chosen by a click.
+void TfrmPublicar::MudarDeAba(int passo) {
+    const int abas = pgcPublicar->count();
+    pgcPublicar->setCurrentIndex((pgcPublicar->currentIndex() + passo + abas) % abas);
+    QWidget* pagina = pgcPublicar->currentWidget();
+    for (QWidget* controle = pagina->nextInFocusChain(); controle != pagina;
+         controle = controle->nextInFocusChain()) {
+        if (pagina->isAncestorOf(controle) && controle->isEnabled() && controle->isVisible() &&
+            (controle->focusPolicy() & Qt::TabFocus)) {
+            controle->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    pgcPublicar->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmPublicar::showEvent(QShowEvent* evento) {

@@ -29,9 +29,10 @@ namespace editor {
 // project.
 QString ObterPastaDePublicacao(const QString& escolhida, const QString& sufixo,
                                const TEstrutPreferencias& preferencias, bool usarSempre);
-// Replaces an earlier output folder with empty output and data folders.
-// False, after the message, when that cannot be done or the folder is not
-// one publishing made.
+// Makes the empty folders a run writes into, beside the output folder (see
+// PastaDeTrabalhoDaPublicacao), which keeps an earlier publication until
+// the run has ended well. False, after the message, when that cannot be
+// done or the output folder is not one publishing made.
 bool CriarPastasDePublicacao(const QString& pasta, const QString& pastaDeDados);
 
 class TfrmPublicar : public QDialog {
@@ -91,6 +92,7 @@ protected:
 
 private:
     void CriarControles();
+    void MudarDeAba(int passo);
     TOpcoesDaPublicacao LerOpcoes() const;
     void GuardarPreferencias();
     void FormCloseQuery();

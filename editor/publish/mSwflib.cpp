@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 #include <vector>
 
@@ -402,23 +404,26 @@ bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoD
         QStringLiteral("<script>"),
         QStringLiteral("window.RufflePlayer = {config: {autoplay: \"on\", unmuteOverlay: "
                        "\"hidden\", splashScreen: false}};"),
-        QStringLiteral("if (location.protocol === \"file:\") {"),
-        QStringLiteral("  const formas = {}, buscar = window.fetch.bind(window);"),
-        QStringLiteral("  window.vextronaArquivo = (nome, dados) => { formas[nome] = dados; };"),
-        QStringLiteral("  window.fetch = (pedido) => new Promise((aceitar, recusar) => {"),
-        QStringLiteral("    const url = new URL(pedido.url || pedido, document.baseURI);"),
-        QStringLiteral("    const nome = decodeURIComponent(url.pathname.split(\"/\").pop());"),
-        QStringLiteral("    const tipo = nome.endsWith(\".wasm\") ? \"application/wasm\" : "
+        QStringLiteral("const formas = {}, buscar = window.fetch.bind(window);"),
+        QStringLiteral("window.vextronaArquivo = (nome, dados) => { formas[nome] = dados; };"),
+        QStringLiteral("window.fetch = (pedido) => new Promise((aceitar, recusar) => {"),
+        QStringLiteral("  const url = new URL(pedido.url || pedido, document.baseURI);"),
+        QStringLiteral("  const nome = decodeURIComponent(url.pathname.split(\"/\").pop());"),
+        QStringLiteral("  const tipo = nome.endsWith(\".wasm\") ? \"application/wasm\" : "
                        "\"application/octet-stream\";"),
-        QStringLiteral("    const script = document.createElement(\"script\");"),
-        QStringLiteral("    script.src = url.href + \".js\";"),
-        QStringLiteral("    script.onload = () => aceitar(buscar(\"data:\" + tipo + "
-                       "\";base64,\" + formas[nome]));"),
-        QStringLiteral("    script.onerror = () => recusar(new TypeError(\"Failed to fetch \" + "
+        QStringLiteral("  const script = document.createElement(\"script\");"),
+        QStringLiteral("  script.src = url.href + \".js\";"),
+        QStringLiteral("  script.onload = () => buscar(\"data:;base64,\" + formas[nome]).then("
+                       "(dados) => {"),
+        QStringLiteral("    delete formas[nome];"),
+        QStringLiteral("    const inteiro = dados.body.pipeThrough(new "
+                       "DecompressionStream(\"deflate\"));"),
+        QStringLiteral("    aceitar(new Response(inteiro, {headers: {\"Content-Type\": tipo}}));"),
+        QStringLiteral("  }, recusar);"),
+        QStringLiteral("  script.onerror = () => recusar(new TypeError(\"Failed to fetch \" + "
                        "url));"),
-        QStringLiteral("    document.head.appendChild(script);"),
-        QStringLiteral("  });"),
-        QStringLiteral("}"),
+        QStringLiteral("  document.head.appendChild(script);"),
+        QStringLiteral("});"),
         QStringLiteral("</script>"),
         QStringLiteral("<script src=\"ruffle/ruffle.js\"></script>"),
         QStringLiteral("</head>"),
@@ -447,13 +452,17 @@ bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoD
     return ansi::writeTextFile(arquivoHtml, linhas);
 }
 
-bool GravarFormaDeScript(const QString& arquivo) {
+bool GravarFormaDeScript(const QString& arquivo, const QString& pasta) {
     QFile origem(paths::normalize(arquivo));
     if (!origem.open(QIODevice::ReadOnly)) return false;
-    const QByteArray nome = QFileInfo(origem.fileName()).fileName().toUtf8();
-    return platform::writeFile(
-        origem.fileName() + QStringLiteral(".js"),
-        "vextronaArquivo(\"" + nome + "\", \"" + origem.readAll().toBase64() + "\");\n");
+    const QString nome = QFileInfo(origem.fileName()).fileName();
+    // The name as a script's string, whatever it holds.
+    const QByteArray literal =
+        QJsonDocument(QJsonArray{nome}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    // qCompress puts the length before the zlib stream the page inflates.
+    const QByteArray dados = qCompress(origem.readAll(), 9).mid(4).toBase64();
+    return platform::writeFile(paths::join(pasta, nome + QStringLiteral(".js")),
+                               "vextronaArquivo(" + literal + ", \"" + dados + "\");\n");
 }
 
 }  // namespace editor

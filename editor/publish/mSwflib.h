@@ -93,9 +93,12 @@ ResultadoDaExportacao CriarFilmeSWF(const TFilmeSWF& filme);
 bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoDoFilme,
                              QSize tamanho);
 // A page opened from the disk may load scripts but fetch no file, so the
-// page reads each file Ruffle fetches (its WebAssembly modules, the movie)
-// from the file's script form beside it: the file's name followed by ".js".
-// False when it cannot be written.
-bool GravarFormaDeScript(const QString& arquivo);
+// page reads each file Ruffle fetches (its WebAssembly module, the movie)
+// from the file's script form, the file's name followed by ".js", which
+// hands over the file's bytes deflated (zlib) in base64. A web server
+// serves the same form, so a file travels once, at about half the
+// module's size. Writes the form of arquivo into pasta; false when it
+// cannot be read or written.
+bool GravarFormaDeScript(const QString& arquivo, const QString& pasta);
 
 }  // namespace editor

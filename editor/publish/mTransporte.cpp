@@ -57,8 +57,43 @@ TRelatorioDaPublicacao RelatorioDeFalha(const QString& detalhe = {}) {
     return {QStringLiteral("Error"), texto, TTipoDeMensagem::Erro};
 }
 
+// At most a few files, so the message fits a small screen.
+// A hidden folder beside the output folder, named after it.
+QString PastaAoLado(const QString& pasta, const QString& sufixo) {
+    const QFileInfo saida(QDir::cleanPath(pasta));
+    return paths::join(saida.path(), u'.' + saida.fileName() + sufixo);
+}
+
+// The finished output takes the output folder's place, and the earlier
+// output goes only once it has: on a failure the folder stays as it was.
+bool PorNoLugar(const QString& trabalho, const QString& pasta) {
+    const QString saida = QDir::cleanPath(pasta);
+    const QString antiga = PastaAoLado(pasta, QStringLiteral(".antiga"));
+    ExcluirPasta(antiga);
+    const bool havia = QFileInfo::exists(saida);
+    if (havia && !QDir().rename(saida, antiga)) return false;
+    if (!QDir().rename(QDir::cleanPath(trabalho), saida)) {
+        if (havia) QDir().rename(antiga, saida);
+        return false;
+    }
+    if (havia) ExcluirPasta(antiga);
+    return true;
+}
+
 QString ListaDeArquivos(const QString& titulo, const QStringList& arquivos) {
-    return titulo + u'\r' + arquivos.join(u'\r');
+    constexpr int Listados = 8;
+    QString lista = titulo + u'\r' + arquivos.mid(0, Listados).join(u'\r');
+    if (arquivos.size() > Listados)
+        lista += QStringLiteral("\r(y %1 más)").arg(arquivos.size() - Listados);
+    return lista;
+}
+
+// The run stops at the first file it cannot write; what it wrote goes.
+TRelatorioDaPublicacao RelatorioDaFalhaDeGravacao(const TEstadoDaPublicacao& estado) {
+    return RelatorioDeFalha(
+        QStringLiteral("No se pudo escribir:\r%1\r\r¿Hay espacio libre en el disco? El directorio "
+                       "de publicación quedó como estaba.")
+            .arg(estado.Falhas.first()));
 }
 
 QString ArquivoDoProjetoAtual() {
@@ -93,7 +128,12 @@ QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
 // One file of the player's, with its mode: the player, its launcher and
 // its libraries stay executable.
 void CopiarComModo(TEstadoDaPublicacao& estado, const QString& origem, const QString& copia) {
-    if (!QDir().mkpath(paths::folderOf(copia)) || !CopiarArquivo(origem, copia) ||
+    if (estado.Falhou()) return;
+    if (!QDir().mkpath(paths::folderOf(copia))) {
+        estado.Falhas.append(copia);
+        return;
+    }
+    if (CopiarParaAPublicacao(estado, origem, copia) &&
         !QFile::setPermissions(copia, QFile::permissions(origem)))
         estado.Falhas.append(copia);
 }
@@ -107,7 +147,7 @@ void CopiarDoPlayer(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& arquivo
     const QDir pasta(origem);
     QDirIterator partes(origem, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
                         QDirIterator::Subdirectories);
-    while (partes.hasNext()) {
+    while (partes.hasNext() && !estado.Falhou()) {
         const QString parte = partes.next();
         CopiarComModo(estado, parte, copia + pasta.relativeFilePath(parte));
     }
@@ -131,7 +171,7 @@ QString ArquivoDeSaida(const TEstadoDaPublicacao& estado, const QString& extensa
 
 ResultadoDaExportacao ExportarImagens(TEstadoDaPublicacao& estado, int qualidade) {
     const int paginas = int(Modelo.Documento.ListaDePaginas.size());
-    for (int p = 0; p < paginas; ++p) {
+    for (int p = 0; p < paginas && !estado.Falhou(); ++p) {
         if (estado.Interrompida()) return {};
         Modelo.Vista.PaginaAtual = p;
         const QString arquivo =
@@ -144,17 +184,26 @@ ResultadoDaExportacao ExportarImagens(TEstadoDaPublicacao& estado, int qualidade
     return {};
 }
 
-// Ruffle's folder beside the page, and the script forms of the files it
-// fetches for a page opened from the disk.
+// Ruffle's folder beside the page, where its WebAssembly module travels in
+// its script form only, as does the movie: the page reads both from there,
+// from the disk as from a web server.
 void CopiarRuffle(TEstadoDaPublicacao& estado, const TArquivoDoPlayer& ruffle,
                   const QString& filme) {
-    CopiarDoPlayer(estado, ruffle);
-    const QDir copia(estado.PastaDePublicacao + ruffle.Destino);
-    QStringList buscados = {filme};
-    for (const QString& modulo : copia.entryList({QStringLiteral("*.wasm")}, QDir::Files))
-        buscados.append(copia.filePath(modulo));
-    for (const QString& arquivo : buscados)
-        if (!GravarFormaDeScript(arquivo)) estado.Falhas.append(arquivo + QStringLiteral(".js"));
+    const QString copia = estado.PastaDePublicacao + ruffle.Destino;
+    const auto gravarForma = [&estado](const QString& arquivo, const QString& pasta) {
+        if (!GravarFormaDeScript(arquivo, pasta))
+            estado.Falhas.append(
+                paths::join(pasta, paths::fileName(arquivo) + QStringLiteral(".js")));
+    };
+    if (!QDir().mkpath(copia)) estado.Falhas.append(copia);
+    const QDir origem(paths::join(estado.Opcoes.PastaDoPrograma, ruffle.Origem));
+    for (const QFileInfo& arquivo : origem.entryInfoList(QDir::Files, QDir::Name)) {
+        if (arquivo.suffix() == QLatin1String("wasm"))
+            gravarForma(arquivo.filePath(), copia);
+        else
+            CopiarComModo(estado, arquivo.filePath(), copia + arquivo.fileName());
+    }
+    gravarForma(filme, estado.PastaDePublicacao);
 }
 
 ResultadoDaExportacao ExportarSWF(TEstadoDaPublicacao& estado, int qualidade) {
@@ -244,23 +293,16 @@ TRelatorioDaPublicacao ExportarPaginas(TEstadoDaPublicacao& estado) {
     return RelatorioDeSucesso();
 }
 
-// A start file of a CD folder, run by a double-click: executable.
-void GravarArquivoDeInicio(TEstadoDaPublicacao& estado, const QString& arquivo,
-                           const QByteArray& texto) {
-    if (!platform::writeFile(arquivo, texto) ||
+// The start file of a CD folder, run by a double-click: executable.
+void GravarArquivoDeInicio(TEstadoDaPublicacao& estado, const QString& player,
+                           const QString& projeto) {
+    const QString nome = NomeDoArquivoDeInicio(estado.PastaDePublicacao, NomeDoProjetoAtual());
+    const QString arquivo = estado.PastaDePublicacao + nome;
+    estado.ArquivoDeInicio = nome;
+    if (!platform::writeFile(arquivo, TextoDoArquivoDeInicio(player, projeto)) ||
         !QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::ExeOwner |
                                             QFile::ExeGroup | QFile::ExeOther))
         estado.Falhas.append(arquivo);
-}
-
-void GravarArquivosDeInicio(TEstadoDaPublicacao& estado, const QString& player,
-                            const QString& projeto) {
-    const QString nome = NomeDoArquivoDeInicio(estado.PastaDePublicacao, NomeDoProjetoAtual());
-    estado.ArquivoDeInicio = nome;
-    GravarArquivoDeInicio(estado, estado.PastaDePublicacao + nome,
-                          TextoDoArquivoDeInicio(player, projeto));
-    GravarArquivoDeInicio(estado, estado.PastaDePublicacao + nome + QStringLiteral(".desktop"),
-                          TextoDaEntradaDeDesktop(nome));
 }
 
 // The player copy and the start files beside the gathered projects.
@@ -279,7 +321,7 @@ void PrepararAplicacao(TEstadoDaPublicacao& estado) {
     if (tipo == AplicacaoCD) {
         GravarTexto(estado, estado.PastaDePublicacao + QStringLiteral("execute.bat"),
                     TextoDoExecuteBat(player, projeto));
-        GravarArquivosDeInicio(estado, player, projeto);
+        GravarArquivoDeInicio(estado, player, projeto);
     }
     if (!TipoCompactado(tipo)) return;
     const QString descritor =
@@ -306,24 +348,16 @@ bool CompactarAplicacao(TEstadoDaPublicacao& estado) {
     return true;
 }
 
-// Removes the output folder only when it is one publishing made.
-void ExcluirPastaDePublicacao(const QString& pasta) {
-    if (PastaDePublicacaoValida(pasta, NomeDoProjetoAtual())) ExcluirPasta(pasta);
-}
-
 // The report gives the size of the published file as it was written.
 TRelatorioDaPublicacao FinalizarAplicacao(TEstadoDaPublicacao& estado) {
     TRelatorioDaPublicacao relatorio = RelatorioDeSucesso();
     if (!estado.ArquivoDeInicio.isEmpty())
         relatorio.Texto += QStringLiteral(
                                "\r\rEn Linux, el proyecto se inicia con un doble clic en "
-                               "\"%1\" o en \"%1.desktop\".")
+                               "\"%1\" (Ejecutar, si el administrador de archivos lo pregunta).")
                                .arg(estado.ArquivoDeInicio);
     if (TipoCompactado(estado.Opcoes.Tipo)) {
-        if (!estado.Falhas.isEmpty() || !CompactarAplicacao(estado)) {
-            ExcluirPastaDePublicacao(estado.PastaDePublicacao);
-            return RelatorioDeFalha();
-        }
+        if (!CompactarAplicacao(estado)) return RelatorioDeFalha();
         const QString publicado =
             estado.PastaDePublicacao + NomeDoAplicativo(estado.Opcoes.Tipo, NomeDoProjetoAtual());
         relatorio.Texto += QStringLiteral("\r\rEste proyecto ocupará %1 kb de espacio en el disco.")
@@ -349,19 +383,19 @@ TRelatorioDaPublicacao Publicar(TEstadoDaPublicacao& estado) {
         const QString erro = VerificarAplicacao(estado);
         if (!erro.isEmpty()) return {QStringLiteral("Error"), erro, TTipoDeMensagem::Erro};
         if (!AgruparProjetos(estado)) return {};
+        if (estado.Falhou()) return RelatorioDaFalhaDeGravacao(estado);
         // A gathered project may have asked for the Flash-enabled player.
         const QString faltando = VerificarAplicacao(estado);
         if (!faltando.isEmpty()) return {QStringLiteral("Error"), faltando, TTipoDeMensagem::Erro};
         PrepararAplicacao(estado);
         if (estado.Interrompida()) return {};
+        if (estado.Falhou()) return RelatorioDaFalhaDeGravacao(estado);
         relatorio = FinalizarAplicacao(estado);
     }
     if (estado.Interrompida()) return {};
     estado.Etapa(EtapaDaLimpeza);
     if (tipo != AplicacaoCD) ExcluirPasta(estado.PastaDeDadosDaPublicacao);
-    if (relatorio.Sucesso() && !estado.Falhas.isEmpty())
-        relatorio = RelatorioDeFalha(
-            ListaDeArquivos(QStringLiteral("No se pudieron escribir:"), estado.Falhas));
+    if (relatorio.Sucesso() && estado.Falhou()) relatorio = RelatorioDaFalhaDeGravacao(estado);
     if (relatorio.Sucesso() && !estado.ArquivosDeFora.isEmpty())
         relatorio.Texto += QStringLiteral("\r\r") +
                            ListaDeArquivos(QStringLiteral("Archivos de fuera del proyecto "
@@ -426,22 +460,6 @@ QByteArray TextoDoArquivoDeInicio(const QString& player, const QString& arquivoD
         .toUtf8();
 }
 
-QByteArray TextoDaEntradaDeDesktop(const QString& nome) {
-    // The entry runs the start file of its own name without ".desktop", which
-    // it finds from its own place (%k): it holds no path, so the folder can
-    // be moved. "%%" and "\\" stand for "%" and "\" in the entry's values.
-    QString titulo = nome;
-    titulo.replace(u'\\', QStringLiteral("\\\\"));
-    return QStringLiteral(
-               "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=%1\n"
-               "Exec=sh -c \"exec \\\\\"\\\\${0%%.desktop}\\\\\"\" %k\n"
-               "Terminal=false\n")
-        .arg(titulo)
-        .toUtf8();
-}
-
 QStringList TextoDoDescritor(const QString& titulo, const QString& arquivoDoProjeto) {
     return {titulo, arquivoDoProjeto, QLatin1String(MarcaDoDescritorDeInicio)};
 }
@@ -458,7 +476,16 @@ bool PastaDePublicacaoValida(const QString& pasta, const QString& projeto) {
            paths::fileName(canonico) == projeto + QLatin1String(SufixoDaPastaDePublicacao);
 }
 
+QString PastaDeTrabalhoDaPublicacao(const QString& pasta) {
+    return PastaAoLado(pasta, QStringLiteral(".nova")) + u'/';
+}
+
 TRelatorioDaPublicacao ExecutarPublicacao(TEstadoDaPublicacao& estado) {
+    const QString saida = estado.PastaDePublicacao;
+    const QString dados = estado.PastaDeDadosDaPublicacao;
+    const QString trabalho = PastaDeTrabalhoDaPublicacao(saida);
+    estado.PastaDePublicacao = trabalho;
+    estado.PastaDeDadosDaPublicacao = trabalho + dados.mid(saida.size());
     TRelatorioDaPublicacao relatorio;
     try {
         const TAmbienteDoProjeto ambiente;
@@ -466,6 +493,13 @@ TRelatorioDaPublicacao ExecutarPublicacao(TEstadoDaPublicacao& estado) {
     } catch (const std::exception& erro) {
         relatorio = RelatorioDeFalha(QString::fromLocal8Bit(erro.what()));
     }
+    estado.PastaDePublicacao = saida;
+    estado.PastaDeDadosDaPublicacao = dados;
+    const bool completa = relatorio.Sucesso() && !estado.PublicacaoInterrompida;
+    if (!completa || !PorNoLugar(trabalho, saida)) ExcluirPasta(trabalho);
+    if (completa && QFileInfo::exists(trabalho))
+        relatorio = RelatorioDeFalha(QStringLiteral("Error al crear el directorio especificado."));
+    relatorio.Texto.replace(trabalho, saida);
     estado.Etapa(QString());
     return relatorio;
 }

@@ -4,7 +4,7 @@
 // video) or an application (CD folder, stand-alone executable, screen saver,
 // web package) that a copy of the player presents. It also owns the files
 // written for the player and the desktop: "autorun.inf", "execute.bat",
-// the start descriptor, and a CD folder's start files for Linux.
+// the start descriptor, and a CD folder's start file for Linux.
 
 #include "editor/publish/mAgrupar.h"
 #include "support/fMsgdlg.h"
@@ -45,13 +45,16 @@ QStringList TextoDoExecuteBat(const QString& player, const QString& arquivoDoPro
 QStringList TextoDoDescritor(const QString& titulo, const QString& arquivoDoProjeto);
 
 // A CD folder starts on a Linux desktop by a double-click on its start
-// file, a script named after the project that runs the player beside it on
-// the project, or on the desktop entry beside it, which runs that script.
-// The start file takes the project's name unless the folder already holds
-// something of that name (the player, its lib folder).
+// file, an executable script named after the project that runs the player
+// beside it on the project; a file manager runs it, after asking whether
+// to. No desktop entry goes with it: an entry cannot find its own folder
+// where the launcher does not pass its path (pcmanfm and GLib's launcher
+// pass none), and one holding the folder's path stops working once the
+// folder is moved or burned. The start file takes the project's name
+// unless the folder already holds something of that name (the player,
+// its lib folder).
 QString NomeDoArquivoDeInicio(const QString& pasta, const QString& projeto);
 QByteArray TextoDoArquivoDeInicio(const QString& player, const QString& arquivoDoProjeto);
-QByteArray TextoDaEntradaDeDesktop(const QString& nome);
 
 // Settings out of range take the fixed value, not the nearest bound.
 int ValorNaFaixa(int valor, int minimo, int maximo, int foraDaFaixa);
@@ -68,10 +71,17 @@ struct TRelatorioDaPublicacao {
     bool Sucesso() const { return Tipo != TTipoDeMensagem::Erro; }
 };
 
-// The whole run over the open project, into estado's output folders (which
-// exist). The environment is restored however it ends, an error raised
-// inside an export included. Shows the report, unless the run was stopped;
-// true when it ran to its end.
+// Where a run writes before its output takes the output folder's place: a
+// hidden folder beside it.
+QString PastaDeTrabalhoDaPublicacao(const QString& pasta);
+
+// The whole run over the open project, for estado's output folders. It
+// writes into the work folder (which exists, with its data folder, see
+// CriarPastasDePublicacao), which takes the output folder's place once the
+// run has ended well: a run that fails or is stopped leaves the output
+// folder as it was, an earlier publication included. The environment is
+// restored however it ends, an error raised inside an export included.
+// Shows the report, unless the run was stopped; true when it ran to its end.
 bool IniciarProcessoTransporte(TEstadoDaPublicacao& estado);
 
 // The run without its report; what the report would say. Stopped runs

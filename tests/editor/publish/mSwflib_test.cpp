@@ -2,6 +2,7 @@
 
 #include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"
+#include "tests/editor/publish/formadescript.h"
 #include "tests/editor/publish/leitorswf.h"
 #include "tests/editor/publish/paginasdeteste.h"
 #include "tests/editor/publish/validadores.h"
@@ -596,6 +597,7 @@ TEST_F(FilmeSWF, TheHtmlPageEmbedsTheMovieAtItsSizeAndLoadsRuffle) {
     EXPECT_TRUE(antes.contains("window.RufflePlayer = {config: {autoplay: \"on\""));
     EXPECT_TRUE(antes.contains("window.vextronaArquivo = "));
     EXPECT_TRUE(antes.contains("script.src = url.href + \".js\";"));
+    EXPECT_TRUE(antes.contains("new DecompressionStream(\"deflate\")"));
     const QStringList corpo = pagina.mid(ruffle + 2);
     ASSERT_EQ(corpo.size(), 13);
     EXPECT_EQ(corpo[0], "<body>");
@@ -617,22 +619,32 @@ TEST_F(FilmeSWF, TheHtmlPageEmbedsTheMovieAtItsSizeAndLoadsRuffle) {
     EXPECT_EQ(corpo[12], "</html>");
 }
 
-// What the page fetches, as the script that hands it over whole.
+// What the page fetches, as the script that hands it over whole, deflated,
+// into the folder asked for; a name that would end the script's string
+// stays inside it.
 TEST_F(FilmeSWF, TheScriptFormOfAFileHandsOverItsNameAndBytes) {
-    const QString filme = Caminho("proyecto.swf");
     QByteArray bytes;
-    for (int i = 0; i < 300; ++i) bytes += char(i * 7);
-    QFile arquivo(filme);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(bytes);
-    arquivo.close();
-    ASSERT_TRUE(GravarFormaDeScript(filme));
-    QFile forma(filme + ".js");
-    ASSERT_TRUE(forma.open(QIODevice::ReadOnly));
-    EXPECT_EQ(forma.readAll(),
-              "vextronaArquivo(\"proyecto.swf\", \"" + bytes.toBase64() + "\");\n");
-    EXPECT_FALSE(GravarFormaDeScript(Caminho("ausente.wasm")));
-    EXPECT_FALSE(QFile::exists(Caminho("ausente.wasm.js")));
+    for (int i = 0; i < 3000; ++i) bytes += char(i * 7 % 13);
+    const QString formas = Caminho("formas/");
+    ASSERT_TRUE(QDir().mkpath(formas));
+    for (const QString nome : {"proyecto.swf", "pro\"yecto\");.swf"}) {
+        SCOPED_TRACE(nome.toStdString());
+        QFile arquivo(Caminho(nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(bytes);
+        arquivo.close();
+        ASSERT_TRUE(GravarFormaDeScript(arquivo.fileName(), formas));
+        QFile forma(formas + nome + ".js");
+        ASSERT_TRUE(forma.open(QIODevice::ReadOnly));
+        const QByteArray texto = forma.readAll();
+        const std::optional<forma_de_script::Arquivo> lido = forma_de_script::Ler(texto);
+        ASSERT_TRUE(lido) << texto.left(200).toStdString();
+        EXPECT_EQ(lido->nome, nome);
+        EXPECT_EQ(lido->bytes, bytes);
+        EXPECT_LT(texto.size(), bytes.size() / 2) << "the bytes travel deflated";
+    }
+    EXPECT_FALSE(GravarFormaDeScript(Caminho("ausente.wasm"), formas));
+    EXPECT_FALSE(QFile::exists(formas + "ausente.wasm.js"));
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "editor/publish/mTransporte.h"
 
 #include "core/mDescritor.h"
+#include "core/mObjcampos.h"
 #include "editor/dialogs/mPrefere.h"
 #include "editor/publish/mPublicar.h"
 #include "platform/modal.h"
 #include "platform/modules.h"
 #include "platform/paths.h"
 #include "platform/webengine.h"
+#include "tests/common/diskfull.h"
 #include "tests/common/eventwait.h"
+#include "tests/common/swfwriter.h"
 #include "tests/editor/editordeteste.h"
+#include "tests/editor/publish/formadescript.h"
 #include "tests/editor/publish/leitorswf.h"
 #include "tests/editor/publish/paginasdeteste.h"
 
@@ -21,11 +25,15 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,8 +241,9 @@ TEST_F(Publicacao, OFilmeComNavegacaoLevaOsQuatroBotoesDoClipartEmCadaPagina) {
 }
 
 // The page beside the movie plays it with Ruffle from the editor's folder,
-// copied beside it; a page opened from the disk reads the movie and Ruffle's
-// WebAssembly modules from their script forms.
+// copied beside it, where the WebAssembly module travels in its script
+// form only: the page reads the module and the movie from their script
+// forms, from the disk as from a web server.
 TEST_F(Publicacao, OFilmeSaiComSuaPaginaEORuffleAoLado) {
     Pasta("programa/ruffle");
     EscreverArquivo(programa + "ruffle/ruffle.js", "js");
@@ -242,13 +251,21 @@ TEST_F(Publicacao, OFilmeSaiComSuaPaginaEORuffleAoLado) {
     AbrirDemo(LinhasDeTresPaginas(), {});
     ASSERT_TRUE(Publicado(Publicar(AplicacaoSWF)));
     EXPECT_EQ(Listar(Saida()), QStringList({"demo.htm", "demo.swf", "demo.swf.js", "ruffle"}));
-    EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm", "core.wasm.js", "ruffle.js"}));
+    EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm.js", "ruffle.js"}));
     EXPECT_EQ(Conteudo(Saida() + "ruffle/ruffle.js"), "js");
-    EXPECT_EQ(Conteudo(Saida() + "ruffle/core.wasm.js"),
-              "vextronaArquivo(\"core.wasm\", \"" + QByteArray("wasm").toBase64() + "\");\n");
-    EXPECT_EQ(
-        Conteudo(Saida() + "demo.swf.js"),
-        "vextronaArquivo(\"demo.swf\", \"" + Conteudo(Saida() + "demo.swf").toBase64() + "\");\n");
+    struct Forma {
+        QString arquivo, nome;
+        QByteArray bytes;
+    };
+    const Forma formas[] = {{"ruffle/core.wasm.js", "core.wasm", "wasm"},
+                            {"demo.swf.js", "demo.swf", Conteudo(Saida() + "demo.swf")}};
+    for (const Forma& forma : formas) {
+        const std::optional<forma_de_script::Arquivo> lido =
+            forma_de_script::Ler(Conteudo(Saida() + forma.arquivo));
+        ASSERT_TRUE(lido) << forma.arquivo.toStdString();
+        EXPECT_EQ(lido->nome, forma.nome);
+        EXPECT_EQ(lido->bytes, forma.bytes);
+    }
     const QByteArray pagina = Conteudo(Saida() + "demo.htm");
     EXPECT_TRUE(pagina.contains("<script src=\"ruffle/ruffle.js\"></script>"));
     EXPECT_TRUE(pagina.contains("<param name=\"movie\" value=\"demo.swf\">"));
@@ -266,7 +283,7 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
     const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
     ASSERT_TRUE(Publicado(relatorio));
     EXPECT_FALSE(relatorio.Texto.contains("kb")) << "a CD folder reports no size";
-    QStringList saida = {"%data%",      "autorun.inf", "demo",    "demo.desktop", "demo.vxp",
+    QStringList saida = {"%data%",      "autorun.inf", "demo",    "demo.vxp",
                          "execute.bat", "lib",         "qt.conf", "quillor"};
     saida.sort();
     EXPECT_EQ(Listar(Saida()), saida);
@@ -286,16 +303,11 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
               "#!/bin/sh\n"
               "# Presents the project with the player beside this file.\n"
               "cd \"$(dirname \"$0\")\" && exec ./quillor 'demo.vxp'\n");
-    EXPECT_EQ(Conteudo(Saida() + "demo.desktop"),
-              "[Desktop Entry]\n"
-              "Type=Application\n"
-              "Name=demo\n"
-              "Exec=sh -c \"exec \\\\\"\\\\${0%%.desktop}\\\\\"\" %k\n"
-              "Terminal=false\n");
-    for (const char* inicio : {"demo", "demo.desktop"})
-        EXPECT_TRUE(QFileInfo(Saida() + inicio).isExecutable()) << inicio;
-    EXPECT_TRUE(relatorio.Texto.contains(
-        "En Linux, el proyecto se inicia con un doble clic en \"demo\" o en \"demo.desktop\"."))
+    EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
+    EXPECT_TRUE(
+        relatorio.Texto.contains("En Linux, el proyecto se inicia con un doble clic en "
+                                 "\"demo\" (Ejecutar, si el administrador de archivos lo "
+                                 "pregunta)."))
         << relatorio.Texto.toStdString();
     QStringList salvo;
     ASSERT_TRUE(ansi::readTextFile(Saida() + "demo.vxp", salvo));
@@ -355,12 +367,14 @@ TEST_F(Publicacao, ExecutavelAnexaOPacoteEmOrdemDeAgrupamentoComOTamanhoDoPlayer
     EXPECT_TRUE(bytes.startsWith(PlayerFalso));
     QByteArray projetoSalvo;
     for (const QString& linha : LinhasDeTresPaginas()) projetoSalvo += linha.toLatin1() + "\r\n";
-    const QString dados = Saida() + "%data%/";
+    // The run wrote them in the folder beside the output that took its place.
+    const QString escrita = PastaDeTrabalhoDaPublicacao(Saida());
+    const QString dados = escrita + "%data%/";
     const QByteArray esperado = PacoteEsperado({
         {dados + "a.txt", "texto de prueba"},
         {dados + "b.txt", "b"},
         {dados + "v.dat", ""},
-        {Saida() + "demo.vxp", projetoSalvo},
+        {escrita + "demo.vxp", projetoSalvo},
         {dados + "startvxp.txt",
          "Prueba\r\ndemo.vxp\r\n" + QByteArray(MarcaDoDescritorDeInicio) + "\r\n"},
     });
@@ -841,6 +855,66 @@ TEST_F(PublicacaoComORuntime, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
     EXPECT_TRUE(tocam) << QString::fromLocal8Bit(player.readAllStandardError()).toStdString();
 }
 
+// The processes whose program is the given file.
+QList<qint64> ProcessosDe(const QString& programa) {
+    QList<qint64> processos;
+    for (const QString& numero : QDir("/proc").entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = numero.toLongLong(&ok);
+        if (ok && QFileInfo("/proc/" + numero + "/exe").symLinkTarget() == programa)
+            processos.append(pid);
+    }
+    return processos;
+}
+
+// A CD folder whose page shows a Flash movie starts the web engine it
+// carries on a desktop without Qt, in a language whose locale it does not
+// carry: the engine finds the resources it needs without its developer
+// tools and falls back to a locale it has, and the player goes on showing
+// the page.
+TEST_F(PublicacaoComORuntime, UmaPastaDeCDComFlashOndeNaoHaQtIniciaOMotorQueLeva) {
+    const QString motivo = SemDesktopSemOProduto();
+    if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    const ServidorX servidor;
+    ASSERT_FALSE(servidor.display().isEmpty());
+    QStringList filme = PropriedadesPadraoDoTipo(TipoFlash).split(u'|');
+    filme[0] = "%data%\\filme.swf";
+    AbrirDemo({"Projeto do Vextrona", "config=2|2|96|80|70|1|1|0|1|1|0|0|1|1|Prueba|1||000000|",
+               "fontes=",
+               "00000:slide=FF0000|FF0000|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|60000|3|1|5|0||1||0||0|||",
+               "00000:flash0001=" + filme.join(u'|')},
+              {{"filme.swf", testing_swf::MovieWithRectangle({80, 70}, Qt::blue,
+                                                             QRect(0, 0, 80, 70), Qt::blue)}});
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoCD)));
+    const PublicacaoLevada levada(Saida(), servidor);
+    ASSERT_TRUE(levada.movida);
+    const QString& levado = levada.pasta;
+    ASSERT_FALSE(QFileInfo::exists(levado + "resources/qtwebengine_devtools_resources.pak"));
+    ASSERT_FALSE(QFileInfo::exists(levado + "translations/qtwebengine_locales/de.pak"));
+    QProcessEnvironment ambiente = levada.ambiente;
+    ambiente.insert("LANG", "de_DE.UTF-8");
+    QProcess player;
+    player.setProcessEnvironment(ambiente);
+    player.setWorkingDirectory(levado);
+    player.start(
+        "unshare",
+        {"-m", "sh", testing_fakes::caminhoDoRepositorio("tests/editor/publish/dados/escondido.sh"),
+         QDir::cleanPath(programa + ".."), levado + "quillorf", "demo.vxp"});
+    ASSERT_TRUE(player.waitForStarted());
+    const QString motor = levado + "libexec/QtWebEngineProcess";
+    const bool iniciado = QTest::qWaitFor(
+        [&] { return !ProcessosDe(motor).isEmpty() || player.state() == QProcess::NotRunning; },
+        60000);
+    // The page is still up a while after the engine started.
+    QTest::qWait(2000);
+    const bool continua = player.state() == QProcess::Running;
+    if (continua) player.kill();
+    player.waitForFinished(60000);
+    const QString erros = QString::fromLocal8Bit(player.readAllStandardError());
+    EXPECT_TRUE(iniciado && continua) << erros.toStdString();
+    EXPECT_FALSE(erros.contains("not found")) << erros.toStdString();
+}
+
 // A project with a Flash movie or a web page is published with the
 // Flash-enabled player, which carries the web engine and the Ruffle files;
 // one without either carries neither.
@@ -863,17 +937,16 @@ TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
     };
     const QString filme = "00000:flash0001=%data%\\filme.swf|10|10|60|50|1|0|1|0|";
     const QString pagina = "00000:browser0001=%data%\\pagina.htm|10|10|60|50|C0C0C0|1|3|1|1|1|1|";
-    const QStringList comMotor = {"%data%",   "autorun.inf", "demo",     "demo.desktop",
-                                  "demo.vxp", "execute.bat", biblioteca, "libexec",
-                                  "lib",      "qt.conf",     "quillorf", "ruffle"};
+    const QStringList comMotor = {"%data%",      "autorun.inf", "demo",    "demo.vxp",
+                                  "execute.bat", biblioteca,    "libexec", "lib",
+                                  "qt.conf",     "quillorf",    "ruffle"};
     const Caso casos[] = {
         {filme, AplicacaoCD, comMotor, playerDeFlash},
         {pagina, AplicacaoCD, comMotor, playerDeFlash},
         {filme, AplicacaoExecutavel, {"autorun.inf", "demo"}, playerDeFlash},
         {QString(),
          AplicacaoCD,
-         {"%data%", "autorun.inf", "demo", "demo.desktop", "demo.vxp", "execute.bat", "lib",
-          "qt.conf", "quillor"},
+         {"%data%", "autorun.inf", "demo", "demo.vxp", "execute.bat", "lib", "qt.conf", "quillor"},
          PlayerFalso},
         {QString(), AplicacaoExecutavel, {"autorun.inf", "demo"}, PlayerFalso},
     };
@@ -990,6 +1063,55 @@ TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
     }
 }
 
+// Every file under the folder, by its path there, with its bytes.
+QMap<QString, QByteArray> Arvore(const QString& pasta) {
+    QMap<QString, QByteArray> arvore;
+    QDirIterator arquivos(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        QFile arquivo(arquivos.next());
+        arvore.insert(QDir(pasta).relativeFilePath(arquivo.fileName()),
+                      arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : "?");
+    }
+    return arvore;
+}
+
+// A CD folder published onto a full disk: the run stops at the first file
+// the disk refuses, with one message that names it and fits a small
+// screen, and the earlier publication in the output folder stays as it
+// was, with nothing of the failed run beside it.
+TEST_F(Publicacao, NumDiscoCheioUmaMensagemEAPastaDeSaidaComoEstava) {
+    for (int i = 0; i < 50; ++i)
+        EscreverArquivo(programa + QStringLiteral("runtime/base/lib/lib%1.so").arg(i),
+                        QByteArray(4096, char('a' + i % 26)));
+    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "um"}});
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoCD)));
+    const QMap<QString, QByteArray> anterior = Arvore(Saida());
+    ASSERT_TRUE(anterior.contains("lib/lib49.so"));
+    const QStringList aoLado = Listar(projetos);
+
+    caixas.asked.clear();
+    int alturaDaCaixa = 0;
+    caixas.inspect = [&](QDialog& caixa) { alturaDaCaixa = caixa.height(); };
+    run.Falhas.clear();
+    ASSERT_TRUE(CriarPastasDePublicacao(run.PastaDePublicacao, run.PastaDeDadosDaPublicacao));
+    {
+        const testing_fakes::DiskFull cheio(1024);
+        run.PublicacaoInterrompida = false;
+        EXPECT_TRUE(IniciarProcessoTransporte(run));
+    }
+    caixas.inspect = nullptr;
+    EXPECT_EQ(Titulos(), QStringList({"Error"}));
+    ASSERT_EQ(caixas.asked.size(), 1);
+    const QString texto = caixas.asked.first().text;
+    EXPECT_TRUE(texto.contains("No se pudo escribir:\n" + Saida())) << texto.toStdString();
+    EXPECT_EQ(texto.count(u'\n'), 5) << texto.toStdString();
+    // Its OK button stays on a screen 768 pixels high.
+    EXPECT_GT(alturaDaCaixa, 0);
+    EXPECT_LT(alturaDaCaixa, 600);
+    EXPECT_EQ(Arvore(Saida()), anterior);
+    EXPECT_EQ(Listar(projetos), aoLado);
+}
+
 TEST_F(Publicacao, SoUmaPastaDeSaidaDePublicacaoPodeSerApagada) {
     AbrirDemo(LinhasDeTresPaginas(), {});
     const QString alheia = Pasta("alheia");
@@ -1068,6 +1190,61 @@ TEST_F(Publicacao, ODialogoPublicaOTipoEscolhidoEGuardaAsPreferencias) {
     CarregarPreferencias(estado.ArquivoIni, guardadas);
     EXPECT_TRUE(guardadas.UsarPastaComoPadrao);
     EXPECT_EQ(guardadas.PastaDePublicacao, Saida());
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab go through every tab, the three hidden ones
+// too, from whatever control has the focus, and the keys work on the page
+// they open: the focus is on its first control that takes it, and each
+// caption's marked letter takes the focus to its control.
+TEST_F(Publicacao, CtrlTabAbreTodasAsAbasESeusControlesFuncionam) {
+    PastasDoPrograma.PastaDoPrograma = programa;
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    DialogoDirigido dialogo(caixas, [&](TfrmPublicar& form) {
+        form.cbxTipoApl->setCurrentIndex(form.cbxTipoApl->findData(int(AplicacaoSWF)));
+        form.cbxTipoApl->setFocus();
+        QTabWidget* abas = form.pgcPublicar;
+        const auto tecla = [&](Qt::Key chave, Qt::KeyboardModifiers modificadores) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClick(foco, chave, modificadores);
+        };
+        struct Passo {
+            Qt::KeyboardModifiers modificadores;
+            int aba;
+            QWidget* foco;  // none when the type leaves every control of the page off
+        };
+        const Passo passos[] = {
+            {Qt::ControlModifier, 1, form.cbxIncluirFontes},
+            {Qt::ControlModifier, 2, nullptr},
+            {Qt::ControlModifier, 3, form.chkAddBotoesNaveg},
+            {Qt::ControlModifier, 4, nullptr},
+            {Qt::ControlModifier, 0, form.edtPasta},
+            {Qt::ControlModifier | Qt::ShiftModifier, 4, nullptr},
+            {Qt::ControlModifier | Qt::ShiftModifier, 3, form.chkAddBotoesNaveg},
+        };
+        for (const Passo& passo : passos) {
+            SCOPED_TRACE(passo.aba);
+            tecla(Qt::Key_Tab, passo.modificadores);
+            EXPECT_EQ(abas->currentIndex(), passo.aba);
+            EXPECT_TRUE(abas->currentWidget()->isVisible());
+            if (passo.foco) EXPECT_EQ(QApplication::focusWidget(), passo.foco);
+        }
+        // On the Flash page: the check box, then the frame rate by its letter.
+        tecla(Qt::Key_Space, Qt::NoModifier);
+        EXPECT_TRUE(form.chkAddBotoesNaveg->isChecked());
+        tecla(Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(form.updnFrameRate->hasFocus());
+        tecla(Qt::Key_Up, Qt::NoModifier);
+        EXPECT_EQ(form.updnFrameRate->value(), 21);
+        // No caption shows its mark: each marked one has a control to go to.
+        for (const QLabel* rotulo : form.findChildren<QLabel*>()) {
+            const QString marcado = QString(rotulo->text()).remove(QLatin1String("&&"));
+            if (marcado.contains(u'&'))
+                EXPECT_NE(rotulo->buddy(), nullptr) << rotulo->text().toStdString();
+        }
+        QTest::mouseClick(form.bbtCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ExibirPublicarProjeto(estado));
 }
 
 TEST_F(Publicacao, PararNoMeioTerminaSemMensagemEFechaODialogo) {
