@@ -17,7 +17,7 @@ const QString QuebraDeLinha = QStringLiteral("\r\n");
 // the order holds under any LANG, the C locale included.
 bool VemAntes(const QString& a, const QString& b) {
     static const QCollator ordem = [] {
-        QCollator espanhol(QLocale(QLocale::Spanish));
+        QCollator espanhol{QLocale(QLocale::Spanish)};
         espanhol.setCaseSensitivity(Qt::CaseInsensitive);
         return espanhol;
     }();
