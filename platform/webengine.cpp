@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 
 namespace platform {
 namespace {
@@ -49,6 +50,14 @@ void letHelperFindCarriedLibraries() {
             QFile::encodeName(carried) + (before.isEmpty() ? QByteArray() : ':' + before));
 }
 
+// The engine reports its graphics set-up and its flags at every start, as
+// information of its own category. The rule is the program's: Qt applies
+// QT_LOGGING_CONF and QT_LOGGING_RULES after it, so a user's rules still
+// turn the report on.
+void withoutStartReport() {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
+
 CreateView loadEngine() {
     if (!sandboxAllowsStart()) {
         qCWarning(platformLog,
@@ -58,6 +67,7 @@ CreateView loadEngine() {
     }
     letHelperFindCarriedLibraries();
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", quietEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
+    withoutStartReport();
     handlerBeforeLoading = qInstallMessageHandler(withoutPluginWarning);
     const QFunctionPointer entry = loadModuleEntry(Module::WebEngine, "vexCreateWebEngineView");
     qInstallMessageHandler(handlerBeforeLoading);

@@ -32,8 +32,10 @@ void CriarObjetoMemo(QWidget& janela, const QString& nome, const TCamposDoObjeto
 
     QString arquivo = campos.Campo(Arquivo);
     ExpandirMacros(arquivo, true);
+    // A memo that names no file starts empty; asking Qt to open an empty
+    // name would only print its warning at every page that shows the memo.
     QStringList linhas;
-    if (ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes))
+    if (!arquivo.isEmpty() && ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes))
         memo->setPlainText(linhas.join(QLatin1Char('\n')));
     memos.Adicionar(memo, nome, campos.Campo(Visivel));
 }

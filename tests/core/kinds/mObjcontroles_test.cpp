@@ -9,6 +9,7 @@
 #include "platform/ansi.h"
 #include "support/VexRichEdit.h"
 #include "tests/common/fakes.h"
+#include "tests/common/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,18 @@ TEST_F(ControlesDaPagina, AMemoShowsItsFileAndAnUnreadableOneIsEmpty) {
         EXPECT_TRUE(memo->isReadOnly());
         EXPECT_EQ(controles.Memo.Visibilidades, "0");
     }
+}
+
+// A memo typed without a file is made empty, and nothing reaches standard
+// error each time its page shows.
+TEST_F(ControlesDaPagina, AMemoWithoutAFileIsEmptyAndWarnsOfNothing) {
+    Objeto("memo0001", "|5|6|150|150|Arial|10|0|0|000000|FFFFFF|1|1|3|1|1|");
+    TControlesDaPagina controles;
+    const testing_fakes::LogCapture registro;
+    CriarObjetoMemo(janela, "memo0001", CamposDoObjetoAtual(), controles.Memo);
+    ASSERT_NE(controles.Memo.Controle("memo0001"), nullptr);
+    EXPECT_EQ(controles.TextoDoControle("memo0001"), "");
+    EXPECT_EQ(registro.warnings("default").join(u'\n').toStdString(), "");
 }
 
 TEST_F(ControlesDaPagina, ATransparentDocumentIsKnownByItsPrefix) {

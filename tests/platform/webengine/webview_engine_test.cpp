@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -152,4 +153,15 @@ TEST_F(Browser, ShowingTheSameAddressAgainStartsAtTheTop) {
     ASSERT_TRUE(loads(2));
     testing_fakes::waitInEventLoop([] { return false; }, 500);
     EXPECT_EQ(valueOf("String(window.scrollY)"), "0");
+}
+
+// The engine's report of its set-up, which it gives at every start, stays
+// off; its warnings do not.
+TEST_F(Browser, TheEngineStartsWithoutReportingItsSetUp) {
+    write("site/a.html", "<p>a</p>");
+    ASSERT_TRUE(view.navigate(path("site/a.html")));
+    ASSERT_TRUE(loads(1));
+    const QLoggingCategory engine("qt.webenginecontext");
+    EXPECT_FALSE(engine.isInfoEnabled());
+    EXPECT_TRUE(engine.isWarningEnabled());
 }
