@@ -222,7 +222,9 @@ void TfrmDefButton::RefreshImagem() {
 void TfrmDefButton::PreviewBotao(const QString& figura, const QString& texto, uint32_t cor,
                                  int estilo, int tamanho, const QString& fonte) {
     // A missing or unreadable picture keeps the last preview.
-    QImageReader leitor(paths::resolve(Expandido(figura)));
+    const QString arquivo = Expandido(figura);
+    if (arquivo.isEmpty()) return;
+    QImageReader leitor(paths::resolve(arquivo));
     leitor.setDecideFormatFromContent(true);
     const QImage imagem = leitor.read();
     if (imagem.isNull()) return;

@@ -326,7 +326,9 @@ void TfrmDefProj::FormShow() {
     clpCorAtual->setText(ConverterCorEmTexto(clpCorAtual->PanelColor()));
     QString expandida = imagem;
     ExpandirMacros(expandida, true);
-    figura_ = QImage(paths::resolve(expandida));
+    // A project without a window picture asks Qt to open no file, which
+    // would only print its warning at every showing of the dialog.
+    figura_ = expandida.isEmpty() ? QImage() : QImage(paths::resolve(expandida));
     if (figura_.isNull())
         LimparImagem();
     else

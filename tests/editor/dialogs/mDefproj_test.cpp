@@ -1,6 +1,7 @@
 #include "editor/dialogs/mDefproj.h"
 
 #include "support/VexColorPanel.h"
+#include "tests/common/logcapture.h"
 #include "tests/editor/editordeteste.h"
 
 #include <QApplication>
@@ -101,6 +102,18 @@ TEST_F(PropriedadesDoProjeto, APageSizeOutsideTheLimitsIsRefusedAndNothingChange
 }
 
 // Sides each within bounds still cannot ask for more than an 8K page.
+// A project without a window picture shows its dialog without a word on
+// standard error.
+TEST_F(PropriedadesDoProjeto, AProjectWithoutAWindowPictureShowsItsDialogQuietly) {
+    AbrirDemo();
+    const testing_fakes::LogCapture registro;
+    Exibir(false, [](TfrmDefProj& form) {
+        EXPECT_TRUE(form.isVisible());
+        Fechar(form);
+    });
+    EXPECT_EQ(registro.warnings("default").join(u'\n').toStdString(), "");
+}
+
 TEST_F(PropriedadesDoProjeto, APageOfTooLargeAnAreaIsRefusedNamingTheBound) {
     AbrirDemo();
     const bool aplicado = Exibir(false, [&](TfrmDefProj& form) {
