@@ -17,8 +17,15 @@ segundos=${VEX_FUZZ_SECONDS:-60}
 nucleos=${VEX_JOBS:-$(nproc)}
 
 # Set before the build too: the build lists each test program's tests by
-# running it.
-export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1"
+# running it. The runtime's interceptor of __tls_get_addr, which only tells
+# the leak checker where each thread's dynamic thread-local blocks lie,
+# misreads the bounds of a block that starts just past a page (libraries
+# with thread-local storage load such blocks: GStreamer's plugins, Mesa's
+# Vulkan drivers), and the checker's tracer then crashes at exit. Without
+# it the checker starts its search from fewer places, never more, so it can
+# only report more; and the blocks, which the C library allocates with
+# malloc and points to, are still reached through the heap.
+export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
@@ -43,18 +50,8 @@ rodar() {
   while [ "$(jobs -rp | wc -l)" -ge "$nucleos" ]; do sleep 1; done
   (
     set +e
-    local log=$pasta/logs/$nome.log
-    "$@" >"$log" 2>&1
-    local rc=$?
-    # The leak checker's own tracer now and then crashes while a program
-    # with many threads (the web engine's) exits; that run found nothing,
-    # so it is run once more rather than failed.
-    if [ $rc -ne 0 ] && grep -q '^Tracer caught signal' "$log"; then
-      mv "$log" "$log.tracer"
-      "$@" >"$log" 2>&1
-      rc=$?
-    fi
-    echo $rc >"$pasta/logs/$nome.rc"
+    "$@" >"$pasta/logs/$nome.log" 2>&1
+    echo $? >"$pasta/logs/$nome.rc"
   ) &
 }
 # Waits for them all; prints one line for each and the log's end for each
