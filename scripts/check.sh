@@ -29,6 +29,10 @@ export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
+# The same run from any terminal: with a display the offscreen platform
+# draws through the display's GL, whose libraries keep memory of their own,
+# and a developer's setting of the dialogs would change what the tests see.
+unset DISPLAY WAYLAND_DISPLAY VEX_DIALOGS
 # The web engine refuses to start as root with its sandbox on.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 
