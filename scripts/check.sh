@@ -3,7 +3,9 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer in build-check/, runs
 # every test there, then runs each fuzz target of tests/fuzz/ for a minute
 # over its seeds. Any crash, hang, sanitizer report or running out of memory
-# fails it; the input that did it stays in build-check/fuzz/<target>/.
+# fails it; the input that did it stays in build-check/fuzz/<target>/. A
+# program still running past its time limit is killed and reported with the
+# stacks of all its threads.
 # VEX_JOBS caps the compile jobs and the programs run at once (all cores
 # unless set), for a machine shared with others.
 set -euo pipefail
@@ -15,6 +17,11 @@ pasta=build-check
 raiz=$PWD
 segundos=${VEX_FUZZ_SECONDS:-60}
 nucleos=${VEX_JOBS:-$(nproc)}
+# A test program takes from half a minute to a few under the sanitizers; a
+# fuzz target its minute and the load of its seeds. Both limits leave room
+# for a loaded machine of two cores and stay well inside CI's.
+limiteDoPrograma=900
+limiteDoAlvo=$((segundos + 600))
 
 # Set before the build too: the build lists each test program's tests by
 # running it. The runtime's interceptor of __tls_get_addr, which only tells
@@ -45,31 +52,39 @@ phase check-build
     -DVEX_SANITIZE=address,undefined -DVEX_FUZZ=ON -DVEX_BUILD_BENCH=OFF
 cmake --build $pasta --parallel "$nucleos"
 
-# Runs a command in the background, one per core at a time, keeping its
-# output and exit code in $pasta/logs/<name>.
+# rodar <name> <seconds> <command...>: runs the command in the background
+# with that time limit, one per core at a time, keeping its output and exit
+# code in $pasta/logs/<name>.
 mkdir -p $pasta/logs
 rodar() {
-  local nome=$1
-  shift
+  local nome=$1 limite=$2
+  shift 2
   while [ "$(jobs -rp | wc -l)" -ge "$nucleos" ]; do sleep 1; done
   (
     set +e
-    "$@" >"$pasta/logs/$nome.log" 2>&1
+    scripts/timelimit.sh "$limite" "$@" >"$pasta/logs/$nome.log" 2>&1
     echo $? >"$pasta/logs/$nome.rc"
   ) &
 }
-# Waits for them all; prints one line for each and the log's end for each
-# that failed. Returns how many failed.
+# Waits for them all; prints one line for each and, for each that failed,
+# the log's end, or all its threads' stacks when it ran past its limit.
+# Returns how many failed.
 relatar() {
   wait
-  local falhas=0 nome
+  local falhas=0 nome rc log
   for nome in "$@"; do
-    if [ "$(cat "$pasta/logs/$nome.rc" 2>/dev/null)" = 0 ]; then
+    rc=$(cat "$pasta/logs/$nome.rc" 2>/dev/null)
+    log=$pasta/logs/$nome.log
+    if [ "$rc" = 0 ]; then
       echo "$nome: passed"
+    elif [ "$rc" = 124 ]; then
+      falhas=$((falhas + 1))
+      echo "$nome FAILED (hung):"
+      sed -n '/^timelimit: still running/,$p' "$log"
     else
       falhas=$((falhas + 1))
       echo "$nome FAILED:"
-      tail -n 40 "$pasta/logs/$nome.log"
+      tail -n 40 "$log"
     fi
   done
   return "$falhas"
@@ -93,7 +108,8 @@ for programa in $(ls -dS $pasta/tests/tests_*); do
   case $programa in
     *_web) opcoes="$opcoes:new_delete_type_mismatch=0" ;;
   esac
-  rodar "$(basename "$programa")" env ASAN_OPTIONS="$opcoes" "$programa" --gtest_brief=1
+  rodar "$(basename "$programa")" "$limiteDoPrograma" env ASAN_OPTIONS="$opcoes" "$programa" \
+    --gtest_brief=1
 done
 falhasDosTestes=0
 relatar "${programas[@]}" || falhasDosTestes=$?
@@ -110,7 +126,7 @@ done
 for alvo in "${alvos[@]}"; do
   saida=$raiz/$pasta/fuzz/$alvo
   mkdir -p "$saida/corpus"
-  rodar "$alvo" "$pasta/tests/fuzz/$alvo" -max_total_time="$segundos" -timeout=10 \
+  rodar "$alvo" "$limiteDoAlvo" "$pasta/tests/fuzz/$alvo" -max_total_time="$segundos" -timeout=10 \
     -rss_limit_mb=2048 -dict="$raiz/tests/fuzz/$alvo.dict" -artifact_prefix="$saida/" \
     "$saida/corpus" "$raiz/tests/fuzz/corpus/$alvo"
 done
