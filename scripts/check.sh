@@ -3,7 +3,9 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer in build-check/, runs
 # every test there, then runs each fuzz target of tests/fuzz/ for a minute
 # over its seeds. Any crash, hang, sanitizer report or running out of memory
-# fails it; the input that did it stays in build-check/fuzz/<target>/.
+# fails it; the input that did it stays in build-check/fuzz/<target>/. A
+# program still running past its time limit is killed and reported with the
+# stacks of all its threads.
 # VEX_JOBS caps the compile jobs and the programs run at once (all cores
 # unless set), for a machine shared with others.
 set -euo pipefail
@@ -15,13 +17,29 @@ pasta=build-check
 raiz=$PWD
 segundos=${VEX_FUZZ_SECONDS:-60}
 nucleos=${VEX_JOBS:-$(nproc)}
+# A test program takes from half a minute to a few under the sanitizers; a
+# fuzz target its minute and the load of its seeds. Both limits leave room
+# for a loaded machine of two cores and stay well inside CI's.
+limiteDoPrograma=900
+limiteDoAlvo=$((segundos + 600))
 
 # Set before the build too: the build lists each test program's tests by
-# running it.
-export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1"
+# running it. The runtime's interceptor of __tls_get_addr, which only tells
+# the leak checker where each thread's dynamic thread-local blocks lie,
+# misreads the bounds of a block that starts just past a page (libraries
+# with thread-local storage load such blocks: GStreamer's plugins, Mesa's
+# Vulkan drivers), and the checker's tracer then crashes at exit. Without
+# it the checker starts its search from fewer places, never more, so it can
+# only report more; and the blocks, which the C library allocates with
+# malloc and points to, are still reached through the heap.
+export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
+# The same run from any terminal: with a display the offscreen platform
+# draws through the display's GL, whose libraries keep memory of their own,
+# and a developer's setting of the dialogs would change what the tests see.
+unset DISPLAY WAYLAND_DISPLAY VEX_DIALOGS
 # The web engine refuses to start as root with its sandbox on.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 
@@ -34,41 +52,39 @@ phase check-build
     -DVEX_SANITIZE=address,undefined -DVEX_FUZZ=ON -DVEX_BUILD_BENCH=OFF
 cmake --build $pasta --parallel "$nucleos"
 
-# Runs a command in the background, one per core at a time, keeping its
-# output and exit code in $pasta/logs/<name>.
+# rodar <name> <seconds> <command...>: runs the command in the background
+# with that time limit, one per core at a time, keeping its output and exit
+# code in $pasta/logs/<name>.
 mkdir -p $pasta/logs
 rodar() {
-  local nome=$1
-  shift
+  local nome=$1 limite=$2
+  shift 2
   while [ "$(jobs -rp | wc -l)" -ge "$nucleos" ]; do sleep 1; done
   (
     set +e
-    local log=$pasta/logs/$nome.log
-    "$@" >"$log" 2>&1
-    local rc=$?
-    # The leak checker's own tracer now and then crashes while a program
-    # with many threads (the web engine's) exits; that run found nothing,
-    # so it is run once more rather than failed.
-    if [ $rc -ne 0 ] && grep -q '^Tracer caught signal' "$log"; then
-      mv "$log" "$log.tracer"
-      "$@" >"$log" 2>&1
-      rc=$?
-    fi
-    echo $rc >"$pasta/logs/$nome.rc"
+    scripts/timelimit.sh "$limite" "$@" >"$pasta/logs/$nome.log" 2>&1
+    echo $? >"$pasta/logs/$nome.rc"
   ) &
 }
-# Waits for them all; prints one line for each and the log's end for each
-# that failed. Returns how many failed.
+# Waits for them all; prints one line for each and, for each that failed,
+# the log's end, or all its threads' stacks when it ran past its limit.
+# Returns how many failed.
 relatar() {
   wait
-  local falhas=0 nome
+  local falhas=0 nome rc log
   for nome in "$@"; do
-    if [ "$(cat "$pasta/logs/$nome.rc" 2>/dev/null)" = 0 ]; then
+    rc=$(cat "$pasta/logs/$nome.rc" 2>/dev/null)
+    log=$pasta/logs/$nome.log
+    if [ "$rc" = 0 ]; then
       echo "$nome: passed"
+    elif [ "$rc" = 124 ]; then
+      falhas=$((falhas + 1))
+      echo "$nome FAILED (hung):"
+      sed -n '/^timelimit: still running/,$p' "$log"
     else
       falhas=$((falhas + 1))
       echo "$nome FAILED:"
-      tail -n 40 "$pasta/logs/$nome.log"
+      tail -n 40 "$log"
     fi
   done
   return "$falhas"
@@ -92,7 +108,8 @@ for programa in $(ls -dS $pasta/tests/tests_*); do
   case $programa in
     *_web) opcoes="$opcoes:new_delete_type_mismatch=0" ;;
   esac
-  rodar "$(basename "$programa")" env ASAN_OPTIONS="$opcoes" "$programa" --gtest_brief=1
+  rodar "$(basename "$programa")" "$limiteDoPrograma" env ASAN_OPTIONS="$opcoes" "$programa" \
+    --gtest_brief=1
 done
 falhasDosTestes=0
 relatar "${programas[@]}" || falhasDosTestes=$?
@@ -109,7 +126,7 @@ done
 for alvo in "${alvos[@]}"; do
   saida=$raiz/$pasta/fuzz/$alvo
   mkdir -p "$saida/corpus"
-  rodar "$alvo" "$pasta/tests/fuzz/$alvo" -max_total_time="$segundos" -timeout=10 \
+  rodar "$alvo" "$limiteDoAlvo" "$pasta/tests/fuzz/$alvo" -max_total_time="$segundos" -timeout=10 \
     -rss_limit_mb=2048 -dict="$raiz/tests/fuzz/$alvo.dict" -artifact_prefix="$saida/" \
     "$saida/corpus" "$raiz/tests/fuzz/corpus/$alvo"
 done

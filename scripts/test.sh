@@ -12,6 +12,10 @@ phase build
 bash scripts/build.sh
 # The web engine refuses to start as root with its sandbox on.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
+# The same run from any terminal: the tests run offscreen, and those on an X
+# server start one of their own; with a display the offscreen platform
+# would draw through the display's GL instead.
+unset DISPLAY WAYLAND_DISPLAY
 phase test
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${VEX_JOBS:-$(nproc)}" --timeout 600 -LE bench

@@ -76,23 +76,41 @@ TEST(LinhaDeComando, OnlyThePlayerUnderItsOwnNameWithParametersReadsItsCommandLi
 }
 
 TEST(LinhaDeComando, ProjectPathTakesVxpAndThePlayersFolderForABareName) {
-    const QString atual = QDir::currentPath();
     struct Caso {
         const char* parametro;
         QString esperado;
     };
     const Caso casos[] = {
-        {"demo", "/opt/Quillor/demo.vxp"},
-        {"Demo.txt", "/opt/Quillor/Demo.vxp"},
-        {"/x/demo.txt", "/x/demo.vxp"},
-        {"/x/Mi.Demo.VXP", "/x/Mi.Demo.vxp"},
+        {"demo", "/opt/Quillor/demo.vxp"}, {"Demo.txt", "/opt/Quillor/Demo.vxp"},
+        {"/x/demo.txt", "/x/demo.vxp"},    {"/x/Mi.Demo.VXP", "/x/Mi.Demo.vxp"},
         {"/x.d/demo", "/x.d/demo.vxp"},
-        {"sub/demo", atual + "/sub/demo.vxp"},  // named from the folder it was started in
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.parametro);
         EXPECT_EQ(ObterCaminhoDoProjeto("/opt/Quillor/quillor", {caso.parametro, "-s=1"}),
                   caso.esperado);
+    }
+}
+
+TEST(LinhaDeComando, ProjectPathOfARelativeNameStartsInTheFolderThePlayerWasStartedIn) {
+    QTemporaryDir raiz;
+    const QString pasta = QDir(raiz.path()).canonicalPath() + "/Shows";
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    struct Caso {
+        QString atual;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"/", "/sub/demo.vxp"},  // one separator, as every path has
+        {pasta, pasta + "/sub/demo.vxp"},
+    };
+    const QString doTeste = QDir::currentPath();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.atual.toStdString());
+        ASSERT_TRUE(QDir::setCurrent(caso.atual));
+        const QString caminho = ObterCaminhoDoProjeto("/opt/Quillor/quillor", {"sub/demo", "-s=1"});
+        ASSERT_TRUE(QDir::setCurrent(doTeste));
+        EXPECT_EQ(caminho, caso.esperado);
     }
 }
 
