@@ -13,7 +13,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache qt6-base-dev qt6-b
   libgmock-dev libbenchmark-dev xvfb xauth ffmpeg
   fonts-dejavu-core fonts-liberation2 fonts-wine zlib1g-dev libjpeg-dev libgif-dev libfontconfig-dev
   libcurl4-openssl-dev timgm6mb-soundfont clang-format gifsicle libsecret-1-dev clang
-  libclang-rt-14-dev llvm adwaita-icon-theme python3 gdb)
+  libclang-rt-14-dev llvm adwaita-icon-theme python3 x11-utils gdb)
 # CI also has LibreOffice read back the rich text we write, and Debian's
 # Chromium show the page of an exported movie; elsewhere those halves of
 # their tests skip, so a developer's machine does without them.

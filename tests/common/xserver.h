@@ -12,7 +12,11 @@ class XServer {
 public:
     XServer() {
         if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return;
-        xvfb_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        // -noreset: a server whose last client leaves starts over, and a
+        // program that connects meanwhile is refused, as one that starts
+        // while a test's xwininfo has just looked would be.
+        xvfb_.start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                             "640x480x24"});
         while (xvfb_.waitForReadyRead(10000) && !xvfb_.canReadLine()) {
         }
         const QString number = QString::fromLatin1(xvfb_.readLine()).trimmed();

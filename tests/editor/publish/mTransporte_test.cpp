@@ -11,6 +11,7 @@
 #include "tests/common/diskfull.h"
 #include "tests/common/eventwait.h"
 #include "tests/common/swfwriter.h"
+#include "tests/common/xserver.h"
 #include "tests/editor/editordeteste.h"
 #include "tests/editor/publish/formadescript.h"
 #include "tests/editor/publish/leitorswf.h"
@@ -531,31 +532,11 @@ QString SemDesktopSemOProduto() {
     return {};
 }
 
-// An X server of its own for the test.
-class ServidorX {
-public:
-    ServidorX() {
-        xvfb_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-        while (xvfb_.waitForReadyRead(10000) && !xvfb_.canReadLine()) {
-        }
-        display_ = ':' + QString::fromLatin1(xvfb_.readLine()).trimmed();
-    }
-    ~ServidorX() {
-        xvfb_.terminate();
-        xvfb_.waitForFinished();
-    }
-    QString display() const { return display_; }
-
-private:
-    QProcess xvfb_;
-    QString display_;
-};
-
 // A publication moved, as it stands, to a place of its own, to run there on
 // the server as on a desktop without the product: with a home and a
 // temporary folder of its own.
 struct PublicacaoLevada {
-    PublicacaoLevada(const QString& saida, const ServidorX& servidor)
+    PublicacaoLevada(const QString& saida, const testing_fakes::XServer& servidor)
         : movida(QDir().rename(saida, pasta)),
           ambiente(AmbienteLimpo(casa.path(), temporaria.path())) {
         ambiente.insert("QT_QPA_PLATFORM", "xcb");
@@ -581,7 +562,7 @@ struct PublicacaoLevada {
 TEST_F(PublicacaoComORuntime, ExecutavelEPastaDeCDRodamOndeNaoHaQtNemCurlNemAConstrucao) {
     const QString motivo = SemDesktopSemOProduto();
     if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
-    const ServidorX servidor;
+    const testing_fakes::XServer servidor;
     ASSERT_FALSE(servidor.display().isEmpty());
     const QString construcao = QDir::cleanPath(programa + "..");
     const QString escondido =
@@ -808,7 +789,7 @@ QByteArray Midia(const QString& nome, const QStringList& fonte) {
 TEST_F(PublicacaoComORuntime, UmaPastaDeCDOndeNaoHaQtTocaOSomEOFilmeDaPagina) {
     const QString motivo = SemDesktopSemOProduto();
     if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
-    const ServidorX servidor;
+    const testing_fakes::XServer servidor;
     ASSERT_FALSE(servidor.display().isEmpty());
     const QByteArray som = Midia("som.wav", {"sine=d=1"});
     const QByteArray filme = Midia("filme.avi", {"testsrc=s=64x48:d=2", "-c:v", "mjpeg"});
@@ -875,7 +856,7 @@ QList<qint64> ProcessosDe(const QString& programa) {
 TEST_F(PublicacaoComORuntime, UmaPastaDeCDComFlashOndeNaoHaQtIniciaOMotorQueLeva) {
     const QString motivo = SemDesktopSemOProduto();
     if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
-    const ServidorX servidor;
+    const testing_fakes::XServer servidor;
     ASSERT_FALSE(servidor.display().isEmpty());
     QStringList filme = PropriedadesPadraoDoTipo(TipoFlash).split(u'|');
     filme[0] = "%data%\\filme.swf";
