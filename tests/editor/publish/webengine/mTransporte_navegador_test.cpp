@@ -23,17 +23,19 @@ using namespace editor;
 namespace {
 
 const QColor CorDaPagina(0, 0, 200);
+// The movie sits centred at the top of the page, inside its margin.
+const QPoint MeioDoFilme(200, 8 + 75);
 
-// The browser's picture of the page after it ran for a while.
+// The browser's picture of the page once the movie shows its colour, or
+// when a minute has passed.
 QImage Fotografar(const QString& navegador, const QString& endereco) {
-    QTemporaryDir perfil;
-    const QString foto = perfil.filePath("foto.png");
+    QTemporaryDir pasta;
+    const QString foto = pasta.filePath("foto.png");
     QProcess processo;
-    processo.start(navegador, {"--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                               "--disable-background-networking", "--disable-component-update",
-                               "--disable-sync", "--no-sandbox", "--user-data-dir=" + perfil.path(),
-                               "--window-size=400,300", "--virtual-time-budget=15000",
-                               "--screenshot=" + foto, endereco});
+    processo.setProcessChannelMode(QProcess::ForwardedChannels);
+    processo.start("python3",
+                   {VEX_PHOTOGRAPHER, navegador, endereco, foto, QString::number(MeioDoFilme.x()),
+                    QString::number(MeioDoFilme.y()), CorDaPagina.name().mid(1), "60"});
     if (!processo.waitForFinished(120000)) return {};
     return QImage(foto).convertToFormat(QImage::Format_RGB32);
 }
@@ -65,10 +67,8 @@ TEST_F(PaginaDoFilme, PlaysTheMovieFromTheDiskAndFromAWebServer) {
     const QString pagina = run.PastaDePublicacao + "demo.htm";
     ASSERT_TRUE(QFileInfo(pagina).isFile());
 
-    // The movie sits centred at the top of the page, inside its margin.
-    const QPoint meioDoFilme(200, 8 + 75);
     const QImage doDisco = Fotografar(navegador, QUrl::fromLocalFile(pagina).toString());
-    EXPECT_TRUE(testing_images::PixelIs(doDisco, meioDoFilme.x(), meioDoFilme.y(), CorDaPagina, 40))
+    EXPECT_TRUE(testing_images::PixelIs(doDisco, MeioDoFilme.x(), MeioDoFilme.y(), CorDaPagina, 40))
         << "from the disk";
 
     QProcess servidor;
@@ -86,7 +86,7 @@ TEST_F(PaginaDoFilme, PlaysTheMovieFromTheDiskAndFromAWebServer) {
     servidor.kill();
     servidor.waitForFinished();
     EXPECT_TRUE(
-        testing_images::PixelIs(doServidor, meioDoFilme.x(), meioDoFilme.y(), CorDaPagina, 40))
+        testing_images::PixelIs(doServidor, MeioDoFilme.x(), MeioDoFilme.y(), CorDaPagina, 40))
         << "from a web server";
 }
 
