@@ -8,7 +8,9 @@ namespace platform {
 // small strings. Freed memory is kept for the next load instead of going
 // back to the kernel, which would only fault it in again page by page at a
 // cost above the load's own work; the price is that the process keeps its
-// peak heap. Call before anything large is allocated.
+// peak heap. Every thread allocates from that one heap, so what one
+// thread freed is there for the next to take. Call before anything large
+// is allocated and before the first thread starts.
 void keepFreedMemoryForReuse();
 
 }  // namespace platform

@@ -1,16 +1,19 @@
 // The editor's preview over the real web engine and Qt's media, in the
 // editor's own process: a preview that went through a video, a web page and
-// a Flash movie is left by Esc, and the editor with its unsaved work goes on.
+// a Flash movie is left by Esc, and the editor with its unsaved work goes on;
+// previews one after another leave the editor no larger than the first did.
 
 #include "editor/mApresentacao.h"
 
 #include "core/mObjstore.h"
 #include "platform/flash.h"
+#include "platform/memory.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/swfwriter.h"
 #include "tests/editor/editordeteste.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +22,10 @@
 #include <QTimer>
 
 namespace {
+
+// The editor's heap keeps what it freed, set before its first thread starts
+// (editor/main.cpp); so is this program's.
+[[maybe_unused]] const bool MemoriaComoNoEditor = (platform::keepFreedMemoryForReuse(), true);
 
 constexpr int EsperaMs = 30000;
 
@@ -60,12 +67,13 @@ protected:
     }
 
     // Page 1 a video, page 2 a web page, page 3 a Flash movie, with an
-    // edit not saved yet.
+    // edit not saved yet. The video's pictures are of a size an author
+    // shows, which the media's threads hold megabytes of.
     void AbrirProjeto() {
         const QString dados = Pasta("Proyectos/medios__%data%");
         QProcess ffmpeg;
         ffmpeg.start("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i",
-                                "color=c=" + CorDoVideo.name() + ":s=64x48:d=30", "-c:v", "mjpeg",
+                                "color=c=" + CorDoVideo.name() + ":s=640x480:d=30", "-c:v", "mjpeg",
                                 dados + "filme.avi"});
         ASSERT_TRUE(ffmpeg.waitForFinished(EsperaMs));
         ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
@@ -152,6 +160,40 @@ TEST_P(SaidaDaPrevia, LeavesTheEditorWithItsWork) {
     EXPECT_EQ(JanelaDaApresentacao(), nullptr);
     EXPECT_EQ(Modelo.Documento.ListaDePropriedades, objetos);
     EXPECT_TRUE(estado.ProjetoModificado);
+}
+
+// The bytes the heap holds from the system, in use or kept for reuse.
+size_t MemoriaDoHeap() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.arena + heap.hblkhd;
+}
+
+// The first previews start the web engine and the media for the rest of the
+// run and bring the heap to its peak; the next ones, each from the video
+// into the web page, take nothing more: no window or control stays, and the
+// heap is not kept larger by what their threads freed. A thread that kept
+// a heap of its own kept some 4 to 6 MiB of the video's pictures; the order
+// in which blocks are taken from the one heap moves its size by up to about
+// 2 MiB.
+TEST_F(PreviaComMidias, LeavesNothingBehindForTheNext) {
+    constexpr size_t FolgaDoHeap = 4 * 1024 * 1024;
+    ASSERT_NO_FATAL_FAILURE(AbrirProjeto());
+    const auto apresentarDoVideo = [this] {
+        Modelo.Vista.PaginaAtual = 0;
+        Apresentar({Qt::Key_PageDown});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    apresentarDoVideo();
+    apresentarDoVideo();
+    const qsizetype controles = QApplication::allWidgets().size();
+    const size_t heap = MemoriaDoHeap();
+    for (int previa = 3; previa <= 8; ++previa) {
+        apresentarDoVideo();
+        EXPECT_EQ(QApplication::allWidgets().size(), controles) << "preview " << previa;
+        EXPECT_LE(MemoriaDoHeap(), heap + FolgaDoHeap)
+            << "preview " << previa << " left the heap " << (MemoriaDoHeap() - heap) / 1024
+            << " KiB larger";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
