@@ -27,6 +27,19 @@ QString SampleSound(const QString& name) {
 
 constexpr int WaitMs = 10000;
 
+// Whether the panel's video surface receives some pictures within the wait.
+bool ReceivesPictures(QWidget& panel) {
+    auto* sink = panel.findChild<QVideoSink*>();
+    if (!sink) return false;
+    int pictures = 0;
+    const QObject counting;
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, &counting,
+                     [&pictures](const QVideoFrame& frame) {
+                         if (frame.isValid()) ++pictures;
+                     });
+    return QTest::qWaitFor([&] { return pictures >= 3; }, WaitMs);
+}
+
 struct SoundCase {
     const char* file;
     // Without the synthesizer element or its soundfont a MIDI file cannot
@@ -122,15 +135,7 @@ TEST(Media, AVideoPlayedAtOnceShowsItsPictures) {
             ASSERT_TRUE(device->open(film));
             device->setDisplay(&panel);
             device->play();
-            auto* sink = panel.findChild<QVideoSink*>();
-            ASSERT_NE(sink, nullptr);
-            int pictures = 0;
-            QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
-                             [&pictures](const QVideoFrame& frame) {
-                                 if (frame.isValid()) ++pictures;
-                             });
-            EXPECT_TRUE(QTest::qWaitFor([&] { return pictures >= 3; }, WaitMs))
-                << film.toStdString() << ", round " << round;
+            EXPECT_TRUE(ReceivesPictures(panel)) << film.toStdString() << ", round " << round;
             device->setDisplay(nullptr);
         }
     }
@@ -200,14 +205,7 @@ TEST(Media, HundredsOfQuickPageTurnsWithSoundsAndAVideo) {
 
     ASSERT_TRUE(video->open(film));
     video->play();
-    auto* sink = panel.findChild<QVideoSink*>();
-    ASSERT_NE(sink, nullptr);
-    int pictures = 0;
-    QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
-                     [&pictures](const QVideoFrame& frame) {
-                         if (frame.isValid()) ++pictures;
-                     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures >= 3; }, WaitMs));
+    EXPECT_TRUE(ReceivesPictures(panel));
     auto sound = platform::createMediaPlayer();
     ASSERT_TRUE(sound->open(sounds[0]));
     sound->play();
