@@ -57,7 +57,6 @@ TRelatorioDaPublicacao RelatorioDeFalha(const QString& detalhe = {}) {
     return {QStringLiteral("Error"), texto, TTipoDeMensagem::Erro};
 }
 
-// At most a few files, so the message fits a small screen.
 // A hidden folder beside the output folder, named after it.
 QString PastaAoLado(const QString& pasta, const QString& sufixo) {
     const QFileInfo saida(QDir::cleanPath(pasta));
@@ -80,6 +79,7 @@ bool PorNoLugar(const QString& trabalho, const QString& pasta) {
     return true;
 }
 
+// At most a few files, so the message fits a small screen.
 QString ListaDeArquivos(const QString& titulo, const QStringList& arquivos) {
     constexpr int Listados = 8;
     QString lista = titulo + u'\r' + arquivos.mid(0, Listados).join(u'\r');
@@ -496,8 +496,9 @@ TRelatorioDaPublicacao ExecutarPublicacao(TEstadoDaPublicacao& estado) {
     estado.PastaDePublicacao = saida;
     estado.PastaDeDadosDaPublicacao = dados;
     const bool completa = relatorio.Sucesso() && !estado.PublicacaoInterrompida;
-    if (!completa || !PorNoLugar(trabalho, saida)) ExcluirPasta(trabalho);
-    if (completa && QFileInfo::exists(trabalho))
+    const bool posta = completa && PorNoLugar(trabalho, saida);
+    if (!posta) ExcluirPasta(trabalho);
+    if (completa && !posta)
         relatorio = RelatorioDeFalha(QStringLiteral("Error al crear el directorio especificado."));
     relatorio.Texto.replace(trabalho, saida);
     estado.Etapa(QString());

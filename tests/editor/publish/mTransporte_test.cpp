@@ -1093,6 +1093,21 @@ TEST_F(Publicacao, NumDiscoCheioUmaMensagemEAPastaDeSaidaComoEstava) {
     EXPECT_EQ(Listar(projetos), aoLado);
 }
 
+// A finished run whose output cannot take the output folder's place (the
+// earlier one cannot be moved aside) says so, and the earlier output stays.
+TEST_F(Publicacao, UmaSaidaQueNaoTomaOLugarDaAnteriorEUmErro) {
+    AbrirDemo(LinhasDeTresPaginas(), {{"a.txt", "um"}});
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoCD)));
+    const QMap<QString, QByteArray> anterior = Arvore(Saida());
+    EscreverArquivo(projetos + ".demo__$output$.antiga", "no es una carpeta");
+    const TRelatorioDaPublicacao relatorio = Publicar(AplicacaoCD);
+    EXPECT_FALSE(relatorio.Sucesso());
+    EXPECT_TRUE(relatorio.Texto.contains("Error al crear el directorio especificado."))
+        << relatorio.Texto.toStdString();
+    EXPECT_EQ(Arvore(Saida()), anterior);
+    EXPECT_FALSE(QFileInfo::exists(PastaDeTrabalhoDaPublicacao(Saida())));
+}
+
 TEST_F(Publicacao, SoUmaPastaDeSaidaDePublicacaoPodeSerApagada) {
     AbrirDemo(LinhasDeTresPaginas(), {});
     const QString alheia = Pasta("alheia");
