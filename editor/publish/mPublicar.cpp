@@ -20,9 +20,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -86,6 +89,18 @@ QSpinBox* Numero(QWidget* dono, const char* nome, QRect area, int minimo, int ma
     return numero;
 }
 
+// Qt draws the current tab even when it is hidden, from the empty
+// rectangle a hidden tab has, so a fragment of its caption showed over the
+// first tab's corner: the bar draws only the tabs it shows.
+class TEstiloDaBarraDeAbas final : public QProxyStyle {
+public:
+    void drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* pintor,
+                     const QWidget* controle) const override {
+        if (elemento == CE_TabBarTab && opcao->rect.isEmpty()) return;
+        QProxyStyle::drawControl(elemento, opcao, pintor, controle);
+    }
+};
+
 QString ComSeparador(const QString& pasta) {
     return pasta.endsWith(u'/') || pasta.endsWith(u'\\') ? pasta : pasta + u'/';
 }
@@ -148,6 +163,11 @@ void TfrmPublicar::CriarControles() {
     auto* flash = new QWidget;
     auto* gifVideo = new QWidget;
     for (QWidget* aba : {tipo, opcoes, web, flash, gifVideo}) pgcPublicar->addTab(aba, QString());
+    // Made after the tab widget, so the dialog deletes it after the bar that
+    // uses it.
+    auto* estilo = new TEstiloDaBarraDeAbas;
+    estilo->setParent(this);
+    pgcPublicar->tabBar()->setStyle(estilo);
 
     gbxPasta = Controle<QGroupBox>(tipo, "gbxPasta", {8, 8, 417, 137});
     edtPasta = Controle<QLineEdit>(gbxPasta, "edtPasta", {10, 22, 370, 21});
