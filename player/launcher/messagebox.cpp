@@ -1,5 +1,6 @@
 #include "player/launcher/messagebox.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -30,6 +31,8 @@ struct Xlib {
     decltype(&XSelectInput) selectInput;
     decltype(&XInternAtom) internAtom;
     decltype(&XSetWMProtocols) setWMProtocols;
+    decltype(&XSetWMNormalHints) setWMNormalHints;
+    decltype(&XChangeProperty) changeProperty;
     decltype(&XMapRaised) mapRaised;
     decltype(&XNextEvent) nextEvent;
     decltype(&XLookupKeysym) lookupKeysym;
@@ -60,6 +63,8 @@ bool load(Xlib& x) {
            lookUp(library, "XSelectInput", x.selectInput) &&
            lookUp(library, "XInternAtom", x.internAtom) &&
            lookUp(library, "XSetWMProtocols", x.setWMProtocols) &&
+           lookUp(library, "XSetWMNormalHints", x.setWMNormalHints) &&
+           lookUp(library, "XChangeProperty", x.changeProperty) &&
            lookUp(library, "XMapRaised", x.mapRaised) &&
            lookUp(library, "XNextEvent", x.nextEvent) &&
            lookUp(library, "XLookupKeysym", x.lookupKeysym) &&
@@ -130,15 +135,34 @@ bool closes(const Xlib& x, XEvent& event, const Layout& l, Atom deleteWindow) {
     return event.type == ClientMessage && Atom(event.xclient.data.l[0]) == deleteWindow;
 }
 
+// A window manager places a plain window where it finds room, the top left
+// corner of an empty screen: the window asks to stay where it was put, in
+// the middle, at its one size, and says it is a dialog.
+void askToStayCentred(const Xlib& x, Display* display, Window window, const Layout& l, int left,
+                      int top) {
+    XSizeHints hints{};
+    hints.flags = PPosition | PSize | PMinSize | PMaxSize;
+    hints.x = left;
+    hints.y = top;
+    hints.width = hints.min_width = hints.max_width = l.width;
+    hints.height = hints.min_height = hints.max_height = l.height;
+    x.setWMNormalHints(display, window, &hints);
+    Atom dialog = x.internAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    x.changeProperty(display, window, x.internAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM,
+                     32, PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
+}
+
 void showWindow(const Xlib& x, Display* display, const char* title, const std::string& text) {
     XFontStruct* font = x.loadQueryFont(display, "fixed");
     if (!font) return;
     const int screen = DefaultScreen(display);
     const Layout l = layOut(x, font, text);
+    const int left = (DisplayWidth(display, screen) - l.width) / 2;
+    const int top = (DisplayHeight(display, screen) - l.height) / 2;
     const Window window = x.createSimpleWindow(
-        display, RootWindow(display, screen), (DisplayWidth(display, screen) - l.width) / 2,
-        (DisplayHeight(display, screen) - l.height) / 2, unsigned(l.width), unsigned(l.height), 1,
+        display, RootWindow(display, screen), left, top, unsigned(l.width), unsigned(l.height), 1,
         BlackPixel(display, screen), WhitePixel(display, screen));
+    askToStayCentred(x, display, window, l, left, top);
     const std::string caption = latin1(title);
     x.storeName(display, window, caption.c_str());
     x.selectInput(display, window, ExposureMask | KeyPressMask | ButtonReleaseMask);

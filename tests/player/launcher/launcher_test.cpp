@@ -33,8 +33,9 @@ TEST(FrenteDoPrograma, UnattendedTheDamagedFileIsAnsweredAsAMessageBox) {
 
 // The window stays until it is answered, over an X server of its own.
 TEST(FrenteDoPrograma, OnADisplayTheDamagedFileShowsAWindowThatWaitsForTheUser) {
-    if (QStandardPaths::findExecutable("xwininfo").isEmpty())
-        GTEST_SKIP() << "xwininfo (x11-utils) is not installed";
+    if (QStandardPaths::findExecutable("xwininfo").isEmpty() ||
+        QStandardPaths::findExecutable("xprop").isEmpty())
+        GTEST_SKIP() << "xwininfo and xprop (x11-utils) are not installed";
     const testing_fakes::XServer server;
     ASSERT_FALSE(server.display().isEmpty());
     QProcess front;
@@ -52,6 +53,14 @@ TEST(FrenteDoPrograma, OnADisplayTheDamagedFileShowsAWindowThatWaitsForTheUser) 
         60000));
     EXPECT_EQ(front.state(), QProcess::Running);
     EXPECT_TRUE(windows().contains("\"Error\"")) << windows().toStdString();
+    // What a window manager reads to put it in the middle of the screen, as a dialog.
+    QProcess properties;
+    properties.start("xprop", {"-display", server.display(), "-name", "Error"});
+    ASSERT_TRUE(properties.waitForFinished(10000));
+    const QString read = QString::fromLocal8Bit(properties.readAllStandardOutput());
+    EXPECT_TRUE(read.contains("program specified location")) << read.toStdString();
+    EXPECT_TRUE(read.contains("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG"))
+        << read.toStdString();
     front.terminate();
     ASSERT_TRUE(front.waitForFinished(60000));
     EXPECT_EQ(QString::fromUtf8(front.readAllStandardError()), QString(Damaged) + '\n');
