@@ -15,6 +15,7 @@
 #include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
+#include "platform/startfile.h"
 #include "platform/webengine.h"
 #include "support/fCompresslib.h"
 #include "support/fIOlib.h"
@@ -111,6 +112,10 @@ QString ProgramaAusente(const TEstadoDaPublicacao& estado, const QString& progra
         .arg(programa, estado.Opcoes.PastaDoPrograma);
 }
 
+QString ArquivoDoProgramaDeInicio(const TEstadoDaPublicacao& estado) {
+    return paths::join(estado.Opcoes.PastaDoPrograma, QLatin1String(ProgramaDeInicio));
+}
+
 // What is checked before anything is gathered: what the player carries,
 // and names the start files can hold.
 QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
@@ -120,6 +125,8 @@ QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
         if (arquivo.Origem.endsWith(u'/') ? !origem.isDir() : !origem.isFile())
             return ProgramaAusente(estado, arquivo.Origem);
     }
+    if (estado.Opcoes.Tipo == AplicacaoCD && !QFileInfo(ArquivoDoProgramaDeInicio(estado)).isFile())
+        return ProgramaAusente(estado, QLatin1String(ProgramaDeInicio));
     if (ArquivoDoProjetoAtual().contains(u'"'))
         return QStringLiteral("El nombre del proyecto no puede contener comillas.");
     return {};
@@ -293,15 +300,20 @@ TRelatorioDaPublicacao ExportarPaginas(TEstadoDaPublicacao& estado) {
     return RelatorioDeSucesso();
 }
 
-// The start file of a CD folder, run by a double-click: executable.
+// The start file of a CD folder, run by a double-click: the start program
+// told what to run, executable as the program is.
 void GravarArquivoDeInicio(TEstadoDaPublicacao& estado, const QString& player,
                            const QString& projeto) {
     const QString nome = NomeDoArquivoDeInicio(estado.PastaDePublicacao, NomeDoProjetoAtual());
     const QString arquivo = estado.PastaDePublicacao + nome;
     estado.ArquivoDeInicio = nome;
-    if (!platform::writeFile(arquivo, TextoDoArquivoDeInicio(player, projeto)) ||
-        !QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::ExeOwner |
-                                            QFile::ExeGroup | QFile::ExeOther))
+    QFile programa(ArquivoDoProgramaDeInicio(estado));
+    const QByteArray fim = FimDoArquivoDeInicio(player, projeto);
+    const bool aberto = !fim.isEmpty() && programa.open(QIODevice::ReadOnly);
+    const QByteArray inicio = aberto ? programa.readAll() : QByteArray();
+    if (!aberto || programa.error() != QFileDevice::NoError ||
+        !platform::writeFile(arquivo, inicio + fim) ||
+        !QFile::setPermissions(arquivo, programa.permissions()))
         estado.Falhas.append(arquivo);
 }
 
@@ -447,17 +459,9 @@ QString NomeDoArquivoDeInicio(const QString& pasta, const QString& projeto) {
     return QStringLiteral("Iniciar ") + projeto;
 }
 
-QByteArray TextoDoArquivoDeInicio(const QString& player, const QString& arquivoDoProjeto) {
-    // Within single quotes the shell takes every character as it stands but
-    // the quote itself, which closes, is given escaped and opens again.
-    QString citado = arquivoDoProjeto;
-    citado.replace(u'\'', QStringLiteral("'\\''"));
-    return QStringLiteral(
-               "#!/bin/sh\n"
-               "# Presents the project with the player beside this file.\n"
-               "cd \"$(dirname \"$0\")\" && exec ./%1 '%2'\n")
-        .arg(player, citado)
-        .toUtf8();
+QByteArray FimDoArquivoDeInicio(const QString& player, const QString& arquivoDoProjeto) {
+    return QByteArray::fromStdString(
+        platform::startTrailer({player.toStdString(), arquivoDoProjeto.toStdString()}));
 }
 
 QStringList TextoDoDescritor(const QString& titulo, const QString& arquivoDoProjeto) {

@@ -45,16 +45,19 @@ QStringList TextoDoExecuteBat(const QString& player, const QString& arquivoDoPro
 QStringList TextoDoDescritor(const QString& titulo, const QString& arquivoDoProjeto);
 
 // A CD folder starts on a Linux desktop by a double-click on its start
-// file, an executable script named after the project that runs the player
-// beside it on the project; a file manager runs it, after asking whether
-// to. No desktop entry goes with it: an entry cannot find its own folder
-// where the launcher does not pass its path (pcmanfm and GLib's launcher
-// pass none), and one holding the folder's path stops working once the
-// folder is moved or burned. The start file takes the project's name
-// unless the folder already holds something of that name (the player,
-// its lib folder).
+// file, named after the project: a copy of the start program of the
+// editor's folder (platform/startfile.h) that runs the player beside it on
+// the project. A file manager runs a program on a double-click (some ask
+// first), where several of them open a script as text. No desktop entry
+// goes with it: an entry cannot find its own folder where the launcher does
+// not pass its path (pcmanfm and GLib's launcher pass none), and one
+// holding the folder's path stops working once the folder is moved or
+// burned. The start file takes the project's name unless the folder
+// already holds something of that name (the player, its lib folder).
+inline constexpr char ProgramaDeInicio[] = "quillor-start";
 QString NomeDoArquivoDeInicio(const QString& pasta, const QString& projeto);
-QByteArray TextoDoArquivoDeInicio(const QString& player, const QString& arquivoDoProjeto);
+// What the start file is told to run, appended to the start program.
+QByteArray FimDoArquivoDeInicio(const QString& player, const QString& arquivoDoProjeto);
 
 // Settings out of range take the fixed value, not the nearest bound.
 int ValorNaFaixa(int valor, int minimo, int maximo, int foraDaFaixa);

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -37,6 +38,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace editor;
 
@@ -120,6 +122,49 @@ QStringList Listar(const QString& pasta) {
                                  QDir::Name);
 }
 
+// An ELF program with its run bit, of the kind that is not position
+// independent, which every version of the desktop's MIME database (the one
+// file managers ask) takes for a program, never for a library or a text.
+testing::AssertionResult ProgramaNativo(const QString& arquivo) {
+    constexpr char TipoExecutavel = 2;
+    QFile programa(arquivo);
+    const QByteArray bytes = programa.open(QIODevice::ReadOnly) ? programa.read(64) : QByteArray();
+    const QString tipo =
+        QMimeDatabase().mimeTypeForFile(arquivo, QMimeDatabase::MatchContent).name();
+    if (bytes.startsWith("\x7f"
+                         "ELF") &&
+        bytes.size() > 16 && bytes[16] == TipoExecutavel && QFileInfo(arquivo).isExecutable() &&
+        tipo == "application/x-executable")
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << arquivo.toStdString() << " is " << tipo.toStdString();
+}
+
+// Success, or the report's text as the failure.
+testing::AssertionResult Publicado(const TRelatorioDaPublicacao& relatorio) {
+    if (relatorio.Sucesso()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << relatorio.Texto.toStdString();
+}
+
+struct TInicio {
+    int codigo;
+    QString saida, erros;
+};
+
+// A start as a file manager's: from "/", with no terminal and no display,
+// the message box answered at once.
+TInicio Iniciar(const QString& arquivo) {
+    QProcessEnvironment ambiente;
+    ambiente.insert("PATH", "/usr/bin:/bin");
+    ambiente.insert("VEX_DIALOGS", "auto");
+    QProcess inicio;
+    inicio.setProcessEnvironment(ambiente);
+    inicio.setWorkingDirectory(QDir::rootPath());
+    inicio.start(arquivo, {});
+    EXPECT_TRUE(inicio.waitForFinished(60000)) << arquivo.toStdString();
+    return {inicio.exitCode(), QString::fromUtf8(inicio.readAllStandardOutput()),
+            QString::fromUtf8(inicio.readAllStandardError())};
+}
+
 class Publicacao : public EditorDeTeste {
 protected:
     void SetUp() override {
@@ -140,6 +185,8 @@ protected:
         EscreverArquivo(programa + "runtime/base/lib/libfalsa.so.1", "biblioteca");
         Executavel(programa + "runtime/base/lib/libfalsa.so.1");
         EscreverArquivo(programa + "runtime/base/qt.conf", "[Paths]");
+        QFile::remove(programa + "quillor-start");
+        ASSERT_TRUE(QFile::copy(VEX_START, programa + "quillor-start"));
     }
 
     static void Executavel(const QString& arquivo) {
@@ -171,17 +218,22 @@ protected:
 
     QString Saida() const { return projetos + "demo__$output$/"; }
 
+    // The CD folder of a project of that name, whose player says where it
+    // was started, how many arguments it got, and the first.
+    QString PublicarCDQueMostraOInicio(const QString& arquivoDoProjeto) {
+        EscreverArquivo(programa + "quillor", "#!/bin/sh\necho \"$(pwd)|$#|$1\"\n");
+        Executavel(programa + "quillor");
+        EscreverProjeto(projetos + arquivoDoProjeto, LinhasDeTresPaginas());
+        EXPECT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + arquivoDoProjeto}));
+        EXPECT_TRUE(Publicado(Publicar(AplicacaoCD)));
+        return projetos + QFileInfo(arquivoDoProjeto).completeBaseName() + "__$output$/";
+    }
+
     const QString biblioteca = platform::webEngineLibraryFileName();
     QString projetos;
     QString programa;
     TEstadoDaPublicacao run;
 };
-
-// Success, or the report's text as the failure.
-testing::AssertionResult Publicado(const TRelatorioDaPublicacao& relatorio) {
-    if (relatorio.Sucesso()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << relatorio.Texto.toStdString();
-}
 
 // Publishing with the build's own player and runtime: each of these tests
 // holds up to a few hundred megabytes of it in the temporary folder, so
@@ -300,11 +352,7 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
               "[Autorun]\r\nIcon=quillor,0\r\nOpen=quillor \"demo.vxp\"\r\n");
     EXPECT_EQ(Conteudo(Saida() + "execute.bat"), "quillor \"demo.vxp\"\r\n");
     // What a Linux file manager starts by a double-click, and the report says so.
-    EXPECT_EQ(Conteudo(Saida() + "demo"),
-              "#!/bin/sh\n"
-              "# Presents the project with the player beside this file.\n"
-              "cd \"$(dirname \"$0\")\" && exec ./quillor 'demo.vxp'\n");
-    EXPECT_TRUE(QFileInfo(Saida() + "demo").isExecutable());
+    EXPECT_TRUE(ProgramaNativo(Saida() + "demo"));
     EXPECT_TRUE(
         relatorio.Texto.contains("En Linux, el proyecto se inicia con un doble clic en "
                                  "\"demo\" (Ejecutar, si el administrador de archivos lo "
@@ -318,21 +366,72 @@ TEST_F(Publicacao, PastaDeCDTemOProjetoOsDadosOPlayerEOsArquivosDeInicio) {
 // The start file runs the player beside it on the project from wherever the
 // file manager starts it, whatever characters the project's name holds.
 TEST_F(Publicacao, OArquivoDeInicioRodaOPlayerDaSuaPastaComOProjeto) {
-    const QStringList projetos = {"demo.vxp", "o'neil.vxp", "dos  espacios $HOME `x`.vxp"};
-    for (const QString& projeto : projetos) {
-        SCOPED_TRACE(projeto.toStdString());
-        const QString pasta = Pasta("cd") + "com espacio/";
-        QDir().mkpath(pasta);
-        EscreverArquivo(pasta + "quillor", "#!/bin/sh\necho \"$(pwd)|$#|$1\"\n");
-        Executavel(pasta + "quillor");
-        EscreverArquivo(pasta + "inicio", TextoDoArquivoDeInicio("quillor", projeto));
-        Executavel(pasta + "inicio");
-        QProcess inicio;
-        inicio.setWorkingDirectory(QDir::rootPath());
-        inicio.start(pasta + "inicio", {});
-        ASSERT_TRUE(inicio.waitForFinished(60000));
-        EXPECT_EQ(QString::fromUtf8(inicio.readAllStandardOutput()),
-                  QDir::cleanPath(pasta) + "|1|" + projeto + "\n");
+    const QStringList arquivos = {"demo.vxp", "o'neil.vxp", "dos  espacios $HOME `x`.vxp",
+                                  "Canción del ñandú.vxp"};
+    for (const QString& arquivo : arquivos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const QString pasta = PublicarCDQueMostraOInicio(arquivo);
+        const QString inicio = pasta + QFileInfo(arquivo).completeBaseName();
+        ASSERT_TRUE(ProgramaNativo(inicio));
+        const TInicio iniciado = Iniciar(inicio);
+        EXPECT_EQ(iniciado.codigo, 0) << iniciado.erros.toStdString();
+        EXPECT_EQ(iniciado.saida, QFileInfo(pasta).canonicalFilePath() + "|1|" + arquivo + "\n");
+    }
+}
+
+// What the start file runs is in the file itself: renamed, in a folder that
+// was moved (or burned to a disc), or started through a link from elsewhere
+// (the desktop, say), it starts the player of its own folder.
+TEST_F(Publicacao, OArquivoDeInicioRenomeadoNumaPastaMovidaOuPorUmLinkAindaInicia) {
+    const QString publicada = PublicarCDQueMostraOInicio("demo.vxp");
+    const QString movida = Pasta("movida") + "otro lugar/";
+    ASSERT_TRUE(QDir().rename(publicada, movida));
+    const QString renomeado = movida + "Abrir la presentación";
+    ASSERT_TRUE(QFile::rename(movida + "demo", renomeado));
+    const QString link = Pasta("Escritorio") + "demo";
+    ASSERT_TRUE(QFile::link(renomeado, link));
+    for (const QString& inicio : {renomeado, link}) {
+        SCOPED_TRACE(inicio.toStdString());
+        const TInicio iniciado = Iniciar(inicio);
+        EXPECT_EQ(iniciado.codigo, 0) << iniciado.erros.toStdString();
+        EXPECT_EQ(iniciado.saida, QFileInfo(movida).canonicalFilePath() + "|1|demo.vxp\n");
+    }
+}
+
+// A start that cannot run the player says why in the message box and fails.
+TEST_F(Publicacao, OArquivoDeInicioSemPlayerQueRodeDizPorQue) {
+    struct Caso {
+        const char* estrago;
+        std::function<QString(const QString& pasta)> estragar;  // the start file to run
+        QString mensagem;                                       // %1: the folder
+    };
+    const Caso casos[] = {
+        {"no player",
+         [](const QString& pasta) {
+             QFile::remove(pasta + "quillor");
+             return pasta + "demo";
+         },
+         "No se encontró el programa quillor en el directorio %1."},
+        {"a player that may not run",
+         [](const QString& pasta) {
+             QFile::setPermissions(pasta + "quillor", QFile::ReadOwner | QFile::WriteOwner);
+             return pasta + "demo";
+         },
+         "No se puede iniciar el programa quillor en el directorio %1."},
+        {"the start program with nothing appended",
+         [this](const QString&) { return programa + "quillor-start"; },
+         "El archivo de inicio está dañado: no dice qué programa abrir. Publique el proyecto "
+         "de nuevo."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.estrago);
+        const QString pasta = PublicarCDQueMostraOInicio("demo.vxp");
+        const TInicio iniciado = Iniciar(caso.estragar(pasta));
+        EXPECT_EQ(iniciado.codigo, 1);
+        EXPECT_EQ(iniciado.saida, "");
+        const QString mensagem =
+            QString(caso.mensagem).replace("%1", QFileInfo(pasta).canonicalFilePath());
+        EXPECT_EQ(iniciado.erros, "[Error] " + mensagem + " -> Aceptar\n");
     }
 }
 
@@ -948,7 +1047,8 @@ TEST_F(Publicacao, FlashOuPaginaWebLevamOPlayerDeFlashComOMotorEORuffle) {
         EXPECT_TRUE(Conteudo(Saida() + player).startsWith(caso.player));
         if (caso.tipo != AplicacaoCD) continue;
         // The start file runs the player the folder carries.
-        EXPECT_TRUE(Conteudo(Saida() + "demo").contains(" ./" + player.toUtf8() + " 'demo.vxp'"));
+        EXPECT_TRUE(
+            Conteudo(Saida() + "demo").contains(player.toUtf8() + '\0' + "demo.vxp" + '\0'));
         if (!comFlash) continue;
         EXPECT_EQ(Listar(Saida() + "ruffle"), QStringList({"core.wasm", "ruffle.js"}));
         EXPECT_EQ(Conteudo(Saida() + "ruffle/core.wasm"), "wasm");
@@ -1029,6 +1129,7 @@ TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
     for (const Caso& caso :
          {Caso{AplicacaoExecutavel, "demo.vxp", "quillor.run"},
           Caso{AplicacaoCD, "demo.vxp", "quillor"}, Caso{AplicacaoCD, "demo.vxp", "runtime/base/"},
+          Caso{AplicacaoCD, "demo.vxp", "quillor-start"},
           Caso{AplicacaoExecutavel, "de\"mo.vxp", QString()}}) {
         SCOPED_TRACE(caso.faltando.toStdString() + caso.projeto);
         PrepararPrograma();
@@ -1040,6 +1141,11 @@ TEST_F(Publicacao, ErrosAchadosAntesDeAgruparNaoDeixamNadaNaSaida) {
         ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + caso.projeto}));
         const TRelatorioDaPublicacao relatorio = Publicar(caso.tipo);
         EXPECT_FALSE(relatorio.Sucesso());
+        if (!caso.faltando.isEmpty()) {
+            EXPECT_TRUE(relatorio.Texto.startsWith("No se encontró el programa " + caso.faltando +
+                                                   " en el directorio "))
+                << relatorio.Texto.toStdString();
+        }
         EXPECT_TRUE(Listar(run.PastaDeDadosDaPublicacao).isEmpty());
     }
 }
