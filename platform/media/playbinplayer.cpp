@@ -289,7 +289,11 @@ public:
     }
 
 private:
-    static constexpr int LoadWaitMs = 3000;
+    // How long the size of the pictures waits for the preroll. A file that
+    // cannot play ends the wait at once, by an error; a first video on a
+    // busy two-core machine took over three seconds to preroll, and its
+    // object then got no size.
+    static constexpr int LoadWaitMs = 10000;
 
     // A pipeline for the medium about to open, its pictures drawn into a
     // sink of ours; false when GStreamer cannot make one. Each medium has a
