@@ -1,6 +1,6 @@
 #include "platform/startfile.h"
 
-#include <unistd.h>
+#include "platform/ownfile.h"
 
 #include <cstring>
 
@@ -19,17 +19,6 @@ bool isFileName(const std::string& name) {
            name.find_first_of(std::string("/\0", 2)) == std::string::npos;
 }
 
-bool readAt(int fd, uint64_t offset, char* bytes, size_t count) {
-    while (count > 0) {
-        const ssize_t got = pread(fd, bytes, count, off_t(offset));
-        if (got <= 0) return false;
-        bytes += got;
-        offset += uint64_t(got);
-        count -= size_t(got);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string startTrailer(const StartTarget& target) {
@@ -43,7 +32,7 @@ std::string startTrailer(const StartTarget& target) {
 
 bool readStartTrailer(int fd, uint64_t size, StartTarget& target) {
     char end[LengthBytes + MarkBytes];
-    if (size < sizeof end || !readAt(fd, size - sizeof end, end, sizeof end) ||
+    if (size < sizeof end || !preadAll(fd, end, sizeof end, size - sizeof end) ||
         std::memcmp(end + LengthBytes, Mark, MarkBytes) != 0)
         return false;
     uint32_t length = 0;
@@ -51,7 +40,7 @@ bool readStartTrailer(int fd, uint64_t size, StartTarget& target) {
         length |= uint32_t(static_cast<unsigned char>(end[byte])) << (8 * byte);
     if (length > MaxNamesBytes || length > size - sizeof end) return false;
     std::string names(length, '\0');
-    if (!readAt(fd, size - sizeof end - length, names.data(), length)) return false;
+    if (!preadAll(fd, names.data(), length, size - sizeof end - length)) return false;
     const size_t split = names.find('\0');
     if (split == std::string::npos || names.empty() || names.back() != '\0') return false;
     StartTarget read{names.substr(0, split), names.substr(split + 1, length - split - 2)};

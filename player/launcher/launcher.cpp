@@ -11,12 +11,12 @@
 // always did.
 
 #include "platform/filesizelimit.h"
+#include "platform/ownfile.h"
 #include "player/launcher/messagebox.h"
 #include "player/launcher/runtimecache.h"
 #include "player/launcher/runtimepack.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -113,11 +113,9 @@ int runPlayer(const std::string& program, const char* published, const std::stri
 
 // The whole start but for the message of a failure.
 int start() {
-    char published[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", published, sizeof published - 1);
-    if (length <= 0) return fail("El archivo ejecutable no se puede leer.");
-    published[length] = '\0';
-    const int fd = open(published, O_RDONLY | O_CLOEXEC);
+    const std::string published = platform::ownExecutablePath();
+    if (published.empty()) return fail("El archivo ejecutable no se puede leer.");
+    const int fd = open(published.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info;
     runtimepack::Footer footer;
     uint64_t footerOffset = 0;
@@ -149,7 +147,8 @@ int start() {
             runtimepack::unpack(fd, footer, footerOffset, folder, endingRequested, writeError);
     close(fd);
     int status = 0;
-    if (!program.empty() && !endingRequested()) status = runPlayer(program, published, folder);
+    if (!program.empty() && !endingRequested())
+        status = runPlayer(program, published.c_str(), folder);
     runtimecache::removeFolder(folder);
     if (program.empty() && !endingRequested()) return fail(unpackFailure(writeError));
     if (status < 0) return fail("El programa no se puede iniciar.");

@@ -1,5 +1,7 @@
 #include "player/launcher/runtimepack.h"
 
+#include "platform/ownfile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,16 +120,6 @@ struct Entry {
     uint32_t crc = 0;  // of the header, then of header and stream
 };
 
-bool preadAll(int fd, void* data, size_t size, uint64_t offset) {
-    char* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t got = pread(fd, bytes, size, off_t(offset));
-        if (got <= 0) return false;
-        bytes += got, size -= size_t(got), offset += uint64_t(got);
-    }
-    return true;
-}
-
 // Reads every header, skipping the streams, up to the footer.
 bool scan(int fd, const Footer& footer, uint64_t end, std::vector<Entry>& entries) {
     uint64_t offset = footer.start;
@@ -135,12 +127,12 @@ bool scan(int fd, const Footer& footer, uint64_t end, std::vector<Entry>& entrie
         Entry entry;
         uint32_t length = 0;
         unsigned char head[8];
-        if (!preadAll(fd, head, sizeof head, offset)) return false;
+        if (!platform::preadAll(fd, head, sizeof head, offset)) return false;
         std::memcpy(&entry.mode, head, 4);
         std::memcpy(&length, head + 4, 4);
         if (length == 0 || length > 4096) return false;
         std::vector<unsigned char> header(8 + length + 16);
-        if (!preadAll(fd, header.data(), header.size(), offset)) return false;
+        if (!platform::preadAll(fd, header.data(), header.size(), offset)) return false;
         entry.name.assign(reinterpret_cast<const char*>(header.data()) + 8, length);
         std::memcpy(&entry.size, header.data() + 8 + length, 8);
         std::memcpy(&entry.packed, header.data() + 16 + length, 8);
@@ -172,7 +164,7 @@ bool inflateEntry(int fd, Entry& entry, const std::string& path, int& error) {
     while (result != Z_STREAM_END) {
         if (z.avail_in == 0) {
             const size_t chunk = size_t(std::min<uint64_t>(left, block.size()));
-            if (chunk == 0 || !preadAll(fd, block.data(), chunk, offset)) return false;
+            if (chunk == 0 || !platform::preadAll(fd, block.data(), chunk, offset)) return false;
             entry.crc = uint32_t(crc32(entry.crc, block.data(), uInt(chunk)));
             offset += chunk, left -= chunk;
             z.next_in = block.data();
@@ -257,13 +249,13 @@ std::string writeTemplate(const std::string& launcher, const std::vector<Source>
 bool readFooter(int fd, uint64_t fileSize, Footer& footer, uint64_t& footerOffset) {
     uint32_t archive = 0;
     if (fileSize < FooterSize + ArchiveOffsetSize ||
-        !preadAll(fd, &archive, sizeof archive, fileSize - sizeof archive))
+        !platform::preadAll(fd, &archive, sizeof archive, fileSize - sizeof archive))
         return false;
     const uint64_t end = archive != 0 ? archive : fileSize;
     unsigned char bytes[FooterSize];
     if (end > fileSize || end < FooterSize + ArchiveOffsetSize) return false;
     footerOffset = end - ArchiveOffsetSize - FooterSize;
-    if (!preadAll(fd, bytes, sizeof bytes, footerOffset)) return false;
+    if (!platform::preadAll(fd, bytes, sizeof bytes, footerOffset)) return false;
     std::memcpy(&footer.start, bytes, 8);
     std::memcpy(&footer.files, bytes + 8, 4);
     std::memcpy(&footer.checksum, bytes + 12, 4);
@@ -316,7 +308,8 @@ std::string verify(int fd, const Footer& footer, uint64_t footerOffset, const st
         // A zlib stream ends with the Adler-32 of what it holds, big-endian.
         unsigned char trailer[4];
         if (entry.packed < sizeof trailer ||
-            !preadAll(fd, trailer, sizeof trailer, entry.offset + entry.packed - sizeof trailer))
+            !platform::preadAll(fd, trailer, sizeof trailer,
+                                entry.offset + entry.packed - sizeof trailer))
             return {};
         const uint32_t expected = uint32_t(trailer[0]) << 24 | uint32_t(trailer[1]) << 16 |
                                   uint32_t(trailer[2]) << 8 | trailer[3];

@@ -5,11 +5,11 @@
 // was started: a file manager may start it from anywhere, through a link,
 // under another name.
 
+#include "platform/ownfile.h"
 #include "platform/startfile.h"
 #include "player/launcher/messagebox.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,10 +20,8 @@ namespace {
 // The folder and the target of the start file; false when it cannot be
 // read or names nothing to run.
 bool readOwnFile(std::string& folder, platform::StartTarget& target) {
-    char own[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", own, sizeof own - 1);
-    if (length <= 0) return false;
-    const std::string path(own, size_t(length));
+    const std::string path = platform::ownExecutablePath();
+    if (path.empty()) return false;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info;
     const bool read = fd >= 0 && fstat(fd, &info) == 0 &&
