@@ -613,9 +613,11 @@ void TfrmMain::itmAbrirClick() {
 void TfrmMain::itmApagarListaClick() {
     if (ExibirMensagem(QStringLiteral("Atención"),
                        QStringLiteral("¿Usted quiere borrar la Lista de Archivos Recientes?"),
-                       TTipoDeMensagem::PerguntaSimNao) == TRespostaDaMensagem::Sim)
-        LimparProjetosRecentes(estado_.ArquivoIni);
-    ExibirNomeDoProjetoNaJanela();
+                       TTipoDeMensagem::PerguntaSimNao) != TRespostaDaMensagem::Sim)
+        return;
+    LimparProjetosRecentes(estado_.ArquivoIni);
+    // The items follow the list at once, so no Alt+digit reopens one of them.
+    itmArquivoClick();
 }
 
 void TfrmMain::ReabrirProjetoRecente(int entrada) {

@@ -240,6 +240,25 @@ TEST_F(Menus, AltAndADigitReopenARecentProjectBeforeTheFileMenuOpened) {
     EXPECT_EQ(janela->windowTitle(), "Vextrona - uno.vxp");
 }
 
+// Clearing the list hides its items at once, so no Alt+digit reopens one;
+// a "No" keeps them.
+TEST_F(Menus, ClearingTheRecentListHidesItsItemsAtOnce) {
+    const QString projeto = Pasta("Proyectos") + "uno.vxp";
+    EscreverProjeto(projeto, LinhasDoProjeto());
+    AdicionarProjetoRecente(estado.ArquivoIni, projeto);
+    AbrirJanela();
+    const QString titulo = janela->windowTitle();
+    ASSERT_TRUE(Acao("itmRecent0")->isVisible());
+    Responder(int(TRespostaDaMensagem::Nao));
+    Acao("itmApagarLista")->trigger();
+    EXPECT_TRUE(Acao("itmRecent0")->isVisible());
+    Responder(int(TRespostaDaMensagem::Sim));
+    Acao("itmApagarLista")->trigger();
+    EXPECT_FALSE(Acao("itmRecent0")->isVisible());
+    QTest::keyClick(janela.get(), Qt::Key_0, Qt::AltModifier);
+    EXPECT_EQ(janela->windowTitle(), titulo);
+}
+
 TEST_F(Menus, EveryInsertionAsksToSaveANewProjectFirstButTheGridToggleNever) {
     AbrirJanela();
     int perguntas = 0;
