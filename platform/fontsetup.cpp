@@ -94,13 +94,15 @@ QSet<QString> familiesAlsoInType1(FcConfig* config) {
 void leaveOutType1Twins(FcConfig* config) {
     QString rejected;
     for (const QString& family : familiesAlsoInType1(config))
-        rejected += QStringLiteral("<pattern><patelt name=\"family\"><string>%1</string></patelt>"
-                                   "<patelt name=\"fontformat\"><string>Type 1</string></patelt>"
-                                   "</pattern>")
+        rejected += QStringLiteral(
+                        "<pattern><patelt name=\"family\"><string>%1</string></patelt>"
+                        "<patelt name=\"fontformat\"><string>Type 1</string></patelt>"
+                        "</pattern>")
                         .arg(family.toHtmlEscaped());
     if (rejected.isEmpty()) return;
     const QByteArray rules =
-        QStringLiteral("<fontconfig><selectfont><rejectfont>%1</rejectfont></selectfont></fontconfig>")
+        QStringLiteral(
+            "<fontconfig><selectfont><rejectfont>%1</rejectfont></selectfont></fontconfig>")
             .arg(rejected)
             .toUtf8();
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
