@@ -17,18 +17,18 @@ namespace {
 
 // A TrueType face is a directory of tables, each named by four letters;
 // their numbers are big-endian.
-constexpr qsizetype tableDirectoryStart = 12;
-constexpr qsizetype tableRecordSize = 16;
+constexpr qsizetype TableDirectoryStart = 12;
+constexpr qsizetype TableRecordSize = 16;
 
 // Where the table of that name starts, when the face holds it with at
 // least the length given.
 std::optional<qsizetype> tableStart(const QByteArray& face, const char* name, qsizetype length) {
-    if (face.size() < tableDirectoryStart) return std::nullopt;
+    if (face.size() < TableDirectoryStart) return std::nullopt;
     const auto* bytes = reinterpret_cast<const uchar*>(face.constData());
     const int tables = qFromBigEndian<quint16>(bytes + 4);
     for (int table = 0; table < tables; ++table) {
-        const qsizetype record = tableDirectoryStart + table * tableRecordSize;
-        if (record + tableRecordSize > face.size()) return std::nullopt;
+        const qsizetype record = TableDirectoryStart + table * TableRecordSize;
+        if (record + TableRecordSize > face.size()) return std::nullopt;
         if (QByteArrayView(bytes + record, 4) != QByteArrayView(name)) continue;
         const qsizetype start = qFromBigEndian<quint32>(bytes + record + 8);
         if (qFromBigEndian<quint32>(bytes + record + 12) < length || start > face.size() - length)
@@ -41,24 +41,24 @@ std::optional<qsizetype> tableStart(const QByteArray& face, const char* name, qs
 // The marks that make a face bold: font configuration reads the weight
 // class, FreeType the bold bit of the selection (or of the header's style
 // when the face has no OS/2 table), and Qt thickens no face marked bold.
-constexpr quint16 semiboldWeightClass = 600;
+constexpr quint16 SemiboldWeightClass = 600;
 struct BoldMark {
     const char* table;
     qsizetype length, field;
     quint16 bit;
 };
-constexpr BoldMark boldBits[] = {
+constexpr BoldMark BoldBits[] = {
     {"OS/2", 64, 62, 0x20},  // fsSelection: bold
     {"head", 46, 44, 0x01},  // macStyle: bold
 };
-constexpr qsizetype weightClassField = 4;
+constexpr qsizetype WeightClassField = 4;
 
 bool markAsSemibold(QByteArray& face) {
-    const std::optional<qsizetype> os2 = tableStart(face, "OS/2", weightClassField + 2);
+    const std::optional<qsizetype> os2 = tableStart(face, "OS/2", WeightClassField + 2);
     if (!os2) return false;
     auto* bytes = reinterpret_cast<uchar*>(face.data());
-    qToBigEndian<quint16>(semiboldWeightClass, bytes + *os2 + weightClassField);
-    for (const BoldMark& mark : boldBits) {
+    qToBigEndian<quint16>(SemiboldWeightClass, bytes + *os2 + WeightClassField);
+    for (const BoldMark& mark : BoldBits) {
         const std::optional<qsizetype> start = tableStart(face, mark.table, mark.length);
         if (!start) return false;
         uchar* field = bytes + *start + mark.field;
