@@ -2,6 +2,7 @@
 
 #include "platform/filesizelimit.h"
 #include "platform/flash.h"
+#include "platform/fontsetup.h"
 #include "platform/memory.h"
 #include "support/fFontlib.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     platform::failWritesPastFileSizeLimit();
     // Whole projects are loaded and dropped all run long.
     platform::keepFreedMemoryForReuse();
+    platform::readFontConfiguration();
     QApplication app(argc, argv);
     InstalarSubstitutosDeFontes();
     RegistrarFacesDeTahoma();

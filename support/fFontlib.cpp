@@ -1,5 +1,6 @@
 #include "support/fFontlib.h"
 
+#include "platform/fontsetup.h"
 #include "platform/rtl.h"
 
 #include <QCoreApplication>
@@ -37,10 +38,17 @@ const TSubstituto Substitutos[] = {
 };
 
 // Faces of Tahoma's metrics that the system holds outside the folders its
-// font configuration reads: Wine's, from Debian's fonts-wine.
-const char* const ArquivosDasFacesDeTahoma[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
+// font configuration reads: Wine's, from Debian's fonts-wine. Its bold face
+// has Tahoma Bold's widths but strokes as thin as the regular's, so bold
+// text would look regular, only more widely spaced: its strokes are left
+// for Qt to thicken.
+struct TFaceDeTahoma {
+    const char* Arquivo;
+    bool NegritoDeTracosFinos;
+};
+const TFaceDeTahoma FacesDeTahoma[] = {
+    {"/usr/share/wine/fonts/tahoma.ttf", false},
+    {"/usr/share/wine/fonts/tahomabd.ttf", true},
 };
 
 bool AntesSemCaixa(const QString& a, const QString& b) {
@@ -50,12 +58,20 @@ bool AntesSemCaixa(const QString& a, const QString& b) {
 }  // namespace
 
 void RegistrarFacesDeTahoma() {
-    for (const char* arquivo : ArquivosDasFacesDeTahoma)
-        if (QFileInfo::exists(QString::fromLatin1(arquivo)))
-            (void)QFontDatabase::addApplicationFont(QString::fromLatin1(arquivo));
+    for (const TFaceDeTahoma& face : FacesDeTahoma) {
+        const QString arquivo = QString::fromLatin1(face.Arquivo);
+        if (!QFileInfo::exists(arquivo)) continue;
+        if (face.NegritoDeTracosFinos)
+            (void)platform::addThinBoldFace(arquivo);
+        else
+            (void)QFontDatabase::addApplicationFont(arquivo);
+    }
 }
 
 void InstalarSubstitutosDeFontes() {
+    // A substitute or Tahoma may lack a bold face, and the project's bold
+    // titles run large.
+    platform::synthesizeBoldAtEverySize();
     for (const TSubstituto& s : Substitutos) {
         QStringList substitutos;
         for (const char* substituto : s.Substitutos)

@@ -12,7 +12,9 @@ class QPainter;
 
 // The faces projects name are Windows faces this machine lacks; each is
 // drawn through an installed face of the same metrics, and projects keep the
-// name they were given. Both programs call this once at start-up.
+// name they were given; bold is drawn bold in every face and at every size,
+// thickened where the face has no bold of its own. Both programs call this
+// once at start-up, before the first text is drawn.
 void InstalarSubstitutosDeFontes();
 // Offers the program the faces of Tahoma's own metrics that the system
 // keeps outside the folders its font configuration reads; Tahoma is then

@@ -1,6 +1,7 @@
 // Test programs run headless with a real QApplication, so forms, fonts and
 // images behave as in the programs, each in a home of its own.
 
+#include "platform/fontsetup.h"
 #include "tests/common/homefake.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     // What the programs and Qt keep of a run (settings, the file dialog's
     // history, caches) goes to a home of the process's own, never the user's.
     const testing_fakes::TemporaryHome home;
+    // Texts are drawn from the fonts the programs find.
+    platform::readFontConfiguration();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -23,6 +25,32 @@ TEST(FontsReadInBackground, TheFacesGivenAreAddedOnceTheConfigurationIsRead) {
     });
     ASSERT_EQ(database.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_TRUE(added);
+}
+
+// A file that holds no whole face adds nothing: a missing one, text, and a
+// face cut short inside its table directory or inside its tables.
+TEST(AddThinBoldFace, AFileWithoutAWholeFaceAddsNothing) {
+    const QTemporaryDir dir;
+    QFile wine(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    const QByteArray face = wine.open(QIODevice::ReadOnly) ? wine.readAll() : QByteArray();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"text.ttf", "not a face at all"},
+        {"directory.ttf", face.left(40)},
+        {"tables.ttf", face.left(400)},
+    };
+    const QStringList families = QFontDatabase::families();
+    EXPECT_FALSE(platform::addThinBoldFace(dir.filePath(QStringLiteral("missing.ttf"))));
+    for (const auto& c : cases) {
+        QFile file(dir.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_FALSE(platform::addThinBoldFace(file.fileName())) << c.name;
+    }
+    EXPECT_EQ(QFontDatabase::families(), families);
 }
 
 }  // namespace

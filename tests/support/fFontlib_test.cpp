@@ -235,6 +235,77 @@ TEST(InstalarSubstitutosDeFontes, TahomaIsDrawnAsWideAsTahoma) {
     }
 }
 
+namespace {
+
+// The ink of a text drawn in black on white: each pixel's darkness, summed.
+// A bold face drawn as thinly as its regular one leaves as much ink, however
+// much wider it runs.
+double TintaDoTexto(const QFont& fonte, const QString& texto) {
+    const QFontMetrics medida(fonte);
+    QImage imagem(medida.horizontalAdvance(texto) + 2 * medida.height(), 2 * medida.height(),
+                  QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter canvas(&imagem);
+    canvas.setFont(fonte);
+    canvas.setPen(Qt::black);
+    canvas.drawText(medida.height(), medida.height() / 2 + medida.ascent(), texto);
+    canvas.end();
+    double tinta = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) tinta += 255 - qGray(imagem.pixel(x, y));
+    return tinta / 255;
+}
+
+}  // namespace
+
+// Every face the font lists offer, Tahoma with the system's faces among
+// them, draws style 1 with strokes clearly heavier than style 0, from the
+// smallest size of the lists to the largest.
+TEST(CriarFonte, BoldLeavesClearlyMoreInkThanRegularInEveryFaceOffered) {
+    InstalarSubstitutosDeFontes();
+    RegistrarFacesDeTahoma();
+    const QString amostra = QStringLiteral("Negrita H");
+    for (const QString& familia : FamiliasDeFontes())
+        for (const int tamanho : {8, 10, 24, 48, 72}) {
+            const double normal = TintaDoTexto(CriarFonte(familia, tamanho, 0), amostra);
+            const double negrito = TintaDoTexto(CriarFonte(familia, tamanho, 1), amostra);
+            EXPECT_GT(negrito, normal * 1.2)
+                << familia.toStdString() << " " << tamanho << " pt: drawn with "
+                << QFontInfo(CriarFonte(familia, tamanho, 1)).family().toStdString();
+        }
+}
+
+// Texts laid out in Tahoma keep their places: bold or not, a line takes the
+// width and height it took when bold was drawn with the thin strokes of
+// Wine's bold face (widths measured then, in pixels).
+TEST(MedirTexto, TahomaKeepsTheWidthsOfItsOwnFaces) {
+    if (!QFileInfo::exists("/usr/share/wine/fonts/tahoma.ttf")) GTEST_SKIP() << "no Tahoma";
+    InstalarSubstitutosDeFontes();
+    RegistrarFacesDeTahoma();
+    struct Caso {
+        const char* texto;
+        int tamanho, normal, negrito, altura;
+    } casos[] = {
+        {"Título 1: ¡Año nuevo!", 8, 103, 115, 11},
+        {"Título 1: ¡Año nuevo!", 10, 121, 136, 13},
+        {"Título 1: ¡Año nuevo!", 24, 299, 335, 32},
+        {"Título 1: ¡Año nuevo!", 72, 898, 1004, 94},
+        {"The quick brown fox jumps over the lazy dog", 8, 219, 247, 11},
+        {"The quick brown fox jumps over the lazy dog", 10, 258, 292, 13},
+        {"The quick brown fox jumps over the lazy dog", 24, 637, 720, 32},
+        {"The quick brown fox jumps over the lazy dog", 72, 1911, 2160, 94},
+    };
+    for (const Caso& c : casos) {
+        int normal = 0, negrito = 0, alturaNormal = 0, alturaNegrito = 0;
+        MedirTexto(QString::fromUtf8(c.texto), "Tahoma", c.tamanho, 0, normal, alturaNormal);
+        MedirTexto(QString::fromUtf8(c.texto), "Tahoma", c.tamanho, 1, negrito, alturaNegrito);
+        EXPECT_EQ(normal, c.normal) << c.texto << " " << c.tamanho;
+        EXPECT_EQ(negrito, c.negrito) << c.texto << " " << c.tamanho;
+        EXPECT_EQ(alturaNormal, c.altura) << c.texto << " " << c.tamanho;
+        EXPECT_EQ(alturaNegrito, c.altura) << c.texto << " " << c.tamanho;
+    }
+}
+
 TEST(FamiliasDeFontes, FamilyNamesOnlyEachOnceWithTheSystemsFaces) {
     const QStringList familias = FamiliasDeFontes();
     for (const QString& familia : familias)
