@@ -1,5 +1,6 @@
 #include "support/fFontlib.h"
 
+#include "tests/common/fontesdeteste.h"
 #include "tests/common/imagecompare.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +234,31 @@ TEST(InstalarSubstitutosDeFontes, TahomaIsDrawnAsWideAsTahoma) {
         EXPECT_NEAR(largura / esperada, 1.0, 0.03)
             << QFontInfo(fonte).family().toStdString() << " " << largura << " " << esperada;
     }
+}
+
+// The tests' machine holds the build's fonts and a long-named face: the
+// list offers those, Qt's names of the generic faces and the faces drawn
+// through installed ones.
+TEST(FamiliasDeFontes, TheInstalledFamiliesAndTheSubstitutedFacesInAlphabeticalOrder) {
+    InstalarSubstitutosDeFontes();
+    RegistrarFacesDeTahoma();
+    const QStringList esperadas = {"Arial",
+                                   "Courier New",
+                                   "DejaVu Sans",
+                                   "DejaVu Sans Mono",
+                                   "DejaVu Serif",
+                                   "Liberation Mono",
+                                   "Liberation Sans",
+                                   "Liberation Serif",
+                                   "Monospace",
+                                   "MS Sans Serif",
+                                   "Sans Serif",
+                                   "Serif",
+                                   "Tahoma",
+                                   "Times New Roman",
+                                   testing_fakes::FamiliaDeNomeLongo,
+                                   "Verdana"};
+    EXPECT_EQ(FamiliasDeFontes().join(" | ").toStdString(), esperadas.join(" | ").toStdString());
 }
 
 TEST(FamiliasDeFontes, FamilyNamesOnlyEachOnceWithTheSystemsFaces) {
