@@ -139,6 +139,7 @@ void TfrmDefButton::CriarTexto() {
         if (!simbolo.isEmpty()) edtMensagem->insert(simbolo);
     });
     cbxNomeFont = Controle<QComboBox>(gbxTexto, "cbxNomeFont", {10, 82, 170, 21});
+    PrepararListaDeFontes(*cbxNomeFont);
     Rotulo(gbxTexto, "&Fuente", {10, 66, 170, 16}, cbxNomeFont);
     cbxTamFont = Controle<QComboBox>(gbxTexto, "cbxTamFont", {186, 82, 50, 21});
     cbxTamFont->setEditable(true);

@@ -68,4 +68,9 @@ void MostrarEscolhaNaDica(QComboBox& lista) {
     mostrar();
 }
 
+void PrepararListaDeFontes(QComboBox& lista) {
+    lista.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    MostrarEscolhaNaDica(lista);
+}
+
 }  // namespace editor

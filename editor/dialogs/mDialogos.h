@@ -48,4 +48,9 @@ void DemonstrarTransicao(QLabel& preview, const QImage& nova, int entrada, int v
 // whole, kept in step with the choice.
 void MostrarEscolhaNaDica(QComboBox& lista);
 
+// A list of the installed font families, whose names run as long as their
+// makers like: the field keeps the width it was given, whatever fonts the
+// machine has, and shows the chosen name whole in its hint.
+void PrepararListaDeFontes(QComboBox& lista);
+
 }  // namespace editor

@@ -266,6 +266,7 @@ void TfrmMemoEdt::CriarBarras() {
         return combo;
     };
     cbxNomeFont = lista("cbxNomeFont", 180);
+    PrepararListaDeFontes(*cbxNomeFont);
     cbxTamFont = lista("cbxTamFont", 50);
     cbxTamFont->setEditable(true);
     cbxTamFont->setInsertPolicy(QComboBox::NoInsert);
@@ -348,7 +349,9 @@ void TfrmMemoEdt::FormShow() {
     CarregarMemo();
     const QStringList fontes = FamiliasDeFontes();
     {
-        const QSignalBlocker b1(cbxNomeFont), b2(cbxTamFont), b3(cbxEstiloFont), b4(cbxAlinharFont);
+        // The font list's hint follows its choice; the author's choices
+        // reach the state through its activation alone.
+        const QSignalBlocker b2(cbxTamFont), b3(cbxEstiloFont), b4(cbxAlinharFont);
         cbxNomeFont->clear();
         cbxNomeFont->addItems(fontes);
         cbxNomeFont->setCurrentIndex(

@@ -329,6 +329,7 @@ void TfrmRichEdt::CriarBarras() {
     };
     cbxNomeFont = lista("cbxNomeFont", false);
     cbxNomeFont->setFixedWidth(200);
+    PrepararListaDeFontes(*cbxNomeFont);
     cbxTamFont = lista("cbxTamFont", true);
     cbxTamFont->lineEdit()->setMaxLength(3);
     cbxTamFont->setFixedWidth(56);

@@ -32,17 +32,23 @@
 #include "support/fMsgdlg.h"
 #include "support/fPrintim.h"
 #include "support/fSelcor.h"
+#include "tests/common/fontesdeteste.h"
 #include "tests/editor/janeladeteste.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
+#include <string>
 
 using namespace editor;
 
@@ -162,6 +168,53 @@ TEST_F(Legibilidade, EveryFormShowsItsCaptionsWholeAndItsControlsInReach) {
     TfrmBuscaRichEdit substituicao(TfrmBuscaRichEdit::Modo::Substituir, nullptr);
     Verificar(substituicao);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+const TEntrada* Entrada(const char* nome) {
+    const auto achada =
+        std::find_if(std::begin(Entradas), std::end(Entradas),
+                     [nome](const TEntrada& e) { return std::string(e.Nome) == nome; });
+    return achada == std::end(Entradas) ? nullptr : achada;
+}
+
+// Font names run longer than any field: each font list drops a list wide
+// enough for the longest, and once the author picks it there, the field's
+// hint names it whole.
+TEST_F(Legibilidade, EveryFontListShowsTheLongestNameWholeWhenDroppedAndTheChosenOneInItsHint) {
+    const QString longa = QString::fromLatin1(testing_fakes::FamiliaDeNomeLongo);
+    for (const char* nome : {"text editor", "rich-text editor", "button designer"}) {
+        SCOPED_TRACE(nome);
+        const TEntrada* entrada = Entrada(nome);
+        ASSERT_NE(entrada, nullptr);
+        bool visto = false;
+        caixas.inspect = [&](QDialog& form) {
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            auto* lista = form.findChild<QComboBox*>("cbxNomeFont");
+            ASSERT_NE(lista, nullptr);
+            const int indice = lista->findText(longa);
+            ASSERT_GE(indice, 0);
+            lista->showPopup();
+            QAbstractItemView* suspensa = lista->view();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(suspensa->window()));
+            const QModelIndex item = suspensa->model()->index(indice, 0);
+            suspensa->scrollTo(item);
+            QStyleOptionViewItem opcao;
+            opcao.initFrom(suspensa);
+            EXPECT_GE(suspensa->visualRect(item).width(),
+                      suspensa->itemDelegate()->sizeHint(opcao, item).width());
+            EXPECT_GT(suspensa->visualRect(item).width(),
+                      QFontMetrics(suspensa->font()).horizontalAdvance(longa));
+            QTest::mouseClick(suspensa->viewport(), Qt::LeftButton, {},
+                              suspensa->visualRect(item).center());
+            EXPECT_EQ(lista->currentText().toStdString(), longa.toStdString());
+            EXPECT_EQ(lista->toolTip().toStdString(), longa.toStdString());
+            visto = true;
+            caixas.answers.prepend({int(TRespostaDaMensagem::Cancelar), QString()});
+        };
+        entrada->Abrir(estado);
+        EXPECT_TRUE(visto);
+    }
 }
 
 // The page size and the last run's duration fill the status panels: a

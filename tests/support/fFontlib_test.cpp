@@ -1,5 +1,6 @@
 #include "support/fFontlib.h"
 
+#include "tests/common/fontesdeteste.h"
 #include "tests/common/imagecompare.h"
 
 #include <gtest/gtest.h>
@@ -265,7 +266,10 @@ TEST(CriarFonte, BoldLeavesClearlyMoreInkThanRegularInEveryFaceOffered) {
     InstalarSubstitutosDeFontes();
     RegistrarFacesDeTahoma();
     const QString amostra = QStringLiteral("Negrita H");
-    for (const QString& familia : FamiliasDeFontes())
+    for (const QString& familia : FamiliasDeFontes()) {
+        // The tests' own long-named face draws solid boxes, which have no
+        // strokes to thicken; no machine outside the tests offers it.
+        if (familia == QLatin1String(testing_fakes::FamiliaDeNomeLongo)) continue;
         for (const int tamanho : {8, 10, 24, 48, 72}) {
             const double normal = TintaDoTexto(CriarFonte(familia, tamanho, 0), amostra);
             const double negrito = TintaDoTexto(CriarFonte(familia, tamanho, 1), amostra);
@@ -273,6 +277,7 @@ TEST(CriarFonte, BoldLeavesClearlyMoreInkThanRegularInEveryFaceOffered) {
                 << familia.toStdString() << " " << tamanho << " pt: drawn with "
                 << QFontInfo(CriarFonte(familia, tamanho, 1)).family().toStdString();
         }
+    }
 }
 
 // Texts laid out in Tahoma keep their places: bold or not, a line takes the
@@ -304,6 +309,31 @@ TEST(MedirTexto, TahomaKeepsTheWidthsOfItsOwnFaces) {
         EXPECT_EQ(alturaNormal, c.altura) << c.texto << " " << c.tamanho;
         EXPECT_EQ(alturaNegrito, c.altura) << c.texto << " " << c.tamanho;
     }
+}
+
+// The tests' machine holds the build's fonts and a long-named face: the
+// list offers those, Qt's names of the generic faces and the faces drawn
+// through installed ones.
+TEST(FamiliasDeFontes, TheInstalledFamiliesAndTheSubstitutedFacesInAlphabeticalOrder) {
+    InstalarSubstitutosDeFontes();
+    RegistrarFacesDeTahoma();
+    const QStringList esperadas = {"Arial",
+                                   "Courier New",
+                                   "DejaVu Sans",
+                                   "DejaVu Sans Mono",
+                                   "DejaVu Serif",
+                                   "Liberation Mono",
+                                   "Liberation Sans",
+                                   "Liberation Serif",
+                                   "Monospace",
+                                   "MS Sans Serif",
+                                   "Sans Serif",
+                                   "Serif",
+                                   "Tahoma",
+                                   "Times New Roman",
+                                   testing_fakes::FamiliaDeNomeLongo,
+                                   "Verdana"};
+    EXPECT_EQ(FamiliasDeFontes().join(" | ").toStdString(), esperadas.join(" | ").toStdString());
 }
 
 TEST(FamiliasDeFontes, FamilyNamesOnlyEachOnceWithTheSystemsFaces) {
