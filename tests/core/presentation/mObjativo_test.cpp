@@ -11,9 +11,11 @@
 #include "core/presentation/mPlaymain.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fFontlib.h"
 #include "tests/common/eventwait.h"
 #include "tests/common/fakes.h"
+#include "tests/common/filebytes.h"
 #include "tests/common/homefake.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/logcapture.h"
@@ -407,6 +409,33 @@ TEST_F(ObjetosAtivos, AMissingFileOrAFailingScriptEndsTheActionQuietlyAndIsLogge
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].contains("rota.vxs")) << avisos[0].toStdString();
     EXPECT_TRUE(avisos[0].contains("EndIf")) << avisos[0].toStdString();
+}
+
+// A script is held whole as lines: a file past the most a script takes is
+// refused whole, whatever it begins with, and the action ends as for a
+// missing file; ProgExec leaves its line as it was.
+TEST_F(ObjetosAtivos, AnActionOrIncludedFilePastWhatAScriptTakesIsNotRun) {
+    const QString incluido = pasta.filePath("incluido.vxs");
+    DefinirPaginas({{Slide(), {"prog0001", {{CampoProg::Acoes, incluido}}}}});
+    const QString acao = pasta.filePath("acao.vxs");
+    struct Caso {
+        qint64 tamanho;
+        const char* valor;
+    };
+    const Caso casos[] = {{ArquivoDeControleMaximoBytes, "1"},
+                          {ArquivoDeControleMaximoBytes + 1, ""}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tamanho);
+        testing_fakes::putBytesThenHole(acao, "a = 1\r\n", caso.tamanho);
+        testing_fakes::putBytesThenHole(incluido, "b = 1\r\n", caso.tamanho);
+        LimparVariaveis();
+        testing_fakes::LogCapture registro;
+        ExecutarArquivoDeAcao(acao);
+        EXPECT_EQ(ObterValorDaVariavel("a"), caso.valor);
+        EXPECT_EQ(registro.messages("vex.core").size(), *caso.valor ? 0 : 1);
+        ExecutarArquivoDeAcao(Script("chama.vxs", "ProgExec(\"prog0001\")\r\n"));
+        EXPECT_EQ(ObterValorDaVariavel("b"), caso.valor);
+    }
 }
 
 // The editor's writers
