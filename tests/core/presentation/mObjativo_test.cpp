@@ -33,6 +33,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <new>
+
 using namespace projeto_de_teste;
 using testing_images::AreaIs;
 using testing_images::ImagesMatch;
@@ -569,6 +572,45 @@ protected:
     QTemporaryDir pasta;
     QStringList contadores;
 };
+
+// Qt's event loop lets no exception through it: what escapes a step of the
+// presentation, the loop's tick or a pointer event (memory run out, say),
+// ends the presentation with a line in the core's log, and nothing else.
+TEST_F(JanelaComObjetosAtivos, AStepThatThrowsEndsThePresentationAndNothingElse) {
+    const auto semMemoria = [](const QString&) -> QString { throw std::bad_alloc(); };
+    struct Caso {
+        const char* passo;
+        std::function<void()> falhar;
+    };
+    const Caso casos[] = {
+        {"the tick",
+         [&] {
+             bomba.onPump = [] { throw std::bad_alloc(); };
+             janela->Apresentar();
+         }},
+        {"a pointer move",
+         [&] {
+             LigacoesDoArmazem.ValorDaVariavel = semMemoria;
+             Mover(QPoint(15, 15));
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.passo);
+        DefinirPaginas({{Slide(),
+                         {"texto0001",
+                          {{Texto::Texto, "WWW"}, {Texto::Tamanho, "16"}, {Texto::Dica, ":[v]"}}}}},
+                       120, 80);
+        Abrir();
+        ASSERT_TRUE(Apresentacao.EmExecucao);
+        testing_fakes::LogCapture registro;
+        EXPECT_NO_THROW(caso.falhar());
+        bomba.onPump = nullptr;
+        EXPECT_FALSE(Apresentacao.EmExecucao);
+        const QStringList avisos = registro.warnings("vex.core");
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos[0].contains("bad_alloc")) << avisos[0].toStdString();
+    }
+}
 
 TEST_F(JanelaComObjetosAtivos, ThePointerRunsEnterClickAndLeaveActions) {
     DefinirPaginas({{Slide(), TextoContador()}}, 120, 80);
