@@ -3,8 +3,11 @@
 #include "platform/logging.h"
 #include "platform/modules.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -30,13 +33,17 @@ void withoutPluginWarning(QtMsgType type, const QMessageLogContext& context,
     handlerBeforeLoading(type, context, message);
 }
 
+// The engine's flags: those of its variable and those on the command line.
+QStringList engineFlags() {
+    return qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(u' ', Qt::SkipEmptyParts) +
+           QCoreApplication::arguments();
+}
+
 // The engine ends the whole process when it is started as root with its
 // sandbox on; without it the program goes on, only without web pages.
 bool sandboxAllowsStart() {
     if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return true;
-    const QString noSandbox = QStringLiteral("--no-sandbox");
-    return qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(noSandbox) ||
-           QCoreApplication::arguments().contains(noSandbox);
+    return engineFlags().contains(QStringLiteral("--no-sandbox"));
 }
 
 // The engine's helper process is a program of its own. Where the program
@@ -65,6 +72,15 @@ CreateView loadEngine() {
                   "QTWEBENGINE_DISABLE_SANDBOX=1 to run it without");
         return nullptr;
     }
+    const QString sharedMemory = webEngineSharedMemoryFolder(engineFlags());
+    if (!webEngineCanMakeSharedMemoryIn(sharedMemory)) {
+        qCWarning(platformLog,
+                  "The web engine cannot make its shared memory in %s: make the folder "
+                  "writable, or set QTWEBENGINE_CHROMIUM_FLAGS=%s to keep it in the "
+                  "temporary folder",
+                  qPrintable(sharedMemory), OutsideDevShmFlag);
+        return nullptr;
+    }
     letHelperFindCarriedLibraries();
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", quietEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
     withoutStartReport();
@@ -80,6 +96,22 @@ WebEngineView* createWebEngineView(QWidget* parent, const WebEngineOptions& opti
     if (installed) return installed(parent, options);
     static const CreateView create = loadEngine();
     return create ? create(parent, options) : nullptr;
+}
+
+QString webEngineSharedMemoryFolder(const QStringList& flags) {
+    return flags.contains(QLatin1String(OutsideDevShmFlag)) ? QDir::tempPath()
+                                                            : QStringLiteral("/dev/shm");
+}
+
+// As the engine makes it: a new file of its own name, removed at once (the
+// engine keeps it open, mapped).
+bool webEngineCanMakeSharedMemoryIn(const QString& folder) {
+    QByteArray name = QFile::encodeName(folder) + "/.vex-shm-XXXXXX";
+    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) return false;
+    unlink(name.constData());
+    ::close(descriptor);
+    return true;
 }
 
 QByteArray quietEngineFlags(const QByteArray& flags) {

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -81,6 +82,14 @@ using WebEngineFactory = std::function<WebEngineView*(QWidget*, const WebEngineO
 // Installs the factory createWebEngineView uses; an empty one restores the
 // engine.
 void setWebEngineFactory(WebEngineFactory factory);
+
+// The engine keeps what its processes share in files it makes in /dev/shm,
+// or in the temporary folder when its flags hold OutsideDevShmFlag, and
+// ends the whole process when it cannot make one there; the engine is not
+// loaded then.
+inline constexpr char OutsideDevShmFlag[] = "--disable-dev-shm-usage";
+QString webEngineSharedMemoryFolder(const QStringList& flags);
+bool webEngineCanMakeSharedMemoryIn(const QString& folder);
 
 // The engine's own flags with its logging silenced: the engine and its
 // helper processes write to standard error at every start, past Qt's

@@ -1,7 +1,8 @@
 #pragma once
 // The most of a file that a page control takes: the text of a memo, the
 // document of a rich-text object, the items of a list, and what the editor's
-// memo and rich-text editors open for them.
+// memo and rich-text editors open for them. A script takes as much of a file,
+// its own or one it reads (core/script/mPlaycmd.h).
 //
 // A page control shows a screenful of a text that the viewer scrolls;
 // 8 MiB is some four thousand pages of plain text, or a document with a

@@ -6,6 +6,7 @@
 #include "core/script/mPlayexpr.h"
 #include "platform/ansi.h"
 #include "platform/keys.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fFontlib.h"
 
 #include <QLatin1String>
@@ -49,7 +50,9 @@ bool TextoDoProg(const QString& nome, QString& texto) {
     if (ObterTipoDoObjeto(nome) != TipoProg) return false;
     if (!VerificarObjetoNaPagina(Modelo.Vista.PaginaAtual, nome)) return false;
     const std::optional<TCamposDoObjeto> objeto = LerObjeto(Modelo.Vista.PaginaAtual, nome);
-    if (!objeto || !ansi::readText(objeto->Campo(CampoProg::Acoes), texto)) return false;
+    if (!objeto ||
+        !ansi::readText(objeto->Campo(CampoProg::Acoes), texto, ArquivoDeControleMaximoBytes))
+        return false;
     texto = AparaTexto(texto);
     return true;
 }

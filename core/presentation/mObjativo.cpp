@@ -53,12 +53,12 @@ QString NovoArquivoDeAcao(const QString& pasta) {
 
 void ExecutarArquivoDeAcao(const QString& arquivo) {
     Apresentacao.NavegacaoSolicitada = false;
-    QStringList linhas;
-    if (!CarregarArquivoDeScript(arquivo, linhas)) {
-        qCInfo(DiagnosticoDoNucleo) << "The action file" << arquivo << "cannot be read";
-        return;
-    }
     try {
+        QStringList linhas;
+        if (!CarregarArquivoDeScript(arquivo, linhas)) {
+            qCInfo(DiagnosticoDoNucleo) << "The action file" << arquivo << "cannot be read";
+            return;
+        }
         ExpandirChamadasProgExec(linhas);
         ExecutarScript(linhas);
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "core/mObjdef.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
+#include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
 #include "platform/inifile.h"
 #include "platform/printer.h"
@@ -25,7 +26,7 @@ QString PastaDeDados() { return Modelo.Documento.PropriedadesDoProjeto.PastaDeDa
 // The file's lines; false when it cannot be read.
 bool LerLinhas(const QString& arquivo, QString& caminho, QStringList& linhas) {
     caminho = ResolverArquivoDoScript(arquivo, PastaDeDados());
-    return ansi::readTextFile(caminho, linhas);
+    return CarregarArquivoDeScript(caminho, linhas);
 }
 
 bool Existe(const QString& caminho) { return QFileInfo(caminho).isFile(); }
@@ -48,7 +49,7 @@ void SalvarVariaveis(const QString& arquivo, const QStringList& escalares,
 
 void CarregarVariaveis(const QString& arquivo, QStringList& escalares, QStringList& vetores) {
     QStringList linhas;
-    if (!ansi::readTextFile(ResolverArquivoDoScript(arquivo, ObterPastaDoProjeto()), linhas) ||
+    if (!CarregarArquivoDeScript(ResolverArquivoDoScript(arquivo, ObterPastaDoProjeto()), linhas) ||
         linhas.isEmpty())
         return;
     linhas.removeFirst();
@@ -89,7 +90,7 @@ void GravarLinhaNoArquivo(const QString& arquivo, const QString& texto, int linh
         AnotarSeNaoGravou(ansi::writeTextFile(caminho, {texto}), caminho);
         return;
     }
-    if (!ansi::readTextFile(caminho, linhas)) return;
+    if (!CarregarArquivoDeScript(caminho, linhas)) return;
     if (linha < 0)
         linhas.prepend(texto);
     else if (linha == 0)
@@ -109,7 +110,7 @@ void InserirOuExcluirLinhaDoArquivo(const QString& arquivo, int linha, int modo)
         AnotarSeNaoGravou(ansi::writeTextFile(caminho, {branco}), caminho);
         return;
     }
-    if (!ansi::readTextFile(caminho, linhas) || linha < 1 || linha > linhas.size()) return;
+    if (!CarregarArquivoDeScript(caminho, linhas) || linha < 1 || linha > linhas.size()) return;
     if (modo <= 0)
         linhas.removeAt(linha - 1);
     else

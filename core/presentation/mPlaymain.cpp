@@ -16,6 +16,7 @@
 #include "core/kinds/mObjslide.h"
 #include "core/kinds/mObjtexto.h"
 #include "core/kinds/mObjviewer.h"
+#include "core/mDiagnostico.h"
 #include "core/mObjpasta.h"
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
@@ -326,6 +327,26 @@ void TfrmPlayMain::EncerrarJanela() {
     DefinirCursorDaTela(0);
 }
 
+template <class TPasso>
+void TfrmPlayMain::SemEscapar(TPasso&& passo) noexcept {
+    try {
+        passo();
+    } catch (...) {
+        EncerrarPorFalha();
+    }
+}
+
+void TfrmPlayMain::EncerrarPorFalha() {
+    qCWarning(DiagnosticoDoNucleo)
+        << "The presentation ended on an error:" << TextoDaExcecaoAtual();
+    SolicitarParadaDeTodos();
+    Apresentacao.SaidaSolicitada = true;
+    SolicitarFimDaApresentacao();
+    // Left to its tick, a page that cannot be prepared would be prepared
+    // again at every one.
+    close();
+}
+
 // Page loop
 
 void TfrmPlayMain::Apresentar() {
@@ -334,7 +355,7 @@ void TfrmPlayMain::Apresentar() {
     Timer1->stop();
     passoEmCurso_ = true;
     passoPedido_ = false;
-    PassoDoLaco();
+    SemEscapar([this] { PassoDoLaco(); });
     passoEmCurso_ = false;
     if (!encerrada_) AgendarProximoPasso();
 }
@@ -833,8 +854,10 @@ void TfrmPlayMain::PreverTecla(const QKeyEvent& evento) {
 bool TfrmPlayMain::TFiltroDoPonteiro::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseMove && objeto != Janela.Img1 && objeto->isWidgetType() &&
         static_cast<QWidget*>(objeto)->window() == &Janela)
-        Janela.PonteiroSobreOsPaineis(
-            static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+        Janela.SemEscapar([&] {
+            Janela.PonteiroSobreOsPaineis(
+                static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+        });
     return false;
 }
 
@@ -847,22 +870,25 @@ void TfrmPlayMain::PonteiroSobreOsPaineis(QPoint global) {
 bool TfrmPlayMain::eventFilter(QObject* objeto, QEvent* evento) {
     // Not every event here is a mouse event: setCursor sends a cursor change.
     const auto* mouse = dynamic_cast<const QMouseEvent*>(evento);
-    if (objeto == Img1 && mouse) {
-        switch (evento->type()) {
-            case QEvent::MouseButtonPress:
-                Img1MouseDown(mouse->button(), mouse->position().toPoint());
-                break;
-            case QEvent::MouseMove:
-                Img1MouseMove(mouse->position().toPoint());
-                break;
-            case QEvent::MouseButtonRelease:
-                Img1MouseUp(mouse->button(), mouse->position().toPoint());
-                break;
-            default:
-                break;
-        }
-    }
+    if (objeto == Img1 && mouse) SemEscapar([&] { Img1Mouse(*mouse); });
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TfrmPlayMain::Img1Mouse(const QMouseEvent& evento) {
+    const QPoint ponto = evento.position().toPoint();
+    switch (evento.type()) {
+        case QEvent::MouseButtonPress:
+            Img1MouseDown(evento.button(), ponto);
+            break;
+        case QEvent::MouseMove:
+            Img1MouseMove(ponto);
+            break;
+        case QEvent::MouseButtonRelease:
+            Img1MouseUp(evento.button(), ponto);
+            break;
+        default:
+            break;
+    }
 }
 
 void TfrmPlayMain::Img1MouseDown(Qt::MouseButton botao, QPoint ponto) {

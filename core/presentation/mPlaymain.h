@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 
+class QMouseEvent;
 class QTimer;
 class TCamposDoObjeto;
 
@@ -228,6 +229,15 @@ protected:
 private:
     void FormCreate();
     bool FormCloseQuery();
+    // Qt calls the window from its event loop, which no exception may cross:
+    // what escapes a step of the presentation (memory run out, say) ends the
+    // presentation with a line in the core's log, and the program goes on
+    // (the editor with the author's project).
+    template <class TPasso>
+    void SemEscapar(TPasso&& passo) noexcept;
+    void EncerrarPorFalha();
+    // Img1's pointer event, to its handler.
+    void Img1Mouse(const QMouseEvent& evento);
     // The steps of one tick, in their order.
     void PassoDoLaco();
     // After a tick: the next one at once when there is work left, else at

@@ -7,6 +7,7 @@
 #include "platform/ansi.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fIOlib.h"
 #include "support/fStrlib.h"
 
@@ -804,13 +805,13 @@ QString ChaveDoElemento(const QString& nomeAteColchete, const TExpressaoPreparad
 }
 
 bool CarregarArquivoDeScript(const QString& caminho, QStringList& linhas) {
-    return ansi::readTextFile(caminho, linhas);
+    return ansi::readTextFile(caminho, linhas, ArquivoDeControleMaximoBytes);
 }
 
 bool ExecutarArquivoDeScript(const QString& caminho) {
-    QStringList linhas;
-    if (!CarregarArquivoDeScript(caminho, linhas)) return false;
     try {
+        QStringList linhas;
+        if (!CarregarArquivoDeScript(caminho, linhas)) return false;
         ExecutarScript(linhas);
         return true;
     } catch (...) {

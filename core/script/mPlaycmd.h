@@ -155,8 +155,11 @@ QString ChaveDoElemento(const QString& nomeAteColchete, const QString& expressao
 // The same with the index expression read once.
 QString ChaveDoElemento(const QString& nomeAteColchete, const TExpressaoPreparada& indice);
 
-// Action files: Windows-1252 text, one statement per line. false when the
-// file cannot be read.
+// A file a script reads, its own (an action file: Windows-1252 text, one
+// statement per line) or a text file its commands name. false when the file
+// cannot be read or holds more than a script takes, as much as a page control
+// takes (support/fArquivoDeControle.h): what a list shows a script reads too,
+// and a file of a GB, held whole as lines, would take the program's memory.
 [[nodiscard]] bool CarregarArquivoDeScript(const QString& caminho, QStringList& linhas);
 // Loads and runs an action file as one action: any failure inside it ends
 // the rest silently. false when the file could not be read or the action

@@ -22,4 +22,13 @@ inline void putBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// The bytes, then zeros up to size bytes: a hole, which takes no disk and no
+// time to make however large.
+inline void putBytesThenHole(const QString& path, const QByteArray& bytes, qint64 size) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(file.resize(size));
+}
+
 }  // namespace testing_fakes

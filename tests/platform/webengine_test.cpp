@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 TEST(BibliotecaDoMotor, APublishedPlayerLoadsTheCopyBesideIt) {
@@ -37,6 +39,35 @@ TEST(BibliotecaDoMotor, TheEnginesOwnLoggingIsSilencedUnlessTheUserSetsIt) {
         SCOPED_TRACE(caso.doUsuario.toStdString());
         EXPECT_EQ(platform::quietEngineFlags(caso.doUsuario), caso.doMotor);
     }
+}
+
+TEST(MemoriaDoMotor, TheEngineKeepsItInDevShmUnlessItsFlagSaysTheTemporaryFolder) {
+    EXPECT_EQ(platform::webEngineSharedMemoryFolder({}), "/dev/shm");
+    EXPECT_EQ(platform::webEngineSharedMemoryFolder({"quillor", "--disable-dev-shm-usagex"}),
+              "/dev/shm");
+    EXPECT_EQ(platform::webEngineSharedMemoryFolder({"--no-sandbox", "--disable-dev-shm-usage"}),
+              QDir::tempPath());
+}
+
+// Whatever the user may do: a folder that is not there, a file, and a file
+// system where no one makes files.
+TEST(MemoriaDoMotor, ItCanBeMadeOnlyInAFolderThatTakesANewFileAndNothingIsLeftThere) {
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath("arquivo"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const std::pair<QString, bool> casos[] = {
+        {pasta.path(), true},
+        {pasta.filePath("falta"), false},
+        {arquivo.fileName(), false},
+        {"/proc", false},
+    };
+    for (const auto& [lugar, podeSer] : casos) {
+        SCOPED_TRACE(lugar.toStdString());
+        EXPECT_EQ(platform::webEngineCanMakeSharedMemoryIn(lugar), podeSer);
+    }
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"arquivo"});
 }
 
 }  // namespace

@@ -462,6 +462,39 @@ TEST_F(Inicio, WaitWindowShowsTheMessageFileOrNothingWhenItIsEmpty) {
     }
 }
 
+// A project of one page of half a second with its sound (a file or none)
+// and one object.
+void GravarProjetoDeUmaPagina(const QString& projeto, const QString& som, const QString& objeto) {
+    ASSERT_TRUE(ansi::writeTextFile(
+        projeto, {"Projeto do Vextrona", "config=2|2|96|320|240|0|1|1|0|1|0|0|1|1|Show|1||000000|",
+                  "fontes=",
+                  "00000:slide=003366|66CCFF|1||2|0|0|0|FFFFFF|0|FFFFFF|0|3|500|3|1|5|0|" + som +
+                      "|0||0||0|||",
+                  "00000:" + objeto}));
+}
+
+// The player itself on the project, offscreen, with the variables given and
+// run by the command given, if any: it must end by itself, with 0. Its
+// standard error, where each message box writes its line under
+// VEX_DIALOGS=auto.
+QString ApresentadoAteOFim(const QString& projeto, const QStringList& variaveis,
+                           QStringList comando = {}) {
+    QProcess player;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("VEX_DIALOGS", "auto");
+    for (const QString& variavel : variaveis)
+        ambiente.insert(variavel.section('=', 0, 0), variavel.section('=', 1));
+    player.setProcessEnvironment(ambiente);
+    comando << VEX_PLAYER << projeto;
+    player.start(comando.takeFirst(), comando);
+    EXPECT_TRUE(player.waitForFinished(60000));
+    const QString erros = QString::fromLocal8Bit(player.readAllStandardError());
+    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+    EXPECT_EQ(player.exitCode(), 0) << erros.toStdString();
+    return erros;
+}
+
 // The player itself, where Qt's media finds no backend to load (here none of
 // the name asked for): a page with a sound and a video is presented silent
 // and empty to its end, and nothing is said but what the pages ask.
@@ -478,26 +511,37 @@ TEST(SemBackendDeMidia, APageWithASoundAndAVideoIsPresentedToItsEnd) {
     ASSERT_TRUE(ffmpeg.waitForFinished(30000));
     ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     const QString projeto = casa.home + "/show.vxp";
-    ASSERT_TRUE(ansi::writeTextFile(
-        projeto, {"Projeto do Vextrona", "config=2|2|96|320|240|0|1|1|0|1|0|0|1|1|Show|1||000000|",
-                  "fontes=",
-                  "00000:slide=003366|66CCFF|1||2|0|0|0|FFFFFF|0|FFFFFF|0|3|500|3|1|5|0|"
-                  "%data%\\campana.wav|0||0||0|||",
-                  "00000:video0001=%data%\\filme.avi|10|10|64|48|1|1|1|"}));
+    GravarProjetoDeUmaPagina(projeto, "%data%\\campana.wav",
+                             "video0001=%data%\\filme.avi|10|10|64|48|1|1|1|");
 
-    QProcess player;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("QT_MEDIA_BACKEND", "ninguno");
-    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-    ambiente.insert("VEX_DIALOGS", "auto");
-    player.setProcessEnvironment(ambiente);
-    player.start(VEX_PLAYER, {projeto});
-    ASSERT_TRUE(player.waitForFinished(60000));
-    const QString erros = QString::fromLocal8Bit(player.readAllStandardError());
-    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit) << erros.toStdString();
-    EXPECT_EQ(player.exitCode(), 0) << erros.toStdString();
-    // Each message box writes its line to standard error under VEX_DIALOGS=auto.
+    const QString erros = ApresentadoAteOFim(projeto, {"QT_MEDIA_BACKEND=ninguno"});
     EXPECT_FALSE(erros.contains(QRegularExpression("^\\[", QRegularExpression::MultilineOption)))
+        << erros.toStdString();
+}
+
+// Where the web engine cannot make its shared memory (/dev/shm read-only,
+// here in a mount namespace of the test's own), it would end the player at
+// the first web page: the presentation goes on without the page, to its end,
+// and a line says why.
+TEST(SemMemoriaCompartilhada, APageWithAWebPageIsPresentedToItsEndWithoutIt) {
+    const QString somenteLeitura = QStringLiteral(
+        "mount -t tmpfs -o ro tmpfs /dev/shm && ! touch /dev/shm/x 2> /dev/null && "
+        "exec \"$0\" \"$@\"");
+    if (QProcess::execute("unshare", {"-rm", "sh", "-c", somenteLeitura, "true"}) != 0)
+        GTEST_SKIP() << "no mount namespace of a user namespace here";
+    testing_fakes::TemporaryHome casa;
+    const QString pagina = casa.home + "/pagina.htm";
+    QFile arquivo(pagina);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly) && arquivo.write("<p>hola</p>") > 0);
+    arquivo.close();
+    const QString projeto = casa.home + "/web.vxp";
+    GravarProjetoDeUmaPagina(projeto, "",
+                             "browser0001=" + pagina + "|10|10|200|150|C0C0C0|1|3|1|1|1|1|");
+
+    // The namespace makes the player root, where the engine's sandbox is off.
+    const QString erros = ApresentadoAteOFim(projeto, {"QTWEBENGINE_DISABLE_SANDBOX=1"},
+                                             {"unshare", "-rm", "sh", "-c", somenteLeitura});
+    EXPECT_TRUE(erros.contains("The web engine cannot make its shared memory in /dev/shm"))
         << erros.toStdString();
 }
 

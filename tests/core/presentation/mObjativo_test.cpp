@@ -11,9 +11,11 @@
 #include "core/presentation/mPlaymain.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fFontlib.h"
 #include "tests/common/eventwait.h"
 #include "tests/common/fakes.h"
+#include "tests/common/filebytes.h"
 #include "tests/common/homefake.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/logcapture.h"
@@ -30,6 +32,9 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <new>
 
 using namespace projeto_de_teste;
 using testing_images::AreaIs;
@@ -409,6 +414,33 @@ TEST_F(ObjetosAtivos, AMissingFileOrAFailingScriptEndsTheActionQuietlyAndIsLogge
     EXPECT_TRUE(avisos[0].contains("EndIf")) << avisos[0].toStdString();
 }
 
+// A script is held whole as lines: a file past the most a script takes is
+// refused whole, whatever it begins with, and the action ends as for a
+// missing file; ProgExec leaves its line as it was.
+TEST_F(ObjetosAtivos, AnActionOrIncludedFilePastWhatAScriptTakesIsNotRun) {
+    const QString incluido = pasta.filePath("incluido.vxs");
+    DefinirPaginas({{Slide(), {"prog0001", {{CampoProg::Acoes, incluido}}}}});
+    const QString acao = pasta.filePath("acao.vxs");
+    struct Caso {
+        qint64 tamanho;
+        const char* valor;
+    };
+    const Caso casos[] = {{ArquivoDeControleMaximoBytes, "1"},
+                          {ArquivoDeControleMaximoBytes + 1, ""}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tamanho);
+        testing_fakes::putBytesThenHole(acao, "a = 1\r\n", caso.tamanho);
+        testing_fakes::putBytesThenHole(incluido, "b = 1\r\n", caso.tamanho);
+        LimparVariaveis();
+        testing_fakes::LogCapture registro;
+        ExecutarArquivoDeAcao(acao);
+        EXPECT_EQ(ObterValorDaVariavel("a"), caso.valor);
+        EXPECT_EQ(registro.messages("vex.core").size(), *caso.valor ? 0 : 1);
+        ExecutarArquivoDeAcao(Script("chama.vxs", "ProgExec(\"prog0001\")\r\n"));
+        EXPECT_EQ(ObterValorDaVariavel("b"), caso.valor);
+    }
+}
+
 // The editor's writers
 
 class ArquivosDeAcao : public ::testing::Test {
@@ -540,6 +572,45 @@ protected:
     QTemporaryDir pasta;
     QStringList contadores;
 };
+
+// Qt's event loop lets no exception through it: what escapes a step of the
+// presentation, the loop's tick or a pointer event (memory run out, say),
+// ends the presentation with a line in the core's log, and nothing else.
+TEST_F(JanelaComObjetosAtivos, AStepThatThrowsEndsThePresentationAndNothingElse) {
+    const auto semMemoria = [](const QString&) -> QString { throw std::bad_alloc(); };
+    struct Caso {
+        const char* passo;
+        std::function<void()> falhar;
+    };
+    const Caso casos[] = {
+        {"the tick",
+         [&] {
+             bomba.onPump = [] { throw std::bad_alloc(); };
+             janela->Apresentar();
+         }},
+        {"a pointer move",
+         [&] {
+             LigacoesDoArmazem.ValorDaVariavel = semMemoria;
+             Mover(QPoint(15, 15));
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.passo);
+        DefinirPaginas({{Slide(),
+                         {"texto0001",
+                          {{Texto::Texto, "WWW"}, {Texto::Tamanho, "16"}, {Texto::Dica, ":[v]"}}}}},
+                       120, 80);
+        Abrir();
+        ASSERT_TRUE(Apresentacao.EmExecucao);
+        testing_fakes::LogCapture registro;
+        EXPECT_NO_THROW(caso.falhar());
+        bomba.onPump = nullptr;
+        EXPECT_FALSE(Apresentacao.EmExecucao);
+        const QStringList avisos = registro.warnings("vex.core");
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos[0].contains("bad_alloc")) << avisos[0].toStdString();
+    }
+}
 
 TEST_F(JanelaComObjetosAtivos, ThePointerRunsEnterClickAndLeaveActions) {
     DefinirPaginas({{Slide(), TextoContador()}}, 120, 80);

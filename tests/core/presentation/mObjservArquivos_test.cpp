@@ -6,8 +6,10 @@
 #include "core/presentation/mObjservComandos.h"
 #include "core/script/mPlaycmd.h"
 #include "platform/ansi.h"
+#include "support/fArquivoDeControle.h"
 #include "tests/common/diskfull.h"
 #include "tests/common/fakes.h"
+#include "tests/common/filebytes.h"
 #include "tests/common/logcapture.h"
 #include "tests/common/printerfake.h"
 #include "tests/common/specialfiles.h"
@@ -250,6 +252,44 @@ TEST_F(ServicosDeArquivos, AFifoOrADeviceReadsAsAFileThatCannotBeRead) {
         EXPECT_EQ(ObterValorDaVariavel("x"), linha);
         EXPECT_EQ(ObterValorDaVariavel("n"), *linha ? "2" : "0");
     }
+    FinalizarInterpretador();
+    RedefinirInterpretador();
+}
+
+// A script takes at most what a page control takes of a file: past it, the
+// line commands read the file as one that cannot be read, and those that
+// change it leave it as it was.
+TEST_F(ServicosDeArquivos, AFilePastWhatAScriptTakesReadsAsOneThatCannotBeRead) {
+    const QString arquivo = Dados("grande.txt");
+    struct Caso {
+        qint64 tamanho;
+        const char* segunda;  // FileRead of line 2
+        const char* linhas;   // FileLen
+        const char* achada;   // FileFindLine of the second line
+        const char* vetor;    // v[1] after LoadVars of the file
+    };
+    const Caso casos[] = {
+        {ArquivoDeControleMaximoBytes, "v[1]=dos", "3", "2", "dos"},
+        {ArquivoDeControleMaximoBytes + 1, "", "0", "0", "7"},
+    };
+    RedefinirInterpretador();
+    IniciarInterpretador();
+    LigarComandosDosServicos();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tamanho);
+        testing_fakes::putBytesThenHole(arquivo, "uno\r\nv[1]=dos\r\n", caso.tamanho);
+        ExecutarScript({R"(x = FileRead("grande.txt", 2))", R"(n = FileLen("grande.txt"))",
+                        R"(k = FileFindLine("grande.txt", "V[1]=DOS"))"});
+        EXPECT_EQ(ObterValorDaVariavel("x"), caso.segunda);
+        EXPECT_EQ(ObterValorDaVariavel("n"), caso.linhas);
+        EXPECT_EQ(ObterValorDaVariavel("k"), caso.achada);
+        ExecutarScript({"v[1] = 7", QStringLiteral("LoadVars(\"%1\")").arg(arquivo), "y = v[1]"});
+        EXPECT_EQ(ObterValorDaVariavel("y"), caso.vetor);
+    }
+    ExecutarScript({R"(FileWrite("grande.txt", "x", 1))", R"(FileInsLine("grande.txt", 1))",
+                    R"(FileDelLine("grande.txt", 2))", R"(FileEncrypt("grande.txt"))"});
+    EXPECT_EQ(QFileInfo(arquivo).size(), ArquivoDeControleMaximoBytes + 1);
+    EXPECT_EQ(Bytes(arquivo).left(15), "uno\r\nv[1]=dos\r\n");
     FinalizarInterpretador();
     RedefinirInterpretador();
 }

@@ -2,8 +2,10 @@
 
 #include "core/mObjstore.h"
 #include "core/script/mPlaycmdtab.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fIOlib.h"
 #include "tests/common/fakes.h"
+#include "tests/common/filebytes.h"
 #include "tests/common/homefake.h"
 
 #include <gtest/gtest.h>
@@ -405,6 +407,14 @@ TEST_F(Interpretador_, ActionFilesAreReadAsAnsiTextAndRunGuarded) {
     EXPECT_EQ(Valor("a"), "1");
     EXPECT_EQ(Valor("b"), "2");
     EXPECT_FALSE(ExecutarArquivoDeScript(pasta.filePath("missing.vxs")));
+}
+
+TEST_F(Interpretador_, AScriptFilePastWhatAScriptTakesIsNotRun) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("grande.vxs");
+    testing_fakes::putBytesThenHole(caminho, "a = 1\r\n", ArquivoDeControleMaximoBytes + 1);
+    EXPECT_FALSE(ExecutarArquivoDeScript(caminho));
+    EXPECT_EQ(Valor("a"), "");
 }
 
 TEST(PalavrasChave, TheEditorSeesEveryWordTheInterpreterKnows) {
