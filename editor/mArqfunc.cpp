@@ -317,9 +317,9 @@ void DefinirPastasPadrao() {
     pastas.PastaDeProjetos = PastaDeProjetosDoUsuario();
     pastas.PastaDeClipart = EscolherPastaExistente(
         pastas.PastaDoPrograma + QStringLiteral("clipart/"), pastas.PastaDoPrograma);
-    // The pickers go on where the user last was, through new projects too.
-    if (pastas.UltimaPastaUsada.isEmpty())
-        pastas.UltimaPastaUsada = platform::systemFolder(platform::SystemFolder::Documents);
+    // The first picker of a run starts among the clip-art; then the pickers
+    // go on where the user last was, through new projects too.
+    if (pastas.UltimaPastaUsada.isEmpty()) pastas.UltimaPastaUsada = pastas.PastaDeClipart;
 }
 
 void ZerarDefsBotoes(TBotoesDefsEstrut& botoes) { botoes = {}; }
