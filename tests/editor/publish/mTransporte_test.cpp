@@ -1199,6 +1199,28 @@ TEST_F(Publicacao, NumDiscoCheioUmaMensagemEAPastaDeSaidaComoEstava) {
     EXPECT_EQ(Listar(projetos), aoLado);
 }
 
+// A one-file program published onto a full disk: the message names the
+// file the author asked for, not the player's front it is made from.
+TEST_F(Publicacao, NumDiscoCheioOProgramaDeUmArquivoENomeadoComoOAutorPediu) {
+    EscreverArquivo(programa + "quillor.run", QByteArray(64 * 1024, 'f'));
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    const std::pair<int, QString> casos[] = {
+        {AplicacaoExecutavel, "demo"},
+        {AplicacaoProtetorDeTela, "demo.scr"},
+    };
+    for (const auto& [tipo, nome] : casos) {
+        SCOPED_TRACE(nome.toStdString());
+        TRelatorioDaPublicacao relatorio;
+        {
+            const testing_fakes::DiskFull cheio(16 * 1024);
+            relatorio = Publicar(tipo);
+        }
+        EXPECT_FALSE(relatorio.Sucesso());
+        EXPECT_TRUE(relatorio.Texto.contains("No se pudo escribir:\r" + Saida() + nome + "\r"))
+            << relatorio.Texto.toStdString();
+    }
+}
+
 // A finished run whose output cannot take the output folder's place (the
 // earlier one cannot be moved aside) says so, and the earlier output stays.
 TEST_F(Publicacao, UmaSaidaQueNaoTomaOLugarDaAnteriorEUmErro) {
