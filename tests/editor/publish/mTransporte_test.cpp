@@ -1351,7 +1351,9 @@ TEST_F(Publicacao, CtrlTabAbreTodasAsAbasESeusControlesFuncionam) {
             tecla(Qt::Key_Tab, passo.modificadores);
             EXPECT_EQ(abas->currentIndex(), passo.aba);
             EXPECT_TRUE(abas->currentWidget()->isVisible());
-            if (passo.foco) EXPECT_EQ(QApplication::focusWidget(), passo.foco);
+            if (passo.foco) {
+                EXPECT_EQ(QApplication::focusWidget(), passo.foco);
+            }
         }
         // On the Flash page: the check box, then the frame rate by its letter.
         tecla(Qt::Key_Space, Qt::NoModifier);
@@ -1363,8 +1365,9 @@ TEST_F(Publicacao, CtrlTabAbreTodasAsAbasESeusControlesFuncionam) {
         // No caption shows its mark: each marked one has a control to go to.
         for (const QLabel* rotulo : form.findChildren<QLabel*>()) {
             const QString marcado = QString(rotulo->text()).remove(QLatin1String("&&"));
-            if (marcado.contains(u'&'))
+            if (marcado.contains(u'&')) {
                 EXPECT_NE(rotulo->buddy(), nullptr) << rotulo->text().toStdString();
+            }
         }
         QTest::mouseClick(form.bbtCancel, Qt::LeftButton);
     });
