@@ -74,7 +74,7 @@ bool CarregarNoProjetoNovo(TEstadoDoEditor& estado, const QString& arquivo, TRec
         const QString caminho = CaminhoCompleto(arquivo);
         carregou = CaminhoAceito(caminho) && CarregarProjeto(caminho);
         if (carregou) {
-            estado.ProjetoModificado = false;
+            MarcarProjetoComoSalvo(estado);
             Projeto().ArquivoDoProjeto = caminho;
             AdotarPastaDoProjeto(caminho);
             if (recentes == TRecentes::Adicionar)
@@ -317,9 +317,9 @@ void DefinirPastasPadrao() {
     pastas.PastaDeProjetos = PastaDeProjetosDoUsuario();
     pastas.PastaDeClipart = EscolherPastaExistente(
         pastas.PastaDoPrograma + QStringLiteral("clipart/"), pastas.PastaDoPrograma);
-    // The pickers go on where the user last was, through new projects too.
-    if (pastas.UltimaPastaUsada.isEmpty())
-        pastas.UltimaPastaUsada = platform::systemFolder(platform::SystemFolder::Documents);
+    // The first picker of a run starts among the clip-art; then the pickers
+    // go on where the user last was, through new projects too.
+    if (pastas.UltimaPastaUsada.isEmpty()) pastas.UltimaPastaUsada = pastas.PastaDeClipart;
 }
 
 void ZerarDefsBotoes(TBotoesDefsEstrut& botoes) { botoes = {}; }
@@ -344,7 +344,7 @@ bool CriarNovoProjeto(TEstadoDoEditor& estado, TPergunta pergunta) {
     estado.Arrasto = {};
     estado.ListaDeObjetosSelecionados.clear();
     estado.ListaDeRetangulosSelecionados.clear();
-    estado.ProjetoModificado = false;
+    MarcarProjetoComoSalvo(estado);
     Projeto().ArquivoDoProjeto = QLatin1String(NomeDoProjetoNovo);
     Projeto().ModoProtetorDeTela = false;
     GuardarEstadoParaDesfazer();
@@ -399,7 +399,7 @@ bool SalvarProjetoAtual(TEstadoDoEditor& estado, TSalvamento salvamento, TRecent
     const QString gravado = projeto.ArquivoDoProjeto;
     const bool gravou = GravarProjeto(arquivoAnterior);
     if (gravou) {
-        estado.ProjetoModificado = false;
+        MarcarProjetoComoSalvo(estado);
         if (recentes == TRecentes::Adicionar)
             AdicionarProjetoRecente(estado.ArquivoIni, projeto.ArquivoDoProjeto);
     } else {

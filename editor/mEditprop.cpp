@@ -591,8 +591,7 @@ void TfrmEditProp::sbtSalvarClick() {
     edicaoAtiva_ = false;
     stgProprs->setFocus();
     if (Descritor().Valor == Descritor().ValorAnterior) return;
-    GuardarEstadoParaDesfazer();
-    estado_.ProjetoModificado = true;
+    RegistrarAlteracao(estado_);
     AplicarValorAosSelecionados();
     janela_.RedesenharCanvas();
     AtualizarRetangulosDaSelecao(estado_);

@@ -39,8 +39,11 @@ struct TArrastoDoCanvas {
 };
 
 struct TEstadoDoEditor {
-    // Unsaved changes; every change sets it after its undo snapshot.
+    // The project differs from its file (or a blank one from a new
+    // project). Only the routines below change it.
     bool ProjetoModificado = false;
+    // The same of the undo snapshot, which an undo swaps with the project.
+    bool CopiaModificada = false;
     QStringList ListaDeObjetosSelecionados;
     QStringList ListaDeRetangulosSelecionados;
     // Making an object current keeps the rest of the selection instead of
@@ -62,8 +65,14 @@ void GuardarEstadoParaDesfazer();
 // What every change of the project does first: the undo snapshot, then the
 // modified flag.
 void RegistrarAlteracao(TEstadoDoEditor& estado);
+// A change that undo does not take back (the project settings): the
+// project and its snapshot alike now differ from the file.
+void RegistrarAlteracaoSemDesfazer(TEstadoDoEditor& estado);
+// The project now is what its file holds: opened, saved, or a new one.
+void MarcarProjetoComoSalvo(TEstadoDoEditor& estado);
 // Swaps the project with the snapshot, so a second call redoes, and clears
-// the selection. A swap that changes the project marks it modified.
+// the selection. The project is then modified when what it became differs
+// from the file.
 void DesfazerAlteracao(TEstadoDoEditor& estado);
 
 }  // namespace editor

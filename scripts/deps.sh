@@ -40,5 +40,11 @@ pinned_is_installed() {
 }
 if ! pinned_is_installed; then
   echo "Installing the Ruffle web player"
-  npm ci --prefix "$ruffle" --ignore-scripts --no-audit --no-fund --loglevel=error
+  if ! npm ci --prefix "$ruffle" --ignore-scripts --no-audit --no-fund --loglevel=error; then
+    echo "npm could not fetch Ruffle. It checks the registry's certificate against the" \
+      "system's CA store (Debian's ca-certificates): behind a proxy that re-signs TLS, put" \
+      "the proxy's certificate in that store (/usr/local/share/ca-certificates/, then" \
+      "update-ca-certificates)." >&2
+    exit 1
+  fi
 fi

@@ -576,7 +576,7 @@ void TfrmDefProj::bbtOkClick() {
         CopiarArquivoParaPasta(imagem, projeto.PastaDeDados).left(TamanhoDaImagem);
     projeto.CorDaJanela = ConverterCorEmTexto(clpNovaCor->PanelColor()).left(6);
     aplicado_ = true;
-    estado_.ProjetoModificado = true;
+    RegistrarAlteracaoSemDesfazer(estado_);
     accept();
 }
 

@@ -484,15 +484,13 @@ bool TfrmPagina::SalvarNaPagina(int pagina, const std::array<QString, 4>& arquiv
 }
 
 void TfrmPagina::bbtOkClick() {
-    GuardarEstadoParaDesfazer();
-    estado_.ProjetoModificado = true;
+    RegistrarAlteracao(estado_);
     (void)SalvarNaPagina(Modelo.Vista.PaginaAtual, CopiarArquivos());
     accept();
 }
 
 void TfrmPagina::bbtOkTodosClick() {
-    GuardarEstadoParaDesfazer();
-    estado_.ProjetoModificado = true;
+    RegistrarAlteracao(estado_);
     {
         platform::BusyCursor ampulheta;
         // Copied once: every page then names the same copy.

@@ -187,8 +187,13 @@ void GuardarSenhaDeUpload(platform::IniFile& ini, const QString& senha) {
         qCWarning(DiagnosticoDoEditor) << "The keyring did not take the upload password";
         return;
     } else if (!chaveiro.persistent()) {
-        qCWarning(DiagnosticoDoEditor)
-            << "No keyring answers: the upload password is kept for this run only";
+        if (ini.readString(SecaoPublicar, nome, QString()).isEmpty())
+            qCWarning(DiagnosticoDoEditor)
+                << "No keyring answers: the upload password is kept for this run only";
+        else
+            qCWarning(DiagnosticoDoEditor)
+                << "No keyring answers: the upload password stays in the ini file, in clear "
+                   "text, until a keyring answers";
         return;
     }
     // None to delete is the usual case.

@@ -458,7 +458,9 @@ void TfrmRichEdt::FormShow() {
         if (!RemoverEspacosDosLados(defs_.Arquivo).isEmpty()) {
             ExpandirMacros(defs_.Arquivo, !Roteiro());
             arquivoAtual_ = defs_.Arquivo;
-            if (ArquivoExiste(defs_.Arquivo)) {
+            // Anything that lies under the name is read or refused: a FIFO
+            // or a device taken for a new file would be replaced by a save.
+            if (QFileInfo::exists(paths::resolve(defs_.Arquivo))) {
                 const bool grandeDemais = ArquivoGrandeDemaisParaControle(defs_.Arquivo);
                 carregando_ = true;
                 const bool carregou =

@@ -77,9 +77,31 @@ QGroupBox* Controle<QGroupBox>(QWidget* dono, const char* nome, QRect area, cons
     return grupo;
 }
 
-// A control's caption, whose marked letter takes the focus to the control.
-void Rotulo(QWidget* dono, const char* nome, QRect area, const char* legenda, QWidget* controle) {
-    Controle<QLabel>(dono, nome, area, legenda)->setBuddy(controle);
+// Keeps a caption enabled as its control is, so that it greys with it.
+class TRotuloQueAcompanha final : public QObject {
+public:
+    TRotuloQueAcompanha(QLabel* rotulo, QWidget* controle) : QObject(rotulo), rotulo_(rotulo) {
+        controle->installEventFilter(this);
+        rotulo->setEnabled(controle->isEnabled());
+    }
+    bool eventFilter(QObject* controle, QEvent* evento) override {
+        if (evento->type() == QEvent::EnabledChange)
+            rotulo_->setEnabled(static_cast<QWidget*>(controle)->isEnabled());
+        return false;
+    }
+
+private:
+    QLabel* rotulo_;
+};
+
+// A control's caption, whose marked letter takes the focus to the control
+// and which greys with it.
+QLabel* Rotulo(QWidget* dono, const char* nome, QRect area, const char* legenda,
+               QWidget* controle) {
+    auto* rotulo = Controle<QLabel>(dono, nome, area, legenda);
+    rotulo->setBuddy(controle);
+    new TRotuloQueAcompanha(rotulo, controle);
+    return rotulo;
 }
 
 QSpinBox* Numero(QWidget* dono, const char* nome, QRect area, int minimo, int maximo, int valor) {
@@ -217,12 +239,10 @@ void TfrmPublicar::CriarControles() {
                                  "edtUpload_Pwd"};
     QLineEdit** campos[] = {&edtUpload_Host, &edtUpload_Folder, &edtUpload_User, &edtUpload_Pwd};
     for (int i = 0; i < 4; ++i) {
-        QLabel* rotulo =
-            Controle<QLabel>(grupoWeb, "lblUpload", {26, 106 + i * 28, 80, 16}, rotulos[i]);
         *campos[i] = Controle<QLineEdit>(grupoWeb, nomes[i], {110, 104 + i * 28, 297, 21});
         (*campos[i])->setMaxLength(i < 2 ? TamanhoDoEndereco : TamanhoDoUsuario);
-        rotulo->setBuddy(*campos[i]);
-        lblUpload.append(rotulo);
+        lblUpload.append(
+            Rotulo(grupoWeb, "lblUpload", {26, 106 + i * 28, 80, 16}, rotulos[i], *campos[i]));
     }
     edtUpload_Pwd->setEchoMode(QLineEdit::Password);
 
@@ -255,10 +275,10 @@ void TfrmPublicar::CriarControles() {
     cbxFormatoCores->addItems({QStringLiteral("4 bit (16 colores)"),
                                QStringLiteral("8 bit (256 colores)"),
                                QStringLiteral("32 bit (colores verdaderos)")});
-    Controle<QLabel>(grupoVideo, "lblDuracaoQuadro_Video", {10, 108, 200, 16},
-                     "Duración de los cuadros (ms)");
     updnDuracaoQuadro_Video =
         Numero(grupoVideo, "updnDuracaoQuadro_Video", {220, 106, 80, 21}, 1, 30000, 1000);
+    Rotulo(grupoVideo, "lblDuracaoQuadro_Video", {10, 108, 200, 16}, "Duración de los cuadros (ms)",
+           updnDuracaoQuadro_Video);
 
     lblMsg = Controle<QLabel>(this, "lblMsg", {8, 312, 441, 16});
     PBar1 = Controle<QProgressBar>(this, "PBar1", {8, 332, 441, 16});
@@ -374,7 +394,6 @@ void TfrmPublicar::cbxTipoAplClick() {
          {static_cast<QWidget*>(edtUpload_Host), static_cast<QWidget*>(edtUpload_Folder),
           static_cast<QWidget*>(edtUpload_User), static_cast<QWidget*>(edtUpload_Pwd)})
         controle->setEnabled(web && chkUpload->isChecked());
-    for (QLabel* rotulo : lblUpload) rotulo->setEnabled(web && chkUpload->isChecked());
     for (QWidget* controle :
          {static_cast<QWidget*>(chkAddBotoesNaveg), static_cast<QWidget*>(updnQualidade),
           static_cast<QWidget*>(updnFrameRate)})

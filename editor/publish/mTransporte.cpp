@@ -119,8 +119,8 @@ QString ArquivoDoProgramaDeInicio(const TEstadoDaPublicacao& estado) {
 // What is checked before anything is gathered: what the player carries,
 // and names the start files can hold.
 QString VerificarAplicacao(const TEstadoDaPublicacao& estado) {
-    for (const TArquivoDoPlayer& arquivo :
-         ArquivosDoPlayer(estado.Opcoes.Tipo, estado.Opcoes.IncluirOCXFlash)) {
+    for (const TArquivoDoPlayer& arquivo : ArquivosDoPlayer(
+             estado.Opcoes.Tipo, estado.Opcoes.IncluirOCXFlash, NomeDoProjetoAtual())) {
         const QFileInfo origem(paths::join(estado.Opcoes.PastaDoPrograma, arquivo.Origem));
         if (arquivo.Origem.endsWith(u'/') ? !origem.isDir() : !origem.isFile())
             return ProgramaAusente(estado, arquivo.Origem);
@@ -322,7 +322,8 @@ void PrepararAplicacao(TEstadoDaPublicacao& estado) {
     estado.Etapa(EtapaDaConstrucao);
     const int tipo = estado.Opcoes.Tipo;
     const QString player = NomeDoPlayer(estado.Opcoes.IncluirOCXFlash);
-    for (const TArquivoDoPlayer& arquivo : ArquivosDoPlayer(tipo, estado.Opcoes.IncluirOCXFlash))
+    for (const TArquivoDoPlayer& arquivo :
+         ArquivosDoPlayer(tipo, estado.Opcoes.IncluirOCXFlash, NomeDoProjetoAtual()))
         CopiarDoPlayer(estado, arquivo);
     const QString projeto = ArquivoDoProjetoAtual();
     const QString executavel =
@@ -342,15 +343,12 @@ void PrepararAplicacao(TEstadoDaPublicacao& estado) {
         estado.ArquivosDaPublicacao.append(descritor);
 }
 
-// Packs the gathered files behind the player's front, which takes the
-// published file's name; false when that failed.
+// Packs the gathered files behind the player's front, which was copied
+// under the published file's name; false when that failed.
 bool CompactarAplicacao(TEstadoDaPublicacao& estado) {
     platform::BusyCursor ampulheta;
-    const int tipo = estado.Opcoes.Tipo;
-    const QString copia = estado.PastaDePublicacao +
-                          ArquivosDoPlayer(tipo, estado.Opcoes.IncluirOCXFlash).first().Destino;
-    const QString alvo = estado.PastaDePublicacao + NomeDoAplicativo(tipo, NomeDoProjetoAtual());
-    if (!QFile::rename(copia, alvo)) return false;
+    const QString alvo =
+        estado.PastaDePublicacao + NomeDoAplicativo(estado.Opcoes.Tipo, NomeDoProjetoAtual());
     const auto progresso = [&estado](int posicao, int maximo) {
         estado.Progresso(posicao, maximo);
     };
@@ -422,10 +420,10 @@ QString NomeDoPlayer(bool comFlash) {
     return comFlash ? QStringLiteral("quillorf") : QStringLiteral("quillor");
 }
 
-QList<TArquivoDoPlayer> ArquivosDoPlayer(int tipo, bool comFlash) {
+QList<TArquivoDoPlayer> ArquivosDoPlayer(int tipo, bool comFlash, const QString& projeto) {
     const QString player = NomeDoPlayer(comFlash);
     if (tipo != AplicacaoCD)
-        return {{player + QStringLiteral(".run"), player + QStringLiteral(".run")}};
+        return {{player + QStringLiteral(".run"), NomeDoAplicativo(tipo, projeto)}};
     QList<TArquivoDoPlayer> arquivos = {{player, player}, {QStringLiteral("runtime/base/"), {}}};
     if (!comFlash) return arquivos;
     const QString motor = platform::webEngineLibraryFileName();

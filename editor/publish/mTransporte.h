@@ -32,8 +32,8 @@ struct TArquivoDoPlayer {
 // pages, the web engine (its library and runtime) and the Ruffle web
 // player's folder too. A one-file type carries the player's front: a
 // launcher with the player and all of that packed behind it, which the
-// archive follows.
-QList<TArquivoDoPlayer> ArquivosDoPlayer(int tipo, bool comFlash);
+// archive follows, under the published file's name (of the project given).
+QList<TArquivoDoPlayer> ArquivosDoPlayer(int tipo, bool comFlash, const QString& projeto);
 // The published file of a packed type: the project name for a stand-alone
 // executable (it runs by its run bit, with no extension), the name and
 // ".scr" for a screen saver.

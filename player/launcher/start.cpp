@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -27,8 +28,8 @@ bool readOwnFile(std::string& folder, platform::StartTarget& target) {
     const bool read = fd >= 0 && fstat(fd, &info) == 0 &&
                       platform::readStartTrailer(fd, uint64_t(info.st_size), target);
     if (fd >= 0) close(fd);
-    folder = path.substr(0, path.rfind('/'));
-    if (folder.empty()) folder = "/";
+    // A program in the root folder keeps the root's slash.
+    folder = path.substr(0, std::max<size_t>(path.rfind('/'), 1));
     return read;
 }
 

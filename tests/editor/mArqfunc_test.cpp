@@ -72,13 +72,15 @@ TEST_F(Projetos, StartUpLeavesABlankProjectTheDefaultFoldersAndTheIniInTheConfig
     EXPECT_EQ(PastasDoPrograma.PastaDoPrograma, programa);
     // No "clipart" lies beside the test program.
     EXPECT_EQ(PastasDoPrograma.PastaDeClipart, programa);
-    // The program folder is not writable once installed: projects and the
-    // pickers start in the user's documents.
+    // The program folder is not writable once installed: projects start in
+    // the user's documents.
     const QString documentos =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
     EXPECT_EQ(PastasDoPrograma.PastaDeProjetos, documentos + "Vextrona/");
     EXPECT_TRUE(QFileInfo(PastasDoPrograma.PastaDeProjetos).isDir());
-    EXPECT_EQ(PastasDoPrograma.UltimaPastaUsada, documentos);
+    // The first media picker starts among the clip-art, where there is
+    // something to choose, not in the empty documents.
+    EXPECT_EQ(PastasDoPrograma.UltimaPastaUsada, programa);
 }
 
 TEST_F(Projetos, TheLastFolderUsedOutlivesANewProject) {

@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <string_view>
+
 using namespace editor;
 
 namespace {
@@ -162,6 +164,37 @@ TEST_F(JanelaPrincipal, AnUndoRightAfterOpeningLeavesTheProjectUnmodified) {
     caixas.asked.clear();
     EXPECT_TRUE(janela.close());
     EXPECT_TRUE(caixas.asked.isEmpty());
+}
+
+// Closing asks exactly when the project differs from its file, however
+// edits (a page added), saves and undos came one after the other.
+TEST_F(JanelaPrincipal, ClosingAsksOnlyWhenTheProjectDiffersFromItsFile) {
+    struct Caso {
+        const char* passos;  // e edit, s save, z undo
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"e s z z", false}, {"e s e z", false}, {"e z", false},  {"e s", false},
+        {"z", false},       {"e s z", true},    {"e z z", true}, {"e s e z z", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.passos);
+        ASSERT_TRUE(IniciarEditor(estado, {}));
+        Abrir();
+        TfrmMain janela(estado);
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        for (const char passo : std::string_view(caso.passos)) {
+            if (passo == 'e') QTest::keyClick(&janela, Qt::Key_Insert, Qt::ControlModifier);
+            if (passo == 's') QTest::keyClick(&janela, Qt::Key_S, Qt::ControlModifier);
+            if (passo == 'z') QTest::keyClick(&janela, Qt::Key_Z, Qt::ControlModifier);
+        }
+        caixas.asked.clear();
+        caixas.answers.clear();
+        Responder(int(TRespostaDaMensagem::Nao));
+        EXPECT_TRUE(janela.close());
+        EXPECT_EQ(caixas.asked.size(), caso.pergunta ? 1 : 0);
+    }
 }
 
 TEST_F(JanelaPrincipal, FindingShowsTheObjectFoundOnItsPage) {

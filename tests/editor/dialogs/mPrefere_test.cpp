@@ -142,10 +142,14 @@ TEST_F(Preferencias, AClearTextPasswordStaysInTheFileUntilAKeyringHoldsIt) {
     struct Caso {
         const char* chaveiro;
         std::function<void()> preparar;
+        const char* aviso;
     };
     const Caso casos[] = {
-        {"failing", [&] { segredos.failing = true; }},
-        {"none", [&] { platform::setSecretStore(&memoria); }},
+        {"failing", [&] { segredos.failing = true; },
+         "The keyring did not take the upload password"},
+        {"none", [&] { platform::setSecretStore(&memoria); },
+         "No keyring answers: the upload password stays in the ini file, in clear text, until a "
+         "keyring answers"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.chaveiro);
@@ -158,11 +162,25 @@ TEST_F(Preferencias, AClearTextPasswordStaysInTheFileUntilAKeyringHoldsIt) {
         EXPECT_TRUE(Conteudo().contains("Upload_Pwd=vieja\r\n")) << Conteudo().toStdString();
         const QStringList avisos = registro.warnings("vex.editor");
         ASSERT_EQ(avisos.size(), 1);
-        EXPECT_TRUE(avisos[0].contains("upload password")) << avisos[0].toStdString();
-        EXPECT_FALSE(avisos[0].contains("vieja"));
+        EXPECT_EQ(avisos[0], caso.aviso);
         platform::setSecretStore(&segredos);
         segredos.failing = false;
     }
+}
+
+// A new password, with no keyring to hold it and none in the file, lasts
+// for the run only, and the log says so.
+TEST_F(Preferencias, WithoutAKeyringANewPasswordIsKeptForTheRunOnly) {
+    platform::MemorySecretStore memoria;
+    platform::setSecretStore(&memoria);
+    TEstrutPreferencias p;
+    p.Upload_Pwd = "nueva";
+    testing_fakes::LogCapture registro;
+    SalvarPreferencias(ini, p);
+    platform::setSecretStore(&segredos);
+    EXPECT_FALSE(Conteudo().contains("nueva"));
+    EXPECT_EQ(registro.warnings("vex.editor"),
+              QStringList{"No keyring answers: the upload password is kept for this run only"});
 }
 
 TEST_F(Preferencias, AFailingSecretStoreCostsThePasswordOnly) {

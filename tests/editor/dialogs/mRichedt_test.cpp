@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace editor;
 
 namespace {
@@ -256,29 +258,50 @@ TEST_F(EditorRtf, AFailedLoadKeepsTheFileNameAndNeverWritesOverTheFile) {
     EXPECT_EQ(valor, Dados() + "demo_scr00001.vxs");
 }
 
-// A document larger than a page control takes is not opened, and the
-// author is told why; a FIFO, no file to open, does not hold the editor.
-TEST_F(EditorRtf, ADocumentTooLargeForAPageIsNotOpenedAndTheAuthorIsTold) {
+// A document larger than a page control takes is not opened, nor a FIFO or
+// a device, which hold no document: the author is told, and a save makes a
+// new file rather than replace what was never read.
+TEST_F(EditorRtf, ADocumentThatCannotBeOpenedIsNamedAndNotReplacedBySaving) {
     const testing_fakes::SpecialFiles arquivos(ArquivoDeControleMaximoBytes);
     const QString grande =
         "El archivo especificado es demasiado grande para una página: "
         "se admiten archivos de hasta 8 MB.";
-    const std::pair<QString, QStringList> casos[] = {
-        {arquivos.sparse(), {grande}},
-        {arquivos.fifo(), {}},
+    const QString ilegivel = "Error al abrir el archivo especificado.";
+    struct Caso {
+        QString arquivo;
+        QString mensagem;
+        // Never on a device: a save that went wrong would replace it.
+        bool salvar;
     };
-    for (const auto& [arquivo, mensagens] : casos) {
-        SCOPED_TRACE(arquivo.toStdString());
+    const Caso casos[] = {
+        {arquivos.sparse(), grande, true},
+        {arquivos.fifo(), ilegivel, true},
+        {QStringLiteral("/dev/zero"), ilegivel, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.arquivo.toStdString());
         caixas.asked.clear();
-        Exibir(arquivo, TModoDoEditorRtf::MemoRtf, [](TfrmRichEdt& form) {
-            EXPECT_TRUE(form.RTFEd->toPlainText().isEmpty());
-            form.close();
-        });
+        const QString salvo =
+            Exibir(caso.arquivo, TModoDoEditorRtf::MemoRtf, [&caso](TfrmRichEdt& form) {
+                EXPECT_TRUE(form.RTFEd->toPlainText().isEmpty());
+                if (caso.salvar) {
+                    Digitar(form, "Hola");
+                    Tecla(form, Qt::Key_F2);
+                }
+                form.close();
+            });
         QStringList textos;
         for (const auto& caixa : caixas.asked) textos.append(caixa.text);
-        EXPECT_EQ(textos, mensagens);
+        EXPECT_EQ(textos, QStringList{caso.mensagem});
+        if (caso.salvar) {
+            EXPECT_NE(salvo, caso.arquivo);
+            EXPECT_EQ(paths::folderOf(salvo), Dados());
+        }
     }
     EXPECT_EQ(QFileInfo(arquivos.sparse()).size(), ArquivoDeControleMaximoBytes + 1);
+    struct stat fifo {};
+    ASSERT_EQ(::lstat(QFile::encodeName(arquivos.fifo()).constData(), &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
 }
 
 TEST_F(EditorRtf, ThePropertyGridOpensTheWindowForFileAndActionFields) {

@@ -3,7 +3,9 @@
 #include "tests/editor/editordeteste.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -74,6 +76,43 @@ TEST_F(DialogoDePublicar, AbaOcultaAbertaPorCtrlTabNaoDeixaRastroNaBarra) {
                                       << rastro.width() << "x" << rastro.height();
         for (int visivel : {0, 1}) EXPECT_TRUE(TemDesenho(desenho.copy(barra.tabRect(visivel))));
     }
+}
+
+// The options of the other types stay greyed on their pages, and so do
+// their captions: only those of the type chosen are enabled, with their
+// controls.
+TEST_F(DialogoDePublicar, CadaLegendaFicaCinzaComSeuControle) {
+    TfrmPublicar form(estado);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    struct Caso {
+        int descidas;  // from EXE, down the list of types
+        QStringList habilitadas;
+    };
+    const Caso casos[] = {
+        {0, {}},
+        {3, {"lblQualidade", "lblFrameRate"}},
+        {1, {"lblDuracaoQuadro_GIF"}},
+        {1, {"lblFormatoCores", "lblDuracaoQuadro_Video"}},
+    };
+    const QStringList legendas = {"lblQualidade", "lblFrameRate", "lblDuracaoQuadro_GIF",
+                                  "lblFormatoCores", "lblDuracaoQuadro_Video"};
+    for (const Caso& caso : casos) {
+        for (int i = 0; i < caso.descidas; ++i) QTest::keyClick(form.cbxTipoApl, Qt::Key_Down);
+        SCOPED_TRACE(form.cbxTipoApl->currentText().toStdString());
+        for (const QString& nome : legendas) {
+            const auto* legenda = form.findChild<QLabel*>(nome);
+            ASSERT_NE(legenda, nullptr) << nome.toStdString();
+            ASSERT_NE(legenda->buddy(), nullptr) << nome.toStdString();
+            EXPECT_EQ(legenda->isEnabled(), caso.habilitadas.contains(nome)) << nome.toStdString();
+            EXPECT_EQ(legenda->buddy()->isEnabled(), caso.habilitadas.contains(nome))
+                << nome.toStdString();
+        }
+    }
+    // The upload captions follow their check box.
+    const auto upload = form.findChildren<QLabel*>("lblUpload");
+    ASSERT_EQ(upload.size(), 4);
+    for (const QLabel* legenda : upload) EXPECT_FALSE(legenda->isEnabled());
 }
 
 }  // namespace

@@ -1199,6 +1199,28 @@ TEST_F(Publicacao, NumDiscoCheioUmaMensagemEAPastaDeSaidaComoEstava) {
     EXPECT_EQ(Listar(projetos), aoLado);
 }
 
+// A one-file program published onto a full disk: the message names the
+// file the author asked for, not the player's front it is made from.
+TEST_F(Publicacao, NumDiscoCheioOProgramaDeUmArquivoENomeadoComoOAutorPediu) {
+    EscreverArquivo(programa + "quillor.run", QByteArray(64 * 1024, 'f'));
+    AbrirDemo(LinhasDeTresPaginas(), {});
+    const std::pair<int, QString> casos[] = {
+        {AplicacaoExecutavel, "demo"},
+        {AplicacaoProtetorDeTela, "demo.scr"},
+    };
+    for (const auto& [tipo, nome] : casos) {
+        SCOPED_TRACE(nome.toStdString());
+        TRelatorioDaPublicacao relatorio;
+        {
+            const testing_fakes::DiskFull cheio(16 * 1024);
+            relatorio = Publicar(tipo);
+        }
+        EXPECT_FALSE(relatorio.Sucesso());
+        EXPECT_TRUE(relatorio.Texto.contains("No se pudo escribir:\r" + Saida() + nome + "\r"))
+            << relatorio.Texto.toStdString();
+    }
+}
+
 // A finished run whose output cannot take the output folder's place (the
 // earlier one cannot be moved aside) says so, and the earlier output stays.
 TEST_F(Publicacao, UmaSaidaQueNaoTomaOLugarDaAnteriorEUmErro) {
@@ -1329,7 +1351,9 @@ TEST_F(Publicacao, CtrlTabAbreTodasAsAbasESeusControlesFuncionam) {
             tecla(Qt::Key_Tab, passo.modificadores);
             EXPECT_EQ(abas->currentIndex(), passo.aba);
             EXPECT_TRUE(abas->currentWidget()->isVisible());
-            if (passo.foco) EXPECT_EQ(QApplication::focusWidget(), passo.foco);
+            if (passo.foco) {
+                EXPECT_EQ(QApplication::focusWidget(), passo.foco);
+            }
         }
         // On the Flash page: the check box, then the frame rate by its letter.
         tecla(Qt::Key_Space, Qt::NoModifier);
@@ -1341,8 +1365,9 @@ TEST_F(Publicacao, CtrlTabAbreTodasAsAbasESeusControlesFuncionam) {
         // No caption shows its mark: each marked one has a control to go to.
         for (const QLabel* rotulo : form.findChildren<QLabel*>()) {
             const QString marcado = QString(rotulo->text()).remove(QLatin1String("&&"));
-            if (marcado.contains(u'&'))
+            if (marcado.contains(u'&')) {
                 EXPECT_NE(rotulo->buddy(), nullptr) << rotulo->text().toStdString();
+            }
         }
         QTest::mouseClick(form.bbtCancel, Qt::LeftButton);
     });
