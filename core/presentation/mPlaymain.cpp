@@ -409,9 +409,12 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 
     for (int canal = 0; canal < 3; ++canal) {
         const int modo = Pagina.ModosDosCanais[canal];
+        const QString& arquivo = Pagina.ArquivosDosCanais[canal];
+        // A channel the page leaves alone goes on as the page before left
+        // it: a sound played once stays ended, music keeps repeating.
+        if (arquivo.isEmpty() && modo != 2) continue;
         if (modo == 2) mdpSom[canal]->close();
-        if (!Pagina.ArquivosDosCanais[canal].isEmpty())
-            TocarSom(Pagina.ArquivosDosCanais[canal], modo, canal + 1);
+        if (!arquivo.isEmpty()) TocarSom(arquivo, modo, canal + 1);
         // Modes 1 and 2 both repeat a file that was started.
         a.RepetirSomCanal[canal] = modo != 0;
     }
