@@ -29,6 +29,7 @@
 #include "core/script/mPlaycmdtab.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
+#include "platform/memory.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
@@ -488,6 +489,9 @@ void TfrmPlayMain::LimparControlesDaPagina() {
     Filas.Limpar();
     panAVI->hide();
     mdpAVI->close();
+    // Its pictures, megabytes each, were freed among blocks that stay; the
+    // heap keeps what it frees for the next project, not for another video.
+    if (VideoDaPagina.Exibir) platform::handFreedMemoryBack();
     VideoDaPagina = {};
     if (panWB) panWB->hide();
     Img1->update();
