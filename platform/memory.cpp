@@ -25,4 +25,16 @@ void keepFreedMemoryForReuse() {
     mallopt(M_ARENA_MAX, 1);
 }
 
+// Measured with 38 pictures of 1920 x 1080 (300 MiB) made on one thread and
+// freed on another, which made and kept a 300-byte block after each: the
+// process went from 6 to 299 MiB and stayed there, under these settings and
+// under a trim threshold of 32, 64 or 128 MiB alike (117 MiB at best); only
+// a trim of the whole heap brought it back to 6 MiB. A trim threshold of
+// 64 MiB made loading a project of 10,000 pages some 20 % slower (270
+// against 212 ms), since the dropped project went back and the next load
+// faulted it in again; an mmap threshold of 4 MiB spares only pictures from
+// that size up, not those of a 1280 x 720 video. So the settings stay, and
+// the heap is trimmed whole where a video has gone.
+void handFreedMemoryBack() { malloc_trim(0); }
+
 }  // namespace platform

@@ -8,9 +8,15 @@ namespace platform {
 // small strings. Freed memory is kept for the next load instead of going
 // back to the kernel, which would only fault it in again page by page at a
 // cost above the load's own work; the price is that the process keeps its
-// peak heap. Every thread allocates from that one heap, so what one
-// thread freed is there for the next to take. Call before anything large
-// is allocated and before the first thread starts.
+// peak heap until handFreedMemoryBack. Every thread allocates from that one
+// heap, so what one thread freed is there for the next to take. Call before
+// anything large is allocated and before the first thread starts.
 void keepFreedMemoryForReuse();
+
+// Hands every free page of the heap back to the kernel, wherever it lies
+// among the blocks still in use: for when a burst of large blocks is gone
+// that nothing soon makes again (a video's pictures, once the video is
+// closed).
+void handFreedMemoryBack();
 
 }  // namespace platform

@@ -30,6 +30,7 @@
 #include "core/script/mPlaycmdtab.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
+#include "platform/memory.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
 #include "platform/rtl.h"
@@ -430,9 +431,12 @@ void TfrmPlayMain::PrepararParaExibirSlideAtual() {
 
     for (int canal = 0; canal < 3; ++canal) {
         const int modo = Pagina.ModosDosCanais[canal];
+        const QString& arquivo = Pagina.ArquivosDosCanais[canal];
+        // A channel the page leaves alone goes on as the page before left
+        // it: a sound played once stays ended, music keeps repeating.
+        if (arquivo.isEmpty() && modo != 2) continue;
         if (modo == 2) mdpSom[canal]->close();
-        if (!Pagina.ArquivosDosCanais[canal].isEmpty())
-            TocarSom(Pagina.ArquivosDosCanais[canal], modo, canal + 1);
+        if (!arquivo.isEmpty()) TocarSom(arquivo, modo, canal + 1);
         // Modes 1 and 2 both repeat a file that was started.
         a.RepetirSomCanal[canal] = modo != 0;
     }
@@ -506,6 +510,9 @@ void TfrmPlayMain::LimparControlesDaPagina() {
     Filas.Limpar();
     panAVI->hide();
     mdpAVI->close();
+    // Its pictures, megabytes each, were freed among blocks that stay; the
+    // heap keeps what it frees for the next project, not for another video.
+    if (VideoDaPagina.Exibir) platform::handFreedMemoryBack();
     VideoDaPagina = {};
     if (panWB) panWB->hide();
     Img1->update();

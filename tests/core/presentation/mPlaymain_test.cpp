@@ -256,6 +256,39 @@ TEST_F(LacoDaPagina, AnEmptyChannelGoesOnUnlessItsModeStopsIt) {
     }
 }
 
+// The sound of page 1 ends once there and once more on page 2 if it is
+// still playing; page 2 leaves the channel empty, and its mode says nothing
+// of a sound it did not start.
+TEST_F(LacoDaPagina, AChannelThePageLeavesAloneRepeatsAsThePageBeforeSaid) {
+    struct Caso {
+        const char* modoDaPrimeira;
+        const char* modoDaSegunda;
+        int tocadas;
+    };
+    for (const Caso caso :
+         {Caso{"0", "1", 1}, Caso{"0", "0", 1}, Caso{"1", "0", 3}, Caso{"1", "1", 3}}) {
+        SCOPED_TRACE(std::string(caso.modoDaPrimeira) + " then " + caso.modoDaSegunda);
+        DefinirPaginas({{Slide({{Campo::Duracao, "10"},
+                                {Campo::Canal1, "/m/um.wav"},
+                                {Campo::Modo1, caso.modoDaPrimeira}})},
+                        {Slide({{Campo::Canal1, ""}, {Campo::Modo1, caso.modoDaSegunda}})}});
+        Abrir();
+        Tique();
+        FakeMediaPlayer& canal = Canal(1);
+        canal.finish();
+        Tique();
+        relogio.advance(10);
+        Tique(2);
+        ASSERT_EQ(Modelo.Vista.PaginaAtual, 1);
+        canal.finish();
+        Tique(2);
+        EXPECT_EQ(canal.plays, caso.tocadas);
+        EXPECT_EQ(canal.opened.size(), 1);
+        janela.reset();
+        midia.made.clear();
+    }
+}
+
 TEST_F(LacoDaPagina, TheTransitionFieldChoosesTheEngineRun) {
     struct Caso {
         const char* campo;
