@@ -6,6 +6,10 @@
 
 namespace platform {
 
+namespace {
+constexpr size_t FreeTopKeptBytes = 64 * 1024 * 1024;
+}  // namespace
+
 void keepFreedMemoryForReuse() {
     // The free top of the heap is never handed back.
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
@@ -34,7 +38,10 @@ void keepFreedMemoryForReuse() {
 // against 212 ms), since the dropped project went back and the next load
 // faulted it in again; an mmap threshold of 4 MiB spares only pictures from
 // that size up, not those of a 1280 x 720 video. So the settings stay, and
-// the heap is trimmed whole where a video has gone.
-void handFreedMemoryBack() { malloc_trim(0); }
+// the free pages among the heap's blocks go back where a video has gone.
+// The free top of the heap stays, up to 64 MiB, for the next page: cut to
+// nothing, the next blocks were laid out around the ones left and ten
+// previews from a video into a web page grew the heap by 4 to 11 MiB.
+void handFreedMemoryBack() { malloc_trim(FreeTopKeptBytes); }
 
 }  // namespace platform

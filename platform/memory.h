@@ -13,8 +13,8 @@ namespace platform {
 // anything large is allocated and before the first thread starts.
 void keepFreedMemoryForReuse();
 
-// Hands every free page of the heap back to the kernel, wherever it lies
-// among the blocks still in use: for when a burst of large blocks is gone
+// Hands the free pages of the heap back to the kernel, wherever they lie
+// among the blocks still in use (the free top is kept, up to 64 MiB): for when a burst of large blocks is gone
 // that nothing soon makes again (a video's pictures, once the video is
 // closed).
 void handFreedMemoryBack();
