@@ -28,7 +28,8 @@ public:
     virtual ~MediaPlayer() = default;
     // Closes what was open, then opens the file. False (and the device
     // closed) when the file does not exist; a file that turns out not to be
-    // playable closes the device a little later.
+    // playable closes the device a little later, hides the display it was
+    // given and is noted in the platform's log.
     [[nodiscard]] virtual bool open(const QString& path) = 0;
     virtual void close() = 0;
     virtual void play() = 0;   // from the position; also resumes a pause

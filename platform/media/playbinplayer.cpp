@@ -12,6 +12,7 @@
 // until the pipeline has prerolled.
 #include "platform/media.h"
 
+#include "platform/logging.h"
 #include "platform/paths.h"
 
 #include <gst/app/gstappsink.h>
@@ -20,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -35,7 +35,11 @@
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -122,7 +126,8 @@ bool backendLoads() {
         QString failure = qtBackendFailure();
         if (failure.isEmpty()) failure = gstreamerFailure();
         if (!failure.isEmpty())
-            qWarning("Sounds and videos stay silent and empty: %s", qPrintable(failure));
+            qCWarning(platformLog, "Sounds and videos stay silent and empty: %s",
+                      qPrintable(failure));
         return failure.isEmpty();
     }();
     return loads;
@@ -202,11 +207,13 @@ public:
         const QString resolved = paths::resolve(path);
         if (path.trimmed().isEmpty() || !QFileInfo(resolved).isFile() || !makePipeline())
             return false;
+        file_ = resolved;
         const QByteArray uri = QUrl::fromLocalFile(resolved).toEncoded();
         g_object_set(playbin_, "uri", uri.constData(), nullptr);
         mode_ = Mode::Stopped;
         // Prerolls: the pipeline is built and its first picture decoded.
-        if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) close();
+        if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+            giveUp("GStreamer does not start it");
         return true;
     }
 
@@ -270,10 +277,7 @@ public:
     }
 
     QSize videoSize() override {
-        QElapsedTimer waited;
-        waited.start();
-        while (isOpen() && !loaded_ && waited.elapsed() < LoadWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        waitForLoad();
         if (!isOpen() || !loaded_) return {};
         gint videos = 0;
         g_object_get(playbin_, "n-video", &videos, nullptr);
@@ -290,10 +294,24 @@ public:
 
 private:
     // How long the size of the pictures waits for the preroll. A file that
-    // cannot play ends the wait at once, by an error; a first video on a
-    // busy two-core machine took over three seconds to preroll, and its
-    // object then got no size.
-    static constexpr int LoadWaitMs = 10000;
+    // cannot play ends the wait at once, by an error. A first video on a
+    // busy two-core machine took over three seconds to preroll while the
+    // wait kept the device's thread running beside the decoder; asleep, it
+    // leaves the decoder the core.
+    static constexpr int LoadWaitMs = 5000;
+
+    // Sleeps until GStreamer's threads say the medium has prerolled or
+    // failed, then takes up what they said, and only that: the caller
+    // does not see its own events run under it.
+    void waitForLoad() {
+        if (!isOpen() || loaded_) return;
+        {
+            std::unique_lock<std::mutex> lock(settling_.lock);
+            settling_.news.wait_for(lock, std::chrono::milliseconds(LoadWaitMs),
+                                    [this] { return settling_.settled; });
+        }
+        QCoreApplication::sendPostedEvents(&relay_);
+    }
 
     // A pipeline for the medium about to open, its pictures drawn into a
     // sink of ours; false when GStreamer cannot make one. Each medium has a
@@ -318,9 +336,11 @@ private:
         callbacks.new_sample = &PlaybinPlayer::decoded;
         gst_app_sink_set_callbacks(GST_APP_SINK(pictures), &callbacks, this, nullptr);
         g_object_set(playbin_, "video-sink", pictures, nullptr);
-        GstBus* bus = gst_element_get_bus(playbin_);
-        gst_bus_set_sync_handler(bus, &PlaybinPlayer::posted, this, nullptr);
-        gst_object_unref(bus);
+        {
+            const std::lock_guard<std::mutex> lock(settling_.lock);
+            settling_.settled = false;
+        }
+        gst_bus_set_sync_handler(bus(), &PlaybinPlayer::posted, this, nullptr);
         return true;
     }
 
@@ -332,45 +352,83 @@ private:
     static GstFlowReturn decoded(GstAppSink* sink, gpointer device) {
         return deliver(gst_app_sink_pull_sample(sink), device);
     }
+    // Only the latest picture waits for the device's thread: a busy thread
+    // is handed the one it can still show, not every one decoded meanwhile.
     static GstFlowReturn deliver(GstSample* sample, gpointer device) {
         if (!sample) return GST_FLOW_OK;
         auto* self = static_cast<PlaybinPlayer*>(device);
-        QMetaObject::invokeMethod(
-            &self->relay_,
-            [self, picture = pictureOf(sample), medium = self->medium_.load()] {
-                if (medium == self->medium_) self->show(picture);
-            },
-            Qt::QueuedConnection);
+        QVideoFrame picture = pictureOf(sample);
         gst_sample_unref(sample);
+        const std::lock_guard<std::mutex> lock(self->waiting_.lock);
+        self->waiting_.picture = std::move(picture);
+        self->waiting_.medium = self->medium_;
+        if (!std::exchange(self->waiting_.announced, true))
+            QMetaObject::invokeMethod(
+                &self->relay_, [self] { self->showWaitingPicture(); }, Qt::QueuedConnection);
         return GST_FLOW_OK;
     }
-    static GstBusSyncReply posted(GstBus*, GstMessage*, gpointer device) {
-        static_cast<PlaybinPlayer*>(device)->readMessagesLater();
-        return GST_BUS_PASS;
-    }
 
-    void readMessagesLater() {
-        QMetaObject::invokeMethod(
-            &relay_, [this] { readMessages(); }, Qt::QueuedConnection);
-    }
-
-    void readMessages() {
-        while (GstMessage* message = playbin_ ? gst_bus_pop(bus()) : nullptr) {
-            const GstMessageType type = GST_MESSAGE_TYPE(message);
-            const bool ownNews = GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_);
-            gst_message_unref(message);
-            if (type == GST_MESSAGE_ERROR) {
-                close();
-            } else if (type == GST_MESSAGE_ASYNC_DONE && ownNews) {
-                settle();
-            } else if (type == GST_MESSAGE_EOS && isOpen()) {
-                // The end handler may open another file or let the device go:
-                // the rest of the bus is read afterwards, if there still is
-                // a device to read it.
-                reachEnd();
-                return;
-            }
+    void showWaitingPicture() {
+        QVideoFrame picture;
+        unsigned medium = 0;
+        {
+            const std::lock_guard<std::mutex> lock(waiting_.lock);
+            picture = std::exchange(waiting_.picture, QVideoFrame());
+            medium = waiting_.medium;
+            waiting_.announced = false;
         }
+        if (medium == medium_) show(picture);
+    }
+
+    // The bus hands each message to the device's thread itself, with the
+    // medium it is of, and keeps none: its own queue is filled only after
+    // this handler returns, so a reader woken from here could find it
+    // empty, and the end, the last message, was then never read. A message
+    // the handler drops is the handler's to let go of.
+    static GstBusSyncReply posted(GstBus*, GstMessage* message, gpointer device) {
+        static_cast<PlaybinPlayer*>(device)->take(message);
+        return GST_BUS_DROP;
+    }
+
+    void take(GstMessage* message) {
+        const std::shared_ptr<GstMessage> held(message, &gst_message_unref);
+        QMetaObject::invokeMethod(
+            &relay_,
+            [this, held, medium = medium_.load()] {
+                if (medium == medium_) read(held.get());
+            },
+            Qt::QueuedConnection);
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR || prerolled(message)) {
+            const std::lock_guard<std::mutex> lock(settling_.lock);
+            settling_.settled = true;
+            settling_.news.notify_all();
+        }
+    }
+
+    bool prerolled(GstMessage* message) const {
+        return GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE &&
+               GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_);
+    }
+
+    void read(GstMessage* message) {
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+            GError* error = nullptr;
+            gst_message_parse_error(message, &error, nullptr);
+            giveUp(error ? error->message : "GStreamer gives no reason");
+            g_clear_error(&error);
+        } else if (prerolled(message)) {
+            settle();
+        } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS && isOpen()) {
+            reachEnd();
+        }
+    }
+
+    // The medium cannot be played: the device closes, and the surface that
+    // was to show it hides, so the page shows there.
+    void giveUp(const char* why) {
+        qCWarning(platformLog, "%s cannot be played: %s", qPrintable(file_), why);
+        if (display_) display_->hide();
+        close();
     }
 
     // The pipeline has prerolled (after the open or a move): the orders
@@ -390,7 +448,6 @@ private:
         ended_ = true;
         mode_ = Mode::Stopped;
         gst_element_set_state(playbin_, GST_STATE_PAUSED);
-        readMessagesLater();
         reportEnd();
     }
 
@@ -434,9 +491,24 @@ private:
     // Delivers the reports of GStreamer's threads; what it still holds goes
     // with it.
     QObject relay_;
-    // Counts the media released, so that a picture still on its way from
-    // one is not shown over the next.
+    // Counts the media released, so that a picture or a message still on
+    // its way from one is not taken for the next's.
     std::atomic<unsigned> medium_ = 0;
+    // The latest picture decoded, of which medium, and whether the device's
+    // thread has been told of it.
+    struct {
+        std::mutex lock;
+        QVideoFrame picture;
+        unsigned medium = 0;
+        bool announced = false;
+    } waiting_;
+    // Whether the pipeline has prerolled or failed, for a wait on it.
+    struct {
+        std::mutex lock;
+        std::condition_variable news;
+        bool settled = false;
+    } settling_;
+    QString file_;
     QPointer<QWidget> display_;
     QPointer<VideoSurface> video_;
     QVideoFrame picture_;

@@ -3,17 +3,26 @@
 #include "tests/common/eventwait.h"
 #include "tests/common/fakes.h"
 #include "tests/common/imagecompare.h"
+#include "tests/common/logcapture.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <thread>
 
 namespace {
 
@@ -39,6 +48,31 @@ bool ReceivesPictures(QWidget& panel) {
                      });
     return QTest::qWaitFor([&] { return pictures >= 3; }, WaitMs);
 }
+
+// A 440 Hz tone of the length given, written here as a plain 16-bit WAV.
+QString MakeTone(const QTemporaryDir& folder, const QString& name, int lengthMs) {
+    constexpr int Rate = 22050;
+    const int samples = Rate * lengthMs / 1000;
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 dataBytes = quint32(samples) * 2;
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(Rate) << quint32(Rate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    for (int i = 0; i < samples; ++i)
+        out << qint16(8000 * std::sin(2 * std::numbers::pi * 440 * i / Rate));
+    return file.fileName();
+}
+
+// Long enough for a short medium to end, short enough that a lost end does
+// not hold the test up for long.
+constexpr int EndWaitMs = 3000;
 
 struct SoundCase {
     const char* file;
@@ -231,21 +265,47 @@ TEST(Media, OpensAPathWrittenWithBackslashesAndOtherCase) {
     EXPECT_TRUE(device->open(folder.path() + QStringLiteral("\\campana.wav")));
 }
 
-TEST(Media, AFileThatIsNoMediumClosesQuietly) {
+// A file that cannot be played closes the device, and one warning says
+// which and why; the surface its pictures were to be shown on hides, so
+// the page shows where it stood.
+class FilesThatAreNoMedium : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FilesThatAreNoMedium, CloseWithOneWarningAndHideTheirSurface) {
     QTemporaryDir folder;
-    QFile noise(folder.filePath(QStringLiteral("ruido.wav")));
+    QFile noise(folder.filePath(QString::fromUtf8(GetParam())));
     ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
     QByteArray bytes(3000, '\0');
     for (int i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919 + 13) % 251);
     noise.write(bytes);
     noise.close();
+    const QColor page(200, 30, 40);
+    QWidget window;
+    window.resize(80, 60);
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, page);
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
+    QWidget panel(&window);
+    panel.setGeometry(10, 10, 40, 30);
+    window.show();
 
+    const testing_fakes::LogCapture log;
     auto device = platform::createMediaPlayer();
     ASSERT_TRUE(device->open(noise.fileName()));
+    device->setDisplay(&panel);
     device->play();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !device->isOpen(); }, WaitMs));
     EXPECT_FALSE(device->atEnd());
+    QTest::qWait(100);  // whatever else GStreamer had to say of it
+    const QStringList warnings = log.warnings("vex.platform");
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings[0].contains(noise.fileName())) << warnings[0].toStdString();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(testing_images::AreaIs(
+        window.grab().toImage().convertToFormat(QImage::Format_RGB32), panel.geometry(), page));
 }
+
+INSTANTIATE_TEST_SUITE_P(Media, FilesThatAreNoMedium, ::testing::Values("ruido.wav", "roto.mp4"));
 
 TEST(Media, PauseAndStopKeepThePositionAndCloseForgetsTheFile) {
     auto device = platform::createMediaPlayer();
@@ -273,6 +333,133 @@ TEST(Media, PauseAndStopKeepThePositionAndCloseForgetsTheFile) {
     EXPECT_EQ(device->mode(), Mode::Closed);
     device->play();
     EXPECT_EQ(device->mode(), Mode::Closed);
+}
+
+// A page that moves on at its sound's end waits for the news of that end:
+// each of hundreds of short sounds reports it, once, whether it was played
+// at once after the open, while GStreamer still loaded it, or once it had
+// loaded.
+TEST(Media, EveryPlayOfAShortSoundReportsItsEnd) {
+    QTemporaryDir folder;
+    const QString tone = MakeTone(folder, QStringLiteral("tono.wav"), 60);
+    ASSERT_FALSE(tone.isEmpty());
+    auto device = platform::createMediaPlayer();
+    int ends = 0;
+    device->setEndHandler([&] { ++ends; });
+    constexpr int Plays = 300;
+    int lost = 0;
+    for (int play = 0; play < Plays; ++play) {
+        ASSERT_TRUE(device->open(tone)) << "play " << play;
+        if (play % 2) device->videoSize();  // waits for the load
+        device->play();
+        if (!testing_fakes::waitInEventLoop([&] { return device->atEnd(); }, EndWaitMs)) ++lost;
+    }
+    EXPECT_EQ(lost, 0) << "of " << Plays << " plays";
+    EXPECT_EQ(ends, Plays);
+}
+
+// A channel that plays continuously, or a video that repeats, is rewound
+// and played again at each end, from the loop's timer as the page loop
+// does it: it goes on ending and starting again.
+struct LoopCase {
+    const char* name;
+    int restarts;
+};
+
+class LoopedMedia : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(LoopedMedia, RestartAtEveryEnd) {
+    QTemporaryDir folder;
+    const QString name = QString::fromUtf8(GetParam().name);
+    const QString file =
+        name.endsWith(QLatin1String(".wav"))
+            ? MakeTone(folder, name, 100)
+            : MakeFilm(folder, name, {"-c:v", "mjpeg", "-c:a", "pcm_s16le", "-shortest"},
+                       QStringLiteral("testsrc=s=64x48:d=0.2"));
+    ASSERT_FALSE(file.isEmpty());
+    auto device = platform::createMediaPlayer();
+    int ends = 0;
+    device->setEndHandler([&] {
+        ++ends;
+        QTimer::singleShot(0, [&] { device->rewindAndPlay(); });
+    });
+    ASSERT_TRUE(device->open(file));
+    device->play();
+    const int restarts = GetParam().restarts;
+    for (int end = 1; end <= restarts; ++end)
+        if (!testing_fakes::waitInEventLoop([&] { return ends >= end; }, EndWaitMs)) break;
+    EXPECT_EQ(ends, restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Media, LoopedMedia, ::testing::Values(LoopCase{"tono.wav", 150}, LoopCase{"filme.avi", 40}),
+    [](const auto& info) {
+        return QFileInfo(QString::fromUtf8(info.param.name)).suffix().toStdString();
+    });
+
+// Orders given while GStreamer still loads the medium wait for the load: a
+// position, a play and a pause given at once after the open, each round
+// at another moment of the loading, leave the medium paused at that
+// position once it has loaded.
+TEST(Media, APositionAndAPauseGivenBeforeTheLoadHold) {
+    QTemporaryDir folder;
+    const QString tone = MakeTone(folder, QStringLiteral("tono.wav"), 400);
+    ASSERT_FALSE(tone.isEmpty());
+    auto device = platform::createMediaPlayer();
+    constexpr int Rounds = 150;
+    constexpr int64_t PositionMs = 300;
+    int held = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        ASSERT_TRUE(device->open(tone)) << "round " << round;
+        std::this_thread::sleep_for(std::chrono::milliseconds(round % 5));
+        device->setPositionMs(PositionMs);
+        device->play();
+        device->pause();
+        const auto atThePosition = [&] {
+            return std::abs(device->positionMs() - PositionMs) <= 20;
+        };
+        if (!testing_fakes::waitInEventLoop(atThePosition, EndWaitMs)) continue;
+        QTest::qWait(150);  // more than the rest of the tone
+        if (atThePosition() && device->mode() == Mode::Paused && !device->atEnd()) ++held;
+    }
+    EXPECT_EQ(held, Rounds);
+}
+
+// The pictures of a video wait for a busy device's thread one at a time:
+// those decoded while the thread was held up are handed over as the latest
+// one, not all of them after it.
+TEST(Media, PicturesWaitOneAtATimeForABusyThread) {
+    QTemporaryDir folder;
+    const QString film = MakeFilm(folder, QStringLiteral("largo.avi"), {"-c:v", "mjpeg", "-an"},
+                                  QStringLiteral("testsrc=s=64x48:r=25:d=20"));
+    ASSERT_FALSE(film.isEmpty());
+    QWidget panel;
+    panel.resize(64, 48);
+    panel.show();
+    auto device = platform::createMediaPlayer();
+    ASSERT_TRUE(device->open(film));
+    device->setDisplay(&panel);
+    device->play();
+    ASSERT_TRUE(ReceivesPictures(panel));
+    auto* sink = panel.findChild<QVideoSink*>();
+    ASSERT_TRUE(sink);
+    int handedOver = 0;
+    const QObject counting;
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, &counting,
+                     [&handedOver](const QVideoFrame&) { ++handedOver; });
+    constexpr int Rounds = 40;
+    int mostAtOnce = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        // Some eight pictures are decoded meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(320));
+        handedOver = 0;
+        QCoreApplication::processEvents();
+        mostAtOnce = std::max(mostAtOnce, handedOver);
+        QTest::qWait(20);
+    }
+    // The latest picture, and at most one more decoded while it was shown.
+    EXPECT_LE(mostAtOnce, 2);
+    EXPECT_GE(mostAtOnce, 1);
 }
 
 }  // namespace
