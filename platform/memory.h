@@ -14,9 +14,9 @@ namespace platform {
 void keepFreedMemoryForReuse();
 
 // Hands the free pages of the heap back to the kernel, wherever they lie
-// among the blocks still in use (the free top is kept, up to 64 MiB): for when a burst of large blocks is gone
-// that nothing soon makes again (a video's pictures, once the video is
-// closed).
+// among the blocks still in use, keeping up to 64 MiB of its free top: for
+// when a burst of large blocks is gone that nothing soon makes again (a
+// video's pictures, once the video is closed).
 void handFreedMemoryBack();
 
 }  // namespace platform
