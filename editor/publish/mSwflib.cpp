@@ -10,8 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QUrl>
 #include <algorithm>
 #include <vector>
 
@@ -386,9 +385,35 @@ ResultadoDaExportacao CriarFilmeSWF(const TFilmeSWF& filme) {
     return {};
 }
 
+namespace {
+
+// The movie's address beside the page: its name with every character that
+// an address would read otherwise (a space, "#", "?", "%") and every one
+// outside ASCII percent-encoded in UTF-8, as addresses spell them, so
+// neither the page's character set nor the name changes what it names.
+QString EnderecoDoArquivo(const QString& nome) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(nome));
+}
+
+// A text as a script's string in ASCII alone: the script reads it the same
+// in whatever character set the page that loads it is read.
+QByteArray LiteralDeScript(const QString& texto) {
+    QByteArray literal = "\"";
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7F && u != u'"' && u != u'\\')
+            literal += char(u);
+        else
+            literal += "\\u" + QByteArray::number(int(u), 16).rightJustified(4, '0');
+    }
+    return literal + '"';
+}
+
+}  // namespace
+
 bool GravarPaginaHTMLDoFilme(const QString& arquivoHtml, const QString& arquivoDoFilme,
                              QSize tamanho) {
-    const QString filme = QFileInfo(paths::normalize(arquivoDoFilme)).fileName();
+    const QString filme = EnderecoDoArquivo(QFileInfo(paths::normalize(arquivoDoFilme)).fileName());
     const QString largura = QString::number(tamanho.width());
     const QString altura = QString::number(tamanho.height());
     const auto parametro = [](const char* nome, const QString& valor) {
@@ -456,13 +481,11 @@ bool GravarFormaDeScript(const QString& arquivo, const QString& pasta) {
     QFile origem(paths::normalize(arquivo));
     if (!origem.open(QIODevice::ReadOnly)) return false;
     const QString nome = QFileInfo(origem.fileName()).fileName();
-    // The name as a script's string, whatever it holds.
-    const QByteArray literal =
-        QJsonDocument(QJsonArray{nome}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
     // qCompress puts the length before the zlib stream the page inflates.
     const QByteArray dados = qCompress(origem.readAll(), 9).mid(4).toBase64();
-    return platform::writeFile(paths::join(pasta, nome + QStringLiteral(".js")),
-                               "vextronaArquivo(" + literal + ", \"" + dados + "\");\n");
+    return platform::writeFile(
+        paths::join(pasta, nome + QStringLiteral(".js")),
+        "vextronaArquivo(" + LiteralDeScript(nome) + ", \"" + dados + "\");\n");
 }
 
 }  // namespace editor

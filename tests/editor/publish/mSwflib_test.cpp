@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -619,6 +621,38 @@ TEST_F(FilmeSWF, TheHtmlPageEmbedsTheMovieAtItsSizeAndLoadsRuffle) {
     EXPECT_EQ(corpo[12], "</html>");
 }
 
+// The movie's address in the page names its file whatever the name holds:
+// nothing of it starts a query or a fragment or reads as an escape, and it
+// is ASCII, so the page's character set changes nothing.
+TEST_F(FilmeSWF, ThePageAddressesTheMovieWhateverItsName) {
+    static const QRegularExpression enderecos(
+        R"re(<param name="movie" value="([^"]*)">|<embed src="([^"]*)")re");
+    for (const QString nome : {"Mi Año.swf", "Clase #1.swf", "100% Canción.swf", "50%41.swf",
+                               "Tom & Jerry's.swf", "¿Qué?.swf"}) {
+        SCOPED_TRACE(nome.toStdString());
+        const QString html = Caminho("pagina.htm");
+        ASSERT_TRUE(GravarPaginaHTMLDoFilme(html, Caminho(nome), {640, 480}));
+        QFile arquivo(html);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        QStringDecoder cp1252("windows-1252");
+        const QString pagina = cp1252(arquivo.readAll());
+        QStringList achados;
+        for (const QRegularExpressionMatch& achado : enderecos.globalMatch(pagina))
+            achados.append(achado.captured(1) + achado.captured(2));
+        ASSERT_EQ(achados.size(), 2) << pagina.toStdString();
+        for (const QString& valor : achados) {
+            SCOPED_TRACE(valor.toStdString());
+            EXPECT_TRUE(std::all_of(valor.begin(), valor.end(),
+                                    [](QChar c) { return c.unicode() < 0x80; }));
+            const QUrl endereco(valor, QUrl::StrictMode);
+            EXPECT_TRUE(endereco.isValid());
+            EXPECT_FALSE(endereco.hasQuery());
+            EXPECT_FALSE(endereco.hasFragment());
+            EXPECT_EQ(endereco.path(QUrl::FullyDecoded).toStdString(), nome.toStdString());
+        }
+    }
+}
+
 // What the page fetches, as the script that hands it over whole, deflated,
 // into the folder asked for; a name that would end the script's string
 // stays inside it.
@@ -627,7 +661,7 @@ TEST_F(FilmeSWF, TheScriptFormOfAFileHandsOverItsNameAndBytes) {
     for (int i = 0; i < 3000; ++i) bytes += char(i * 7 % 13);
     const QString formas = Caminho("formas/");
     ASSERT_TRUE(QDir().mkpath(formas));
-    for (const QString nome : {"proyecto.swf", "pro\"yecto\");.swf"}) {
+    for (const QString nome : {"proyecto.swf", "pro\"yecto\");.swf", "Mi Año.swf", "¿Qué?.swf"}) {
         SCOPED_TRACE(nome.toStdString());
         QFile arquivo(Caminho(nome));
         ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
@@ -637,11 +671,17 @@ TEST_F(FilmeSWF, TheScriptFormOfAFileHandsOverItsNameAndBytes) {
         QFile forma(formas + nome + ".js");
         ASSERT_TRUE(forma.open(QIODevice::ReadOnly));
         const QByteArray texto = forma.readAll();
-        const std::optional<forma_de_script::Arquivo> lido = forma_de_script::Ler(texto);
-        ASSERT_TRUE(lido) << texto.left(200).toStdString();
-        EXPECT_EQ(lido->nome, nome);
-        EXPECT_EQ(lido->bytes, bytes);
         EXPECT_LT(texto.size(), bytes.size() / 2) << "the bytes travel deflated";
+        // A script takes the character set of the page that loads it.
+        for (const char* conjunto : {"UTF-8", "windows-1252"}) {
+            SCOPED_TRACE(conjunto);
+            QStringDecoder decodificar(conjunto);
+            const std::optional<forma_de_script::Arquivo> lido =
+                forma_de_script::Ler(QString(decodificar(texto)).toUtf8());
+            ASSERT_TRUE(lido) << texto.left(200).toStdString();
+            EXPECT_EQ(lido->nome, nome);
+            EXPECT_EQ(lido->bytes, bytes);
+        }
     }
     EXPECT_FALSE(GravarFormaDeScript(Caminho("ausente.wasm"), formas));
     EXPECT_FALSE(QFile::exists(formas + "ausente.wasm.js"));

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace editor;
 
@@ -40,18 +41,35 @@ QImage Fotografar(const QString& navegador, const QString& endereco) {
     return QImage(foto).convertToFormat(QImage::Format_RGB32);
 }
 
-class PaginaDoFilme : public EditorDeTeste {};
+// A project's name becomes the movie's and the page's names: what an
+// address or the page's character set reads otherwise must still play.
+struct NomeDoProjeto {
+    const char* caso;
+    const char* nome;
+};
+const NomeDoProjeto NomesDosProjetos[] = {
+    {"Plain", "demo"},
+    {"AccentAndSpace", "Mi Año"},
+    {"Hash", "Clase #1"},
+    {"Percent", "100% Canción"},
+    {"AmpersandAndApostrophe", "Tom & Jerry's"},
+    {"QuestionMarks", "¿Qué?"},
+};
+void PrintTo(const NomeDoProjeto& projeto, std::ostream* saida) { *saida << projeto.nome; }
 
-TEST_F(PaginaDoFilme, PlaysTheMovieFromTheDiskAndFromAWebServer) {
+class PaginaDoFilme : public EditorDeTeste, public testing::WithParamInterface<NomeDoProjeto> {};
+
+TEST_P(PaginaDoFilme, PlaysTheMovieFromTheDiskAndFromAWebServer) {
     const QString navegador = QStandardPaths::findExecutable("chromium");
     if (navegador.isEmpty()) GTEST_SKIP() << "Debian's chromium is not installed";
+    const QString nome = QString::fromUtf8(GetParam().nome);
     const QString projetos = Pasta("projetos");
     EscreverProjeto(
-        projetos + "demo.vxp",
+        projetos + nome + ".vxp",
         {"Projeto do Vextrona", "config=2|2|96|200|150|1|1|0|1|1|0|0|1|1|Demo|1||000000|",
          "fontes=",
          "00000:slide=0000C8|0000C8|0||2|0|0|0|FFFFFF|0|FFFFFF|0|3|0|3|1|5|0||1||0||0|||"});
-    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + nome + ".vxp"}));
     TEstadoDaPublicacao run;
     run.Opcoes.Tipo = AplicacaoSWF;
     run.Opcoes.PastaDoPrograma =
@@ -64,10 +82,11 @@ TEST_F(PaginaDoFilme, PlaysTheMovieFromTheDiskAndFromAWebServer) {
     run.PublicacaoInterrompida = false;
     const TRelatorioDaPublicacao relatorio = ExecutarPublicacao(run);
     ASSERT_TRUE(relatorio.Sucesso()) << relatorio.Texto.toStdString();
-    const QString pagina = run.PastaDePublicacao + "demo.htm";
+    const QString pagina = run.PastaDePublicacao + nome + ".htm";
     ASSERT_TRUE(QFileInfo(pagina).isFile());
 
-    const QImage doDisco = Fotografar(navegador, QUrl::fromLocalFile(pagina).toString());
+    const QImage doDisco =
+        Fotografar(navegador, QUrl::fromLocalFile(pagina).toString(QUrl::FullyEncoded));
     EXPECT_TRUE(testing_images::PixelIs(doDisco, MeioDoFilme.x(), MeioDoFilme.y(), CorDaPagina, 40))
         << "from the disk";
 
@@ -82,12 +101,16 @@ TEST_F(PaginaDoFilme, PlaysTheMovieFromTheDiskAndFromAWebServer) {
         porta = anuncio.match(QString::fromLocal8Bit(servidor.peek(4096))).captured(1);
     }
     ASSERT_FALSE(porta.isEmpty()) << "no web server";
-    const QImage doServidor = Fotografar(navegador, "http://127.0.0.1:" + porta + "/demo.htm");
+    const QImage doServidor = Fotografar(
+        navegador, "http://127.0.0.1:" + porta + "/" + QUrl::toPercentEncoding(nome + ".htm"));
     servidor.kill();
     servidor.waitForFinished();
     EXPECT_TRUE(
         testing_images::PixelIs(doServidor, MeioDoFilme.x(), MeioDoFilme.y(), CorDaPagina, 40))
         << "from a web server";
 }
+
+INSTANTIATE_TEST_SUITE_P(QualquerNome, PaginaDoFilme, testing::ValuesIn(NomesDosProjetos),
+                         [](const auto& nome) { return std::string(nome.param.caso); });
 
 }  // namespace
