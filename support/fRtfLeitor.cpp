@@ -1917,6 +1917,12 @@ void TLeitorRtf::MostrarNumeroDaPagina() {
 // never begun.
 void TLeitorRtf::DescartarParagrafo() {
     Despejar();
+    // Of two blocks made one Qt keeps the second's format: a block this
+    // paragraph opened takes the one's before it first, so that the block
+    // before keeps its format and stays in its list.
+    const QTextBlock anterior = cursor_.block().previous();
+    if (inicioDoParagrafo_.BlocoPendente && !blocoPendente_ && anterior.isValid())
+        QTextCursor(cursor_.block()).setBlockFormat(anterior.blockFormat());
     QTextCursor paragrafo(cursor_);
     paragrafo.setPosition(inicioDoParagrafo_.Posicao, QTextCursor::KeepAnchor);
     paragrafo.removeSelectedText();
@@ -1972,6 +1978,11 @@ void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
     // after it (a list whose last block leaves it is gone).
     cursor_.setBlockFormat(formato);
     if (!lugar) return;
+    // Qt draws a bullet in the format of the block's own mark, which is
+    // the item's first text's as its writer shows it.
+    const QTextBlock::iterator primeiro = cursor_.block().begin();
+    if (!primeiro.atEnd() && !primeiro.fragment().charFormat().isImageFormat())
+        cursor_.setBlockCharFormat(primeiro.fragment().charFormat());
     if (lista)
         lista->add(cursor_.block());
     else

@@ -405,6 +405,23 @@ TEST(FRtfLeitor, AHeaderOrFooterParagraphThatNumbersPagesShowsNothing) {
     });
 }
 
+TEST(FRtfLeitor, AHeaderParagraphTakenOutLeavesTheListBeforeItAsItWas) {
+    // The header is read where the text goes on, right after a list item,
+    // an empty one too.
+    for (const char* primeiro : {"uno", ""}) {
+        SCOPED_TRACE(primeiro);
+        const auto documento =
+            Ler(QByteArray("{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-200\\li200 ") + primeiro +
+                "\\par{\\header P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
+                "dos\\par}");
+        ASSERT_EQ(Paragrafos(*documento), (QStringList{primeiro, "dos"}));
+        const QTextBlock uno = documento->begin();
+        ASSERT_NE(uno.textList(), nullptr);
+        EXPECT_EQ(uno.textList(), uno.next().textList());
+        EXPECT_DOUBLE_EQ(uno.blockFormat().leftMargin(), PixelsDeTwips(200));
+    }
+}
+
 TEST(FRtfLeitor, ASectionBreakEndsItsParagraphAndAddsNoEmptyOne) {
     EsperarParagrafos({
         // Word and LibreOffice: the section's last paragraph ends, then the section.
@@ -484,8 +501,8 @@ QByteArray ListaDeUmNivel(const char* nivel) {
                "\\listtemplateid1\\listsimple{\\listlevel") +
            nivel +
            "\\fi-283\\li283\\jclisttab\\tx283}\\listid1}}{\\*\\listoverridetable{\\listoverride"
-           "\\listid1\\listoverridecount0\\ls1}}\\pard\\ls1\\fi-283\\li283 uno\\par"
-           "\\pard\\ls1\\fi-283\\li283 dos\\par}";
+           "\\listid1\\listoverridecount0\\ls1}}\\pard\\ls1\\fi-283\\li283\\fs20 uno\\par"
+           "\\pard\\ls1\\fi-283\\li283\\fs20 dos\\par}";
 }
 
 }  // namespace
@@ -533,6 +550,8 @@ TEST(FRtfLeitor, AListLevelOfNoNumberShowsItsOwnMark) {
         const QTextListFormat formato = uno.textList()->format();
         EXPECT_EQ(formato.style(), caso.estilo);
         EXPECT_EQ(formato.stringProperty(PropMarcaDaLista), Q(caso.marca));
+        // Qt draws a bullet or a number in the block's own format.
+        EXPECT_DOUBLE_EQ(uno.charFormat().fontPointSize(), 10);
         if (caso.estilo <= L::ListDecimal) {
             EXPECT_EQ(uno.textList()->itemText(dos), Q(caso.segundo));
         }
