@@ -3,16 +3,20 @@
 #include "platform/launcher.h"
 #include "platform/printer.h"
 #include "support/VexRichBusca.h"
+#include "support/fRtfFormato.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTextList>
 #include <QUrl>
 #include <algorithm>
 #include <climits>
@@ -36,6 +40,39 @@ QList<TIntervaloDeTexto> EnderecosDoTexto(const QString& texto) {
         if (tamanho > 0) achados.append({int(achado.capturedStart()), tamanho});
     }
     return achados;
+}
+
+// Qt draws a list's bullet or number from its style; a mark of the
+// writer's own, which no style draws (fRtfFormato.h), is drawn here where Qt
+// puts a number: on the first line's baseline, a blank before its text, in
+// the font and colour of its first character. The area is in document
+// coordinates.
+void DesenharMarcasDasListas(QPainter& pintor, const QTextDocument& documento, const QRectF& area,
+                             const QColor& corDoTexto) {
+    QAbstractTextDocumentLayout& leiaute = *documento.documentLayout();
+    const int primeira = leiaute.hitTest(QPointF(0, area.top()), Qt::FuzzyHit);
+    for (QTextBlock bloco = documento.findBlock(qMax(0, primeira)); bloco.isValid();
+         bloco = bloco.next()) {
+        if (leiaute.blockBoundingRect(bloco).top() > area.bottom()) break;
+        const QTextList* lista = bloco.textList();
+        const QString marca = lista ? lista->format().stringProperty(PropMarcaDaLista) : QString();
+        const QTextLayout* linhas = bloco.layout();
+        if (marca.isEmpty() || !linhas || linhas->lineCount() == 0) continue;
+        const QTextCharFormat formato =
+            bloco.begin().atEnd() ? bloco.charFormat() : bloco.begin().fragment().charFormat();
+        const QFont fonte = formato.font().resolve(documento.defaultFont());
+        const QFontMetricsF medidas(fonte);
+        const QTextLine linha = linhas->lineAt(0);
+        const QRectF texto = linha.naturalTextRect().translated(linhas->position());
+        const qreal distancia = medidas.horizontalAdvance(u' ');
+        const qreal x = bloco.textDirection() == Qt::RightToLeft
+                            ? texto.right() + distancia
+                            : texto.left() - distancia - medidas.horizontalAdvance(marca);
+        pintor.setFont(fonte);
+        pintor.setPen(formato.foreground().style() == Qt::NoBrush ? corDoTexto
+                                                                  : formato.foreground().color());
+        pintor.drawText(QPointF(x, texto.top() + linha.ascent()), marca);
+    }
 }
 
 }  // namespace
@@ -413,6 +450,17 @@ void TPVexCustomRichEdit::mouseMoveEvent(QMouseEvent* evento) {
 }
 
 // A right click on a link is a link click, so it opens no menu.
+void TPVexCustomRichEdit::paintEvent(QPaintEvent* evento) {
+    QTextEdit::paintEvent(evento);
+    const QScrollBar& barra = *horizontalScrollBar();
+    const QPointF rolagem(isRightToLeft() ? barra.maximum() - barra.value() : barra.value(),
+                          verticalScrollBar()->value());
+    QPainter pintor(viewport());
+    pintor.translate(-rolagem);
+    DesenharMarcasDasListas(pintor, *document(), QRectF(evento->rect()).translated(rolagem),
+                            palette().color(QPalette::Text));
+}
+
 void TPVexCustomRichEdit::contextMenuEvent(QContextMenuEvent* evento) {
     if (!linkPendente_.Vazio()) return;
     QTextEdit::contextMenuEvent(evento);

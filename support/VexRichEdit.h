@@ -131,6 +131,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    // Draws the list marks of the writer's own over what Qt draws.
+    void paintEvent(QPaintEvent* evento) override;
     void insertFromMimeData(const QMimeData* origem) override;
 
 private:

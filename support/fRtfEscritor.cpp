@@ -60,7 +60,6 @@ constexpr TFormatoDeNumero FormatosDeNumero[] = {
     {QTextListFormat::ListLowerAlpha, 4},
 };
 constexpr int FormatoDeMarcador = 23;
-constexpr char16_t Marcador = 0x2022;
 // A level text is its length in one byte, then the text around the number.
 constexpr qsizetype TextoDeNivelMaximo = 255 - 1;
 
@@ -69,6 +68,15 @@ const TFormatoDeNumero* FormatoDeNumero(QTextListFormat::Style estilo) {
     for (const TFormatoDeNumero& n : FormatosDeNumero)
         if (n.Estilo == estilo) return &n;
     return nullptr;
+}
+
+// A bullet list's mark: the writer's own it came with, else its style's.
+QString MarcaDoMarcador(const QTextListFormat& formato) {
+    const QString propria = formato.stringProperty(PropMarcaDaLista);
+    if (!propria.isEmpty()) return propria.left(TextoDeNivelMaximo);
+    for (const TMarcadorDoEstilo& marcador : MarcadoresDosEstilos)
+        if (marcador.Estilo == formato.style()) return QString(QChar(marcador.Marca));
+    return QString(QChar(MarcadoresDosEstilos[0].Marca));
 }
 
 class TEscritorRtf {
@@ -245,8 +253,9 @@ void TEscritorRtf::EscreverNivel(const QTextListFormat& formato) {
     Numero("{\\listlevel\\levelnfc", numero ? numero->Formato : FormatoDeMarcador);
     saida_ += "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext ";
     if (!numero) {
-        saida_ += "\\'01";
-        EscreverTexto(QStringView(&Marcador, 1), true);
+        const QString marca = MarcaDoMarcador(formato);
+        Byte(int(marca.size()));
+        EscreverTexto(marca, true);
         saida_ += ";}{\\levelnumbers;}}";
         return;
     }
@@ -336,7 +345,7 @@ void TEscritorRtf::EscreverNumeracao(const QTextBlock& bloco) {
     if (FormatoDeNumero(lista->format().style()))
         EscreverTexto(lista->itemText(bloco), false);
     else
-        EscreverTexto(QStringView(&Marcador, 1), false);
+        EscreverTexto(MarcaDoMarcador(lista->format()), false);
     saida_ += "\\tab}";
     Numero("\\ls", indicesDasListas_.value(lista));
     saida_ += "\\ilvl0 ";

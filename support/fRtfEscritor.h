@@ -3,9 +3,9 @@
 // written as RTF that fRtfLeitor reads back with every attribute that the
 // rich-edit control shows: fonts, sizes, styles, colours (automatic colour
 // stays automatic), highlight, super- and subscript, paragraph alignment,
-// indents, spacing, line spacing and tab stops, bullets and numbering (a
-// list of the list table for each list), and pictures (as PNG; a picture the
-// reader kept as it came is written back as it came).
+// indents, spacing, line spacing and tab stops, bullets (each with its mark)
+// and numbering (a list of the list table for each list), and pictures (as
+// PNG; a picture the reader kept as it came is written back as it came).
 //
 // Text goes out as CP1252 where that holds it and its font reads it so (an
 // ANSI or a symbol font) and as \u otherwise, so the RTF is plain ASCII.

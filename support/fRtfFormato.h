@@ -33,6 +33,22 @@ enum PropriedadeRtf : int {
     // device-dependent bitmap): its RTF group as read, written back as it
     // was, while the document shows a grey placeholder of its size.
     PropImagemOriginal,
+    // List format: a mark of the writer's own that no list style draws (a
+    // dash, an arrow). The list's style is then none, and the rich-edit
+    // control draws the mark where a style's bullet stands.
+    PropMarcaDaLista,
+};
+
+// The bullet that each list style Qt draws is written as.
+struct TMarcadorDoEstilo {
+    QTextListFormat::Style Estilo;
+    char16_t Marca;
+};
+
+inline constexpr TMarcadorDoEstilo MarcadoresDosEstilos[] = {
+    {QTextListFormat::ListDisc, u'\u2022'},
+    {QTextListFormat::ListCircle, u'\u25e6'},
+    {QTextListFormat::ListSquare, u'\u25aa'},
 };
 
 // Document resources that the reader makes for its pictures are named

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <climits>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -102,7 +103,7 @@ struct TEstado {
     int Campo = -1;                  // the field the group belongs to, an index into the open ones
     int Parte = -1;                  // the part read apart that the group belongs to
     bool ParagrafoProprio = false;   // the group's text ends its paragraph
-    bool CabecalhoOuRodape = false;  // a header's or a footer's: page numbers show nothing
+    bool CabecalhoOuRodape = false;  // a header's or a footer's: page numbers take their paragraph
 };
 
 enum class TTipoDeParte {
@@ -157,6 +158,7 @@ struct TNumeracao {
     QTextListFormat::Style Estilo = QTextListFormat::ListDisc;
     QString Antes;
     QString Depois;
+    QString Marca;  // a mark of the writer's own, which no style draws
     bool operator==(const TNumeracao&) const = default;
 };
 
@@ -270,6 +272,7 @@ enum class Acao {
     Uc,
     U,
     Secao,
+    FimDaSecao,
     PaginaDeTitulo,
     FormatoDasNotas,
     FormatoDasNotasFinais,
@@ -324,6 +327,7 @@ enum class Acao {
     // special characters
     Caractere,
     MarcaDeNota,
+    NumeroDaPagina,
     Celula,
     Linha,
     // numbering
@@ -489,7 +493,7 @@ const TabelaDePalavras& Palavras() {
         {"dn", {A::Abaixo}},
         {"pard", {A::Pard}},
         {"par", {A::Par}},
-        {"sect", {A::Par}},
+        {"sect", {A::FimDaSecao}},
         {"page", {A::Par}},
         {"ql", {A::AlinharEsquerda}},
         {"qr", {A::AlinharDireita}},
@@ -530,6 +534,7 @@ const TabelaDePalavras& Palavras() {
         {"ltrmark", {A::Caractere, 0x200E}},
         {"rtlmark", {A::Caractere, 0x200F}},
         {"chftn", {A::MarcaDeNota}},
+        {"chpgn", {A::NumeroDaPagina}},
         {"cell", {A::Celula}},
         {"nestcell", {A::Celula}},
         {"row", {A::Linha}},
@@ -584,14 +589,47 @@ QTextListFormat::Style EstiloDoFormato(int formato) {
     }
 }
 
+// The marks that writers give the bullets a list style draws: their own
+// characters, and those of the symbol fonts word processors bullet with
+// (Symbol's bullet, Courier New's o, Wingdings' square), as \u reads them.
+QTextListFormat::Style EstiloDaMarca(QStringView marca) {
+    static const TMarcadorDoEstilo outras[] = {
+        {QTextListFormat::ListDisc, u'\u00b7'},   {QTextListFormat::ListDisc, u'\u25cf'},
+        {QTextListFormat::ListDisc, u'\uf0b7'},   {QTextListFormat::ListCircle, u'o'},
+        {QTextListFormat::ListCircle, u'\u25cb'}, {QTextListFormat::ListSquare, u'\u25a0'},
+        {QTextListFormat::ListSquare, u'\uf0a7'},
+    };
+    using Marcadores = std::span<const TMarcadorDoEstilo>;
+    for (const Marcadores marcadores : {Marcadores(MarcadoresDosEstilos), Marcadores(outras)})
+        for (const TMarcadorDoEstilo& marcador : marcadores)
+            if (marca == QStringView(&marcador.Marca, 1)) return marcador.Estilo;
+    return QTextListFormat::ListStyleUndefined;
+}
+
+// A level whose text holds no number shows that text, whatever number
+// format it names (FOP names none). A text that a list style draws gets
+// that style; one of a symbol font's own letters, which only that font
+// shows, or none at all is a bullet.
+TNumeracao NumeracaoDaMarca(const QString& texto) {
+    TNumeracao numeracao;
+    const QString marca = texto.trimmed();
+    numeracao.Estilo = EstiloDaMarca(marca);
+    const bool letrasDeSimbolo = std::all_of(marca.cbegin(), marca.cend(), [](QChar c) {
+        return c.unicode() >= 0xf000 && c.unicode() <= 0xf0ff;
+    });
+    if (numeracao.Estilo == QTextListFormat::ListStyleUndefined && letrasDeSimbolo)
+        numeracao.Estilo = QTextListFormat::ListDisc;
+    if (numeracao.Estilo == QTextListFormat::ListStyleUndefined) numeracao.Marca = marca;
+    return numeracao;
+}
+
 // A level's text is its length, then literal text with the level numbers
 // as the characters 0 to 8: what stands before the first number and after
 // the last one becomes the number's prefix and suffix.
 TNumeracao NumeracaoDoNivel(const TNivelDeLista& nivel) {
     TNumeracao numeracao;
     numeracao.Estilo = EstiloDoFormato(nivel.Formato);
-    if (numeracao.Estilo == QTextListFormat::ListDisc ||
-        numeracao.Estilo == QTextListFormat::ListStyleUndefined || nivel.Texto.isEmpty())
+    if (numeracao.Estilo == QTextListFormat::ListStyleUndefined || nivel.Texto.isEmpty())
         return numeracao;
     const QString texto = nivel.Texto.mid(1, nivel.Texto[0].unicode());
     qsizetype primeiro = -1, ultimo = -1;
@@ -600,7 +638,8 @@ TNumeracao NumeracaoDoNivel(const TNivelDeLista& nivel) {
         if (primeiro < 0) primeiro = i;
         ultimo = i;
     }
-    if (primeiro < 0) return numeracao;
+    if (primeiro < 0) return NumeracaoDaMarca(texto);
+    if (numeracao.Estilo == QTextListFormat::ListDisc) return numeracao;
     numeracao.Antes = texto.left(primeiro);
     numeracao.Depois = texto.mid(ultimo + 1);
     return numeracao;
@@ -785,6 +824,9 @@ private:
     void EscreverMarca(const QString& marca);
     void TerminarParagrafo();
     void TerminarParagrafoComTexto();
+    void MarcarInicioDoParagrafo();
+    void MostrarNumeroDaPagina();
+    void DescartarParagrafo();
     bool ParagrafoVazio() const;
     void AbrirBlocoPendente();
     void AplicarParagrafo(const TParagrafo& par);
@@ -835,7 +877,10 @@ private:
     int ultimaNumeracao_ = -1;
     TImagem imagem_;
     QList<TCampo> campos_;  // the fields open, the innermost last
-    TSerieDeNotas notas_, notasFinais_;
+    // Endnotes number in lower-case Roman unless the document says
+    // otherwise, as word processors number them, so that no endnote shares
+    // a footnote's mark.
+    TSerieDeNotas notas_, notasFinais_{TFormatoDaMarca::RomanoMinusculo};
     bool temMarcaPendente_ = false;  // a note's mark read, the note not yet: which kind is it?
     TCaractere carDaMarca_;
     QList<TParteAdiada> partesAdiadas_;
@@ -860,6 +905,13 @@ private:
     bool blocoPendente_ = false;  // a \par read, its new paragraph not yet made
     bool celulaPendente_ = false;
     int imagensInseridas_ = 0;
+    // Where the paragraph being read began, to take it back out.
+    struct TInicioDoParagrafo {
+        int Posicao = 0;
+        bool BlocoPendente = false;
+        bool ParteSemTexto = false;
+    } inicioDoParagrafo_;
+    bool numeraPaginas_ = false;  // it is a header's or a footer's and shows a page number
 };
 
 void TLeitorRtf::Ler() {
@@ -943,9 +995,11 @@ void TLeitorRtf::LerParte(int indice) {
     ++lendoParte_;
     TerminarParagrafoComTexto();
     const bool parteSemTexto = std::exchange(parteSemTexto_, true);
+    MarcarInicioDoParagrafo();
     LerGrupos();
     TerminarParagrafoComTexto();
     parteSemTexto_ = parteSemTexto;
+    MarcarInicioDoParagrafo();  // what was read apart comes before it
     --lendoParte_;
     marcaDaNota_ = marcaDaNota;
     campos_.resize(campos);  // a part cut short leaves its fields open
@@ -1299,8 +1353,7 @@ void TLeitorRtf::MudarDestino(const TPalavra& palavra) {
             if (anterior == Destino::Campo) {
                 TCampo& campo = campos_[estado.Campo];
                 campo.TemResultado = true;
-                const bool semPaginas = estado.CabecalhoOuRodape && NumeraPaginas(campo.Instrucao);
-                estado.DestinoAtual = semPaginas ? Destino::Ignorar : Destino::Texto;
+                estado.DestinoAtual = Destino::Texto;
                 estado.Car.Enlace = DestinoDoEnlace(campo.Instrucao);
             }
             break;
@@ -1460,6 +1513,9 @@ void TLeitorRtf::Caractere(const TPalavra& palavra, bool temValor, int valor) {
                 temMarcaPendente_ = true;
             }
             break;
+        case Acao::NumeroDaPagina:
+            if (estado.DestinoAtual == Destino::Texto) MostrarNumeroDaPagina();
+            break;
         case Acao::NumeroMarcador:
             numeracaoEmLeitura_.Estilo = QTextListFormat::ListDisc;
             break;
@@ -1512,6 +1568,10 @@ void TLeitorRtf::Paragrafo(const TPalavra& palavra, int valor) {
             break;
         case Acao::Par:
             TerminarParagrafo();
+            break;
+        case Acao::FimDaSecao:
+            // The section's last paragraph ended before it, as writers put it.
+            TerminarParagrafoComTexto();
             break;
         case Acao::AlinharEsquerda:
             par.Alinhamento = Qt::AlignLeft;
@@ -1820,8 +1880,12 @@ void TLeitorRtf::EscreverMarca(const QString& marca) {
 void TLeitorRtf::TerminarParagrafo() {
     MostrarCabecalho();
     EscreverMarcaPendente();
-    // A part's first text starts its first paragraph: a footer of only a
-    // page number, or a frame that opens on an empty line, adds no empty one.
+    if (numeraPaginas_) {
+        DescartarParagrafo();
+        return;
+    }
+    // A part's first text starts its first paragraph: a frame that opens
+    // on an empty line adds no empty one.
     if (lendoParte_ > 0 && parteSemTexto_) return;
     Despejar();
     AbrirBlocoPendente();
@@ -1829,11 +1893,43 @@ void TLeitorRtf::TerminarParagrafo() {
     AplicarParagrafo(Atual().Par);
     blocoPendente_ = true;
     LerMarcosAdiados(false);
+    MarcarInicioDoParagrafo();
 }
 
 // Ends the paragraph being read unless nothing is in it yet.
 void TLeitorRtf::TerminarParagrafoComTexto() {
-    if (!ParagrafoVazio()) TerminarParagrafo();
+    if (numeraPaginas_ || !ParagrafoVazio()) TerminarParagrafo();
+}
+
+void TLeitorRtf::MarcarInicioDoParagrafo() {
+    inicioDoParagrafo_ = {cursor_.position(), blocoPendente_, parteSemTexto_};
+    numeraPaginas_ = false;
+}
+
+// A page control has no pages: of a header's or a footer's paragraph that
+// shows a page's number or the count of pages, the label alone ("Página
+// de") would say nothing. Elsewhere the number alone shows nothing.
+void TLeitorRtf::MostrarNumeroDaPagina() {
+    if (Atual().CabecalhoOuRodape) numeraPaginas_ = true;
+}
+
+// Takes the paragraph being read back out of the document, as if it had
+// never begun.
+void TLeitorRtf::DescartarParagrafo() {
+    Despejar();
+    // Of two blocks made one Qt keeps the second's format: a block this
+    // paragraph opened takes the one's before it first, so that the block
+    // before keeps its format and stays in its list.
+    const QTextBlock anterior = cursor_.block().previous();
+    if (inicioDoParagrafo_.BlocoPendente && !blocoPendente_ && anterior.isValid())
+        QTextCursor(cursor_.block()).setBlockFormat(anterior.blockFormat());
+    QTextCursor paragrafo(cursor_);
+    paragrafo.setPosition(inicioDoParagrafo_.Posicao, QTextCursor::KeepAnchor);
+    paragrafo.removeSelectedText();
+    blocoPendente_ = inicioDoParagrafo_.BlocoPendente;
+    parteSemTexto_ = inicioDoParagrafo_.ParteSemTexto;
+    celulaPendente_ = false;
+    numeraPaginas_ = false;
 }
 
 bool TLeitorRtf::ParagrafoVazio() const {
@@ -1882,6 +1978,11 @@ void TLeitorRtf::AplicarParagrafo(const TParagrafo& par) {
     // after it (a list whose last block leaves it is gone).
     cursor_.setBlockFormat(formato);
     if (!lugar) return;
+    // Qt draws a bullet in the format of the block's own mark, which is
+    // the item's first text's as its writer shows it.
+    const QTextBlock::iterator primeiro = cursor_.block().begin();
+    if (!primeiro.atEnd() && !primeiro.fragment().charFormat().isImageFormat())
+        cursor_.setBlockCharFormat(primeiro.fragment().charFormat());
     if (lista)
         lista->add(cursor_.block());
     else
@@ -1899,9 +2000,11 @@ QTextList** TLeitorRtf::LugarDaLista(const TParagrafo& par, QTextListFormat& for
     } else {
         return nullptr;
     }
-    if (numeracao.Estilo == QTextListFormat::ListStyleUndefined) return nullptr;
+    if (numeracao.Estilo == QTextListFormat::ListStyleUndefined && numeracao.Marca.isEmpty())
+        return nullptr;
     formato.setStyle(numeracao.Estilo);
     formato.setIndent(0);
+    if (!numeracao.Marca.isEmpty()) formato.setProperty(PropMarcaDaLista, numeracao.Marca);
     if (numeracao.Estilo != QTextListFormat::ListDisc) {  // a bullet's \pntxtb is the bullet
         formato.setNumberPrefix(numeracao.Antes);
         formato.setNumberSuffix(numeracao.Depois);
@@ -1931,6 +2034,7 @@ void TLeitorRtf::TerminarNumeracao() {
 
 void TLeitorRtf::TerminarCampo() {
     const TCampo campo = campos_.takeLast();
+    if (NumeraPaginas(campo.Instrucao)) MostrarNumeroDaPagina();
     if (campo.TemResultado || Atual().Car.Oculto) return;
     const QString texto = TextoSemResultado(campo.Instrucao);
     if (!texto.isEmpty()) AcrescentarAoTexto(texto);

@@ -18,11 +18,14 @@
 // its paragraph, else after that paragraph; of a section's header variants
 // the one its first page shows, before the text; after the text, the same
 // page's footer, footnotes and comments, then endnotes. Footnotes and
-// endnotes number apart, each in the format the document gives them (an
-// automatic mark shows the note's mark, in the text and before the note).
-// A header's or footer's page number shows nothing. A font that names no
-// \fcharset is ANSI; a list level of no number (\levelnfc255) numbers
-// nothing. Everything else is skipped: no word of the text is, but the
+// endnotes number apart, each in the format the document gives them
+// (endnotes in lower-case Roman when it gives none; an automatic mark shows
+// the note's mark, in the text and before the note). A header's or
+// footer's paragraph that shows a page number shows nothing, its label
+// neither; a page number elsewhere shows nothing. A font that names no
+// \fcharset is ANSI; a list level of no number format (\levelnfc255)
+// numbers nothing, and one whose text holds no number shows that text as
+// its mark. Everything else is skipped: no word of the text is, but the
 // header and footer variants no first page shows.
 //
 // The reader trusts nothing of its input: groups nested deeper than

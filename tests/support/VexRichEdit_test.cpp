@@ -2,7 +2,9 @@
 
 #include "support/VexRichBusca.h"
 #include "support/fRtfEscritor.h"
+#include "support/fRtfLeitor.h"
 #include "tests/common/fakes.h"
+#include "tests/common/imagecompare.h"
 #include "tests/common/printerfake.h"
 
 #include <gtest/gtest.h>
@@ -305,4 +307,44 @@ TEST_F(RichEditTest, ModesOfTheControl) {
     controle.Clear();
     EXPECT_TRUE(controle.toPlainText().isEmpty());
     EXPECT_FALSE(controle.document()->isModified());
+}
+
+TEST_F(RichEditTest, AListMarkOfTheWritersOwnShowsBesideItsItem) {
+    // FOP's dash list below the first screen, a paragraph before and after.
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\uc1{\\*\\listtable{\\list\\listtemplateid1\\listsimple"
+        "{\\listlevel\\levelstartat1{\\leveltext\\'01\\u8211?;}{\\levelnumbers;}"
+        "\\fi-283\\li567}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1"
+        "\\listoverridecount0\\ls1}}\\fs24 ";
+    for (int i = 0; i < 15; ++i) rtf += "\\pard\\li567 antes\\par ";
+    rtf += "\\pard\\ls1\\fi-283\\li567 uno\\par\\pard\\ls1\\fi-283\\li567 dos\\par";
+    for (int i = 0; i < 15; ++i) rtf += "\\pard\\li567 despues\\par ";
+    ASSERT_TRUE(LerRtf(rtf + "}", *controle.document()));
+    const QTextBlock uno = controle.document()->findBlockByNumber(15);
+    ASSERT_EQ(uno.text(), "uno");
+    // The list in the middle of the view, both items whole.
+    controle.setTextCursor(QTextCursor(controle.document()->findBlockByNumber(19)));
+    controle.ensureCursorVisible();
+    ASSERT_GT(controle.verticalScrollBar()->value(), 0) << "the item is below the first screen";
+    const QImage imagem = controle.viewport()->grab().toImage();
+    const QColor fundo = imagem.pixelColor(1, 1);
+
+    // Left of the item's text, on its line: the mark, a flat stroke at
+    // mid-height, where a plain paragraph has nothing.
+    for (const int numero : {15, 16, 14}) {
+        QTextCursor cursor(controle.document()->findBlockByNumber(numero));
+        const QRect caret = controle.cursorRect(cursor);
+        const QRect antesDoTexto(0, caret.top(), caret.left() - 1, caret.height());
+        SCOPED_TRACE(numero);
+        if (numero == 14) {
+            EXPECT_TRUE(testing_images::AreaIs(imagem, antesDoTexto, fundo));
+            continue;
+        }
+        EXPECT_FALSE(testing_images::AreaIs(imagem, antesDoTexto, fundo)) << "no mark";
+        const int terco = caret.height() / 3;
+        EXPECT_TRUE(
+            testing_images::AreaIs(imagem, antesDoTexto.adjusted(0, 0, 0, -2 * terco), fundo));
+        EXPECT_TRUE(
+            testing_images::AreaIs(imagem, antesDoTexto.adjusted(0, 2 * terco, 0, 0), fundo));
+    }
 }

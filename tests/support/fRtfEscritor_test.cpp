@@ -452,3 +452,59 @@ TEST(FRtfEscritor, AReaderThatCannotNumberShowsEachItemsBulletOrNumber) {
     EXPECT_TRUE(rtf.contains("{\\listtext \\'95\\tab}")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("{\\listtext 1.\\tab}")) << rtf.toStdString();
 }
+
+TEST(FRtfEscritor, EachBulletListKeepsItsMarkThroughASave) {
+    using L = QTextListFormat;
+    struct Caso {
+        L::Style estilo;
+        const char* marca;         // of the writer's own
+        const char* textoDaLista;  // what a reader that cannot number shows
+    } casos[] = {
+        {L::ListDisc, "", "\\'95"},
+        {L::ListCircle, "", "\\u9702?"},
+        {L::ListSquare, "", "\\u9642?"},
+        {L::ListStyleUndefined, "\xe2\x80\x93", "\\'96"},
+        {L::ListStyleUndefined, "\xe2\x86\x92", "\\u8594?"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.textoDaLista);
+        QTextDocument original;
+        QTextCursor cursor(&original);
+        QTextListFormat formato;
+        formato.setStyle(caso.estilo);
+        if (*caso.marca) formato.setProperty(PropMarcaDaLista, Q(caso.marca));
+        cursor.insertText("uno");
+        cursor.createList(formato);
+        cursor.insertBlock();
+        cursor.insertText("dos");
+        const QByteArray rtf = EscreverRtf(original);
+        EXPECT_TRUE(rtf.contains(QByteArray("{\\listtext ") + caso.textoDaLista + "\\tab}"))
+            << rtf.toStdString();
+        const auto lido = DeNovo(original);
+        ASSERT_EQ(lido->toRawText(), original.toRawText());
+        for (QTextBlock b = lido->begin(); b.isValid(); b = b.next()) {
+            ASSERT_NE(b.textList(), nullptr) << b.text().toStdString();
+            EXPECT_EQ(b.textList()->format().style(), caso.estilo);
+            EXPECT_EQ(b.textList()->format().stringProperty(PropMarcaDaLista), Q(caso.marca));
+        }
+        EXPECT_EQ(lido->begin().textList(), lido->lastBlock().textList());
+    }
+}
+
+TEST(FRtfEscritor, AFopBulletListIsSavedAsABulletListWithItsMark) {
+    // FOP writes a literal mark with no number format.
+    QTextDocument original;
+    ASSERT_TRUE(LerRtf(
+        "{\\rtf1\\ansi\\uc1{\\*\\listtable{\\list\\listtemplateid1\\listsimple{\\listlevel"
+        "\\levelstartat1{\\leveltext\\'01\\u8211?;}{\\levelnumbers;}\\fi-283\\li283}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+        "\\pard\\ls1\\fi-283\\li283 uno\\par\\pard\\ls1\\fi-283\\li283 dos\\par}",
+        original));
+    const QByteArray rtf = EscreverRtf(original);
+    EXPECT_TRUE(rtf.contains("\\levelnfc23")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains("\\levelnfc0")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\leveltext \\'01\\u8211?;}")) << rtf.toStdString();
+    const auto lido = DeNovo(original);
+    ASSERT_NE(lido->begin().textList(), nullptr);
+    EXPECT_EQ(lido->begin().textList()->format().stringProperty(PropMarcaDaLista), Q("\u2013"));
+}

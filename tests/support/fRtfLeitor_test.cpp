@@ -324,10 +324,14 @@ TEST(FRtfLeitor, FootnotesAndEndnotesNumberApartEachWithItsOwnMark) {
          "{\\*\\footnote\\ftnalt \\chftn\\pard\\plain{\\loch \\tab Final.}}}}.\\par Otra"
          "{{\\super \\chftn{\\*\\footnote \\chftn Segunda.}}}.\\par}",
          {"Una nota al pie1 y una finali.", "Otra2.", "1\tAl pie.", "2Segunda.", "i\tFinal."}},
-        // No format given: both count from 1 in figures.
+        // No format given: footnotes count in figures, endnotes in lower-case
+        // Roman, so that no two notes share a mark.
         {"{\\rtf1 a{\\super\\chftn}{\\footnote\\ftnalt\\chftn A} b{\\super\\chftn}"
          "{\\footnote\\chftn B}}",
-         {"a1 b1", "1B", "1A"}},
+         {"ai b1", "1B", "iA"}},
+        {"{\\rtf1\\pard Uno{\\super\\chftn{\\*\\footnote\\ftnalt\\pard\\plain\\chftn  A.}}, dos"
+         "{\\super\\chftn{\\*\\footnote\\ftnalt\\pard\\plain\\chftn  B.}}.\\par}",
+         {"Unoi, dosii.", "i A.", "ii B."}},
         {"{\\rtf1\\ftnnalc\\ftnstart27 a\\chftn{\\footnote\\chftn A}}", {"aaa", "aaA"}},
         {"{\\rtf1\\sectd\\sftnnruc\\ftnstart14 a\\chftn{\\footnote\\chftn A}}", {"aXIV", "XIVA"}},
         {"{\\rtf1\\ftnnchi\\ftnstart2 a\\chftn{\\footnote\\chftn A}}",
@@ -347,7 +351,7 @@ TEST(FRtfLeitor, ShowsTheFirstPagesHeaderAndFooterAndNoPageNumbers) {
          {"Cabecera", "Cuerpo."}},
         {"{\\rtf1{\\footer P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}} de "
          "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 9}}.\\par}Cuerpo.}",
-         {"Cuerpo.", "Página  de ."}},
+         {"Cuerpo."}},
         {"{\\rtf1 P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}.}", {"Página 3."}},
         // As Word writes a section with a title page and facing pages.
         {"{\\rtf1\\sectd\\titlepg{\\headerl Izquierda\\par}{\\headerr Derecha\\par}{\\headerf "
@@ -368,6 +372,64 @@ TEST(FRtfLeitor, ShowsTheFirstPagesHeaderAndFooterAndNoPageNumbers) {
         {"{\\rtf1\\sectd\\titlepg{\\headerf P1\\par}{\\header A\\par}uno\\sect\\sectd{\\header "
          "B\\par}{\\headerf P2\\par}dos}",
          {"P1", "uno", "B", "dos"}},
+    });
+}
+
+TEST(FRtfLeitor, AHeaderOrFooterParagraphThatNumbersPagesShowsNothing) {
+    EsperarParagrafos({
+        // LibreOffice's "Página N de M".
+        {"{\\rtf1\\ansi\\sectd{\\footer\\pard\\plain \\s22\\qc{\\loch P\\'e1gina }{\\field{\\*"
+         "\\fldinst \\loch PAGE }{\\fldrslt{\\loch 1}}}{\\loch  de }{\\field{\\*\\fldinst \\loch "
+         "NUMPAGES }{\\fldrslt{\\loch 2}}}\\par}\\pard\\plain Cuerpo.\\par}",
+         {"Cuerpo."}},
+        // FOP: a label, then a field of no result.
+        {"{\\rtf1\\ansi{\\header\\pard\\qr p. {\\field{\\*\\fldinst {PAGE}}{\\fldrslt}}\\par}"
+         "\\pard Cuerpo.\\par}",
+         {"Cuerpo."}},
+        // iText: the page's title before its number, a paragraph of no end.
+        {"{\\rtf1\\ansi{\\footer\\pard\\plain\\f0\\fs20 DESCRIPCI\\u211?N, p. {\\field{\\*\\fldinst"
+         " PAGE}{\\fldrslt {\\f0\\fs20 1}}}}\\pard\\plain Cuerpo.\\par}",
+         {"Cuerpo."}},
+        // A Perl writer: the page number as a control word.
+        {"{\\rtf1\\ansi{\\footer \\pard\\qc\\plain p. \\chpgn\\par}\\pard Cuerpo.\\par}",
+         {"Cuerpo."}},
+        // Only the paragraph that numbers pages goes; the others stand.
+        {"{\\rtf1{\\header Informe anual\\par P\\'e1gina \\chpgn\\par Borrador\\par}"
+         "Cuerpo.\\par{\\footer P\\'e1gina {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 4}}\\par "
+         "Pie.\\par}}",
+         {"Informe anual", "Borrador", "Cuerpo.", "Pie."}},
+        // In the text a page number shows nothing, and its paragraph stands.
+        {"{\\rtf1 P\\'e1gina \\chpgn de {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 4}}.\\par "
+         "Fin.\\par}",
+         {"Página de 4.", "Fin."}},
+    });
+}
+
+TEST(FRtfLeitor, AHeaderParagraphTakenOutLeavesTheListBeforeItAsItWas) {
+    // The header is read where the text goes on, right after a list item,
+    // an empty one too.
+    for (const char* primeiro : {"uno", ""}) {
+        SCOPED_TRACE(primeiro);
+        const auto documento =
+            Ler(QByteArray("{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-200\\li200 ") + primeiro +
+                "\\par{\\header P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
+                "dos\\par}");
+        ASSERT_EQ(Paragrafos(*documento), (QStringList{primeiro, "dos"}));
+        const QTextBlock uno = documento->begin();
+        ASSERT_NE(uno.textList(), nullptr);
+        EXPECT_EQ(uno.textList(), uno.next().textList());
+        EXPECT_DOUBLE_EQ(uno.blockFormat().leftMargin(), PixelsDeTwips(200));
+    }
+}
+
+TEST(FRtfLeitor, ASectionBreakEndsItsParagraphAndAddsNoEmptyOne) {
+    EsperarParagrafos({
+        // Word and LibreOffice: the section's last paragraph ends, then the section.
+        {"{\\rtf1\\sectd\\pard Uno.\\par\\sect\\sectd\\sbknone\\pard Dos.\\par}", {"Uno.", "Dos."}},
+        {"{\\rtf1\\sectd\\pard Uno.\\sect\\sectd\\pard Dos.\\par}", {"Uno.", "Dos."}},
+        {"{\\rtf1 Uno.\\par\\sect\\sect\\sectd Dos.}", {"Uno.", "Dos."}},
+        // An empty paragraph of the author's own stays.
+        {"{\\rtf1 Uno.\\par\\par\\sect Dos.}", {"Uno.", "", "Dos."}},
     });
 }
 
@@ -427,6 +489,73 @@ TEST(FRtfLeitor, ReadsWordProcessorListTables) {
     EXPECT_EQ(uno.textList()->itemText(dos), "(2)");
     ASSERT_NE(sub.textList(), nullptr);
     EXPECT_EQ(sub.textList()->format().style(), QTextListFormat::ListDisc);
+}
+
+namespace {
+
+// A list of one level, and two items of it, as FOP writes its lists: the
+// level as given, its indents, then the override the items name.
+QByteArray ListaDeUmNivel(const char* nivel) {
+    return QByteArray(
+               "{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Helvetica;}}{\\*\\listtable{\\list"
+               "\\listtemplateid1\\listsimple{\\listlevel") +
+           nivel +
+           "\\fi-283\\li283\\jclisttab\\tx283}\\listid1}}{\\*\\listoverridetable{\\listoverride"
+           "\\listid1\\listoverridecount0\\ls1}}\\pard\\ls1\\fi-283\\li283\\fs20 uno\\par"
+           "\\pard\\ls1\\fi-283\\li283\\fs20 dos\\par}";
+}
+
+}  // namespace
+
+TEST(FRtfLeitor, AListLevelOfNoNumberShowsItsOwnMark) {
+    using L = QTextListFormat;
+    struct Caso {
+        const char* nivel;
+        L::Style estilo;
+        const char* marca;    // the mark of the writer's own that no style draws
+        const char* segundo;  // the second item's number
+    } casos[] = {
+        // FOP: a literal mark and no number format, or the number format 0.
+        {"\\levelstartat1{\\leveltext\\'01\\u8226?;}{\\levelnumbers;}", L::ListDisc, "", ""},
+        {"\\levelnfc0\\levelstartat1{\\leveltext\\'01\\u8226?;}{\\levelnumbers;}", L::ListDisc, "",
+         ""},
+        {"\\levelnfc0{\\leveltext\\'01\\u8211?;}{\\levelnumbers;}", L::ListStyleUndefined,
+         "\xe2\x80\x93", ""},
+        {"{\\leveltext\\'01-;}{\\levelnumbers;}", L::ListStyleUndefined, "-", ""},
+        // LibreOffice's bullets.
+        {"\\levelnfc23\\leveljc0{\\leveltext \\'01\\u9702 ?;}{\\levelnumbers;}", L::ListCircle, "",
+         ""},
+        {"\\levelnfc23\\leveljc0{\\leveltext \\'01\\u9642 ?;}{\\levelnumbers;}", L::ListSquare, "",
+         ""},
+        {"\\levelnfc23\\leveljc0{\\leveltext \\'01\\u8211 ?;}{\\levelnumbers;}",
+         L::ListStyleUndefined, "\xe2\x80\x93", ""},
+        // Word's: Symbol's bullet, Courier New's o, Wingdings' square.
+        {"\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}", L::ListDisc, "", ""},
+        {"\\levelnfc23{\\leveltext\\'01o;}{\\levelnumbers;}", L::ListCircle, "", ""},
+        {"\\levelnfc23{\\leveltext\\'01\\u-3929 ?;}{\\levelnumbers;}", L::ListSquare, "", ""},
+        // A level with a number numbers.
+        {"\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}", L::ListDecimal, "", "2."},
+        {"{\\leveltext\\'03\\u8226?\\'00);}{\\levelnumbers\\'02;}", L::ListDecimal, "",
+         "\xe2\x80\xa2"
+         "2)"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nivel);
+        const auto documento = Ler(ListaDeUmNivel(caso.nivel));
+        ASSERT_EQ(Paragrafos(*documento), (QStringList{"uno", "dos"}));
+        const QTextBlock uno = documento->begin();
+        const QTextBlock dos = uno.next();
+        ASSERT_NE(uno.textList(), nullptr);
+        EXPECT_EQ(dos.textList(), uno.textList());
+        const QTextListFormat formato = uno.textList()->format();
+        EXPECT_EQ(formato.style(), caso.estilo);
+        EXPECT_EQ(formato.stringProperty(PropMarcaDaLista), Q(caso.marca));
+        // Qt draws a bullet or a number in the block's own format.
+        EXPECT_DOUBLE_EQ(uno.charFormat().fontPointSize(), 10);
+        if (caso.estilo <= L::ListDecimal) {
+            EXPECT_EQ(uno.textList()->itemText(dos), Q(caso.segundo));
+        }
+    }
 }
 
 TEST(FRtfLeitor, ReadsParagraphFormatting) {
