@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-constexpr size_t FreeTopKeptBytes = 64 * 1024 * 1024;
+constexpr size_t FreeTopKeptBytes = 16 * 1024 * 1024;
 }  // namespace
 
 void keepFreedMemoryForReuse() {
@@ -39,9 +39,12 @@ void keepFreedMemoryForReuse() {
 // faulted it in again; an mmap threshold of 4 MiB spares only pictures from
 // that size up, not those of a 1280 x 720 video. So the settings stay, and
 // the free pages among the heap's blocks go back where a video has gone.
-// The free top of the heap stays, up to 64 MiB, for the next page: cut to
+// The free top of the heap stays, up to 16 MiB, for the next page: cut to
 // nothing, the next blocks were laid out around the ones left and ten
-// previews from a video into a web page grew the heap by 4 to 11 MiB.
+// previews from a video into a web page grew the heap by 4 to 11 MiB. With
+// 16 MiB kept, the player that showed a 1080p film for six seconds went
+// from 5 MiB of anonymous memory to 370-400 while it played and back to
+// 95 once its page was left (131 with 64 MiB kept, 377 before).
 void handFreedMemoryBack() { malloc_trim(FreeTopKeptBytes); }
 
 }  // namespace platform

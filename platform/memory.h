@@ -14,7 +14,7 @@ namespace platform {
 void keepFreedMemoryForReuse();
 
 // Hands the free pages of the heap back to the kernel, wherever they lie
-// among the blocks still in use, keeping up to 64 MiB of its free top: for
+// among the blocks still in use, keeping up to 16 MiB of its free top: for
 // when a burst of large blocks is gone that nothing soon makes again (a
 // video's pictures, once the video is closed).
 void handFreedMemoryBack();
