@@ -12,6 +12,15 @@
 #include <cstring>
 #include <thread>
 
+// gcc names the address sanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_DO_SANITIZADOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_DO_SANITIZADOR 1
+#endif
+#endif
+
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
@@ -28,7 +37,7 @@ qint64 Residente() {
 }
 
 TEST(Memoria, ABurstOfPicturesFreedAmongBlocksThatStayGoesBack) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HEAP_DO_SANITIZADOR)
     GTEST_SKIP() << "the sanitizer's own allocator keeps freed blocks in quarantine";
 #endif
     platform::keepFreedMemoryForReuse();
