@@ -38,8 +38,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
@@ -233,6 +235,49 @@ TEST_F(Legibilidade, TheStatusPanelsShowALargePageAndALongRunWhole) {
     using namespace std::chrono_literals;
     paineis[2]->setText(TextoDaDuracao(99h + 59min + 59s));
     const QStringList falhas = testing_fakes::FalhasDeLegibilidade(*janela);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// The application's default face, for the life of the object, a face of
+// the tests of the given line height at the default's size.
+class FaceDePadrao {
+public:
+    FaceDePadrao(const QString& familia, testing_fakes::TAlturasDaFonte alturas)
+        : anterior_(QApplication::font()),
+          id_(QFontDatabase::addApplicationFontFromData(
+              testing_fakes::FonteTrueType(familia, alturas))) {
+        QFont fonte(familia);
+        fonte.setPointSizeF(anterior_.pointSizeF());
+        QApplication::setFont(fonte);
+    }
+    ~FaceDePadrao() {
+        QApplication::setFont(anterior_);
+        QFontDatabase::removeApplicationFont(id_);
+    }
+    FaceDePadrao(const FaceDePadrao&) = delete;
+    FaceDePadrao& operator=(const FaceDePadrao&) = delete;
+    bool Instalada() const { return id_ >= 0; }
+
+private:
+    QFont anterior_;
+    int id_;
+};
+
+// A desktop's default face may stand taller than the build's at the same
+// size, as Noto Sans does beside DejaVu Sans: the information bar above the
+// page must show its texts whole in it too.
+TEST_F(Legibilidade, TheInformationBarShowsItsTextsWholeInATallerDefaultFace) {
+    const FaceDePadrao alta("Tipo Alto De Prova", {1069, 293});  // Noto Sans's line
+    ASSERT_TRUE(alta.Instalada());
+    AbrirJanela();
+    auto* barra = janela->findChild<QWidget*>("panSlide");
+    ASSERT_NE(barra, nullptr);
+    for (const char* nome : {"lblPosXY", "lblCorXY", "lblInfoSlide"}) {
+        const auto* rotulo = barra->findChild<QLabel*>(nome);
+        ASSERT_NE(rotulo, nullptr) << nome;
+        EXPECT_EQ(rotulo->font().family().toStdString(), "Tipo Alto De Prova") << nome;
+    }
+    const QStringList falhas = testing_fakes::FalhasDeLegibilidade(*barra);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 
