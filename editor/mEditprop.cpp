@@ -6,6 +6,7 @@
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
 #include "editor/dialogs/mDefbutton.h"
+#include "editor/dialogs/mDialogos.h"
 #include "editor/dialogs/mMemoedt.h"
 #include "editor/dialogs/mRichedt.h"
 #include "editor/mArqfunc.h"
@@ -288,6 +289,8 @@ void TfrmEditProp::CriarComponentes() {
     cbxValor->setObjectName(QStringLiteral("cbxValor"));
     cbxValor->setEditable(true);
     cbxValor->setInsertPolicy(QComboBox::NoInsert);
+    // It lists the installed fonts for a font row.
+    PrepararListaDeFontes(*cbxValor);
     linhaDoValor->addWidget(cbxValor, 1);
     auto* panBotoes = new QWidget(panValor);
     panBotoes->setObjectName(QStringLiteral("panBotoes"));
@@ -488,12 +491,11 @@ void TfrmEditProp::AtivarModoEdicao() {
 void TfrmEditProp::CancelarModoDeEdicao() {
     const TDescritorAtual& d = Descritor();
     switch (EditorAtual()) {
-        case TEditorDoValor::Lista: {
-            const QSignalBlocker bloqueio(cbxValor);
+        case TEditorDoValor::Lista:
+            // The hint hears of the list's return to the stored entry.
             cbxValor->clear();
             PrepararLista();
             break;
-        }
         case TEditorDoValor::Memo:
             memValor->setPlainText(QString(d.Valor).replace(QuebraDeLinha, QStringLiteral("\n")));
             break;

@@ -34,10 +34,10 @@
 #include "support/fSelcor.h"
 #include "tests/common/fontesdeteste.h"
 #include "tests/editor/janeladeteste.h"
+#include "tests/editor/listasuspensa.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -194,21 +194,7 @@ TEST_F(Legibilidade, EveryFontListShowsTheLongestNameWholeWhenDroppedAndTheChose
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
             auto* lista = form.findChild<QComboBox*>("cbxNomeFont");
             ASSERT_NE(lista, nullptr);
-            const int indice = lista->findText(longa);
-            ASSERT_GE(indice, 0);
-            lista->showPopup();
-            QAbstractItemView* suspensa = lista->view();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(suspensa->window()));
-            const QModelIndex item = suspensa->model()->index(indice, 0);
-            suspensa->scrollTo(item);
-            QStyleOptionViewItem opcao;
-            opcao.initFrom(suspensa);
-            EXPECT_GE(suspensa->visualRect(item).width(),
-                      suspensa->itemDelegate()->sizeHint(opcao, item).width());
-            EXPECT_GT(suspensa->visualRect(item).width(),
-                      QFontMetrics(suspensa->font()).horizontalAdvance(longa));
-            QTest::mouseClick(suspensa->viewport(), Qt::LeftButton, {},
-                              suspensa->visualRect(item).center());
+            EscolherNaListaSuspensa(*lista, longa);
             EXPECT_EQ(lista->currentText().toStdString(), longa.toStdString());
             EXPECT_EQ(lista->toolTip().toStdString(), longa.toStdString());
             visto = true;

@@ -4,7 +4,9 @@
 #include "editor/dialogs/mMemoedt.h"
 #include "editor/mMain.h"
 #include "support/fFontlib.h"
+#include "tests/common/fontesdeteste.h"
 #include "tests/editor/editordeteste.h"
+#include "tests/editor/listasuspensa.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,27 @@ TEST_F(GradeDePropriedades, ListRowsShowTheirEntryAndFontRowsStoreTheFontsName) 
     EXPECT_TRUE(FamiliasDeFontes().contains(escolhida));  // a family name, no foundry
     EXPECT_EQ(Campo("texto0001", 3), escolhida);
     EXPECT_EQ(Celula("Fuente")->text(), escolhida);
+}
+
+// Font names run longer than the grid is wide: the row's dropped list
+// shows the longest whole, and the chosen one is named whole in the
+// value's hint.
+TEST_F(GradeDePropriedades, TheFontRowsListShowsTheLongestNameWholeAndTheChosenOneInItsHint) {
+    const QString longa = QString::fromLatin1(testing_fakes::FamiliaDeNomeLongo);
+    Abrir();
+    EscolherNaLista("texto0001");
+    ClicarNaLinha("Fuente");
+    EscolherNaListaSuspensa(*grade->cbxValor, longa);
+    EXPECT_EQ(grade->cbxValor->currentText().toStdString(), longa.toStdString());
+    EXPECT_EQ(grade->cbxValor->toolTip().toStdString(), longa.toStdString());
+    QTest::mouseClick(grade->sbtCancelar, Qt::LeftButton);
+    EXPECT_EQ(grade->cbxValor->currentText().toStdString(), "Tahoma");
+    EXPECT_EQ(grade->cbxValor->toolTip().toStdString(), "Tahoma");
+    ClicarNaLinha("Visible");
+    EXPECT_EQ(grade->cbxValor->toolTip().toStdString(), "1:Sí") << "the hint follows the row";
+    ClicarNaLinha("Color de Fuente");
+    EXPECT_EQ(grade->cbxValor->toolTip().toStdString(),
+              "Cliquee en el botón Encontrar para seleccionar un valor para esta propiedad");
 }
 
 TEST_F(GradeDePropriedades, ColourRowsStoreColourText) {
