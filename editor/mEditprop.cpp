@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fExpfilesel.h"
 #include "support/fFontlib.h"
 #include "support/fMsgdlg.h"
@@ -633,9 +634,8 @@ void TfrmEditProp::ProcurarArquivo(int busca, const QString& filtro) {
     const QString& pastaDeDados = Modelo.Documento.PropriedadesDoProjeto.PastaDeDados;
     if (busca == 2 && editor == TEditorDoValor::Memo) {
         QStringList linhas;
-        if (!ansi::readTextFile(arquivo, linhas)) {
-            ExibirMensagem(QStringLiteral("Error"),
-                           QStringLiteral("Error al abrir el archivo especificado."),
+        if (!ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes)) {
+            ExibirMensagem(QStringLiteral("Error"), ErroDoArquivoDeControle(arquivo),
                            TTipoDeMensagem::Erro);
             return;
         }

@@ -3,8 +3,10 @@
 #include "core/mObjvocab.h"
 #include "editor/dialogs/mMemoedt.h"
 #include "editor/mMain.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fFontlib.h"
 #include "tests/common/fontesdeteste.h"
+#include "tests/editor/arquivosrecusados.h"
 #include "tests/editor/editordeteste.h"
 #include "tests/editor/listasuspensa.h"
 
@@ -318,6 +320,28 @@ TEST_F(GradeDePropriedades, TheFontRowsListShowsTheLongestNameWholeAndTheChosenO
     ClicarNaLinha("Color de Fuente");
     EXPECT_EQ(grade->cbxValor->toolTip().toStdString(),
               "Cliquee en el botón Encontrar para seleccionar un valor para esta propiedad");
+}
+
+// A text read from a file into a memo row must be a text file a page
+// control takes: a device or a FIFO is no text, and a file of GBs would take
+// the editor's memory. The row keeps its text.
+TEST_F(GradeDePropriedades, AMemoRowsTextFromAFileThatIsNoTextFileOrIsTooLargeIsRefused) {
+    const testing_fakes::SpecialFiles arquivos(ArquivoDeControleMaximoBytes);
+    const auto casos = ArquivosQueOMemoRecusa(arquivos);
+    Abrir();
+    EscolherNaLista("texto0001");
+    const QString antes = Campo("texto0001", 0);
+    for (const auto& [arquivo, mensagem] : casos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ClicarNaLinha("Texto");
+        caixas.asked.clear();
+        EscolherArquivo(arquivo);
+        QTest::mouseClick(grade->sbtProcurar, Qt::LeftButton);
+        ASSERT_EQ(caixas.asked.size(), 2);
+        EXPECT_EQ(caixas.asked[1].text, mensagem);
+        EXPECT_EQ(Campo("texto0001", 0), antes);
+    }
+    EXPECT_EQ(QFileInfo(arquivos.sparse()).size(), ArquivoDeControleMaximoBytes + 1);
 }
 
 TEST_F(GradeDePropriedades, ColourRowsStoreColourText) {
