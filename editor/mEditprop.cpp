@@ -6,6 +6,7 @@
 #include "core/mObjstore.h"
 #include "core/mObjvocab.h"
 #include "editor/dialogs/mDefbutton.h"
+#include "editor/dialogs/mDialogos.h"
 #include "editor/dialogs/mMemoedt.h"
 #include "editor/dialogs/mRichedt.h"
 #include "editor/mArqfunc.h"
@@ -15,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fExpfilesel.h"
 #include "support/fFontlib.h"
 #include "support/fMsgdlg.h"
@@ -288,6 +290,8 @@ void TfrmEditProp::CriarComponentes() {
     cbxValor->setObjectName(QStringLiteral("cbxValor"));
     cbxValor->setEditable(true);
     cbxValor->setInsertPolicy(QComboBox::NoInsert);
+    // It lists the installed fonts for a font row.
+    PrepararListaDeFontes(*cbxValor);
     linhaDoValor->addWidget(cbxValor, 1);
     auto* panBotoes = new QWidget(panValor);
     panBotoes->setObjectName(QStringLiteral("panBotoes"));
@@ -488,12 +492,11 @@ void TfrmEditProp::AtivarModoEdicao() {
 void TfrmEditProp::CancelarModoDeEdicao() {
     const TDescritorAtual& d = Descritor();
     switch (EditorAtual()) {
-        case TEditorDoValor::Lista: {
-            const QSignalBlocker bloqueio(cbxValor);
+        case TEditorDoValor::Lista:
+            // The hint hears of the list's return to the stored entry.
             cbxValor->clear();
             PrepararLista();
             break;
-        }
         case TEditorDoValor::Memo:
             memValor->setPlainText(QString(d.Valor).replace(QuebraDeLinha, QStringLiteral("\n")));
             break;
@@ -631,9 +634,8 @@ void TfrmEditProp::ProcurarArquivo(int busca, const QString& filtro) {
     const QString& pastaDeDados = Modelo.Documento.PropriedadesDoProjeto.PastaDeDados;
     if (busca == 2 && editor == TEditorDoValor::Memo) {
         QStringList linhas;
-        if (!ansi::readTextFile(arquivo, linhas)) {
-            ExibirMensagem(QStringLiteral("Error"),
-                           QStringLiteral("Error al abrir el archivo especificado."),
+        if (!ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes)) {
+            ExibirMensagem(QStringLiteral("Error"), ErroDoArquivoDeControle(arquivo),
                            TTipoDeMensagem::Erro);
             return;
         }

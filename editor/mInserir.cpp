@@ -20,12 +20,12 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "support/VexRichEdit.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fExpfilesel.h"
 #include "support/fMsgdlg.h"
 #include "support/fStrlib.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -416,14 +416,13 @@ struct TMemoDeArquivo {
     int Filtro;
 };
 
-// A memo's file must read as text before it becomes the memo's.
+// A memo's file must be one the memo can read before it becomes the memo's.
 QString InserirMemoDeArquivo(TEstadoDoEditor& estado, const QString& arquivo,
                              const TMemoDeArquivo& memo) {
     const QString escolhido = EscolherArquivo(arquivo, memo.Filtro, false);
     if (escolhido.isEmpty()) return QString();
-    QFile leitura(paths::resolve(escolhido));
-    if (!leitura.open(QIODevice::ReadOnly)) {
-        Erro(ErroDeArquivo);
+    if (!ArquivoCabeNoControle(escolhido)) {
+        Erro(ErroDoArquivoDeControle(escolhido));
         return QString();
     }
     return InserirMidia(estado, memo.Tipo, escolhido, TamanhoDoMemoNaPagina(estado, TamanhoDoMemo));

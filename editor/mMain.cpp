@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace editor {
 
@@ -167,13 +168,16 @@ QIcon IconeDoBotao(const TBotaoDaBarra& botao) {
                             QIcon(IconeProprio(QLatin1String(botao.Nome))));
 }
 
-// A sunken frame holding one label of the information bar.
+constexpr int AlturaDosPaineisPx = 18;
+
+// A sunken frame holding one label of the information bar, of its design
+// width; DisporPaineis places it.
 QLabel* RotuloEmMoldura(QWidget* pai, const QString& nomeDaMoldura, const QString& nome,
-                        const QString& texto, QRect lugar, QWidget** moldura = nullptr) {
+                        const QString& texto, int larguraPx, QWidget** moldura = nullptr) {
     auto* bevel = new QFrame(pai);
     bevel->setObjectName(nomeDaMoldura);
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bevel->setGeometry(lugar);
+    bevel->resize(larguraPx, AlturaDosPaineisPx);
     auto* disposicao = new QHBoxLayout(bevel);
     disposicao->setContentsMargins(3, 0, 3, 0);
     disposicao->setSpacing(3);
@@ -182,6 +186,22 @@ QLabel* RotuloEmMoldura(QWidget* pai, const QString& nomeDaMoldura, const QStrin
     disposicao->addWidget(rotulo, 1);
     if (moldura) *moldura = bevel;
     return rotulo;
+}
+
+// The information bar's panels side by side, 2 px apart, each as wide as
+// its design or its text in its font needs, all as high as the tallest
+// needs: a desktop's default face may stand taller than the design's
+// (Noto Sans does at the same size) and cut the texts in 18 px.
+void DisporPaineis(QWidget& barra, std::initializer_list<QWidget*> molduras) {
+    int altura = AlturaDosPaineisPx;
+    for (const QWidget* moldura : molduras) altura = std::max(altura, moldura->sizeHint().height());
+    int esquerda = 2;
+    for (QWidget* moldura : molduras) {
+        const int largura = std::max(moldura->width(), moldura->sizeHint().width());
+        moldura->setGeometry(esquerda, 1, largura, altura);
+        esquerda += largura + 2;
+    }
+    barra.setFixedHeight(altura + 2);
 }
 
 // The page size as its status panel shows it.
@@ -384,23 +404,23 @@ void TfrmMain::CriarBarraDeInformacao() {
     auto* panSlide = new QFrame(centralWidget());
     panSlide->setObjectName(QStringLiteral("panSlide"));
     panSlide->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panSlide->setFixedHeight(20);
     panSlide->setAutoFillBackground(true);
     QPalette paleta = panSlide->palette();
     paleta.setColor(QPalette::Window, AzulDoCeu);
     panSlide->setPalette(paleta);
     lblPosXY = RotuloEmMoldura(panSlide, QStringLiteral("bevPosXY"), QStringLiteral("lblPosXY"),
-                               QStringLiteral("x: 0000  y:0000"), QRect(2, 1, 110, 18));
+                               QStringLiteral("x: 0000  y:0000"), 110);
     lblCorXY = RotuloEmMoldura(panSlide, QStringLiteral("bevCorXY"), QStringLiteral("lblCorXY"),
-                               QStringLiteral("FFFFFF"), QRect(114, 1, 80, 18));
+                               QStringLiteral("FFFFFF"), 80);
     shpCorXY = new QLabel(lblCorXY->parentWidget());
     shpCorXY->setObjectName(QStringLiteral("shpCorXY"));
     shpCorXY->setFixedSize(12, 12);
     shpCorXY->setAutoFillBackground(true);
     static_cast<QHBoxLayout*>(lblCorXY->parentWidget()->layout())->insertWidget(0, shpCorXY);
-    lblInfoSlide = RotuloEmMoldura(
-        panSlide, QStringLiteral("bevInfoSlide"), QStringLiteral("lblInfoSlide"),
-        QStringLiteral("Página 00001 de 00001"), QRect(196, 1, 140, 18), &bevInfoSlide);
+    lblInfoSlide =
+        RotuloEmMoldura(panSlide, QStringLiteral("bevInfoSlide"), QStringLiteral("lblInfoSlide"),
+                        QStringLiteral("Página 00001 de 00001"), 140, &bevInfoSlide);
+    DisporPaineis(*panSlide, {lblPosXY->parentWidget(), lblCorXY->parentWidget(), bevInfoSlide});
     scbInfoSlide = new QScrollBar(Qt::Horizontal, panSlide);
     scbInfoSlide->setObjectName(QStringLiteral("scbInfoSlide"));
     scbInfoSlide->setPageStep(5);
@@ -798,7 +818,10 @@ void TfrmMain::resizeEvent(QResizeEvent* evento) {
     paineis_[1]->setFixedWidth(v);
     paineis_[2]->setFixedWidth(v);
     const int esquerda = bevInfoSlide->x() + bevInfoSlide->width() + 15;
-    scbInfoSlide->setGeometry(esquerda, 2, std::max(width() - esquerda - 30, 0), 16);
+    constexpr int AlturaDaBarraDeRolagemPx = 16;
+    scbInfoSlide->setGeometry(
+        esquerda, (scbInfoSlide->parentWidget()->height() - AlturaDaBarraDeRolagemPx) / 2,
+        std::max(width() - esquerda - 30, 0), AlturaDaBarraDeRolagemPx);
 }
 
 void TfrmMain::paintEvent(QPaintEvent* evento) {

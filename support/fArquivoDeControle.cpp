@@ -1,7 +1,9 @@
 #include "support/fArquivoDeControle.h"
 
 #include "platform/paths.h"
+#include "platform/regularfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 bool ArquivoGrandeDemaisParaControle(const QString& caminho) {
@@ -9,7 +11,14 @@ bool ArquivoGrandeDemaisParaControle(const QString& caminho) {
     return arquivo.isFile() && arquivo.size() > ArquivoDeControleMaximoBytes;
 }
 
-QString AvisoDeArquivoGrandeDemais() {
+bool ArquivoCabeNoControle(const QString& caminho) {
+    QFile arquivo(paths::resolve(caminho));
+    return platform::openRegularFile(arquivo) && arquivo.size() <= ArquivoDeControleMaximoBytes;
+}
+
+QString ErroDoArquivoDeControle(const QString& caminho) {
+    if (!ArquivoGrandeDemaisParaControle(caminho))
+        return QStringLiteral("Error al abrir el archivo especificado.");
     return QStringLiteral(
                "El archivo especificado es demasiado grande para una página: "
                "se admiten archivos de hasta %1 MB.")

@@ -21,5 +21,10 @@ inline constexpr qsizetype ArquivoDeControleMaximoBytes = qsizetype(8) << 20;
 
 // Whether the file holds more than a page control takes.
 bool ArquivoGrandeDemaisParaControle(const QString& caminho);
-// What the editor says of such a file.
-QString AvisoDeArquivoGrandeDemais();
+// Whether a page control can take the file the author names: a regular file
+// that opens, within the bound. A FIFO (whose open would wait for a writer),
+// a device or a folder it cannot.
+bool ArquivoCabeNoControle(const QString& caminho);
+// What the editor says of a file a page control cannot take: that it is too
+// big, or that it cannot be opened.
+QString ErroDoArquivoDeControle(const QString& caminho);

@@ -63,7 +63,9 @@ void DemonstrarTransicao(QLabel& preview, const QImage& nova, int entrada, int v
 }
 
 void MostrarEscolhaNaDica(QComboBox& lista) {
-    const auto mostrar = [&lista] { lista.setToolTip(lista.currentText()); };
+    const auto mostrar = [&lista] {
+        if (!lista.isEditable()) lista.setToolTip(lista.currentText());
+    };
     QObject::connect(&lista, &QComboBox::currentTextChanged, &lista, mostrar);
     mostrar();
 }

@@ -45,7 +45,8 @@ void DemonstrarTransicao(QLabel& preview, const QImage& nova, int entrada, int v
 
 // A list whose entries are too long for any field it could have (its
 // dropped list widens to them): the field's hint names the chosen entry
-// whole, kept in step with the choice.
+// whole, kept in step with the choice. While the list is one the author
+// types into, its hint is its owner's.
 void MostrarEscolhaNaDica(QComboBox& lista);
 
 // A list of the installed font families, whose names run as long as their

@@ -329,15 +329,13 @@ void TfrmMemoEdt::CarregarMemo() {
     const QString arquivo = paths::resolve(Expandido(s.TextoOuArquivo));
     if (s.MemoNovo || !QFileInfo(arquivo).exists()) return;
     QStringList linhas;
-    const bool grandeDemais = ArquivoGrandeDemaisParaControle(arquivo);
-    if (!grandeDemais && ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes)) {
+    if (ansi::readTextFile(arquivo, linhas, ArquivoDeControleMaximoBytes)) {
         Memo1->setPlainText(linhas.join(u'\n'));
         return;
     }
     // Saving an empty text over a file that could not be read would lose
     // it: the file is shown read-only.
-    Erro(grandeDemais ? AvisoDeArquivoGrandeDemais()
-                      : QStringLiteral("Error al abrir el archivo especificado."));
+    Erro(ErroDoArquivoDeControle(arquivo));
     Memo1->setReadOnly(true);
     tbtSalvar->setEnabled(false);
 }

@@ -471,7 +471,7 @@ void TfrmRichEdt::FormShow() {
                     // rather than overwrite a file that was never read.
                     arquivoAtual_.clear();
                     RTFEd->Clear();
-                    Erro(grandeDemais ? AvisoDeArquivoGrandeDemais() : ErroAoAbrir);
+                    Erro(ErroDoArquivoDeControle(defs_.Arquivo));
                 }
             }
         }

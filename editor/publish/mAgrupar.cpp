@@ -5,12 +5,14 @@
 #include "core/mObjprop.h"
 #include "core/mObjstore.h"
 #include "core/script/mPlaycmd.h"
+#include "editor/mDiagnostico.h"
 #include "editor/mEstado.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/pump.h"
 #include "platform/registry.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fIOlib.h"
 
 #include <QDir>
@@ -73,11 +75,20 @@ bool EExecutavel(const QString& arquivo) {
            extensao == QLatin1String(".bat");
 }
 
+// The copied scripts whose file references are followed: a script past
+// what a script takes travels as it is, as the player would not run it.
 QStringList ScriptsCopiados(const QStringList& copiados) {
     QStringList scripts;
-    for (const QString& arquivo : copiados)
-        if (paths::extension(arquivo).compare(QLatin1String(".vxs"), Qt::CaseInsensitive) == 0)
+    for (const QString& arquivo : copiados) {
+        if (paths::extension(arquivo).compare(QLatin1String(".vxs"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (ArquivoGrandeDemaisParaControle(arquivo))
+            qCWarning(DiagnosticoDoEditor)
+                << "The script" << arquivo
+                << "holds more than a script takes: its file references are left as they are";
+        else
             scripts.append(arquivo);
+    }
     return scripts;
 }
 
@@ -234,7 +245,8 @@ bool AgruparArqsDoProjeto(TEstadoDaPublicacao& estado, const QString& arquivoDoP
 void ChecarRefsArqScript(TEstadoDaPublicacao& estado, const QString& script,
                          const QStringList& nomes, const QString& prefixo) {
     QStringList linhas;
-    if (nomes.isEmpty() || !ArquivoExiste(script) || !ansi::readTextFile(script, linhas)) return;
+    if (nomes.isEmpty() || !ArquivoExiste(script) || !CarregarArquivoDeScript(script, linhas))
+        return;
     bool mudou = false;
     for (QString& linha : linhas) {
         if (linha.isEmpty()) continue;

@@ -136,7 +136,9 @@ bool AgruparArqsDoProjeto(TEstadoDaPublicacao& estado, const QString& arquivoDoP
 
 // Scans one copied script: statements that name a listed command and whose
 // argument is a quoted literal naming an existing file get that file
-// gathered and the literal replaced by prefixo + the quoted file name.
+// gathered and the literal replaced by prefixo + the quoted file name. The
+// script is read as the player reads one: past what a script takes, or
+// unreadable, it is left as it is.
 void ChecarRefsArqScript(TEstadoDaPublicacao& estado, const QString& script,
                          const QStringList& nomes, const QString& prefixo);
 

@@ -50,7 +50,7 @@ std::pair<int, int> PotenciaDeDois(int n) {
 }
 
 constexpr int Avanco = 600, Esquerda = 50, Direita = 550, Topo = 700;
-constexpr int Ascendente = 800, Descendente = -200, UnidadesPorEm = 1000;
+constexpr int UnidadesPorEm = 1000;
 
 struct TFaixa {
     int Primeiro, Ultimo;
@@ -156,11 +156,11 @@ QByteArray Cabecalho() {
     return cabecalho;
 }
 
-QByteArray CabecalhoHorizontal(int glifos) {
+QByteArray CabecalhoHorizontal(int glifos, TAlturasDaFonte alturas) {
     QByteArray cabecalho;
     U32(cabecalho, 0x00010000);
-    for (int campo : {Ascendente, Descendente & 0xFFFF, 0, Avanco, 0, Avanco - Direita, Direita, 1,
-                      0, 0, 0, 0, 0, 0, 0, glifos})
+    for (int campo : {alturas.Ascendente, -alturas.Descendente & 0xFFFF, 0, Avanco, 0,
+                      Avanco - Direita, Direita, 1, 0, 0, 0, 0, 0, 0, 0, glifos})
         U16(cabecalho, campo);
     return cabecalho;
 }
@@ -251,14 +251,14 @@ bool Gravar(const QString& caminho, const QByteArray& dados) {
 
 }  // namespace
 
-QByteArray FonteTrueType(const QString& familia) {
+QByteArray FonteTrueType(const QString& familia, TAlturasDaFonte alturas) {
     const std::vector<bool> brancos = GlifosEmBranco();
     const int glifos = int(brancos.size());
     auto [glyf, loca] = GlifosELocais(brancos);
     return Montar({{"cmap", MapaDeCaracteres()},
                    {"glyf", glyf},
                    {"head", Cabecalho()},
-                   {"hhea", CabecalhoHorizontal(glifos)},
+                   {"hhea", CabecalhoHorizontal(glifos, alturas)},
                    {"hmtx", Metricas(brancos)},
                    {"loca", loca},
                    {"maxp", Maximos(glifos)},

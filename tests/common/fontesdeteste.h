@@ -15,9 +15,16 @@ namespace testing_fakes {
 // Parthian", "Latin Modern Mono Prop Light") and longer.
 inline constexpr char FamiliaDeNomeLongo[] = "Tipo De Prova Com Um Nome Comprido Demais";
 
+// How far a face's lines reach above and below the base line, in
+// thousandths of its size: the line height its text needs.
+struct TAlturasDaFonte {
+    int Ascendente = 800;
+    int Descendente = 200;
+};
+
 // A TrueType face of the family: every printable character of Latin-1 a
 // box of the same width, spaces blank.
-QByteArray FonteTrueType(const QString& familia);
+QByteArray FonteTrueType(const QString& familia, TAlturasDaFonte alturas = {});
 
 // Before the application (and the font configuration) exists: writes the
 // long-named face and a font configuration into the folder, which must

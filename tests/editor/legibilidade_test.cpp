@@ -34,12 +34,14 @@
 #include "support/fSelcor.h"
 #include "tests/common/fontesdeteste.h"
 #include "tests/editor/janeladeteste.h"
+#include "tests/editor/listasuspensa.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
@@ -192,21 +194,7 @@ TEST_F(Legibilidade, EveryFontListShowsTheLongestNameWholeWhenDroppedAndTheChose
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
             auto* lista = form.findChild<QComboBox*>("cbxNomeFont");
             ASSERT_NE(lista, nullptr);
-            const int indice = lista->findText(longa);
-            ASSERT_GE(indice, 0);
-            lista->showPopup();
-            QAbstractItemView* suspensa = lista->view();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(suspensa->window()));
-            const QModelIndex item = suspensa->model()->index(indice, 0);
-            suspensa->scrollTo(item);
-            QStyleOptionViewItem opcao;
-            opcao.initFrom(suspensa);
-            EXPECT_GE(suspensa->visualRect(item).width(),
-                      suspensa->itemDelegate()->sizeHint(opcao, item).width());
-            EXPECT_GT(suspensa->visualRect(item).width(),
-                      QFontMetrics(suspensa->font()).horizontalAdvance(longa));
-            QTest::mouseClick(suspensa->viewport(), Qt::LeftButton, {},
-                              suspensa->visualRect(item).center());
+            EscolherNaListaSuspensa(*lista, longa);
             EXPECT_EQ(lista->currentText().toStdString(), longa.toStdString());
             EXPECT_EQ(lista->toolTip().toStdString(), longa.toStdString());
             visto = true;
@@ -233,6 +221,49 @@ TEST_F(Legibilidade, TheStatusPanelsShowALargePageAndALongRunWhole) {
     using namespace std::chrono_literals;
     paineis[2]->setText(TextoDaDuracao(99h + 59min + 59s));
     const QStringList falhas = testing_fakes::FalhasDeLegibilidade(*janela);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// The application's default face, for the life of the object, a face of
+// the tests of the given line height at the default's size.
+class FaceDePadrao {
+public:
+    FaceDePadrao(const QString& familia, testing_fakes::TAlturasDaFonte alturas)
+        : anterior_(QApplication::font()),
+          id_(QFontDatabase::addApplicationFontFromData(
+              testing_fakes::FonteTrueType(familia, alturas))) {
+        QFont fonte(familia);
+        fonte.setPointSizeF(anterior_.pointSizeF());
+        QApplication::setFont(fonte);
+    }
+    ~FaceDePadrao() {
+        QApplication::setFont(anterior_);
+        QFontDatabase::removeApplicationFont(id_);
+    }
+    FaceDePadrao(const FaceDePadrao&) = delete;
+    FaceDePadrao& operator=(const FaceDePadrao&) = delete;
+    bool Instalada() const { return id_ >= 0; }
+
+private:
+    QFont anterior_;
+    int id_;
+};
+
+// A desktop's default face may stand taller than the build's at the same
+// size, as Noto Sans does beside DejaVu Sans: the information bar above the
+// page must show its texts whole in it too.
+TEST_F(Legibilidade, TheInformationBarShowsItsTextsWholeInATallerDefaultFace) {
+    const FaceDePadrao alta("Tipo Alto De Prova", {1069, 293});  // Noto Sans's line
+    ASSERT_TRUE(alta.Instalada());
+    AbrirJanela();
+    auto* barra = janela->findChild<QWidget*>("panSlide");
+    ASSERT_NE(barra, nullptr);
+    for (const char* nome : {"lblPosXY", "lblCorXY", "lblInfoSlide"}) {
+        const auto* rotulo = barra->findChild<QLabel*>(nome);
+        ASSERT_NE(rotulo, nullptr) << nome;
+        EXPECT_EQ(rotulo->font().family().toStdString(), "Tipo Alto De Prova") << nome;
+    }
+    const QStringList falhas = testing_fakes::FalhasDeLegibilidade(*barra);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 

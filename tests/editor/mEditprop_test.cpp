@@ -3,8 +3,12 @@
 #include "core/mObjvocab.h"
 #include "editor/dialogs/mMemoedt.h"
 #include "editor/mMain.h"
+#include "support/fArquivoDeControle.h"
 #include "support/fFontlib.h"
+#include "tests/common/fontesdeteste.h"
+#include "tests/editor/arquivosrecusados.h"
 #include "tests/editor/editordeteste.h"
+#include "tests/editor/listasuspensa.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +299,49 @@ TEST_F(GradeDePropriedades, ListRowsShowTheirEntryAndFontRowsStoreTheFontsName) 
     EXPECT_TRUE(FamiliasDeFontes().contains(escolhida));  // a family name, no foundry
     EXPECT_EQ(Campo("texto0001", 3), escolhida);
     EXPECT_EQ(Celula("Fuente")->text(), escolhida);
+}
+
+// Font names run longer than the grid is wide: the row's dropped list
+// shows the longest whole, and the chosen one is named whole in the
+// value's hint.
+TEST_F(GradeDePropriedades, TheFontRowsListShowsTheLongestNameWholeAndTheChosenOneInItsHint) {
+    const QString longa = QString::fromLatin1(testing_fakes::FamiliaDeNomeLongo);
+    Abrir();
+    EscolherNaLista("texto0001");
+    ClicarNaLinha("Fuente");
+    EscolherNaListaSuspensa(*grade->cbxValor, longa);
+    EXPECT_EQ(grade->cbxValor->currentText().toStdString(), longa.toStdString());
+    EXPECT_EQ(grade->cbxValor->toolTip().toStdString(), longa.toStdString());
+    QTest::mouseClick(grade->sbtCancelar, Qt::LeftButton);
+    EXPECT_EQ(grade->cbxValor->currentText().toStdString(), "Tahoma");
+    EXPECT_EQ(grade->cbxValor->toolTip().toStdString(), "Tahoma");
+    ClicarNaLinha("Visible");
+    EXPECT_EQ(grade->cbxValor->toolTip().toStdString(), "1:Sí") << "the hint follows the row";
+    ClicarNaLinha("Color de Fuente");
+    EXPECT_EQ(grade->cbxValor->toolTip().toStdString(),
+              "Cliquee en el botón Encontrar para seleccionar un valor para esta propiedad");
+}
+
+// A text read from a file into a memo row must be a text file a page
+// control takes: a device or a FIFO is no text, and a file of GBs would take
+// the editor's memory. The row keeps its text.
+TEST_F(GradeDePropriedades, AMemoRowsTextFromAFileThatIsNoTextFileOrIsTooLargeIsRefused) {
+    const testing_fakes::SpecialFiles arquivos(ArquivoDeControleMaximoBytes);
+    const auto casos = ArquivosQueOMemoRecusa(arquivos);
+    Abrir();
+    EscolherNaLista("texto0001");
+    const QString antes = Campo("texto0001", 0);
+    for (const auto& [arquivo, mensagem] : casos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ClicarNaLinha("Texto");
+        caixas.asked.clear();
+        EscolherArquivo(arquivo);
+        QTest::mouseClick(grade->sbtProcurar, Qt::LeftButton);
+        ASSERT_EQ(caixas.asked.size(), 2);
+        EXPECT_EQ(caixas.asked[1].text, mensagem);
+        EXPECT_EQ(Campo("texto0001", 0), antes);
+    }
+    EXPECT_EQ(QFileInfo(arquivos.sparse()).size(), ArquivoDeControleMaximoBytes + 1);
 }
 
 TEST_F(GradeDePropriedades, ColourRowsStoreColourText) {

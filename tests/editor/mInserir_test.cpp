@@ -5,8 +5,10 @@
 #include "editor/dialogs/mMemoedt.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
+#include "support/fArquivoDeControle.h"
 #include "tests/common/imagecompare.h"
 #include "tests/common/mediafake.h"
+#include "tests/editor/arquivosrecusados.h"
 #include "tests/editor/editordeteste.h"
 
 #include <gtest/gtest.h>
@@ -433,6 +435,29 @@ TEST_F(Insercao, APastedPictureBecomesAJpegOfTheDataFolder) {
     EXPECT_EQ(lida.size(), QSize(60, 40));
     EXPECT_TRUE(testing_images::AreaIs(lida, {}, Qt::green, 8));
     EXPECT_EQ(Objeto(nome).Campo(6), "0");
+}
+
+// An existing file becomes a memo only when a memo can read it: a FIFO held
+// the editor at its open, a device never ends, and a file past what a page
+// control takes would be refused by the memo when shown.
+TEST_F(Insercao, AMemosExistingFileThatIsNoTextFileOrIsTooLargeIsRefusedAndSaysSo) {
+    const testing_fakes::SpecialFiles arquivos(ArquivoDeControleMaximoBytes);
+    const auto casos = ArquivosQueOMemoRecusa(arquivos);
+    const std::pair<const char*, std::function<QString()>> memos[] = {
+        {"memo", [&] { return InserirObjMemo(estado); }},
+        {"rich-text memo", [&] { return InserirObjMemoRtf(estado); }},
+    };
+    for (const auto& [memo, inserir] : memos)
+        for (const auto& [arquivo, mensagem] : casos) {
+            SCOPED_TRACE(std::string(memo) + " of " + arquivo.toStdString());
+            Abrir();
+            caixas.answers = {{int(TRespostaDaMensagem::Nao), {}}, {QDialog::Accepted, arquivo}};
+            EXPECT_EQ(inserir(), QString());
+            ASSERT_EQ(caixas.asked.size(), 3);
+            EXPECT_EQ(caixas.asked[2].text, mensagem);
+            EXPECT_EQ(Entrada(), "slide;");
+        }
+    EXPECT_EQ(QFileInfo(arquivos.sparse()).size(), ArquivoDeControleMaximoBytes + 1);
 }
 
 TEST_F(Insercao, ANewMemoAsksItsSourceAndStaysOnlyWithASavedFile) {

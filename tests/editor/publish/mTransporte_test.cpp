@@ -8,8 +8,10 @@
 #include "platform/modules.h"
 #include "platform/paths.h"
 #include "platform/webengine.h"
+#include "support/fArquivoDeControle.h"
 #include "tests/common/diskfull.h"
 #include "tests/common/eventwait.h"
+#include "tests/common/logcapture.h"
 #include "tests/common/swfwriter.h"
 #include "tests/common/xserver.h"
 #include "tests/editor/editordeteste.h"
@@ -1092,6 +1094,31 @@ TEST_F(Publicacao, LiteraisDosScriptsApontamParaAPastaDeDadosSoNasCopias) {
     ASSERT_TRUE(ansi::readTextFile(projetos + "demo__%data%/demo_scr00001.vxs", fonte));
     EXPECT_EQ(fonte, script);
     EXPECT_TRUE(relatorio.Texto.contains(fora + "a.mp3")) << relatorio.Texto.toStdString();
+}
+
+// A script past what a script takes is never read whole: a sparse file of
+// GBs would take the editor down while it publishes. It travels as it is.
+TEST_F(Publicacao, UmScriptGrandeDemaisViajaComoEstaESemSeusArquivos) {
+    const QString fora = Pasta("fora");
+    EscreverArquivo(fora + "a.mp3", "som");
+    const QString script = projetos + "demo__%data%/demo_scr00001.vxs";
+    Pasta("projetos/demo__%data%");
+    ASSERT_TRUE(ansi::writeTextFile(script, {"SoundPlay(\"" + fora + "a.mp3\")"}));
+    {
+        QFile arquivo(script);
+        ASSERT_TRUE(arquivo.resize(ArquivoDeControleMaximoBytes + 1));
+    }
+    EscreverProjeto(projetos + "demo.vxp", LinhasDeTresPaginas());
+    ASSERT_TRUE(AbrirProjetoDaLinhaDeComando(estado, {projetos + "demo.vxp"}));
+    const testing_fakes::LogCapture registro;
+    ASSERT_TRUE(Publicado(Publicar(AplicacaoCD)));
+
+    const QString copia = Saida() + "%data%/demo_scr00001.vxs";
+    EXPECT_EQ(QFileInfo(copia).size(), ArquivoDeControleMaximoBytes + 1);
+    EXPECT_TRUE(Conteudo(copia) == Conteudo(script)) << "the script is rewritten";
+    EXPECT_FALSE(QFileInfo::exists(Saida() + "%data%/a.mp3"));
+    const QStringList avisos = registro.warnings("vex.editor");
+    EXPECT_EQ(avisos.filter("demo_scr00001.vxs").size(), 1) << avisos.join(u'\n').toStdString();
 }
 
 TEST_F(Publicacao, ProjetosQueSeAlcancamSaoAgrupadosUmaVezCada) {
