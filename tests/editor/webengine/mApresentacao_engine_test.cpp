@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -168,15 +170,30 @@ size_t MemoriaDoHeap() {
     return heap.arena + heap.hblkhd;
 }
 
+// The heaps the allocator keeps, one for each arena it made.
+int HeapsDoAlocador() {
+    char* texto = nullptr;
+    size_t tamanho = 0;
+    FILE* saida = open_memstream(&texto, &tamanho);
+    if (!saida) return -1;
+    malloc_info(0, saida);
+    std::fclose(saida);
+    const int heaps = QByteArray(texto, qsizetype(tamanho)).count("<heap nr=");
+    std::free(texto);
+    return heaps;
+}
+
 // The first previews start the web engine and the media for the rest of the
 // run and bring the heap to its peak; the next ones, each from the video
-// into the web page, take nothing more: no window or control stays, and the
-// heap is not kept larger by what their threads freed. A thread that kept
-// a heap of its own kept some 4 to 6 MiB of the video's pictures; the order
-// in which blocks are taken from the one heap moves its size by up to about
-// 2 MiB.
+// into the web page, take nothing more: no window or control stays, every
+// thread took its blocks from the one heap, and that heap is not kept
+// larger by what their threads freed. Threads that kept heaps of their own
+// kept some 4 to 6 MiB of the video's pictures each time, 10 to 16 MiB over
+// the six previews on two cores; the order in which blocks are taken from
+// the one heap moves its size by up to about 2 MiB, and by up to 6.5 MiB on
+// two cores that other work keeps busy, where the pictures queue longer.
 TEST_F(PreviaComMidias, LeavesNothingBehindForTheNext) {
-    constexpr size_t FolgaDoHeap = 4 * 1024 * 1024;
+    constexpr size_t FolgaDoHeap = 8 * 1024 * 1024;
     ASSERT_NO_FATAL_FAILURE(AbrirProjeto());
     const auto apresentarDoVideo = [this] {
         Modelo.Vista.PaginaAtual = 0;
@@ -190,6 +207,7 @@ TEST_F(PreviaComMidias, LeavesNothingBehindForTheNext) {
     for (int previa = 3; previa <= 8; ++previa) {
         apresentarDoVideo();
         EXPECT_EQ(QApplication::allWidgets().size(), controles) << "preview " << previa;
+        EXPECT_EQ(HeapsDoAlocador(), 1) << "preview " << previa;
         EXPECT_LE(MemoriaDoHeap(), heap + FolgaDoHeap)
             << "preview " << previa << " left the heap " << (MemoriaDoHeap() - heap) / 1024
             << " KiB larger";
